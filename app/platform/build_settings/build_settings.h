@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Settings supplied with the build: where the backend and its services are, and the
+// public keys the app may carry. Defaults point at a local backend on loopback.
+// A JSON settings file (DOVRA_SETTINGS_FILE, else "settings.json" in the data root)
+// overrides the defaults, and environment variables override the file:
+//   DOVRA_BACKEND_URL, DOVRA_ANON_KEY, DOVRA_SYNC_URL, DOVRA_ANALYTICS_KEY,
+//   DOVRA_ANALYTICS_HOST, DOVRA_PROBE_ENDPOINTS (comma-separated), DOVRA_APP_GROUP_ID,
+//   DOVRA_REMOTE_CONFIG_URL, DOVRA_IDENTITY_PROVIDER_URL.
+// No secret is built in: the anonymous key is public by design and empty by default.
+struct BuildSettings {
+    QString backendUrl = QStringLiteral("http://127.0.0.1:54321");
+    QString anonKey;
+    QString syncUrl;           // empty: the backend's own sync endpoint
+    QString analyticsKey;      // empty: analytics stay on this device
+    QString analyticsHost;
+    QStringList probeEndpoints;  // empty: the backend's health endpoint only
+    QString appGroupId = QStringLiteral("group.com.dovra.moneytracker");
+    QString remoteConfigUrl;   // empty: the backend's remote-config endpoint
+    QString identityProviderUrl;  // empty: the backend's test identity provider
+    QString appVersion = QStringLiteral(DOVRA_VERSION);
+
+    QString effectiveSyncUrl() const;
+    QStringList effectiveProbeEndpoints() const;
+    QString effectiveRemoteConfigUrl() const;
+    QString effectiveIdentityProviderUrl() const;
+
+    // Loads defaults, then the settings file, then the environment.
+    static BuildSettings load();
+    static const BuildSettings& instance();
+    static void install(const BuildSettings& settings);
+};

@@ -1,0 +1,18 @@
+#include "data_root_fixture.h"
+
+#include "kivo/util/clock.h"
+#include "platform/app_directories/app_directories.h"
+#include "platform/preferences/preferences_store.h"
+
+void DataRootTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    AppDirectories::setRoot(dir_.path());
+    PreferencesStore::install(nullptr);
+    Clock::install(nullptr);
+}
+
+void DataRootTest::TearDown() {
+    PreferencesStore::install(nullptr);
+    Clock::install(nullptr);
+    AppDirectories::setRoot(QString());
+}

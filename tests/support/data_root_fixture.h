@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Gives each test a fresh, empty data root: preferences, databases and caches of one
+// test never leak into the next. Installed singletons are reset around each test.
+class DataRootTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString root() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};

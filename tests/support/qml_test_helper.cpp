@@ -1,0 +1,100 @@
+#include "qml_test_helper.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QTest>
+#include <QtGlobal>
+#include <stdexcept>
+
+QmlTestHelper::QmlTestHelper() = default;
+
+QmlTestHelper::~QmlTestHelper() {
+    delete object_;
+}
+
+bool QmlTestHelper::load(const QString& url, const QVariantMap& properties, QSize size) {
+    QQmlComponent component(&engine_, QUrl(url));
+    if (component.isError()) {
+        errors_ = component.errorString();
+        return false;
+    }
+    object_ = component.createWithInitialProperties(properties);
+    if (!object_) {
+        errors_ = component.errorString();
+        return false;
+    }
+    if (auto* w = qobject_cast<QQuickWindow*>(object_)) {
+        window_ = w;
+        root_ = w->contentItem();
+    } else if (auto* item = qobject_cast<QQuickItem*>(object_)) {
+        ownWindow_ = std::make_unique<QQuickWindow>();
+        window_ = ownWindow_.get();
+        root_ = item;
+        item->setParentItem(window_->contentItem());
+        if (item->width() <= 0) item->setWidth(size.width());
+        if (item->height() <= 0) item->setHeight(size.height());
+    } else {
+        errors_ = QStringLiteral("the component is neither an item nor a window");
+        return false;
+    }
+    window_->resize(size.width() > 0 ? size : QSize(390, 844));
+    if (root_ == window_->contentItem() && !root_->childItems().isEmpty()) {
+        // A window's size comes from its own width/height.
+    } else {
+        window_->resize(QSize(int(root_->width()), int(root_->height())));
+    }
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_, 5000)) {
+        errors_ = QStringLiteral("window was not exposed");
+        return false;
+    }
+    settle();
+    return true;
+}
+
+QQuickItem* QmlTestHelper::find(const QString& objectName) const {
+    if (!window_) return nullptr;
+    if (root_ && root_->objectName() == objectName) return root_;
+    if (root_) {
+        if (auto* item = root_->findChild<QQuickItem*>(objectName)) return item;
+    }
+    // Popups and other items parented to the window's content item.
+    return window_->contentItem()->findChild<QQuickItem*>(objectName);
+}
+
+void QmlTestHelper::click(QQuickItem* item) {
+    if (!item) throw std::invalid_argument("click on a missing item");
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(static_cast<QWindow*>(window_), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    settle();
+}
+
+void QmlTestHelper::click(const QString& objectName) {
+    QQuickItem* item = find(objectName);
+    if (!item) throw std::invalid_argument("no item named " + objectName.toStdString());
+    click(item);
+}
+
+void QmlTestHelper::typeText(const QString& text) {
+    // Qt's keyClicks takes only widgets; a window gets one key event per character.
+    for (const QChar ch : text) {
+        const char ascii = ch.toLatin1();
+        const Qt::Key code = (ascii > 0) ? QTest::asciiToKey(ascii) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, static_cast<QWindow*>(window_), code, QString(ch), Qt::NoModifier);
+    }
+    settle();
+}
+
+void QmlTestHelper::pressKey(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(static_cast<QWindow*>(window_), Qt::Key(key), modifiers);
+    settle();
+}
+
+QImage QmlTestHelper::grab() {
+    settle();
+    return window_->grabWindow();
+}
+
+bool QmlTestHelper::saveScreenshot(const QString& filePath) { return grab().save(filePath); }
+
+void QmlTestHelper::settle(int ms) { QTest::qWait(ms); }

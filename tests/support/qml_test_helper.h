@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+
+// Loads a QML component offscreen in its own window and drives it like a user:
+// find items by objectName, click, type, and grab what is shown.
+class QmlTestHelper {
+public:
+    QmlTestHelper();
+    ~QmlTestHelper();
+
+    // Loads a component (an Item, or a Window) from a URL such as
+    // "qrc:/qt/qml/Dovra/kivo/widgets/FFButtonWidget.qml", with initial properties.
+    bool load(const QString& url, const QVariantMap& properties = {}, QSize size = {390, 844});
+    QString errors() const { return errors_; }
+
+    QQmlEngine* engine() { return &engine_; }
+    QQuickWindow* window() const { return window_; }
+    QQuickItem* root() const { return root_; }
+    QQuickItem* find(const QString& objectName) const;
+
+    void click(QQuickItem* item);
+    void click(const QString& objectName);
+    void typeText(const QString& text);  // into the focused item
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    QImage grab();
+    bool saveScreenshot(const QString& filePath);
+    void settle(int ms = 50);  // let bindings, animations and timers run
+
+private:
+    QQmlEngine engine_;
+    std::unique_ptr<QQuickWindow> ownWindow_;
+    QQuickWindow* window_ = nullptr;
+    QQuickItem* root_ = nullptr;
+    QObject* object_ = nullptr;
+    QString errors_;
+};
