@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <tuple>
+
+#include "backend/schema/util/record.h"
+#include "backend/schema/util/fallback_icon_url.h"
+// A category as forms, pickers and the app state carry it.
+struct CategoryDataStruct : Record<CategoryDataStruct, "CategoryDataStruct"> {
+    Field<QString, "title"> title;
+    Field<qint64, "id"> id;
+    Field<QString, "type"> type;  // "Expense" or "Income"
+    Field<QString, "iconImageUrl", &fallbackIconUrl> iconImageUrl;
+    Field<QString, "titleAndId"> titleAndId;  // title + "(id:" + id + ")"
+    Field<QString, "subcategoryList"> subcategoryList;
+
+    static auto fieldsOf(auto& self) {
+        return std::tie(self.title, self.id, self.type, self.iconImageUrl, self.titleAndId, self.subcategoryList);
+    }
+};

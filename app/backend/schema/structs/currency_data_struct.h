@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <tuple>
+
+#include "backend/schema/util/record.h"
+
+// A currency: its code and the symbol shown with amounts.
+struct CurrencyDataStruct : Record<CurrencyDataStruct, "CurrencyDataStruct"> {
+    Field<QString, "code", FixedText{"USD"}> code;
+    Field<QString, "symbol", FixedText{"$"}> symbol;
+
+    static auto fieldsOf(auto& self) { return std::tie(self.code, self.symbol); }
+};

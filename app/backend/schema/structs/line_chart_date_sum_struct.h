@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <tuple>
+
+#include "backend/schema/util/record.h"
+
+// One point of a line chart: a day or month and its total.
+struct LineChartDateSumStruct : Record<LineChartDateSumStruct, "LineChartDateSumStruct"> {
+    Field<QDateTime, "date", NoDefault{}> date;
+    Field<double, "sum"> sum;
+
+    static auto fieldsOf(auto& self) { return std::tie(self.date, self.sum); }
+};

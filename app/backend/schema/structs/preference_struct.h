@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <tuple>
+
+#include "backend/schema/util/record.h"
+
+// The user's display and assistant switches.
+struct PreferenceStruct : Record<PreferenceStruct, "PreferenceStruct"> {
+    Field<bool, "dovraResponse", true> dovraResponse;
+    Field<bool, "itemizeImage"> itemizeImage;
+    Field<bool, "showBudget", true> showBudget;
+    Field<bool, "showStreak", true> showStreak;
+    Field<bool, "simpleTransactionMode"> simpleTransactionMode;
+
+    static auto fieldsOf(auto& self) {
+        return std::tie(self.dovraResponse, self.itemizeImage, self.showBudget, self.showStreak,
+                        self.simpleTransactionMode);
+    }
+};

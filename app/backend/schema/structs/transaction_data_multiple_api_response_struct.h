@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <tuple>
+
+#include "backend/schema/util/record.h"
+#include "backend/schema/structs/transaction_data_api_response_struct.h"
+// The chat parse reply: the intent, the assistant's answer and the transactions found.
+struct TransactionDataMultipleApiResponseStruct
+    : Record<TransactionDataMultipleApiResponseStruct, "TransactionDataMultipleApiResponseStruct"> {
+    Field<QList<TransactionDataApiResponseStruct>, "transactions"> transactions;
+    Field<QString, "message"> message;
+    Field<QString, "intent"> intent;
+    Field<qint64, "edit_transaction_id"> editTransactionId;
+    Field<QString, "resource_type"> resourceType;
+    Field<QString, "move_fund_type"> moveFundType;
+
+    static auto fieldsOf(auto& self) {
+        return std::tie(self.transactions, self.message, self.intent, self.editTransactionId, self.resourceType,
+                        self.moveFundType);
+    }
+};

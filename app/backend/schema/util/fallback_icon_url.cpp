@@ -1,0 +1,9 @@
+#include "backend/schema/util/fallback_icon_url.h"
+
+#include "platform/build_settings/build_settings.h"
+
+QString fallbackIconUrl() {
+    QString base = BuildSettings::instance().backendUrl;
+    while (base.endsWith(u'/')) base.chop(1);
+    return base + QStringLiteral("/storage/v1/object/public/category-icon-current/General%20Misc/unknown.png");
+}

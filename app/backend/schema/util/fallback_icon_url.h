@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The public address of the storage object "General Misc/unknown.png" in the bucket
+// "category-icon-current" on the configured backend: the icon of a category that
+// has none of its own.
+QString fallbackIconUrl();
