@@ -53,27 +53,11 @@ public:
 
     // Reads a serialisable map (every value a text, nested records as JSON text).
     static Derived fromSerializableMap(const QJsonObject& map) {
-        Derived record;
-        forEachField(record, [&](auto& field) {
-            using T = typename std::remove_cvref_t<decltype(field)>::ValueType;
-            const QJsonValue value = map.value(field.key());
-            if (value.isNull() || value.isUndefined()) return;
-            field = field_conversions::TextReader<T>::read(value, field.key());
-        });
-        return record;
+        return readFields<field_conversions::TextReader>(map);
     }
 
     // Reads a raw map (a decoded reply body, values keep their JSON types).
-    static Derived fromMap(const QJsonObject& map) {
-        Derived record;
-        forEachField(record, [&](auto& field) {
-            using T = typename std::remove_cvref_t<decltype(field)>::ValueType;
-            const QJsonValue value = map.value(field.key());
-            if (value.isNull() || value.isUndefined()) return;
-            field = field_conversions::RawReader<T>::read(value, field.key());
-        });
-        return record;
-    }
+    static Derived fromMap(const QJsonObject& map) { return readFields<field_conversions::RawReader>(map); }
 
     // A record when the value is a JSON object, otherwise none. Still throws on a
     // field of the wrong type inside the object.
@@ -105,6 +89,19 @@ public:
 
 private:
     const Derived& self() const { return static_cast<const Derived&>(*this); }
+
+    // Every field from its entry; a missing or null entry leaves the field unset.
+    template <template <class> class Reader>
+    static Derived readFields(const QJsonObject& map) {
+        Derived record;
+        forEachField(record, [&](auto& field) {
+            using T = typename std::remove_cvref_t<decltype(field)>::ValueType;
+            const QJsonValue value = map.value(field.key());
+            if (value.isNull() || value.isUndefined()) return;
+            field = Reader<T>::read(value, field.key());
+        });
+        return record;
+    }
 
     template <class Self, class Visit>
     static void forEachField(Self& record, Visit&& visit) {
