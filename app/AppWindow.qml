@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Dovra
 
 // The app's one window. Its content is the first page until the app shell takes over.
 ApplicationWindow {
@@ -31,4 +32,7 @@ ApplicationWindow {
             color: "#6B6B80"
         }
     }
+
+    // The app's toast and dialogs, above every page.
+    PresenterHost {}
 }

@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     QQmlApplicationEngine engine;
+    // Qt 6.4 does not search the resource module folder by default.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

@@ -6,7 +6,11 @@
 #include <QtGlobal>
 #include <stdexcept>
 
-QmlTestHelper::QmlTestHelper() = default;
+QmlTestHelper::QmlTestHelper() {
+    // Qt 6.4 does not search the resource module folder by default; the app's own QML
+    // types (not only its C++ ones) are found through it.
+    engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
 
 QmlTestHelper::~QmlTestHelper() {
     delete object_;
@@ -59,7 +63,9 @@ QQuickItem* QmlTestHelper::find(const QString& objectName) const {
         if (auto* item = root_->findChild<QQuickItem*>(objectName)) return item;
     }
     // Popups and other items parented to the window's content item.
-    return window_->contentItem()->findChild<QQuickItem*>(objectName);
+    if (auto* item = window_->contentItem()->findChild<QQuickItem*>(objectName)) return item;
+    // A Window declared in QML owns its items as QObject children of the window itself.
+    return window_->findChild<QQuickItem*>(objectName);
 }
 
 void QmlTestHelper::click(QQuickItem* item) {

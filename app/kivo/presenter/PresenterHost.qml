@@ -1,0 +1,12 @@
+import QtQuick
+import Dovra
+
+// Placed once at the root of the window: shows the app's toast and dialogs.
+Item {
+    anchors.fill: parent
+    z: 1000
+    AppToast {}
+    DialogHost {}
+    Component.onCompleted: AppPresenter.hostAttached = true
+    Component.onDestruction: AppPresenter.hostAttached = false
+}

@@ -1,0 +1,116 @@
+#include "kivo/presenter/app_presenter.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <qcoro/qcorosignal.h>
+
+namespace {
+
+AppPresenter*& installedPresenter() {
+    static AppPresenter* presenter = nullptr;
+    return presenter;
+}
+
+enum class KitText { Cancel, Ok };
+
+QString kitDefaultText(KitText text) {
+    return text == KitText::Cancel ? QStringLiteral("Cancel") : QStringLiteral("OK");
+}
+
+}  // namespace
+
+AppPresenter::AppPresenter(QObject* parent) : QObject(parent) {
+    toastTimer_.setSingleShot(true);
+    connect(&toastTimer_, &QTimer::timeout, this, [this] { dismissToast(toastId_); });
+}
+
+AppPresenter& AppPresenter::instance() {
+    AppPresenter*& presenter = installedPresenter();
+    if (!presenter) presenter = new AppPresenter(QCoreApplication::instance());
+    return *presenter;
+}
+
+AppPresenter* AppPresenter::create(QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
+    return &instance();
+}
+
+void AppPresenter::install(AppPresenter* presenter) {
+    AppPresenter*& slot = installedPresenter();
+    if (slot && slot != presenter) slot->deleteLater();
+    slot = presenter;
+}
+
+void AppPresenter::setHostAttached(bool attached) {
+    if (attached == hostAttached_) return;
+    hostAttached_ = attached;
+    emit hostAttachedChanged();
+}
+
+void AppPresenter::showToast(const QString& message, int durationMs) {
+    toastMessage_ = message;
+    ++toastId_;
+    toastShown_ = true;
+    toastLeaving_ = false;
+    toastTimer_.start(durationMs);
+    emit toastChanged();
+}
+
+void AppPresenter::dismissToast(int id) {
+    if (id != toastId_ || !toastShown_ || toastLeaving_) return;
+    toastTimer_.stop();
+    toastLeaving_ = true;
+    emit toastChanged();
+    if (!hostAttached_) finishToast(id);
+}
+
+void AppPresenter::finishToast(int id) {
+    if (id != toastId_ || !toastShown_) return;
+    toastShown_ = false;
+    toastLeaving_ = false;
+    toastTimer_.stop();
+    emit toastChanged();
+}
+
+DialogRequest* AppPresenter::currentDialog() const {
+    for (auto it = dialogs_.crbegin(); it != dialogs_.crend(); ++it)
+        if (*it && !(*it)->closed()) return *it;
+    return nullptr;
+}
+
+QCoro::Task<bool> AppPresenter::openDialog(DialogRequest::Content content) {
+    QPointer<DialogRequest> request = new DialogRequest(std::move(content), this);
+    dialogs_.append(request);
+    emit currentDialogChanged();
+    const bool confirmed = request->closed() ? false : co_await qCoro(request.data(), &DialogRequest::finished);
+    dialogs_.removeAll(request);
+    dialogs_.removeAll(nullptr);
+    emit currentDialogChanged();
+    if (request) request->deleteLater();
+    co_return confirmed;
+}
+
+void showAppSnackBar(const QString& message, int durationMs) {
+    AppPresenter::instance().showToast(message, durationMs);
+}
+
+QCoro::Task<bool> showAppConfirmDialog(const QString& confirmText, const QString& title,
+                                       ConfirmDialogOptions options) {
+    DialogRequest::Content content;
+    content.kind = DialogRequest::Kind::Confirm;
+    content.title = title;
+    content.message = options.message;
+    content.confirmText = confirmText;
+    content.cancelText = options.cancelText.isEmpty() ? kitDefaultText(KitText::Cancel) : options.cancelText;
+    content.destructive = options.destructive;
+    co_return co_await AppPresenter::instance().openDialog(std::move(content));
+}
+
+QCoro::Task<void> showAppNoticeDialog(const QString& title, const QString& message, const QString& buttonText) {
+    DialogRequest::Content content;
+    content.kind = DialogRequest::Kind::Notice;
+    content.title = title;
+    content.message = message;
+    content.confirmText = buttonText.isEmpty() ? kitDefaultText(KitText::Ok) : buttonText;
+    co_await AppPresenter::instance().openDialog(std::move(content));
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <qcoro/qcorotask.h>
+
+#include "kivo/presenter/dialog_request.h"
+
+// The app's one toast slot and its stack of open dialogs. State objects open them
+// here; the root view (PresenterHost.qml) shows them, and tests read and answer them
+// without a window.
+//
+// Toast: one message at a time. A new one replaces the old at once (no fade-out).
+// The toast goes after its duration or on a tap: the view fades it out and then calls
+// finishToast(); without a view attached it finishes at once.
+class AppPresenter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastChanged)
+    Q_PROPERTY(int toastId READ toastId NOTIFY toastChanged)
+    Q_PROPERTY(bool toastShown READ toastShown NOTIFY toastChanged)
+    Q_PROPERTY(bool toastLeaving READ toastLeaving NOTIFY toastChanged)
+    Q_PROPERTY(bool hostAttached READ hostAttached WRITE setHostAttached NOTIFY hostAttachedChanged)
+    Q_PROPERTY(DialogRequest* currentDialog READ currentDialog NOTIFY currentDialogChanged)
+public:
+    static constexpr int kDefaultToastMs = 4000;
+    static constexpr int kFadeMs = 200;
+
+    // No default constructor: QML must take the installed instance through create().
+    explicit AppPresenter(QObject* parent);
+
+    static AppPresenter& instance();
+    static AppPresenter* create(QQmlEngine*, QJSEngine*);
+    // Installs a presenter (nullptr: a fresh one on next use); tests start clean this way.
+    static void install(AppPresenter* presenter);
+
+    QString toastMessage() const { return toastMessage_; }
+    int toastId() const { return toastId_; }
+    bool toastShown() const { return toastShown_; }
+    bool toastLeaving() const { return toastLeaving_; }
+    bool hostAttached() const { return hostAttached_; }
+    void setHostAttached(bool attached);
+    DialogRequest* currentDialog() const;
+    int openDialogCount() const { return int(dialogs_.size()); }
+
+    void showToast(const QString& message, int durationMs = kDefaultToastMs);
+    // Starts the toast's exit (timer or tap), once; a stale id does nothing.
+    Q_INVOKABLE void dismissToast(int id);
+    // Clears the slot when it still holds this toast.
+    Q_INVOKABLE void finishToast(int id);
+
+    // Opens a dialog and completes when it closes.
+    QCoro::Task<bool> openDialog(DialogRequest::Content content);
+
+signals:
+    void toastChanged();
+    void hostAttachedChanged();
+    void currentDialogChanged();
+
+private:
+    QString toastMessage_;
+    int toastId_ = 0;
+    bool toastShown_ = false;
+    bool toastLeaving_ = false;
+    bool hostAttached_ = false;
+    QTimer toastTimer_;
+    QList<QPointer<DialogRequest>> dialogs_;
+};
+
+// The app's message: one toast, replaced by the next, shown for four seconds.
+void showAppSnackBar(const QString& message, int durationMs = AppPresenter::kDefaultToastMs);
+
+struct ConfirmDialogOptions {
+    QString message;
+    QString cancelText;  // empty: the localised "Cancel"
+    bool destructive = false;
+};
+
+// True only when the user pressed the confirm button; any other close gives false.
+QCoro::Task<bool> showAppConfirmDialog(const QString& confirmText, const QString& title,
+                                       ConfirmDialogOptions options = {});
+
+// Completes when the dialog closes, however it was closed. Empty buttonText: "OK".
+QCoro::Task<void> showAppNoticeDialog(const QString& title, const QString& message = {},
+                                      const QString& buttonText = {});
