@@ -233,3 +233,19 @@ TEST(SchemaEnums, NamesAreExactAndBelongToOneEnumeration) {
     EXPECT_EQ(deserializeEnum<IntervalUnit>(QStringLiteral("Month")), IntervalUnit::Month);
     EXPECT_EQ(deserializeEnum<Type>(std::nullopt), std::nullopt);
 }
+
+TEST(SchemaRecords, AnyTextSurvivesTheStoredForm) {
+    const QString texts[] = {
+        QStringLiteral("quote \" backslash \\ slash / tab \t newline \n nul ") + QChar(0),
+        QStringLiteral("emoji \U0001F600 and accents é"),
+        QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" high, lone ") + QChar(0xDC00) + u'.',
+    };
+    for (const QString& name : texts) {
+        CurrentWalletStruct wallet;
+        wallet.name = name;
+        // Stored texts go through UTF-8 (preferences, links), so read back from that.
+        const QJsonDocument stored = QJsonDocument::fromJson(wallet.serialize().toUtf8());
+        ASSERT_TRUE(stored.isObject()) << wallet.serialize().toStdString();
+        EXPECT_EQ(CurrentWalletStruct::fromSerializableMap(stored.object()).name(), name);
+    }
+}
