@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Dovra
+
+// The dismissible offline banner. Dismissing it hides it on every page until the
+// device has been online again (the flag lives in the connectivity service).
+Item {
+    id: banner
+    objectName: "checkInternetWidget"
+    property string messageKey: "er4f237b"
+
+    readonly property bool dismissed: ConnectivityService.offlineBannerDismissed
+    implicitWidth: dismissed ? 0 : row.implicitWidth + 24
+    implicitHeight: dismissed ? 0 : row.implicitHeight + 24
+    visible: !dismissed
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+        KivoIcon { name: "wifi_off"; size: 20; color: KivoTheme.primaryText }
+        KivoText {
+            objectName: "checkInternetText"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: KitText.lookup(banner.messageKey)
+            textStyle: KivoTheme.bodyMedium
+        }
+        Item {
+            implicitWidth: 24
+            implicitHeight: 28
+            KivoIcon { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
+                       name: "close"; size: 20; color: KivoTheme.secondaryText }
+            MouseArea {
+                objectName: "checkInternetClose"
+                anchors.fill: parent
+                onClicked: ConnectivityService.offlineBannerDismissed = true
+            }
+        }
+    }
+}
