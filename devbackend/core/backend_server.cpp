@@ -1,0 +1,219 @@
+#include "core/backend_server.h"
+
+#include <httplib.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <chrono>
+#include <cstdio>
+
+#include "auth/auth_service.h"
+#include "auth/jwt.h"
+#include "auth/session_tokens.h"
+#include "core/api_error.h"
+#include "core/database.h"
+#include "core/query_string.h"
+#include "core/schema_builder.h"
+#include "core/schema_catalog.h"
+#include "functions/account_deletion.h"
+#include "functions/demo_seed.h"
+#include "rest/rest_service.h"
+#include "rest/rpc_service.h"
+#include "storage/storage_service.h"
+
+namespace {
+
+thread_local std::chrono::steady_clock::time_point tRequestStart;
+
+QString header(const httplib::Request& req, const char* name) {
+    return QString::fromStdString(req.get_header_value(name));
+}
+
+void write(httplib::Response& res, const HttpReply& reply) {
+    res.status = reply.status;
+    for (const auto& [k, v] : reply.headers) res.set_header(k, v);
+    if (!reply.body.isEmpty() || reply.status != 204) res.set_content(reply.body.toStdString(), reply.contentType);
+}
+
+// The auth endpoints answer errors in their own form: {code: status, error_code, msg}.
+HttpReply authErrorReply(const ApiError& e) {
+    return HttpReply::json(e.status, QJsonObject{{"code", e.status}, {"error_code", e.code}, {"msg", e.message}});
+}
+
+}  // namespace
+
+struct BackendServer::Impl {
+    explicit Impl(BackendSettings s)
+        : settings(std::move(s)),
+          db(settings.databasePath.toStdString()),
+          tokens(db, settings),
+          auth(db, settings, tokens),
+          storage(db, settings) {
+        QFile description(QStringLiteral(":/schema/relations.json"));
+        // Without a schema description the backend still serves auth and storage.
+        if (description.open(QIODevice::ReadOnly)) catalog.load(description.readAll());
+        else std::fprintf(stderr, "[schema] no schema description was built in; no relations are served\n");
+        SchemaBuilder::apply(db.connection(), catalog);
+        rest = std::make_unique<RestService>(db, catalog);
+        rpc = std::make_unique<RpcService>(db, catalog, rest->access());
+        deletion = std::make_unique<AccountDeletion>(db, catalog, storage);
+        DemoSeed::addReferenceData(db, catalog, storage);
+        routes();
+    }
+
+    // Runs a handler, answering its failures as the backend does.
+    void guarded(httplib::Response& res, const std::function<HttpReply()>& handler, bool authForm = false) {
+        try {
+            write(res, handler());
+        } catch (const ApiError& e) {
+            if (authForm) write(res, authErrorReply(e));
+            else write(res, HttpReply{e.status, e.toJson(), "application/json", {}});
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "[backend] internal error: %s\n", e.what());
+            write(res, HttpReply{500, ApiError(500, "XX000", "internal error").toJson(), "application/json", {}});
+        }
+    }
+
+    Caller caller(const httplib::Request& req) {
+        return tokens.callerFor(header(req, "Authorization"), header(req, "apikey"));
+    }
+
+    void routes() {
+        server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+            tRequestStart = std::chrono::steady_clock::now();
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        // One line per request: method, path, status and time. Never the query, the
+        // headers or the body, which may carry tokens or the user's data.
+        server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tRequestStart).count();
+            std::fprintf(stderr, "[backend] %s %s %d %.1fms\n", req.method.c_str(), req.path.c_str(), res.status, ms);
+        });
+
+        auto authHandler = [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(
+                res,
+                [&] {
+                    AuthRequest a{req.method, QString::fromStdString(req.matches[1].str()), parseQueryString(req.target),
+                                  QByteArray::fromStdString(req.body), header(req, "Authorization"),
+                                  header(req, "apikey")};
+                    return auth.handle(a);
+                },
+                true);
+        };
+        for (auto method : {&httplib::Server::Get, &httplib::Server::Put}) (server.*method)(R"(/auth/v1(/[a-z_]+))", authHandler);
+        server.Post(R"(/auth/v1(/[a-z_]+))", authHandler);
+
+        server.Post(R"(/rest/v1/rpc/([A-Za-z0-9_]+))", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                return rpc->call(QString::fromStdString(req.matches[1].str()), QByteArray::fromStdString(req.body),
+                                 caller(req));
+            });
+        });
+        auto restHandler = [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                RestRequest r{req.method,           QString::fromStdString(req.matches[1].str()), parseQueryString(req.target),
+                              header(req, "Prefer"), header(req, "Accept"), QByteArray::fromStdString(req.body)};
+                return rest->handle(r, caller(req));
+            });
+        };
+        const char* restPath = R"(/rest/v1/([^/]+))";
+        server.Get(restPath, restHandler);
+        server.Post(restPath, restHandler);
+        server.Patch(restPath, restHandler);
+        server.Delete(restPath, restHandler);
+
+        server.Get(R"(/storage/v1/object/public/([^/]+)/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                return storage.download(QString::fromStdString(req.matches[1].str()),
+                                        QString::fromStdString(req.matches[2].str()), true, Caller{});
+            });
+        });
+        server.Get(R"(/storage/v1/object/(?!public/)([^/]+)/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                return storage.download(QString::fromStdString(req.matches[1].str()),
+                                        QString::fromStdString(req.matches[2].str()), false, caller(req));
+            });
+        });
+        auto uploadHandler = [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                QByteArray bytes = QByteArray::fromStdString(req.body);
+                if (req.is_multipart_form_data() && !req.files.empty()) bytes = QByteArray::fromStdString(req.files.begin()->second.content);
+                const bool upsert = req.method == "PUT" || req.get_header_value("x-upsert") == "true";
+                return storage.upload(QString::fromStdString(req.matches[1].str()),
+                                      QString::fromStdString(req.matches[2].str()), bytes, upsert, caller(req));
+            });
+        };
+        server.Post(R"(/storage/v1/object/([^/]+)/(.+))", uploadHandler);
+        server.Put(R"(/storage/v1/object/([^/]+)/(.+))", uploadHandler);
+
+        server.Post(R"(/functions/v1/([A-Za-z0-9_-]+))", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] { return function(QString::fromStdString(req.matches[1].str()), req); });
+        });
+
+        server.Post("/test-idp/token", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] { return testIdentityToken(req); });
+        });
+    }
+
+    HttpReply function(const QString& name, const httplib::Request& req) {
+        const Caller who = caller(req);
+        if (name == "delete-account") {
+            if (who.isAnonymous()) throw ApiError(401, "unauthorized", QStringLiteral("sign in first"));
+            deletion->deleteUser(who.userId);
+            return HttpReply::json(200, QJsonObject{{"success", true}});
+        }
+        throw ApiError(404, "not_found", QStringLiteral("Function not found"));
+    }
+
+    // The local identity provider: signs an id token for whoever asks, so that the
+    // Google and Apple sign-ins run end to end here.
+    HttpReply testIdentityToken(const httplib::Request& req) {
+        const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+        const QString subject = body.value("sub").toString();
+        if (subject.isEmpty()) throw ApiError::badRequest(QStringLiteral("sub is required"));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QJsonObject claims{{"iss", settings.publicUrl() + "/test-idp"},
+                           {"sub", subject},
+                           {"aud", body.value("aud").toString("dovra")},
+                           {"iat", static_cast<double>(now)},
+                           {"exp", static_cast<double>(now + 600)}};
+        if (body.contains("email")) claims.insert("email", body.value("email"));
+        if (body.contains("nonce")) claims.insert("nonce", body.value("nonce"));
+        return HttpReply::json(200, QJsonObject{{"id_token", QString::fromLatin1(Jwt::sign(claims, settings.idpKey))}});
+    }
+
+    BackendSettings settings;
+    Database db;
+    SchemaCatalog catalog;
+    SessionTokens tokens;
+    AuthService auth;
+    StorageService storage;
+    std::unique_ptr<RestService> rest;
+    std::unique_ptr<RpcService> rpc;
+    std::unique_ptr<AccountDeletion> deletion;
+    httplib::Server server;
+};
+
+BackendServer::BackendServer(BackendSettings settings) : impl_(std::make_unique<Impl>(std::move(settings))) {}
+
+BackendServer::~BackendServer() = default;
+
+QString BackendServer::anonKey() const { return impl_->tokens.anonKey(); }
+
+void BackendServer::seedDemo() { DemoSeed::addDemoUser(impl_->db, impl_->catalog, impl_->auth, impl_->settings.demoPassword); }
+
+bool BackendServer::run() {
+    // Long-lived streams hold a worker each, so the pool is larger than the core count.
+    impl_->server.new_task_queue = [] { return new httplib::ThreadPool(96); };
+    if (!impl_->server.bind_to_port(impl_->settings.host.toStdString(), impl_->settings.port)) {
+        std::fprintf(stderr, "[backend] cannot listen on %s:%d\n", qPrintable(impl_->settings.host),
+                     impl_->settings.port);
+        return false;
+    }
+    std::fprintf(stderr, "[backend] listening on %s\n", qPrintable(impl_->settings.publicUrl()));
+    return impl_->server.listen_after_bind();
+}
+
+void BackendServer::stop() { impl_->server.stop(); }

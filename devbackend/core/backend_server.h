@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "core/backend_settings.h"
+
+// The whole backend on one HTTP server: routes each path to its service, writes the
+// request log and turns failures into the backend's error replies.
+class BackendServer {
+public:
+    explicit BackendServer(BackendSettings settings);
+    ~BackendServer();
+
+    // The project's anonymous key (needs the database only for its secret).
+    QString anonKey() const;
+    void seedDemo();
+    // Serves until stop() or a signal; false when the port cannot be bound.
+    bool run();
+    void stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// How this backend runs: from the command line, the environment and files kept
+// beside the database. Secrets are never taken from the command line (it shows in
+// process lists); they come from the environment or owner-only files.
+struct BackendSettings {
+    QString databasePath;
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 54321;
+    bool seedDemo = false;
+    bool printAnonKey = false;
+
+    QByteArray jwtSecret;   // DOVRA_BACKEND_JWT_SECRET, else <db>.jwt-secret, made on first start
+    QByteArray idpKey;      // DOVRA_BACKEND_IDP_KEY, else <db>.idp-key: the test identity provider's key
+    QByteArray adminToken;  // DOVRA_BACKEND_ADMIN_TOKEN or --admin-token-file; empty: no admin endpoints
+    int tokenLifetimeSeconds = 3600;  // --token-lifetime or DOVRA_BACKEND_TOKEN_LIFETIME
+    QString outboxDir;         // recovery mails, one JSON file each
+    QString storageDir;        // uploaded objects
+    QString remoteConfigFile;  // --remote-config, else remote-config.json beside the database
+    QStringList allowedRedirects;  // prefixes a recovery link may send the browser to
+    QString demoPassword = QStringLiteral("demo-password");  // DOVRA_BACKEND_DEMO_PASSWORD
+
+    QString publicUrl() const { return QStringLiteral("http://%1:%2").arg(host).arg(port); }
+
+    // Throws std::runtime_error with a usage text on bad arguments.
+    static BackendSettings fromArguments(int argc, char** argv);
+};

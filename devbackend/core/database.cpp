@@ -1,0 +1,51 @@
+#include "core/database.h"
+
+#include <map>
+#include <memory>
+
+#include "core/caller.h"
+
+namespace {
+
+void currentUserIdFunction(sqlite3_context* context, int, sqlite3_value**) {
+    const QByteArray& id = CallerScope::currentUserId();
+    if (id.isEmpty()) sqlite3_result_null(context);
+    else sqlite3_result_text(context, id.constData(), id.size(), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+Database::Database(std::string path) : path_(std::move(path)) {}
+
+SqliteConnection& Database::connection() {
+    // Keyed by database so that a process with several backends (the benchmark) keeps them apart.
+    thread_local std::map<const Database*, std::unique_ptr<SqliteConnection>> connections;
+    auto& slot = connections[this];
+    if (!slot) {
+        slot = std::make_unique<SqliteConnection>(path_);
+        // Row-level rules and views read the caller through current_user_id().
+        sqlite3_create_function(slot->handle(), "current_user_id", 0, SQLITE_UTF8, nullptr, currentUserIdFunction,
+                                nullptr, nullptr);
+        slot->exec("PRAGMA case_sensitive_like=ON");
+    }
+    return *slot;
+}
+
+void Database::notifyChanged() {
+    {
+        std::lock_guard lock(mutex_);
+        ++generation_;
+    }
+    changed_.notify_all();
+}
+
+std::uint64_t Database::waitForChange(std::uint64_t seenGeneration, int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return generation_ != seenGeneration; });
+    return generation_;
+}
+
+std::uint64_t Database::generation() {
+    std::lock_guard lock(mutex_);
+    return generation_;
+}

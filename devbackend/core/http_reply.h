@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What a service answers, before the HTTP layer writes it out.
+struct HttpReply {
+    int status = 200;
+    QByteArray body;
+    std::string contentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;
+
+    static HttpReply json(int status, const QJsonObject& o) {
+        return {status, QJsonDocument(o).toJson(QJsonDocument::Compact), "application/json", {}};
+    }
+    static HttpReply json(int status, const QJsonArray& a) {
+        return {status, QJsonDocument(a).toJson(QJsonDocument::Compact), "application/json", {}};
+    }
+    static HttpReply empty(int status) { return {status, {}, "application/json", {}}; }
+};

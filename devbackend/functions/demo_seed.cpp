@@ -1,0 +1,122 @@
+#include "functions/demo_seed.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QImage>
+#include <QPainter>
+
+#include "auth/crypto.h"
+#include "core/column_values.h"
+
+namespace DemoSeed {
+namespace {
+
+// The fallback category icon: a plain grey disc, drawn here rather than shipped.
+QByteArray unknownIconPng() {
+    QImage image(96, 96, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xB0, 0xB4, 0xBA));
+    painter.drawEllipse(8, 8, 80, 80);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(40, 62, 16, 16);
+    painter.drawRoundedRect(40, 20, 16, 36, 6, 6);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+qint64 idOf(SqliteConnection& db, const QString& relation, std::int64_t rowid) {
+    const auto rows = db.query(("SELECT id FROM \"" + relation + "\" WHERE rowid = ?").toStdString(), {rowid});
+    return rows.empty() ? 0 : std::get<std::int64_t>(rows[0][0]);
+}
+
+}  // namespace
+
+std::int64_t insert(SqliteConnection& db, const SchemaCatalog& catalog, const QString& relation, const QJsonObject& row) {
+    const RelationInfo* r = catalog.relation(relation);
+    if (!r || r->isView) return 0;
+    QStringList cols, marks;
+    std::vector<SqlValue> binds;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        const ColumnInfo* c = r->column(it.key());
+        if (!c) continue;
+        cols << '"' + c->name + '"';
+        marks << "?";
+        binds.push_back(ColumnValues::fromJson(c, it.value()));
+    }
+    db.run(("INSERT INTO \"" + relation + "\" (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")").toStdString(),
+           binds);
+    return db.lastInsertRowId();
+}
+
+void addReferenceData(Database& db, const SchemaCatalog& catalog, StorageService& storage) {
+    auto& conn = db.connection();
+    const auto present = conn.query("SELECT 1 FROM _storage_objects WHERE bucket = 'category-icon-current' LIMIT 1");
+    if (!present.empty()) return;
+    storage.put("category-icon-current", "General Misc/unknown.png", unknownIconPng());
+    WriteTransaction tx(conn);
+    // Rates per US dollar; USD itself is always there.
+    const std::vector<std::pair<const char*, double>> rates{
+        {"USD", 1.0},    {"EUR", 0.92},   {"GBP", 0.79},   {"JPY", 149.5}, {"SGD", 1.34}, {"MYR", 4.68},
+        {"IDR", 15600},  {"THB", 35.6},   {"PHP", 56.2},   {"VND", 24500}, {"AUD", 1.52}, {"CAD", 1.36},
+        {"INR", 83.1},   {"CNY", 7.19},   {"KRW", 1320},   {"HKD", 7.82},  {"CHF", 0.88}, {"NZD", 1.64}};
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (const auto& [code, rate] : rates) {
+        for (const char* relation : {"exchange_rate_latest", "exchange_rate"}) {
+            insert(conn, catalog, relation, QJsonObject{{"currency_code", code}, {"rate_per_usd", rate}, {"rate_date", today}});
+        }
+    }
+    tx.commit();
+}
+
+void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, const QString& password) {
+    auto& conn = db.connection();
+    if (!conn.query("SELECT 1 FROM _auth_users WHERE email = ?", {std::string(kDemoEmail)}).empty()) return;
+    const QString userId = auth.createUser(kDemoEmail, password, QJsonObject{{"name", "Demo"}});
+    WriteTransaction tx(conn);
+    insert(conn, catalog, "profile",
+           QJsonObject{{"id", userId}, {"name", "Demo"}, {"base_currency", "USD"}, {"initial_setup", true},
+                       {"walkthrough_completed", true}, {"month_start", 1}, {"dovra_language", "en"},
+                       {"newsletter_subscribe", false}, {"isInvited", false}, {"timezone", "UTC"}});
+    const qint64 walletId =
+        idOf(conn, "wallet",
+             insert(conn, catalog, "wallet",
+                    QJsonObject{{"name", "Main wallet"}, {"user_id", userId}, {"currency_code", "USD"},
+                                {"currency_symbol", "$"}, {"initial_balance", 500.0}, {"type", "cash"},
+                                {"to_be_deleted", false}}));
+    insert(conn, catalog, "wallet_members",
+           QJsonObject{{"wallet_id", walletId}, {"user_id", userId}, {"role", "Owner"}, {"sequence", 0},
+                       {"is_archived", false}, {"is_locked", false}, {"join_at", ColumnValues::nowTimestampTz()}});
+    struct Category { const char* title; const char* type; };
+    const std::vector<Category> categories{{"Food", "Expense"}, {"Transport", "Expense"}, {"Shopping", "Expense"},
+                                           {"Bills", "Expense"},  {"Salary", "Income"},     {"Gifts", "Income"}};
+    std::vector<qint64> categoryIds;
+    for (const Category& c : categories) {
+        categoryIds.push_back(idOf(
+            conn, "category",
+            insert(conn, catalog, "category",
+                   QJsonObject{{"title", c.title}, {"type", c.type}, {"user_id", userId}, {"wallet_id", walletId}})));
+    }
+    struct Entry { const char* item; double amount; int category; int daysAgo; };
+    const std::vector<Entry> entries{{"Coffee", 4.5, 0, 0},     {"Lunch", 12.0, 0, 0},  {"Taxi", 8.0, 1, 1},
+                                     {"Groceries", 54.2, 0, 2}, {"Salary", 2500, 4, 3}, {"Phone bill", 30, 3, 5},
+                                     {"Shoes", 79.9, 2, 8}};
+    for (const Entry& e : entries) {
+        const QString date = QDate::currentDate().addDays(-e.daysAgo).toString(Qt::ISODate);
+        insert(conn, catalog, "input",
+               QJsonObject{{"item", e.item}, {"amount", e.amount}, {"category_id", categoryIds[e.category]},
+                           {"wallet_id", walletId}, {"user_id", userId}, {"date", date},
+                           {"type", categories[e.category].type}, {"client_uuid", Crypto::newUuid()},
+                           {"created_at", ColumnValues::nowTimestampTz()}, {"version", 1}});
+    }
+    tx.commit();
+    db.notifyChanged();
+}
+
+}  // namespace DemoSeed

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include "auth/auth_service.h"
+#include "core/database.h"
+#include "core/schema_catalog.h"
+#include "storage/storage_service.h"
+
+// Data a fresh backend starts with: the reference rows every user reads (exchange
+// rates, the fallback category icon) and, with --seed demo, a demo user.
+namespace DemoSeed {
+
+inline const char* kDemoEmail = "demo@dovra.local";
+
+void addReferenceData(Database& db, const SchemaCatalog& catalog, StorageService& storage);
+// Idempotent: a second start with --seed demo finds the user and adds nothing.
+void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, const QString& password);
+// Inserts the columns of `row` that the relation has; gives the new row's rowid, or
+// 0 when the relation does not exist.
+std::int64_t insert(SqliteConnection& db, const SchemaCatalog& catalog, const QString& relation, const QJsonObject& row);
+
+}  // namespace DemoSeed

@@ -1,0 +1,280 @@
+#include "rest/rest_service.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include "core/api_error.h"
+#include "core/column_values.h"
+#include "rest/constraint_errors.h"
+#include "rest/rest_query.h"
+#include "rest/sql_builder.h"
+
+namespace {
+
+struct Preferences {
+    bool representation = false;
+    bool mergeDuplicates = false;
+    bool ignoreDuplicates = false;
+};
+
+Preferences parsePrefer(const QString& header) {
+    Preferences p;
+    for (const QString& raw : header.split(QLatin1Char(','))) {
+        const QString item = raw.trimmed();
+        if (item == "return=representation") p.representation = true;
+        else if (item == "resolution=merge-duplicates") p.mergeDuplicates = true;
+        else if (item == "resolution=ignore-duplicates") p.ignoreDuplicates = true;
+    }
+    return p;
+}
+
+bool wantsSingleObject(const QString& accept) { return accept.contains("application/vnd.pgrst.object+json"); }
+
+std::string rowidList(const std::vector<std::int64_t>& rowids) {
+    std::string list;
+    for (auto id : rowids) list += (list.empty() ? "" : ",") + std::to_string(id);
+    return list.empty() ? "NULL" : list;
+}
+
+QJsonArray bodyRows(const QByteArray& body) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body.isEmpty() ? QByteArray("{}") : body, &error);
+    if (doc.isNull()) throw ApiError(400, "PGRST102", QStringLiteral("Empty or invalid json"), error.errorString());
+    if (doc.isObject()) return QJsonArray{doc.object()};
+    for (const QJsonValue& v : doc.array()) {
+        if (!v.isObject()) throw ApiError(400, "PGRST102", QStringLiteral("All object keys must match"));
+    }
+    return doc.array();
+}
+
+void requireColumns(const RelationInfo& relation, const QJsonObject& row) {
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        if (!relation.hasColumn(it.key())) {
+            throw ApiError(400, "PGRST204",
+                           QStringLiteral("Could not find the '%1' column of '%2' in the schema cache")
+                               .arg(it.key().left(100), relation.name));
+        }
+    }
+}
+
+// A single object when the client asked for one; exactly one row is then required.
+HttpReply rowsReply(int status, const QJsonArray& rows, const QString& accept) {
+    if (!wantsSingleObject(accept)) return HttpReply::json(status, rows);
+    if (rows.size() != 1) {
+        throw ApiError(406, "PGRST116", QStringLiteral("JSON object requested, multiple (or no) rows returned"),
+                       QStringLiteral("The result contains %1 rows").arg(rows.size()));
+    }
+    return HttpReply::json(status, rows.first().toObject());
+}
+
+// Result rows as JSON objects; the first `skip` values of each row are not output.
+QJsonArray jsonRows(const RelationInfo& relation, const std::vector<SelectItem>& columns,
+                    const std::vector<std::vector<SqlValue>>& rows, size_t skip = 0) {
+    QJsonArray out;
+    for (const auto& row : rows) {
+        QJsonObject o;
+        for (size_t i = 0; i < columns.size(); ++i)
+            o.insert(columns[i].alias, ColumnValues::toJson(relation.column(columns[i].column), row[i + skip]));
+        out.append(o);
+    }
+    return out;
+}
+
+}  // namespace
+
+RestService::RestService(Database& db, const SchemaCatalog& catalog)
+    : db_(db), catalog_(catalog), access_(catalog), behaviours_(catalog) {}
+
+HttpReply RestService::handle(const RestRequest& request, const Caller& caller) {
+    const RelationInfo* relation = catalog_.relation(request.relation);
+    if (!relation || relation->columns.empty()) {
+        throw ApiError(404, "42P01",
+                       QStringLiteral("relation \"public.%1\" does not exist").arg(request.relation.left(100)));
+    }
+    if (caller.isAnonymous()) throw ApiError::permissionDenied(relation->name, true);
+    const bool write = request.method != "GET" && request.method != "HEAD";
+    if (write && (relation->isView || access_.rules(relation->name).isPublic))
+        throw ApiError::permissionDenied(relation->name, false);
+    CallerScope scope(caller);
+    try {
+        if (request.method == "GET" || request.method == "HEAD") return get(*relation, request);
+        if (request.method == "POST") return post(*relation, request, caller);
+        if (request.method == "PATCH") return patch(*relation, request, caller);
+        if (request.method == "DELETE") return remove(*relation, request, caller);
+    } catch (const SqliteError& e) {
+        throw ConstraintErrors::fromSqlite(e, *relation);
+    }
+    throw ApiError(405, "PGRST117", QStringLiteral("Unsupported HTTP method"));
+}
+
+QJsonArray RestService::selectRows(const RelationInfo& relation, const QString& where,
+                                   const std::vector<SqlValue>& binds, const QString& tail) {
+    SqlBuilder builder(relation);
+    const auto columns = builder.outputColumns({});
+    const auto rows = db_.connection().query(
+        ("SELECT " + builder.selectList({}) + " FROM " + builder.table() + " WHERE " + where + tail).toStdString(),
+        binds);
+    return jsonRows(relation, columns, rows);
+}
+
+void RestService::enforceWriteRule(SqliteConnection& db, const RelationInfo& relation,
+                                   const std::vector<std::int64_t>& rowids, bool ownerChanges) const {
+    const RowAccess::Rules& rules = access_.rules(relation.name);
+    const auto bad = db.query(("SELECT count(*) FROM " + SqlBuilder::quote(relation.name) + " WHERE rowid IN (" +
+                               QString::fromStdString(rowidList(rowids)) + ") AND NOT (" +
+                               (ownerChanges ? rules.insertCheck : rules.check) + ')')
+                                  .toStdString());
+    if (std::get<std::int64_t>(bad[0][0]) > 0) {
+        throw ApiError(403, "42501",
+                       QStringLiteral("new row violates row-level security policy for table \"%1\"").arg(relation.name));
+    }
+}
+
+QJsonArray RestService::writtenRows(const RelationInfo& relation, const std::vector<SelectItem>& select,
+                                    const std::vector<std::int64_t>& rowids) {
+    SqlBuilder builder(relation);
+    const auto found = db_.connection().query(("SELECT " + builder.selectList(select) + " FROM " + builder.table() +
+                                               " WHERE rowid IN (" + QString::fromStdString(rowidList(rowids)) +
+                                               ") AND (" + access_.rules(relation.name).read + ") ORDER BY rowid")
+                                                  .toStdString());
+    return jsonRows(relation, builder.outputColumns(select), found);
+}
+
+HttpReply RestService::get(const RelationInfo& relation, const RestRequest& request) {
+    const RestQuery query = RestQuery::parse(request.params);
+    SqlBuilder builder(relation);
+    std::vector<SqlValue> binds;
+    const QString where = builder.where(query.where, binds);
+    QString sql = "SELECT " + builder.selectList(query.select) + " FROM " + builder.table() + " WHERE (" + where +
+                  ") AND (" + access_.rules(relation.name).read + ')' + builder.orderBy(query.order);
+    if (query.limit || query.offset) {
+        // Both are parsed whole numbers, so they can be written into the statement.
+        sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(query.limit.value_or(-1)).arg(query.offset.value_or(0));
+    }
+    const auto columns = builder.outputColumns(query.select);
+    return rowsReply(200, jsonRows(relation, columns, db_.connection().query(sql.toStdString(), binds)),
+                     request.accept);
+}
+
+HttpReply RestService::post(const RelationInfo& relation, const RestRequest& request, const Caller& caller) {
+    const RestQuery query = RestQuery::parse(request.params);
+    const Preferences prefer = parsePrefer(request.prefer);
+    SqlBuilder builder(relation);
+    for (const QString& c : query.onConflict) builder.column(c);
+    QJsonArray rows = bodyRows(request.body);
+    SqliteConnection& db = db_.connection();
+    std::vector<std::int64_t> rowids;
+    {
+        WriteTransaction tx(db);
+        for (QJsonValueRef value : rows) {
+            QJsonObject row = value.toObject();
+            requireColumns(relation, row);
+            behaviours_.beforeInsert(relation, row, caller);
+            ConstraintErrors::checkForeignKeys(db, catalog_, relation, row);
+            QStringList cols, marks, updates;
+            std::vector<SqlValue> binds;
+            for (auto it = row.begin(); it != row.end(); ++it) {
+                cols << builder.column(it.key());
+                marks << QStringLiteral("?");
+                binds.push_back(ColumnValues::fromJson(relation.column(it.key()), it.value()));
+                if (!query.onConflict.contains(it.key())) updates << cols.last() + " = excluded." + cols.last();
+            }
+            QString sql = cols.isEmpty() ? "INSERT INTO " + builder.table() + " DEFAULT VALUES"
+                                         : "INSERT INTO " + builder.table() + " (" + cols.join(", ") + ") VALUES (" +
+                                               marks.join(", ") + ')';
+            const bool upsert = prefer.mergeDuplicates || prefer.ignoreDuplicates;
+            if (upsert && !cols.isEmpty()) {
+                QStringList target;
+                for (const QString& c : query.onConflict.isEmpty() ? QStringList{relation.primaryKey} : query.onConflict)
+                    target << builder.column(c);
+                sql += " ON CONFLICT (" + target.join(", ") + ") DO ";
+                sql += prefer.ignoreDuplicates || updates.isEmpty() ? "NOTHING" : "UPDATE SET " + updates.join(", ");
+            }
+            sql += " RETURNING rowid";
+            for (const auto& r : db.query(sql.toStdString(), binds)) rowids.push_back(std::get<std::int64_t>(r[0]));
+        }
+        behaviours_.afterInsert(db, relation, rowids, caller);
+        // Row-level check: every written row must be one the caller may write.
+        enforceWriteRule(db, relation, rowids, true);
+        tx.commit();
+    }
+    db_.notifyChanged();
+    if (!prefer.representation) return HttpReply::empty(201);
+    return rowsReply(201, writtenRows(relation, query.select, rowids), request.accept);
+}
+
+HttpReply RestService::patch(const RelationInfo& relation, const RestRequest& request, const Caller& caller) {
+    Q_UNUSED(caller);
+    const RestQuery query = RestQuery::parse(request.params);
+    const Preferences prefer = parsePrefer(request.prefer);
+    SqlBuilder builder(relation);
+    const QJsonArray rows = bodyRows(request.body);
+    if (rows.size() != 1) throw ApiError::badRequest(QStringLiteral("an update takes one object"));
+    const QJsonObject changes = rows.first().toObject();
+    requireColumns(relation, changes);
+    SqliteConnection& db = db_.connection();
+    std::vector<std::int64_t> rowids;
+    {
+        WriteTransaction tx(db);
+        ConstraintErrors::checkForeignKeys(db, catalog_, relation, changes);
+        QStringList sets;
+        std::vector<SqlValue> binds;
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            sets << builder.column(it.key()) + " = ?";
+            binds.push_back(ColumnValues::fromJson(relation.column(it.key()), it.value()));
+        }
+        const QString where = builder.where(query.where, binds);
+        const QString target = "SELECT rowid FROM " + builder.table() + " WHERE (" + where + ") AND (" +
+                               access_.rules(relation.name).read + ')';
+        if (sets.isEmpty()) {
+            for (const auto& r : db.query(target.toStdString(), binds)) rowids.push_back(std::get<std::int64_t>(r[0]));
+        } else {
+            const QString sql = "UPDATE " + builder.table() + " SET " + sets.join(", ") + " WHERE rowid IN (" + target +
+                                ") RETURNING rowid";
+            for (const auto& r : db.query(sql.toStdString(), binds)) rowids.push_back(std::get<std::int64_t>(r[0]));
+        }
+        const bool ownerChanges =
+            changes.contains("user_id") || changes.contains("wallet_id") || changes.contains("challenge_id");
+        enforceWriteRule(db, relation, rowids, ownerChanges);
+        tx.commit();
+    }
+    if (!rowids.empty()) db_.notifyChanged();
+    if (!prefer.representation) return HttpReply::empty(204);
+    return rowsReply(200, writtenRows(relation, query.select, rowids), request.accept);
+}
+
+HttpReply RestService::remove(const RelationInfo& relation, const RestRequest& request, const Caller& caller) {
+    Q_UNUSED(caller);
+    const RestQuery query = RestQuery::parse(request.params);
+    const Preferences prefer = parsePrefer(request.prefer);
+    SqlBuilder builder(relation);
+    SqliteConnection& db = db_.connection();
+    QJsonArray out;
+    std::vector<std::int64_t> rowids;
+    {
+        WriteTransaction tx(db);
+        std::vector<SqlValue> binds;
+        const QString where = builder.where(query.where, binds);
+        const auto columns = builder.outputColumns(query.select);
+        const auto found = db.query(("SELECT rowid, " + builder.selectList(query.select) + " FROM " + builder.table() +
+                                     " WHERE (" + where + ") AND (" + access_.rules(relation.name).read +
+                                     ") ORDER BY rowid")
+                                        .toStdString(),
+                                    binds);
+        for (const auto& row : found) rowids.push_back(std::get<std::int64_t>(row[0]));
+        out = jsonRows(relation, columns, found, 1);
+        behaviours_.beforeDelete(db, relation, rowids);
+        try {
+            db.run("DELETE FROM " + builder.table().toStdString() + " WHERE rowid IN (" + rowidList(rowids) + ")");
+        } catch (const SqliteError& e) {
+            if (e.extendedCode == SQLITE_CONSTRAINT_FOREIGNKEY)
+                throw ConstraintErrors::referencedOnDelete(db, catalog_, relation, rowidList(rowids));
+            throw;
+        }
+        tx.commit();
+    }
+    if (!rowids.empty()) db_.notifyChanged();
+    if (!prefer.representation) return HttpReply::empty(204);
+    return rowsReply(200, out, request.accept);
+}

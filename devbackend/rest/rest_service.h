@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QString>
+#include <map>
+#include <string>
+
+#include "core/caller.h"
+#include "core/database.h"
+#include "core/http_reply.h"
+#include "core/schema_catalog.h"
+#include "rest/rest_query.h"
+#include "rest/row_access.h"
+#include "rest/server_behaviours.h"
+
+struct RestRequest {
+    std::string method;
+    QString relation;
+    std::multimap<std::string, std::string> params;
+    QString prefer;  // the Prefer header
+    QString accept;  // the Accept header
+    QByteArray body;
+};
+
+// "/rest/v1/<relation>": reads and writes of the described relations under the
+// caller's row-level rules.
+class RestService {
+public:
+    RestService(Database& db, const SchemaCatalog& catalog);
+
+    HttpReply handle(const RestRequest& request, const Caller& caller);
+
+    // Rows of a relation as JSON objects, for the other services.
+    QJsonArray selectRows(const RelationInfo& relation, const QString& where, const std::vector<SqlValue>& binds,
+                          const QString& tail = {});
+    const RowAccess& access() const { return access_; }
+
+private:
+    HttpReply get(const RelationInfo& relation, const RestRequest& request);
+    HttpReply post(const RelationInfo& relation, const RestRequest& request, const Caller& caller);
+    HttpReply patch(const RelationInfo& relation, const RestRequest& request, const Caller& caller);
+    HttpReply remove(const RelationInfo& relation, const RestRequest& request, const Caller& caller);
+
+    // Every written row must be one the caller may write; otherwise the request fails.
+    void enforceWriteRule(SqliteConnection& db, const RelationInfo& relation,
+                          const std::vector<std::int64_t>& rowids, bool ownerChanges) const;
+
+    // The rows a write touched, as the caller may see them (return=representation).
+    QJsonArray writtenRows(const RelationInfo& relation, const std::vector<SelectItem>& select,
+                           const std::vector<std::int64_t>& rowids);
+
+    Database& db_;
+    const SchemaCatalog& catalog_;
+    RowAccess access_;
+    ServerBehaviours behaviours_;
+};

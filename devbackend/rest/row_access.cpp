@@ -1,0 +1,121 @@
+#include "rest/row_access.h"
+
+#include <QStringList>
+
+namespace {
+
+bool has(const SchemaCatalog& catalog, const QString& relation, const QStringList& columns) {
+    const RelationInfo* r = catalog.relation(relation);
+    if (!r) return false;
+    for (const QString& c : columns) {
+        if (!r->hasColumn(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
+    denied_.read = denied_.check = denied_.insertCheck = QStringLiteral("0");
+    QStringList wallets;
+    if (has(catalog, "wallet_members", {"wallet_id", "user_id"}))
+        wallets << "SELECT wallet_id FROM wallet_members WHERE user_id = current_user_id()";
+    if (has(catalog, "wallet", {"id", "user_id"})) wallets << "SELECT id FROM wallet WHERE user_id = current_user_id()";
+    memberWallets_ = wallets.isEmpty() ? QStringLiteral("(SELECT NULL WHERE 0)") : '(' + wallets.join(" UNION ") + ')';
+    QStringList challenges;
+    if (has(catalog, "challenge_members", {"challenge_id", "user_id"}))
+        challenges << "SELECT challenge_id FROM challenge_members WHERE user_id = current_user_id()";
+    if (has(catalog, "challenge", {"id", "user_id"}))
+        challenges << "SELECT id FROM challenge WHERE user_id = current_user_id()";
+    memberChallenges_ =
+        challenges.isEmpty() ? QStringLiteral("(SELECT NULL WHERE 0)") : '(' + challenges.join(" UNION ") + ')';
+    // Budgets and categories first: link and subcategory rows refer to them.
+    for (const QString& first : {QStringLiteral("budget"), QStringLiteral("category")}) {
+        if (const RelationInfo* r = catalog.relation(first)) rules_.insert(first, rulesFor(*r));
+    }
+    for (const RelationInfo& r : catalog.relations()) {
+        if (!rules_.contains(r.name)) rules_.insert(r.name, rulesFor(r));
+    }
+    for (Rules& rules : rules_) {
+        if (rules.insertCheck.isEmpty()) rules.insertCheck = rules.check;
+    }
+}
+
+const RowAccess::Rules& RowAccess::rules(const QString& relation) const {
+    const auto it = rules_.constFind(relation);
+    return it == rules_.constEnd() ? denied_ : *it;
+}
+
+RowAccess::Rules RowAccess::rulesFor(const RelationInfo& r) const {
+    Rules rules;
+    const QString& name = r.name;
+    const bool walletLike = (name == "wallet" || name.startsWith("wallet_view") || name.startsWith("wallet_with")) &&
+                            r.hasColumn("id") && !r.hasColumn("wallet_id");
+    const bool profileLike = name.startsWith("profile");
+    if (profileLike && r.hasColumn("profile_id")) {
+        rules.read = rules.check = "profile_id = current_user_id()";
+        return rules;
+    }
+    if (profileLike && r.hasColumn("id")) {
+        rules.read = rules.check = "id = current_user_id()";
+        return rules;
+    }
+    if (walletLike) {
+        rules.read = "id IN " + memberWallets_;
+        rules.check = r.hasColumn("user_id") ? "user_id = current_user_id() OR " + rules.read : rules.read;
+        return rules;
+    }
+    if (name == "challenge" && r.hasColumn("id")) {
+        rules.read = "id IN " + memberChallenges_;
+        rules.check = r.hasColumn("user_id") ? "user_id = current_user_id() OR " + rules.read : rules.read;
+        return rules;
+    }
+
+    QStringList read;
+    if (r.hasColumn("user_id")) read << "user_id = current_user_id()";
+    if (r.hasColumn("wallet_id")) read << "wallet_id IN " + memberWallets_;
+    if (r.hasColumn("challenge_id")) read << "challenge_id IN " + memberChallenges_;
+    if (r.hasColumn("budget_id") && name != "budget" && rules_.contains("budget"))
+        read << "budget_id IN (SELECT id FROM budget WHERE " + rules_.value("budget").read + ')';
+    if (read.isEmpty() && r.hasColumn("category_id") && rules_.contains("category"))
+        read << "category_id IN (SELECT id FROM category WHERE " + rules_.value("category").read + ')';
+    if (read.isEmpty()) {
+        rules.isPublic = true;
+        rules.read = QStringLiteral("1");
+        rules.check = QStringLiteral("0");
+        return rules;
+    }
+    rules.read = '(' + read.join(" OR ") + ')';
+
+    // A written row must not point into a wallet or challenge the caller is not part
+    // of, nor carry another user's id outside a shared wallet.
+    QStringList check{rules.read};
+    QString joinWallet;
+    if (r.hasColumn("wallet_id")) {
+        check << "wallet_id IS NULL OR wallet_id IN " + memberWallets_;
+        if (name == "wallet_members") {
+            // A membership row must not vouch for itself: joining needs the wallet's
+            // owner, another membership, or an open invitation.
+            joinWallet = "wallet_id IN (SELECT id FROM wallet WHERE user_id = current_user_id()) OR wallet_id IN "
+                         "(SELECT m.wallet_id FROM wallet_members m WHERE m.user_id = current_user_id() AND "
+                         "m.rowid <> wallet_members.rowid)";
+            if (has(catalog_, "wallet_invites", {"wallet_id", "is_active"}))
+                joinWallet += " OR (user_id = current_user_id() AND wallet_id IN "
+                              "(SELECT wallet_id FROM wallet_invites WHERE is_active))";
+        }
+    }
+    if (r.hasColumn("challenge_id")) {
+        QString challenge = "challenge_id IS NULL OR challenge_id IN " + memberChallenges_;
+        if (name == "challenge_members") challenge += " OR user_id = current_user_id()";
+        check << challenge;
+    }
+    if (r.hasColumn("user_id")) {
+        QString user = "user_id IS NULL OR user_id = current_user_id()";
+        if (r.hasColumn("wallet_id") && name != "wallet_members") user += " OR wallet_id IN " + memberWallets_;
+        check << user;
+    }
+    for (QString& c : check) c = '(' + c + ')';
+    rules.check = check.join(" AND ");
+    if (!joinWallet.isEmpty()) rules.insertCheck = rules.check + " AND (" + joinWallet + ')';
+    return rules;
+}

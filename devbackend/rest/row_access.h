@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include "core/schema_catalog.h"
+
+// Who may read and write which rows, as SQL conditions over a relation's own columns
+// that use current_user_id(). A user sees their own rows, the rows of wallets they are
+// a member of and of challenges they belong to; relations that hold nothing of anyone
+// are readable by every signed-in user and writable by none.
+class RowAccess {
+public:
+    struct Rules {
+        bool isPublic = false;  // readable by signed-in users, never writable
+        QString read;           // rows the caller may see, update or delete
+        QString check;          // what an updated row must satisfy
+        // What an inserted row, or one whose owner columns change, must satisfy. It
+        // differs from `check` where the row itself would grant the access it needs.
+        QString insertCheck;
+    };
+
+    explicit RowAccess(const SchemaCatalog& catalog);
+    const Rules& rules(const QString& relation) const;
+
+    QString memberWallets() const { return memberWallets_; }
+
+private:
+    Rules rulesFor(const RelationInfo& relation) const;
+
+    const SchemaCatalog& catalog_;
+    QString memberWallets_;
+    QString memberChallenges_;
+    QHash<QString, Rules> rules_;
+    Rules denied_;
+};

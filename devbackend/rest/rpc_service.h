@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include "core/caller.h"
+#include "core/database.h"
+#include "core/http_reply.h"
+#include "core/schema_catalog.h"
+#include "rest/row_access.h"
+
+// "/rest/v1/rpc/<name>": the remote procedures the app calls.
+class RpcService {
+public:
+    RpcService(Database& db, const SchemaCatalog& catalog, const RowAccess& access)
+        : db_(db), catalog_(catalog), access_(access) {}
+
+    HttpReply call(const QString& name, const QByteArray& body, const Caller& caller);
+
+private:
+    QJsonValue captureAlias(const QJsonObject& args, const Caller& caller);
+    QJsonValue registerPushToken(const QJsonObject& args, const Caller& caller);
+    QJsonValue unregisterPushToken(const QJsonObject& args, const Caller& caller);
+
+    Database& db_;
+    const SchemaCatalog& catalog_;
+    const RowAccess& access_;
+};

@@ -1,0 +1,62 @@
+#include "rest/server_behaviours.h"
+
+#include "auth/crypto.h"
+#include "core/column_values.h"
+
+namespace {
+
+std::string rowidList(const std::vector<std::int64_t>& rowids) {
+    std::string list;
+    for (auto id : rowids) list += (list.empty() ? "" : ",") + std::to_string(id);
+    return list;
+}
+
+}  // namespace
+
+void ServerBehaviours::beforeInsert(const RelationInfo& relation, QJsonObject& row, const Caller& caller) const {
+    Q_UNUSED(caller);
+    // Every input row carries a client_uuid: rows from clients that do not send one get
+    // a fresh one so that sync can key them.
+    if (relation.name == "input" && relation.hasColumn("client_uuid") &&
+        (!row.contains("client_uuid") || row.value("client_uuid").isNull()))
+        row.insert("client_uuid", Crypto::newUuid());
+    if (relation.name == "input" && relation.hasColumn("version") && !row.contains("version"))
+        row.insert("version", 1);
+    if (relation.hasColumn("created_at") && !row.contains("created_at"))
+        row.insert("created_at", ColumnValues::nowTimestampTz());
+}
+
+void ServerBehaviours::afterInsert(SqliteConnection& db, const RelationInfo& relation,
+                                   const std::vector<std::int64_t>& rowids, const Caller& caller) const {
+    // A new wallet shows at once for its creator: the server makes the creator's
+    // membership as owner.
+    const RelationInfo* members = catalog_.relation("wallet_members");
+    if (relation.name == "wallet" && members && members->hasColumn("wallet_id") && members->hasColumn("user_id") &&
+        !caller.isAnonymous()) {
+        QStringList cols{"wallet_id", "user_id"};
+        QStringList values{"w.id", "?"};
+        if (members->hasColumn("role")) cols << "role", values << "'Owner'";
+        if (members->hasColumn("join_at")) cols << "join_at", values << "strftime('%Y-%m-%dT%H:%M:%f','now') || '+00:00'";
+        if (members->hasColumn("created_at"))
+            cols << "created_at", values << "strftime('%Y-%m-%dT%H:%M:%f','now') || '+00:00'";
+        const std::string sql = ("INSERT INTO wallet_members (" + cols.join(", ") + ") SELECT " + values.join(", ") +
+                                 " FROM wallet w WHERE w.rowid IN (" + QString::fromStdString(rowidList(rowids)) +
+                                 ") AND NOT EXISTS (SELECT 1 FROM wallet_members m WHERE m.wallet_id = w.id AND "
+                                 "m.user_id = ?)")
+                                    .toStdString();
+        const std::string uid = caller.userId.toStdString();
+        db.run(sql, {uid, uid});
+    }
+}
+
+void ServerBehaviours::beforeDelete(SqliteConnection& db, const RelationInfo& relation,
+                                    const std::vector<std::int64_t>& rowids) const {
+    // A budget takes its link rows with it.
+    if (relation.name != "budget" || rowids.empty()) return;
+    for (const char* links : {"budget_category_links", "budget_wallet_links"}) {
+        const RelationInfo* r = catalog_.relation(links);
+        if (!r || !r->hasColumn("budget_id")) continue;
+        db.run(std::string("DELETE FROM ") + links + " WHERE budget_id IN (SELECT id FROM budget WHERE rowid IN (" +
+               rowidList(rowids) + "))");
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <vector>
+
+#include "core/caller.h"
+#include "core/schema_catalog.h"
+#include "core/sqlite_connection.h"
+
+// What the server does by itself around the writes of a REST request, inside the
+// request's transaction (the table in README.md lists them).
+class ServerBehaviours {
+public:
+    explicit ServerBehaviours(const SchemaCatalog& catalog) : catalog_(catalog) {}
+
+    // Fills what the client relies on the server to fill before a row is inserted.
+    void beforeInsert(const RelationInfo& relation, QJsonObject& row, const Caller& caller) const;
+    void afterInsert(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids,
+                     const Caller& caller) const;
+    void beforeDelete(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids) const;
+
+private:
+    const SchemaCatalog& catalog_;
+};

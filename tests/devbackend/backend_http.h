@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "backend_process.h"
+#include "event_loop.h"
+
+// Plain HTTP against a running dovra-backend, the way any client would talk to it.
+struct HttpResult {
+    int status = 0;
+    QByteArray body;
+    QList<QNetworkReply::RawHeaderPair> headers;
+
+    QJsonObject object() const { return QJsonDocument::fromJson(body).object(); }
+    QJsonArray array() const { return QJsonDocument::fromJson(body).array(); }
+    QByteArray header(const QByteArray& name) const {
+        for (const auto& [k, v] : headers) {
+            if (k.compare(name, Qt::CaseInsensitive) == 0) return v;
+        }
+        return {};
+    }
+};
+
+struct TestUser {
+    QString id;
+    QString token;
+    QString refreshToken;
+};
+
+// Whether the checkout has the schema description the backend builds its relations from.
+inline bool schemaDescribed() { return QFile::exists(QStringLiteral(DOVRA_SOURCE_DIR "/schema/relations.json")); }
+
+using Headers = std::vector<std::pair<QByteArray, QByteArray>>;
+
+class BackendHttp {
+public:
+    explicit BackendHttp(const BackendProcess& backend)
+        : base_(backend.baseUrl()),
+          anonKey_(backend.runOnce({QStringLiteral("--db"), backend.databasePath(), QStringLiteral("--print-anon-key")})) {}
+
+    const QString& anonKey() const { return anonKey_; }
+
+    // token: the bearer token; empty sends the anonymous key.
+    HttpResult request(const QByteArray& method, const QString& path, const QByteArray& body = {},
+                       const QString& token = {}, const Headers& headers = {}) {
+        QNetworkRequest req(QUrl(base_ + path));
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        req.setRawHeader("apikey", anonKey_.toLatin1());
+        req.setRawHeader("Authorization", "Bearer " + (token.isEmpty() ? anonKey_ : token).toLatin1());
+        req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        for (const auto& [k, v] : headers) req.setRawHeader(k, v);
+        std::unique_ptr<QNetworkReply> reply(nam_.sendCustomRequest(req, method, body));
+        waitUntil([&] { return reply->isFinished(); }, 20000);
+        HttpResult result;
+        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        result.body = reply->readAll();
+        result.headers = reply->rawHeaderPairs();
+        return result;
+    }
+
+    HttpResult get(const QString& path, const QString& token = {}) { return request("GET", path, {}, token); }
+    HttpResult post(const QString& path, const QJsonObject& body, const QString& token = {},
+                    const Headers& headers = {{"Prefer", "return=representation"}}) {
+        return request("POST", path, QJsonDocument(body).toJson(QJsonDocument::Compact), token, headers);
+    }
+    HttpResult patch(const QString& path, const QJsonObject& body, const QString& token = {}) {
+        return request("PATCH", path, QJsonDocument(body).toJson(QJsonDocument::Compact), token,
+                       {{"Prefer", "return=representation"}});
+    }
+    HttpResult remove(const QString& path, const QString& token = {}) {
+        return request("DELETE", path, {}, token, {{"Prefer", "return=representation"}});
+    }
+
+    TestUser signUp(const QString& email, const QString& password = QStringLiteral("secret-pass-1")) {
+        const HttpResult r = post(QStringLiteral("/auth/v1/signup"), {{"email", email}, {"password", password}});
+        EXPECT_EQ(r.status, 200) << r.body.constData();
+        return userFrom(r.object());
+    }
+
+    static TestUser userFrom(const QJsonObject& session) {
+        return {session.value("user").toObject().value("id").toString(), session.value("access_token").toString(),
+                session.value("refresh_token").toString()};
+    }
+
+    // Inserts one row and gives it back as stored; fails the test otherwise.
+    QJsonObject insert(const QString& relation, const QJsonObject& row, const TestUser& user) {
+        const HttpResult r = post("/rest/v1/" + relation, row, user.token);
+        EXPECT_EQ(r.status, 201) << relation.toStdString() << ": " << r.body.constData();
+        return r.array().first().toObject();
+    }
+
+private:
+    QNetworkAccessManager nam_;
+    QString base_;
+    QString anonKey_;
+};

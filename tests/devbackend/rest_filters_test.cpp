@@ -1,0 +1,152 @@
+#include <QSet>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "backend_http.h"
+
+// The query-string filters the app sends, run against a real backend over rows
+// chosen so that each filter picks a different set.
+class RestFiltersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
+        ASSERT_TRUE(backend.start());
+        http = std::make_unique<BackendHttp>(backend);
+        user = http->signUp("filters@example.com");
+        wallet = http->insert("wallet", {{"name", "W"}, {"user_id", user.id}}, user).value("id").toInteger();
+        const QJsonArray rows{
+            QJsonObject{{"item", "Coffee"}, {"amount", 4.5}, {"date", "2024-05-01"}, {"note", QJsonValue::Null}},
+            QJsonObject{{"item", "lunch, with (friends)."}, {"amount", 12}, {"date", "2024-05-10"}, {"note", "work"}},
+            QJsonObject{{"item", "Taxi"}, {"amount", 0}, {"date", "2024-05-31"}, {"note", "late"}},
+            QJsonObject{{"item", "Rent"}, {"amount", 900}, {"date", "2024-06-01"}, {"note", QJsonValue::Null}},
+        };
+        for (const QJsonValue& v : rows) {
+            QJsonObject row = v.toObject();
+            row.insert("user_id", user.id);
+            row.insert("wallet_id", wallet);
+            http->insert("input", row, user);
+        }
+    }
+
+    QStringList items(const QString& query) {
+        const HttpResult r = http->get("/rest/v1/input?select=item&" + query, user.token);
+        EXPECT_EQ(r.status, 200) << query.toStdString() << " -> " << r.body.constData();
+        QStringList out;
+        for (const QJsonValue& v : r.array()) out << v.toObject().value("item").toString();
+        return out;
+    }
+
+    BackendProcess backend;
+    std::unique_ptr<BackendHttp> http;
+    TestUser user;
+    qint64 wallet = 0;
+};
+
+TEST_F(RestFiltersTest, EachOperatorSelectsTheRightRows) {
+    struct Case {
+        const char* query;
+        QStringList expected;  // in id order unless the query orders
+    };
+    const QString lunch = "lunch, with (friends).";
+    const std::vector<Case> cases{
+        {"item=eq.Taxi", {"Taxi"}},
+        {"amount=neq.0&order=id.asc", {"Coffee", lunch, "Rent"}},
+        {"amount=gt.4.5&order=id.asc", {lunch, "Rent"}},
+        {"amount=gte.4.5&amount=lte.12&order=id.asc", {"Coffee", lunch}},
+        {"amount=lt.4.5", {"Taxi"}},
+        {"date=gte.2024-05-01&date=lte.2024-05-31&order=date.desc", {"Taxi", lunch, "Coffee"}},
+        {"item=like.*ax*", {"Taxi"}},
+        {"item=like.*AX*", {}},
+        {"item=ilike.*AX*", {"Taxi"}},
+        {"item=in.(Coffee,Rent)&order=id.asc", {"Coffee", "Rent"}},
+        {"item=in.(\"lunch, with (friends).\",Taxi)&order=id.asc", {lunch, "Taxi"}},
+        {"item=in.()", {}},
+        {"note=is.null&order=id.asc", {"Coffee", "Rent"}},
+        {"note=not.is.null&order=id.asc", {lunch, "Taxi"}},
+        {"item=not.eq.Taxi&order=id.asc", {"Coffee", lunch, "Rent"}},
+        {"item=not.in.(Coffee,Taxi)&order=id.asc", {lunch, "Rent"}},
+        {"or=(item.eq.Taxi,amount.gt.100)&order=id.asc", {"Taxi", "Rent"}},
+        {"or=(item.eq.\"lunch, with (friends).\",item.eq.Rent)&order=id.asc", {lunch, "Rent"}},
+        {"or=(amount.eq.0,and(amount.gt.4,amount.lt.5))&order=id.asc", {"Coffee", "Taxi"}},
+        {"not.or=(item.eq.Taxi,item.eq.Rent)&order=id.asc", {"Coffee", lunch}},
+        {"order=note.asc.nullsfirst,id.asc", {"Coffee", "Rent", "Taxi", lunch}},
+        {"order=note.desc,id.asc", {"Coffee", "Rent", lunch, "Taxi"}},
+        {"order=note.desc.nullslast,id.asc", {lunch, "Taxi", "Coffee", "Rent"}},
+        {"order=amount.desc&limit=2", {"Rent", lunch}},
+        {"order=amount.desc&limit=2&offset=1", {lunch, "Coffee"}},
+    };
+    for (const Case& c : cases) {
+        QString query = QString::fromUtf8(QUrl::toPercentEncoding(c.query, "=&.,()*"));
+        EXPECT_EQ(items(query), c.expected) << c.query;
+    }
+}
+
+TEST_F(RestFiltersTest, SelectListsAndSingleObjects) {
+    const HttpResult r = http->get("/rest/v1/input?select=name:item,amount&item=eq.Taxi", user.token);
+    ASSERT_EQ(r.status, 200);
+    EXPECT_EQ(r.array().first().toObject(), (QJsonObject{{"name", "Taxi"}, {"amount", 0}}));
+
+    const Headers single{{"Accept", "application/vnd.pgrst.object+json"}};
+    const HttpResult one = http->request("GET", "/rest/v1/input?item=eq.Rent", {}, user.token, single);
+    EXPECT_EQ(one.status, 200);
+    EXPECT_EQ(one.object().value("amount").toDouble(), 900);
+    const HttpResult many = http->request("GET", "/rest/v1/input", {}, user.token, single);
+    EXPECT_EQ(many.status, 406);
+    EXPECT_EQ(many.object().value("code").toString(), "PGRST116");
+}
+
+TEST_F(RestFiltersTest, TimestampsCompareAsInstantsWhateverTheirZone) {
+    const QString base = "/rest/v1/input?select=item&created_at=";
+    // Every row was made just now: an hour ago written in UTC and written at +05:00
+    // are the same instant and both select all four.
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const QString utc = hourAgo.toString(Qt::ISODateWithMs);
+    const QString plusFive = hourAgo.toOffsetFromUtc(5 * 3600).toString(Qt::ISODateWithMs);
+    EXPECT_EQ(http->get(base + "gte." + QUrl::toPercentEncoding(utc), user.token).array().size(), 4);
+    EXPECT_EQ(http->get(base + "gte." + QUrl::toPercentEncoding(plusFive), user.token).array().size(), 4);
+    EXPECT_EQ(http->get(base + "lt." + QUrl::toPercentEncoding(plusFive), user.token).array().size(), 0);
+}
+
+TEST_F(RestFiltersTest, UpdatesAndDeletesTouchOnlyMatchingRows) {
+    const HttpResult updated = http->patch("/rest/v1/input?amount=lt.5", {{"note", "small"}}, user.token);
+    ASSERT_EQ(updated.status, 200) << updated.body.constData();
+    EXPECT_EQ(updated.array().size(), 2);
+    EXPECT_EQ(items("note=eq.small&order=id.asc"), (QStringList{"Coffee", "Taxi"}));
+
+    const HttpResult minimal = http->request("PATCH", "/rest/v1/input?item=eq.Rent", R"({"amount":950})", user.token);
+    EXPECT_EQ(minimal.status, 204);
+    EXPECT_TRUE(minimal.body.isEmpty());
+
+    const HttpResult removed = http->remove("/rest/v1/input?item=eq.Taxi", user.token);
+    ASSERT_EQ(removed.status, 200);
+    EXPECT_EQ(removed.array().first().toObject().value("item").toString(), "Taxi");
+    EXPECT_EQ(items("order=id.asc").size(), 3);
+}
+
+TEST_F(RestFiltersTest, UpsertMergesOrIgnoresDuplicatesOnTheConflictColumn) {
+    const QString uuid = "0b7d7a4e-9a70-4a39-9a53-0d4c2b1f0a11";
+    http->insert("input", {{"item", "Book"}, {"client_uuid", uuid}, {"user_id", user.id}, {"wallet_id", wallet}}, user);
+    const QJsonObject again{{"item", "Book (2nd)"}, {"client_uuid", uuid}, {"user_id", user.id}, {"wallet_id", wallet}};
+
+    const HttpResult ignored = http->post("/rest/v1/input?on_conflict=client_uuid", again, user.token,
+                                          {{"Prefer", "return=representation,resolution=ignore-duplicates"}});
+    EXPECT_EQ(ignored.status, 201) << ignored.body.constData();
+    EXPECT_EQ(items("client_uuid=eq." + uuid), QStringList{"Book"});
+
+    const HttpResult merged = http->post("/rest/v1/input?on_conflict=client_uuid", again, user.token,
+                                         {{"Prefer", "return=representation,resolution=merge-duplicates"}});
+    EXPECT_EQ(merged.status, 201) << merged.body.constData();
+    EXPECT_EQ(items("client_uuid=eq." + uuid), QStringList{"Book (2nd)"});
+}
+
+TEST_F(RestFiltersTest, InsertFillsTheDefaultsClientsRelyOn) {
+    const QJsonObject row = http->insert("input", {{"item", "Tea"}, {"user_id", user.id}, {"wallet_id", wallet}}, user);
+    EXPECT_GT(row.value("id").toInteger(), 0);
+    EXPECT_EQ(row.value("client_uuid").toString().size(), 36);
+    EXPECT_TRUE(QDateTime::fromString(row.value("created_at").toString(), Qt::ISODateWithMs).isValid());
+    EXPECT_FALSE(row.value("version").isNull());
+    // A null client_uuid is replaced too, and two such rows do not collide.
+    const QJsonObject a = http->insert("input", {{"item", "A"}, {"client_uuid", QJsonValue::Null}, {"user_id", user.id}}, user);
+    const QJsonObject b = http->insert("input", {{"item", "B"}, {"client_uuid", QJsonValue::Null}, {"user_id", user.id}}, user);
+    EXPECT_NE(a.value("client_uuid").toString(), b.value("client_uuid").toString());
+}

@@ -1,0 +1,171 @@
+#include <QFile>
+#include <QMap>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+#include "backend_http.h"
+
+// Row-level access for every relation that holds user data, driven by the schema
+// description so that a relation added later is covered too: user B can neither read,
+// change nor delete user A's rows, and the anonymous key reads nothing.
+namespace {
+
+QJsonArray describedRelations() {
+    QFile f(QStringLiteral(DOVRA_SOURCE_DIR "/schema/relations.json"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QJsonDocument::fromJson(f.readAll()).object().value("relations").toArray();
+}
+
+bool holdsUserData(const QJsonObject& relation) {
+    if (relation.value("name").toString() == "profile") return true;
+    for (const QJsonValue& c : relation.value("columns").toArray()) {
+        const QString name = c.toObject().value("name").toString();
+        if (name == "user_id" || name == "wallet_id" || name == "challenge_id" || name == "budget_id") return true;
+    }
+    return false;
+}
+
+QJsonValue sampleValue(const QString& type) {
+    if (type.startsWith('_')) return QJsonArray{};
+    if (type.startsWith("int")) return 1;
+    if (type.startsWith("float") || type == "numeric") return 1.5;
+    if (type == "bool") return false;
+    if (type == "timestamptz" || type == "timestamp") return "2024-05-01T10:00:00Z";
+    if (type == "date") return "2024-05-01";
+    if (type == "time" || type == "timetz") return "08:30:00";
+    if (type == "uuid") return QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (type == "json" || type == "jsonb") return QJsonObject{};
+    return "sample";
+}
+
+}  // namespace
+
+class RowAccessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
+        ASSERT_TRUE(backend.start());
+        http = std::make_unique<BackendHttp>(backend);
+        for (const QJsonValue& v : describedRelations()) relations.insert(v.toObject().value("name").toString(), v.toObject());
+        alice = http->signUp("alice@example.com");
+        bob = http->signUp("bob@example.com");
+        for (const TestUser* u : {&alice, &bob}) http->insert("profile", {{"id", u->id}, {"name", "P"}}, *u);
+    }
+
+    // A row of the relation owned by `owner`, with every required column filled and
+    // every reference pointing at the owner's own rows (made on demand).
+    QJsonObject rowFor(const QString& name, const TestUser& owner) {
+        const QJsonObject relation = relations.value(name);
+        const QString primaryKey = relation.value("primaryKey").toString();
+        QJsonObject row;
+        for (const QJsonValue& v : relation.value("columns").toArray()) {
+            const QJsonObject c = v.toObject();
+            const QString column = c.value("name").toString();
+            const QString reference = c.value("references").toString();
+            if (column == primaryKey && name != "profile") continue;
+            if (column == "user_id" || (name == "profile" && column == "id")) row.insert(column, owner.id);
+            else if (!reference.isEmpty() && reference.section('.', 0, 0) != "profile")
+                row.insert(column, idOf(reference.section('.', 0, 0), owner));
+            else if (column == "wallet_id") row.insert(column, idOf("wallet", owner));
+            else if (column == "challenge_id") row.insert(column, idOf("challenge", owner));
+            else if (column == "budget_id") row.insert(column, idOf("budget", owner));
+            else if (!c.value("nullable").toBool(true) && !c.contains("default"))
+                row.insert(column, sampleValue(c.value("type").toString()));
+        }
+        return row;
+    }
+
+    QJsonValue idOf(const QString& name, const TestUser& owner) {
+        const QString key = name + '/' + owner.id;
+        if (!made.contains(key)) {
+            const QJsonObject stored = http->insert(name, rowFor(name, owner), owner);
+            made.insert(key, stored.value(relations.value(name).value("primaryKey").toString("id")));
+        }
+        return made.value(key);
+    }
+
+    BackendProcess backend;
+    std::unique_ptr<BackendHttp> http;
+    QMap<QString, QJsonObject> relations;
+    QMap<QString, QJsonValue> made;
+    TestUser alice, bob;
+};
+
+TEST_F(RowAccessTest, OtherUsersAndTheAnonymousKeyCannotReachARow) {
+    int covered = 0;
+    for (const QJsonObject& relation : relations) {
+        const QString name = relation.value("name").toString();
+        const QString key = relation.value("primaryKey").toString();
+        if (relation.value("kind").toString() != "table" || key.isEmpty() || !holdsUserData(relation)) continue;
+        SCOPED_TRACE(name.toStdString());
+        QJsonValue id = name == "profile" ? QJsonValue(alice.id) : idOf(name, alice);
+        const QString idText = id.isString() ? id.toString() : QString::number(id.toInteger());
+        const QString path = "/rest/v1/" + name + "?" + key + "=eq." + idText;
+        ASSERT_EQ(http->get(path, alice.token).array().size(), 1) << "the owner reads the row";
+
+        EXPECT_TRUE(http->get(path, bob.token).array().isEmpty());
+        const HttpResult anonymous = http->get(path);
+        EXPECT_EQ(anonymous.status, 401);
+        EXPECT_TRUE(anonymous.array().isEmpty());
+
+        // Bob tries to take the row over, then to delete it: nothing is touched.
+        QJsonObject takeOver;
+        for (const QJsonValue& c : relation.value("columns").toArray()) {
+            if (c.toObject().value("name").toString() == "user_id") takeOver.insert("user_id", bob.id);
+        }
+        if (takeOver.isEmpty()) takeOver.insert(key, id);
+        const HttpResult patched = http->patch(path, takeOver, bob.token);
+        EXPECT_TRUE(patched.array().isEmpty()) << patched.body.constData();
+        EXPECT_TRUE(http->remove(path, bob.token).array().isEmpty());
+        EXPECT_EQ(http->get(path, alice.token).array().size(), 1) << "the row is still there";
+        ++covered;
+    }
+    EXPECT_GE(covered, 8);
+}
+
+TEST_F(RowAccessTest, ViewsShowOnlyTheCallersRows) {
+    for (const char* table : {"input", "category", "budget"}) idOf(table, alice);
+    for (const QJsonObject& relation : relations) {
+        const QString name = relation.value("name").toString();
+        if (relation.value("kind").toString() != "view" || !holdsUserData(relation)) continue;
+        SCOPED_TRACE(name.toStdString());
+        const HttpResult asBob = http->get("/rest/v1/" + name, bob.token);
+        if (asBob.status == 404) continue;  // a view without SQL yet
+        EXPECT_EQ(asBob.status, 200) << asBob.body.constData();
+        for (const QJsonValue& row : asBob.array()) {
+            EXPECT_NE(row.toObject().value("user_id").toString(), alice.id) << row.toObject().value("id").toVariant().toString().toStdString();
+        }
+        EXPECT_EQ(http->get("/rest/v1/" + name).status, 401);
+    }
+}
+
+TEST_F(RowAccessTest, RowsCannotBeWrittenIntoSomeoneElsesWallet) {
+    const QJsonValue aliceWallet = idOf("wallet", alice);
+    const HttpResult intrusion =
+        http->post("/rest/v1/input", {{"item", "spam"}, {"user_id", bob.id}, {"wallet_id", aliceWallet}}, bob.token);
+    EXPECT_EQ(intrusion.status, 403);
+    EXPECT_EQ(intrusion.object().value("code").toString(), "42501");
+    const HttpResult asAlice = http->post("/rest/v1/input", {{"item", "forged"}, {"user_id", alice.id}}, bob.token);
+    EXPECT_EQ(asAlice.status, 403);
+    EXPECT_TRUE(http->get("/rest/v1/input?item=in.(spam,forged)", alice.token).array().isEmpty());
+}
+
+TEST_F(RowAccessTest, AWalletsMembersShareItsRowsAndTheNewWalletHasItsOwner) {
+    const QJsonValue wallet = idOf("wallet", alice);
+    const QJsonArray members = http->get("/rest/v1/wallet_members?wallet_id=eq." + QString::number(wallet.toInteger()),
+                                         alice.token).array();
+    ASSERT_EQ(members.size(), 1);
+    EXPECT_EQ(members.first().toObject().value("user_id").toString(), alice.id);
+    EXPECT_EQ(members.first().toObject().value("role").toString(), "Owner");
+
+    http->insert("input", {{"item", "shared lunch"}, {"user_id", alice.id}, {"wallet_id", wallet}}, alice);
+    // Bob can join only while the wallet has an open invitation.
+    const QJsonObject membership{{"wallet_id", wallet}, {"user_id", bob.id}, {"role", "Member"}};
+    EXPECT_EQ(http->post("/rest/v1/wallet_members", membership, bob.token).status, 403);
+    const QJsonObject invite = http->insert("wallet_invites", {{"wallet_id", wallet}, {"user_id", alice.id}}, alice);
+    EXPECT_EQ(QUuid::fromString(invite.value("id").toString()).isNull(), false);
+    EXPECT_EQ(http->post("/rest/v1/wallet_members", membership, bob.token).status, 201);
+    const QJsonArray seen = http->get("/rest/v1/input?wallet_id=eq." + QString::number(wallet.toInteger()), bob.token).array();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen.first().toObject().value("item").toString(), "shared lunch");
+}
