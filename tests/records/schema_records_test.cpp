@@ -222,6 +222,12 @@ TEST(SchemaRecords, SummaryRecordsWriteOnlyWhatIsSet) {
     EXPECT_EQ(slice.serialize(), QStringLiteral(R"({"categoryTitle":"Food","categoryIdList":"[\"1\",\"2\"]"})"));
     EXPECT_EQ(slice.categoryId(), 0);
     EXPECT_TRUE(slice.toString().startsWith(QStringLiteral("SumOfCategoryStruct({categoryTitle: Food")));
+
+    LogCapture log;
+    CalendarDayStruct noInstant;
+    noInstant.calendarDate = QDateTime();
+    EXPECT_EQ(noInstant.serialize(), QStringLiteral("{}"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Error serializing parameter: ")));
 }
 
 TEST(SchemaEnums, NamesAreExactAndBelongToOneEnumeration) {

@@ -53,6 +53,20 @@ QString toText(const QList<R>& v) {
     return jsonArrayOfTexts(texts);
 }
 
+// The entry's text, or none with the serializing error line for a value that has no
+// text form (a date-time that is no instant).
+template <class T>
+std::optional<QString> writeText(const T& v) {
+    return toText(v);
+}
+inline std::optional<QString> writeText(const QDateTime& v) {
+    if (!v.isValid()) {
+        logParamSerializeError(QStringLiteral("an invalid date-time has no instant"));
+        return std::nullopt;
+    }
+    return toText(v);
+}
+
 // --- reading a serialisable-map entry (present and not null) ---
 template <class T>
 struct TextReader;

@@ -34,7 +34,10 @@ public:
     SerializableMap toSerializableMap() const {
         SerializableMap map;
         forEachField(self(), [&](const auto& field) {
-            if (field.isSet()) map.append({QString(field.key()), field_conversions::toText(*field.held())});
+            if (!field.isSet()) return;
+            if (std::optional<QString> text = field_conversions::writeText(*field.held())) {
+                map.append({QString(field.key()), *text});
+            }
         });
         return map;
     }
