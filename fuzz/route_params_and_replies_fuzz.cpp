@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    switch (data[0] % 16) {
+    switch (data[0] % 19) {
     case 0: readParam<qint64>(text, ParamType::Int); break;
     case 1: readParam<double>(text, ParamType::Double); break;
     case 2: readParam<bool>(text, ParamType::Bool); break;
@@ -84,7 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 12: readReply<TransactionDataMultipleApiResponseStruct>(text); break;
     case 13: readReply<AudioTranscriptionStruct>(text); break;
     case 14: readReply<BudgetSummaryApiResponseStruct>(text); break;
-    default: readStoredRecord<BudgetMultiCatInputStruct>(text); break;
+    case 15: readStoredRecord<BudgetMultiCatInputStruct>(text); break;
+    case 16: readParam<LatLng>(text, ParamType::LatLng); break;
+    case 17: readParam<FFPlace>(text, ParamType::FFPlace); break;
+    default: readParam<FFUploadedFile>(text, ParamType::FFUploadedFile); break;
     }
     return 0;
 }

@@ -170,3 +170,46 @@ TEST(RouteParamCodec, WithoutNullsKeepsTheOrderOfWhatIsLeft) {
     const TextEntries left = withoutNulls({{"z", QStringLiteral("1")}, {"y", std::nullopt}, {"a", QString()}});
     EXPECT_EQ(left, (TextEntries{{"z", "1"}, {"a", ""}}));
 }
+
+TEST(RouteParamCodec, CoordinatesPlacesAndFiles) {
+    EXPECT_EQ(serializeParam(LatLng{10.5, 106}, ParamType::LatLng), QStringLiteral("10.5,106.0"));
+    EXPECT_EQ(deserializeParam<LatLng>(text(" 52.52 , 13 "), ParamType::LatLng), (LatLng{52.52, 13}));
+
+    FFPlace place;
+    place.latLng = LatLng{1.5, -2};
+    place.name = QStringLiteral("Café \"Ost\"");
+    place.zipCode = QStringLiteral("10115");
+    const std::optional<QString> placeText = serializeParam(place, ParamType::FFPlace);
+    EXPECT_EQ(placeText, QStringLiteral(R"({"latLng":"1.5,-2.0","name":"Café \"Ost\"","address":"","city":"",)"
+                                        R"("state":"","country":"","zipCode":"10115"})"));
+    EXPECT_EQ(deserializeParam<FFPlace>(placeText, ParamType::FFPlace), place);
+    const std::optional<FFPlace> bare = deserializeParam<FFPlace>(text(R"({"city":"Oslo"})"), ParamType::FFPlace);
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->latLng, (LatLng{0, 0}));
+    EXPECT_EQ(bare->city, QStringLiteral("Oslo"));
+
+    FFUploadedFile file;
+    file.name = QStringLiteral("voice.m4a");
+    file.bytes = QByteArray("\x00\xff\x10", 3);
+    file.height = 2.0;
+    const std::optional<FFUploadedFile> fileBack =
+        deserializeParam<FFUploadedFile>(serializeParam(file, ParamType::FFUploadedFile), ParamType::FFUploadedFile);
+    ASSERT_TRUE(fileBack);
+    EXPECT_EQ(fileBack->bytes, file.bytes);
+    EXPECT_EQ(fileBack->height, 2.0);
+
+    LogCapture log;
+    EXPECT_EQ(deserializeParam<LatLng>(text("1,2,3"), ParamType::LatLng), std::nullopt);
+    EXPECT_FALSE(log.contains(kReadError));
+    const char* badPlaces[] = {R"({"latLng":"x,1"})", R"({"latLng":5})", R"({"name":7})", "[]"};
+    for (const char* bad : badPlaces) {
+        log.lines().clear();
+        EXPECT_EQ(deserializeParam<FFPlace>(text(bad), ParamType::FFPlace), std::nullopt) << bad;
+        EXPECT_TRUE(log.contains(kReadError)) << bad;
+    }
+    log.lines().clear();
+    EXPECT_FALSE(deserializeParam<FFUploadedFile>(text(R"({"bytes":"abc"})"), ParamType::FFUploadedFile));
+    EXPECT_TRUE(log.contains(kReadError));
+    EXPECT_EQ(deserializeParam<LatLng>(text("a,1"), ParamType::LatLng), std::nullopt);
+    EXPECT_TRUE(log.contains(kReadError));
+}

@@ -31,6 +31,57 @@ std::optional<DateTimeRange> ParamCodec<DateTimeRange>::read(const QString& text
     return range;
 }
 
+std::optional<LatLng> ParamCodec<LatLng>::read(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 2) return std::nullopt;
+    const std::optional<double> latitude = doubleFromParamText(parts[0].trimmed());
+    const std::optional<double> longitude = doubleFromParamText(parts[1].trimmed());
+    if (!latitude || !longitude) throw ParamDecodeError(QStringLiteral("not a coordinate: ") + text);
+    return LatLng{*latitude, *longitude};
+}
+
+namespace {
+
+// The place's fields in the order they are written, with where each one lives.
+const std::pair<const char*, QString FFPlace::*> kPlaceTexts[] = {
+    {"name", &FFPlace::name},   {"address", &FFPlace::address}, {"city", &FFPlace::city},
+    {"state", &FFPlace::state}, {"country", &FFPlace::country}, {"zipCode", &FFPlace::zipCode},
+};
+
+}  // namespace
+
+std::optional<QString> ParamCodec<FFPlace>::write(const FFPlace& value) {
+    TextEntries entries{{QStringLiteral("latLng"), value.latLng.serialize()}};
+    for (const auto& [key, member] : kPlaceTexts) entries.append({QString::fromLatin1(key), value.*member});
+    return jsonObjectOfTexts(entries);
+}
+
+std::optional<FFPlace> ParamCodec<FFPlace>::read(const QString& text) {
+    const QJsonObject object = decodeParamObject(text, false);
+    FFPlace place;
+    const QJsonValue latLng = object.value(QStringLiteral("latLng"));
+    if (!latLng.isUndefined() && !latLng.isNull()) {
+        const std::optional<LatLng> coordinate =
+            latLng.isString() ? ParamCodec<LatLng>::read(latLng.toString()) : std::nullopt;
+        if (!coordinate) throw ParamDecodeError(QStringLiteral("a place's latLng is no coordinate"));
+        place.latLng = *coordinate;
+    }
+    for (const auto& [key, member] : kPlaceTexts) {
+        const QJsonValue v = object.value(QLatin1String(key));
+        if (v.isUndefined() || v.isNull()) continue;
+        if (!v.isString()) throw ParamDecodeError(QStringLiteral("a place's %1 is no text").arg(QLatin1String(key)));
+        place.*member = v.toString();
+    }
+    return place;
+}
+
+std::optional<FFUploadedFile> ParamCodec<FFUploadedFile>::read(const QString& text) {
+    QString error;
+    std::optional<FFUploadedFile> file = FFUploadedFile::deserialize(text, &error);
+    if (!file) throw ParamDecodeError(error);
+    return file;
+}
+
 std::optional<QString> ParamCodec<QColor>::write(const QColor& value) {
     if (!value.isValid()) throw std::invalid_argument("an invalid colour");
     return cssHexText(value);

@@ -12,6 +12,9 @@
 #include "backend/schema/util/field_conversions.h"
 #include "kivo/nav/date_time_range.h"
 #include "kivo/nav/param_type.h"
+#include "kivo/util/ff_place.h"
+#include "kivo/util/ff_uploaded_file.h"
+#include "kivo/util/lat_lng.h"
 
 // One codec per C++ type of parameter value: the kind it travels as, its text, and
 // the value read back from a text. read() gives none for a text it cannot take and
@@ -77,6 +80,27 @@ struct ParamCodec<DateTimeRange> {
     static constexpr ParamType kind = ParamType::DateTimeRange;
     static std::optional<QString> write(const DateTimeRange& value);
     static std::optional<DateTimeRange> read(const QString& text);
+};
+
+template <>
+struct ParamCodec<LatLng> {
+    static constexpr ParamType kind = ParamType::LatLng;
+    static std::optional<QString> write(const LatLng& value) { return value.serialize(); }
+    static std::optional<LatLng> read(const QString& text);
+};
+
+template <>
+struct ParamCodec<FFPlace> {
+    static constexpr ParamType kind = ParamType::FFPlace;
+    static std::optional<QString> write(const FFPlace& value);
+    static std::optional<FFPlace> read(const QString& text);
+};
+
+template <>
+struct ParamCodec<FFUploadedFile> {
+    static constexpr ParamType kind = ParamType::FFUploadedFile;
+    static std::optional<QString> write(const FFUploadedFile& value) { return value.serialize(); }
+    static std::optional<FFUploadedFile> read(const QString& text);
 };
 
 template <>
