@@ -1,0 +1,216 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "kivo/internationalization/ff_localizations.h"
+#include "kivo/internationalization/translations_catalogue.h"
+
+namespace {
+
+// Languages whose file must hold every key of the catalogue. Translators add their
+// code here once their file is complete.
+const QStringList kCompleteLanguages = {QStringLiteral("en")};
+
+const QString kDataFolder = QStringLiteral(DOVRA_SOURCE_DIR "/app/kivo/internationalization/data");
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+QJsonObject readObject(const QString& path) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(readFile(path), &error);
+    EXPECT_TRUE(document.isObject()) << path.toStdString() << ": " << error.errorString().toStdString();
+    return document.object();
+}
+
+QStringList stringList(const QJsonValue& value) {
+    QStringList list;
+    for (const QJsonValue& item : value.toArray()) list.append(item.toString());
+    return list;
+}
+
+// A JSON object silently keeps one of two equal keys, so duplicates are found in the text.
+QStringList duplicateTopLevelKeys(const QByteArray& json) {
+    static const QRegularExpression keyLine(QStringLiteral("^  \"((?:[^\"\\\\]|\\\\.)*)\": "),
+                                            QRegularExpression::MultilineOption);
+    QSet<QString> seen;
+    QStringList duplicates;
+    for (auto match = keyLine.globalMatch(QString::fromUtf8(json)); match.hasNext();) {
+        const QString key = match.next().captured(1);
+        if (seen.contains(key)) duplicates.append(key);
+        seen.insert(key);
+    }
+    return duplicates;
+}
+
+}  // namespace
+
+TEST(TranslationsCatalogueData, StructureHoldsEveryScreenMapWithUniqueKeys) {
+    const auto outline = TranslationsCatalogueData::loadOutline(kDataFolder);
+    EXPECT_EQ(outline.size(), 149u);
+    QSet<QString> keys;
+    QSet<QString> names;
+    int entries = 0;
+    for (const ScreenMapOutline& screen : outline) {
+        EXPECT_FALSE(screen.keys.isEmpty()) << screen.name.toStdString();
+        EXPECT_FALSE(names.contains(screen.name)) << "screen map listed twice: " << screen.name.toStdString();
+        names.insert(screen.name);
+        for (const QString& key : screen.keys) {
+            EXPECT_FALSE(key.isEmpty());
+            EXPECT_FALSE(keys.contains(key)) << "key in two screen maps: " << key.toStdString();
+            keys.insert(key);
+            ++entries;
+        }
+    }
+    EXPECT_EQ(entries, 1183);
+    EXPECT_EQ(keys.size(), 1183);
+}
+
+TEST(TranslationsCatalogueData, LanguageFilesUseKnownKeysAndCodesAndHonourTheRemarks) {
+    const QJsonObject catalogue = readObject(kDataFolder + QStringLiteral("/catalogue.json"));
+    EXPECT_EQ(stringList(catalogue[QStringLiteral("languages")]), TranslationsCatalogueData::languageCodes());
+    QSet<QString> keys;
+    for (const ScreenMapOutline& screen : TranslationsCatalogueData::loadOutline(kDataFolder)) {
+        for (const QString& key : screen.keys) keys.insert(key);
+    }
+    const QJsonObject remarks = catalogue[QStringLiteral("remarks")].toObject();
+    for (auto it = remarks.begin(); it != remarks.end(); ++it) {
+        EXPECT_TRUE(keys.contains(it.key())) << "remark on an unknown key: " << it.key().toStdString();
+        for (const QString& field : {QStringLiteral("empty"), QStringLiteral("absent")}) {
+            for (const QString& code : stringList(it.value()[field])) {
+                EXPECT_TRUE(TranslationsCatalogueData::languageCodes().contains(code)) << code.toStdString();
+            }
+        }
+    }
+
+    const QString folder = kDataFolder + QStringLiteral("/translations/");
+    for (const QString& code : TranslationsCatalogueData::languageCodes()) {
+        SCOPED_TRACE(code.toStdString());
+        const QByteArray raw = readFile(folder + code + QStringLiteral(".json"));
+        EXPECT_EQ(duplicateTopLevelKeys(raw), QStringList());
+        const QJsonObject texts = readObject(folder + code + QStringLiteral(".json"));
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            EXPECT_TRUE(keys.contains(it.key())) << "unknown key " << it.key().toStdString();
+            EXPECT_TRUE(it.value().isString()) << it.key().toStdString();
+        }
+        for (auto it = remarks.begin(); it != remarks.end(); ++it) {
+            const QJsonObject remark = it.value().toObject();
+            if (stringList(remark[QStringLiteral("absent")]).contains(code)) {
+                EXPECT_FALSE(texts.contains(it.key())) << "text for an absent language: " << it.key().toStdString();
+            }
+            if (stringList(remark[QStringLiteral("empty")]).contains(code)) {
+                EXPECT_EQ(texts.value(it.key()), QJsonValue(QString())) << it.key().toStdString();
+            }
+        }
+    }
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files);
+    EXPECT_EQ(files.size(), 10) << files.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(TranslationsCatalogueData, CompleteLanguagesHoldEveryTextTheRemarksAllow) {
+    const QJsonObject remarks =
+        readObject(kDataFolder + QStringLiteral("/catalogue.json"))[QStringLiteral("remarks")].toObject();
+    const QJsonObject english = readObject(kDataFolder + QStringLiteral("/translations/en.json"));
+    for (const QString& code : kCompleteLanguages) {
+        SCOPED_TRACE(code.toStdString());
+        const QJsonObject texts = readObject(kDataFolder + QStringLiteral("/translations/") + code + QStringLiteral(".json"));
+        for (const ScreenMapOutline& screen : TranslationsCatalogueData::loadOutline(kDataFolder)) {
+            for (const QString& key : screen.keys) {
+                const QJsonObject remark = remarks.value(key).toObject();
+                if (stringList(remark[QStringLiteral("absent")]).contains(code)) continue;
+                ASSERT_TRUE(texts.contains(key)) << "missing " << key.toStdString();
+                const QString text = texts.value(key).toString();
+                const bool mayBeEmpty = stringList(remark[QStringLiteral("empty")]).contains(code) ||
+                                        english.value(key).toString().isEmpty();
+                if (!mayBeEmpty) {
+                    EXPECT_FALSE(text.isEmpty()) << "empty " << key.toStdString();
+                }
+                if (remark[QStringLiteral("sameInAll")].toBool()) {
+                    EXPECT_EQ(text, english.value(key).toString()) << key.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST(TranslationsCatalogue, EveryEntryHoldsEnglishAndOnlyKnownCodes) {
+    const TranslationMap& catalogue = kTranslationsMap();
+    EXPECT_EQ(catalogue.size(), 1183);
+    for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
+        EXPECT_TRUE(it->contains(QStringLiteral("en"))) << it.key().toStdString();
+        for (const QString& code : it->keys()) {
+            EXPECT_TRUE(TranslationsCatalogueData::languageCodes().contains(code)) << code.toStdString();
+        }
+    }
+    EXPECT_EQ(&kTranslationsMap(), &catalogue) << "built once and kept";
+}
+
+TEST(TranslationsCatalogue, TextsKeepEveryCharacter) {
+    const TranslationMap& catalogue = kTranslationsMap();
+    const auto en = [&](const char* key) { return catalogue.value(QLatin1String(key)).value(QStringLiteral("en")); };
+    EXPECT_EQ(en("g1j06heg"), QStringLiteral("Already got an account? "));
+    EXPECT_EQ(en("qultrvar"), QStringLiteral(" Hours"));
+    EXPECT_EQ(en("4jmmsiab"), QStringLiteral(" "));
+    EXPECT_EQ(en("7a3xvetp"), QString());
+    EXPECT_EQ(en("mmymvnrr"),
+              QStringLiteral("Note: Please ensure that you have created your desire categories in Dovra before "
+                             "importing.\nMaximum of 1000 rows of transaction data can be imported at once. "));
+    EXPECT_EQ(en("klrtf6ui").count(QLatin1Char('\n')), 3);
+    EXPECT_TRUE(en("update_available_message").contains(QStringLiteral("{version}")));
+    EXPECT_EQ(en("j287k021"), QStringLiteral("Give a name for your wallet, like \"Daily Expense\""));
+    EXPECT_TRUE(en("92g9pkeb").startsWith(QLatin1Char('"')) && en("92g9pkeb").endsWith(QStringLiteral("⭐\"")));
+    EXPECT_TRUE(en("92g9pkeb").contains(QStringLiteral("😲")));
+}
+
+TEST(TranslationsCatalogue, MergeReplacesWholeEntriesAndFoldGrowsTheFirstMap) {
+    const LanguageMap earlier{{QStringLiteral("en"), QStringLiteral("Old")}, {QStringLiteral("id"), QStringLiteral("Lama")}};
+    const LanguageMap later{{QStringLiteral("en"), QStringLiteral("New")}, {QStringLiteral("fr"), QString()}};
+    TranslationMap first{{QStringLiteral("shared"), earlier}, {QStringLiteral("onlyFirst"), earlier}};
+    const TranslationMap second{{QStringLiteral("shared"), later}, {QStringLiteral("onlySecond"), later}};
+
+    TranslationMap& merged = mergeTranslationMaps(first, second);
+    EXPECT_EQ(&merged, &first);
+    EXPECT_EQ(first.size(), 3);
+    EXPECT_EQ(first.value(QStringLiteral("shared")), later) << "no language of the earlier entry survives";
+    EXPECT_EQ(first.value(QStringLiteral("onlyFirst")), earlier);
+    EXPECT_EQ(second.size(), 2) << "the merged map is left unchanged";
+
+    const TranslationMap folded = foldScreenMaps({TranslationMap{{QStringLiteral("k"), earlier}},
+                                                  TranslationMap{{QStringLiteral("k"), later}},
+                                                  TranslationMap{{QStringLiteral("j"), earlier}}});
+    EXPECT_EQ(folded.size(), 2);
+    EXPECT_EQ(folded.value(QStringLiteral("k")), later);
+}
+
+// The loader builds one entry per key even when two screens list it, and leaves out
+// the languages whose file lacks the key.
+TEST(TranslationsCatalogue, KeyListedByTwoScreensIsOneEntry) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath(QStringLiteral("translations"));
+    const auto write = [&](const QString& name, const QByteArray& json) {
+        QFile file(dir.path() + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    };
+    write(QStringLiteral("catalogue.json"),
+          R"({"maps": [{"name": "A", "keys": ["k", "a"]}, {"name": "B", "keys": ["k"]}]})");
+    for (const QString& code : TranslationsCatalogueData::languageCodes()) {
+        write(QStringLiteral("translations/%1.json").arg(code), "{}");
+    }
+    write(QStringLiteral("translations/en.json"), R"({"k": "Key", "a": "A"})");
+    write(QStringLiteral("translations/id.json"), R"({"a": "A id"})");
+    const TranslationMap catalogue = foldScreenMaps(TranslationsCatalogueData::loadScreenMaps(dir.path()));
+    EXPECT_EQ(catalogue.size(), 2);
+    EXPECT_EQ(catalogue.value(QStringLiteral("k")), (LanguageMap{{QStringLiteral("en"), QStringLiteral("Key")}}));
+    EXPECT_EQ(catalogue.value(QStringLiteral("a")).value(QStringLiteral("id")), QStringLiteral("A id"));
+}
