@@ -40,13 +40,16 @@ int main(int argc, char** argv) {
                                         QStringLiteral("FILE"));
     const QCommandLineOption quitAfterFirstFrame(QStringLiteral("quit-after-first-frame"),
                                                  QStringLiteral("Quit once the first frame is drawn."));
-    parser.addOptions({offscreen, screenshot, quitAfterFirstFrame});
+    const QCommandLineOption kitGallery(QStringLiteral("kit-gallery"),
+                                        QStringLiteral("Show the UI kit gallery instead of the app."));
+    parser.addOptions({offscreen, screenshot, quitAfterFirstFrame, kitGallery});
     parser.process(app);
 
     QQmlApplicationEngine engine;
     // Qt 6.4 does not search the resource module folder by default.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml")));
+    engine.load(QUrl(parser.isSet(kitGallery) ? QStringLiteral("qrc:/qt/qml/Dovra/kivo/gallery/KitGalleryWindow.qml")
+                                              : QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) return 1;

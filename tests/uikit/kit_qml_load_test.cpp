@@ -10,7 +10,13 @@ TEST(KitQml, EveryKitComponentLoads) {
     for (const char* path : {"kivo/presenter/PresenterHost.qml", "kivo/presenter/DialogHost.qml",
                              "kivo/presenter/AppToast.qml", "kivo/presenter/AppDialogShell.qml",
                              "kivo/widgets/FFButtonWidget.qml", "kivo/widgets/KivoIconButton.qml",
-                             "kivo/widgets/AutoSizeText.qml", "kivo/widgets/KivoText.qml"}) {
+                             "kivo/widgets/AutoSizeText.qml", "kivo/widgets/KivoText.qml",
+                             "kivo/widgets/KivoDropDown.qml", "kivo/animations/KivoAnimated.qml",
+                             "component/notice_to_user/NoticeToUserWidget.qml",
+                             "component/empty_stats/EmptyStatsWidget.qml",
+                             "component/backend_query_loading/BackendQueryLoadingWidget.qml",
+                             "component/offline_feature_message/OfflineFeatureMessageWidget.qml",
+                             "kivo/gallery/KitGalleryPage.qml", "kivo/gallery/KitGalleryWindow.qml"}) {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Dovra/") + QLatin1String(path)));
         EXPECT_FALSE(component.isError()) << path << ": " << component.errorString().toStdString();
     }

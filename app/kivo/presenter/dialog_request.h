@@ -19,7 +19,7 @@ class DialogRequest : public QObject {
     Q_PROPERTY(bool showDisc READ showDisc CONSTANT)
     Q_PROPERTY(bool closed READ closed NOTIFY finished)
 public:
-    enum class Kind { Confirm, Notice };
+    enum Kind { Confirm, Notice };
     Q_ENUM(Kind)
 
     struct Content {

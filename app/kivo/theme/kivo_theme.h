@@ -62,7 +62,7 @@ class KivoTheme : public QObject {
     Q_PROPERTY(KivoTextStyle bodyMedium READ bodyMedium NOTIFY themeChanged)
     Q_PROPERTY(KivoTextStyle bodySmall READ bodySmall NOTIFY themeChanged)
 public:
-    enum class ThemeMode { System, Light, Dark };
+    enum ThemeMode { System, Light, Dark };
     Q_ENUM(ThemeMode)
 
     // No default constructor: QML must take the one instance through create().
