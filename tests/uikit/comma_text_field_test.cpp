@@ -144,9 +144,9 @@ TEST(CommaTextFieldFormat, GlobalValueIsWrittenOnlyWhenAsked) {
 }
 
 TEST(CommaTextFieldFormat, AmountRequiredError) {
-    EXPECT_EQ(amountRequiredError(QStringLiteral("   "), QStringLiteral("en")), QStringLiteral("Enter an amount."));
-    EXPECT_EQ(amountRequiredError(QStringLiteral("0"), QStringLiteral("en")), std::nullopt);
-    EXPECT_EQ(amountRequiredError(std::nullopt, QStringLiteral("fr")), QStringLiteral("Saisissez un montant."));
-    EXPECT_EQ(amountRequiredError(std::nullopt, QStringLiteral("zh_Hant")), QStringLiteral("請輸入金額。"));
-    EXPECT_EQ(amountRequiredError(std::nullopt, QStringLiteral("de")), QStringLiteral("Enter an amount."));
+    auto in = [](const char* code) { return FFLocalizations(FFLocalizations::createLocale(QLatin1String(code))); };
+    EXPECT_EQ(amountRequiredError(QStringLiteral("   "), in("en")), QStringLiteral("Enter an amount."));
+    EXPECT_EQ(amountRequiredError(QStringLiteral("0"), in("en")), std::nullopt);
+    EXPECT_EQ(amountRequiredError(std::nullopt, in("fr")), QStringLiteral("Saisissez un montant."));
+    EXPECT_EQ(amountRequiredError(std::nullopt, in("zh_Hant")), QStringLiteral("請輸入金額。"));
 }

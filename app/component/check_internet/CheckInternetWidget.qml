@@ -24,7 +24,7 @@ Item {
             objectName: "checkInternetText"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: KitText.lookup(banner.messageKey)
+            text: LocalizationsScope.languageCode, LocalizationsScope.getText(banner.messageKey)
             textStyle: KivoTheme.bodyMedium
         }
         Item {

@@ -1,6 +1,5 @@
 #include "component/comma_text_field/comma_text_field_state.h"
 
-#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -126,18 +125,18 @@ void CommaTextFieldState::store(const QString& plain) {
     emit valueEdited(plain);
 }
 
-std::optional<QString> amountRequiredError(const std::optional<QString>& text, const QString& languageCode) {
+std::optional<QString> amountRequiredError(const std::optional<QString>& text, const FFLocalizations& localizations) {
     if (text && !text->trimmed().isEmpty()) return std::nullopt;
-    static const QHash<QString, QString> messages{
-        {QStringLiteral("es"), QStringLiteral("Introduce un importe.")},
-        {QStringLiteral("fr"), QStringLiteral("Saisissez un montant.")},
-        {QStringLiteral("hi"), QStringLiteral("राशि दर्ज करें।")},
-        {QStringLiteral("id"), QStringLiteral("Masukkan jumlah.")},
-        {QStringLiteral("ja"), QStringLiteral("金額を入力してください。")},
-        {QStringLiteral("ko"), QStringLiteral("금액을 입력해 주세요.")},
-        {QStringLiteral("vi"), QStringLiteral("Hãy nhập số tiền.")},
-        {QStringLiteral("zh_Hans"), QStringLiteral("请输入金额。")},
-        {QStringLiteral("zh_Hant"), QStringLiteral("請輸入金額。")},
-    };
-    return messages.value(languageCode, QStringLiteral("Enter an amount."));
+    return localizations.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Enter an amount."),
+        .esText = QStringLiteral("Introduce un importe."),
+        .frText = QStringLiteral("Saisissez un montant."),
+        .hiText = QStringLiteral("राशि दर्ज करें।"),
+        .idText = QStringLiteral("Masukkan jumlah."),
+        .jaText = QStringLiteral("金額を入力してください。"),
+        .koText = QStringLiteral("금액을 입력해 주세요."),
+        .viText = QStringLiteral("Hãy nhập số tiền."),
+        .zhHansText = QStringLiteral("请输入金额。"),
+        .zhHantText = QStringLiteral("請輸入金額。"),
+    });
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "kivo/internationalization/ff_localizations.h"
+
 // The money-amount field's behaviour: the integer part is grouped with "," every
 // three digits while the user types, one decimal point is kept, the caret keeps its
 // distance from the end, and the plain number text (no commas) is handed on.
@@ -61,5 +63,6 @@ private:
 };
 
 // The shared validator of required amounts: nothing when the text has content,
-// otherwise "Enter an amount." in the given language.
-std::optional<QString> amountRequiredError(const std::optional<QString>& text, const QString& languageCode);
+// otherwise "Enter an amount." in the app's language.
+std::optional<QString> amountRequiredError(const std::optional<QString>& text,
+                                           const FFLocalizations& localizations = FFLocalizations::of());

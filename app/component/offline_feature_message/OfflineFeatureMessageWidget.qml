@@ -33,7 +33,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: KitText.lookup("featoff1")
+            text: LocalizationsScope.languageCode, LocalizationsScope.getText("featoff1")
             textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {color: KivoTheme.secondaryText})
         }
     }

@@ -4,17 +4,13 @@
 #include <QQmlEngine>
 #include <qcoro/qcorosignal.h>
 
+#include "l10n/app_strings.h"
+
 namespace {
 
 AppPresenter*& installedPresenter() {
     static AppPresenter* presenter = nullptr;
     return presenter;
-}
-
-enum class KitText { Cancel, Ok };
-
-QString kitDefaultText(KitText text) {
-    return text == KitText::Cancel ? QStringLiteral("Cancel") : QStringLiteral("OK");
 }
 
 }  // namespace
@@ -101,7 +97,7 @@ QCoro::Task<bool> showAppConfirmDialog(const QString& confirmText, const QString
     content.title = title;
     content.message = options.message;
     content.confirmText = confirmText;
-    content.cancelText = options.cancelText.isEmpty() ? kitDefaultText(KitText::Cancel) : options.cancelText;
+    content.cancelText = options.cancelText.isEmpty() ? AppStrings::cancel() : options.cancelText;
     content.destructive = options.destructive;
     co_return co_await AppPresenter::instance().openDialog(std::move(content));
 }
@@ -111,6 +107,6 @@ QCoro::Task<void> showAppNoticeDialog(const QString& title, const QString& messa
     content.kind = DialogRequest::Kind::Notice;
     content.title = title;
     content.message = message;
-    content.confirmText = buttonText.isEmpty() ? kitDefaultText(KitText::Ok) : buttonText;
+    content.confirmText = buttonText.isEmpty() ? AppStrings::ok() : buttonText;
     co_await AppPresenter::instance().openDialog(std::move(content));
 }

@@ -4,7 +4,7 @@
 
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
-#include "kivo/widgets/kit_text.h"
+#include "kivo/internationalization/ff_localizations.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ QCoro::Task<bool> ConnectivityService::checkConnection() {
 
 bool ConnectivityService::ensureOnline() {
     if (hasNetworkInterface_) return true;
-    showAppSnackBar(KitText::lookup(QStringLiteral("er4f237b")));
+    showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("er4f237b")));
     return false;
 }
 
