@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import Dovra
 
 // Placed once at the root of the window: shows the app's toast and dialogs.
@@ -7,6 +8,16 @@ Item {
     z: 1000
     AppToast {}
     DialogHost {}
+    FileDialog {
+        id: filePicker
+        nameFilters: AppPresenter.filePickFilters
+        onAccepted: AppPresenter.finishFilePick(selectedFile)
+        onRejected: AppPresenter.finishFilePick("")
+    }
+    Connections {
+        target: AppPresenter
+        function onFilePickChanged() { if (AppPresenter.filePickOpen) filePicker.open() }
+    }
     Component.onCompleted: AppPresenter.hostAttached = true
     Component.onDestruction: AppPresenter.hostAttached = false
 }

@@ -86,6 +86,23 @@ QCoro::Task<bool> AppPresenter::openDialog(DialogRequest::Content content) {
     co_return confirmed;
 }
 
+QCoro::Task<QUrl> AppPresenter::requestFilePick(const QStringList& nameFilters) {
+    // One pick at a time: a second request waits for the first to end.
+    while (filePickOpen_) co_await qCoro(this, &AppPresenter::filePickFinished);
+    filePickOpen_ = true;
+    filePickFilters_ = nameFilters;
+    emit filePickChanged();
+    const QUrl file = co_await qCoro(this, &AppPresenter::filePickFinished);
+    co_return file;
+}
+
+void AppPresenter::finishFilePick(const QUrl& file) {
+    if (!filePickOpen_) return;
+    filePickOpen_ = false;
+    emit filePickChanged();
+    emit filePickFinished(file);
+}
+
 void showAppSnackBar(const QString& message, int durationMs) {
     AppPresenter::instance().showToast(message, durationMs);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
@@ -27,6 +28,8 @@ class AppPresenter : public QObject {
     Q_PROPERTY(bool toastLeaving READ toastLeaving NOTIFY toastChanged)
     Q_PROPERTY(bool hostAttached READ hostAttached WRITE setHostAttached NOTIFY hostAttachedChanged)
     Q_PROPERTY(DialogRequest* currentDialog READ currentDialog NOTIFY currentDialogChanged)
+    Q_PROPERTY(bool filePickOpen READ filePickOpen NOTIFY filePickChanged)
+    Q_PROPERTY(QStringList filePickFilters READ filePickFilters NOTIFY filePickChanged)
 public:
     static constexpr int kDefaultToastMs = 4000;
     static constexpr int kFadeMs = 200;
@@ -54,6 +57,13 @@ public:
     // Clears the slot when it still holds this toast.
     Q_INVOKABLE void finishToast(int id);
 
+    bool filePickOpen() const { return filePickOpen_; }
+    QStringList filePickFilters() const { return filePickFilters_; }
+    // Asks the view for one file (its file dialog); an empty URL when the user cancels.
+    QCoro::Task<QUrl> requestFilePick(const QStringList& nameFilters);
+    // The view's answer to the open file pick; an empty URL is a cancel.
+    Q_INVOKABLE void finishFilePick(const QUrl& file);
+
     // Opens a dialog and completes when it closes.
     QCoro::Task<bool> openDialog(DialogRequest::Content content);
 
@@ -61,6 +71,8 @@ signals:
     void toastChanged();
     void hostAttachedChanged();
     void currentDialogChanged();
+    void filePickChanged();
+    void filePickFinished(const QUrl& file);
 
 private:
     QString toastMessage_;
@@ -70,6 +82,8 @@ private:
     bool hostAttached_ = false;
     QTimer toastTimer_;
     QList<QPointer<DialogRequest>> dialogs_;
+    bool filePickOpen_ = false;
+    QStringList filePickFilters_;
 };
 
 // The app's message: one toast, replaced by the next, shown for four seconds.
