@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 
 #include "auth/auth_service.h"
+#include "auth/crypto.h"
 #include "auth/jwt.h"
 #include "auth/session_tokens.h"
 #include "core/api_error.h"
@@ -15,8 +17,15 @@
 #include "core/query_string.h"
 #include "core/schema_builder.h"
 #include "core/schema_catalog.h"
+#include "core/fault_injector.h"
+#include "core/remote_config.h"
 #include "functions/account_deletion.h"
+#include "functions/agent_answer.h"
+#include "functions/budget_proposal.h"
 #include "functions/demo_seed.h"
+#include "functions/transaction_parser.h"
+#include "functions/voice_clips.h"
+#include "sync/sync_stream.h"
 #include "rest/rest_service.h"
 #include "rest/rpc_service.h"
 #include "storage/storage_service.h"
@@ -57,6 +66,8 @@ struct BackendServer::Impl {
         rest = std::make_unique<RestService>(db, catalog);
         rpc = std::make_unique<RpcService>(db, catalog, rest->access());
         deletion = std::make_unique<AccountDeletion>(db, catalog, storage);
+        sync = std::make_unique<SyncStream>(db, catalog, *rest);
+        agent = std::make_unique<AgentAnswer>(*rest);
         DemoSeed::addReferenceData(db, catalog, storage);
         routes();
     }
@@ -79,9 +90,16 @@ struct BackendServer::Impl {
     }
 
     void routes() {
-        server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
             tRequestStart = std::chrono::steady_clock::now();
-            return httplib::Server::HandlerResponse::Unhandled;
+            if (req.path.rfind("/admin/", 0) == 0) return httplib::Server::HandlerResponse::Unhandled;
+            const auto fault = faults.take(QString::fromStdString(req.path), false);
+            if (!fault) return httplib::Server::HandlerResponse::Unhandled;
+            if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+            if (fault->status == 0) return httplib::Server::HandlerResponse::Unhandled;
+            write(res, HttpReply{fault->status, ApiError(fault->status, "injected", "injected fault").toJson(),
+                                 "application/json", {}});
+            return httplib::Server::HandlerResponse::Handled;
         });
         // One line per request: method, path, status and time. Never the query, the
         // headers or the body, which may carry tokens or the user's data.
@@ -148,8 +166,73 @@ struct BackendServer::Impl {
         server.Post(R"(/storage/v1/object/([^/]+)/(.+))", uploadHandler);
         server.Put(R"(/storage/v1/object/([^/]+)/(.+))", uploadHandler);
 
+        // Before the general function route, which would otherwise take it.
+        server.Post(R"(/functions/v1/dovra-agent)", [this](const httplib::Request& req, httplib::Response& res) {
+            try {
+                agentStream(req, res);
+            } catch (const ApiError& e) {
+                write(res, HttpReply{e.status, e.toJson(), "application/json", {}});
+            }
+        });
+
         server.Post(R"(/functions/v1/([A-Za-z0-9_-]+))", [this](const httplib::Request& req, httplib::Response& res) {
             guarded(res, [&] { return function(QString::fromStdString(req.matches[1].str()), req); });
+        });
+
+        auto syncHandler = [this](const httplib::Request& req, httplib::Response& res) {
+            try {
+                const Caller who = caller(req);
+                if (who.isAnonymous()) throw ApiError(401, "unauthorized", QStringLiteral("sign in first"));
+                const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                const QJsonValue cp = body.value("checkpoint");
+                const QString checkpoint = cp.isDouble() ? QString::number(cp.toInteger()) : cp.toString();
+                stream(res, "application/x-ndjson", QString::fromStdString(req.path),
+                       [this, who, checkpoint](const auto& write) { sync->serve(who, checkpoint, write); });
+            } catch (const ApiError& e) {
+                write(res, HttpReply{e.status, e.toJson(), "application/json", {}});
+            }
+        };
+        server.Post("/sync/stream", syncHandler);
+
+        server.Get("/remote-config/v1", [this](const httplib::Request&, httplib::Response& res) {
+            write(res, HttpReply::json(200, RemoteConfig::values(settings.remoteConfigFile)));
+        });
+
+        server.Post("/admin/v1/faults", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                FaultInjector::Fault fault;
+                fault.pathPrefix = o.value("path").toString();
+                fault.status = o.value("status").toInt();
+                fault.delayMs = o.value("delay_ms").toInt();
+                fault.cutAfterBytes = o.value("cut_after_bytes").toInt(-1);
+                fault.malformedUtf8 = o.value("malformed_utf8").toBool();
+                fault.times = o.value("times").toInt(-1);
+                if (!fault.pathPrefix.startsWith('/')) throw ApiError::badRequest(QStringLiteral("path must start with /"));
+                faults.add(fault);
+                return HttpReply::empty(204);
+            });
+        });
+        server.Delete("/admin/v1/faults", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                faults.clear();
+                return HttpReply::empty(204);
+            });
+        });
+        server.Post("/admin/v1/voice-clips", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                const QString hash = o.contains("audio_base64")
+                                         ? Crypto::sha256Hex(QByteArray::fromBase64(o.value("audio_base64").toString().toLatin1()))
+                                         : o.value("sha256").toString();
+                if (hash.size() != 64 || o.value("text").toString().isEmpty())
+                    throw ApiError::badRequest(QStringLiteral("give sha256 (or audio_base64) and text"));
+                voiceClips.remember(hash, o.value("text").toString());
+                return HttpReply::empty(204);
+            });
         });
 
         server.Post("/test-idp/token", [this](const httplib::Request& req, httplib::Response& res) {
@@ -159,12 +242,88 @@ struct BackendServer::Impl {
 
     HttpReply function(const QString& name, const httplib::Request& req) {
         const Caller who = caller(req);
+        const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+        // These read nothing of the caller's: the app sends them with the project key.
+        if (name == "add-transaction-current-v2") return HttpReply::json(200, TransactionParser().reply(body));
+        if (name == "budget-with-ai") return HttpReply::json(200, BudgetProposal::reply(body));
+        if (name == "voice-transcribe") {
+            if (!req.has_file("file")) throw ApiError::badRequest(QStringLiteral("a multipart \"file\" is required"));
+            const QString text = voiceClips.transcribe(QByteArray::fromStdString(req.get_file_value("file").content));
+            if (text.isNull())
+                throw ApiError(422, "not_transcribed", QStringLiteral("This recording could not be transcribed."));
+            return HttpReply::json(200, QJsonObject{{"text", text}});
+        }
+        if (who.isAnonymous()) throw ApiError(401, "unauthorized", QStringLiteral("sign in first"));
         if (name == "delete-account") {
-            if (who.isAnonymous()) throw ApiError(401, "unauthorized", QStringLiteral("sign in first"));
             deletion->deleteUser(who.userId);
             return HttpReply::json(200, QJsonObject{{"success", true}});
         }
         throw ApiError(404, "not_found", QStringLiteral("Function not found"));
+    }
+
+    // Writes one streamed response: `produce` gets a writer that reports whether the
+    // client still listens; injected cuts and malformed bytes apply here.
+    void stream(httplib::Response& res, const char* contentType, const QString& path,
+                std::function<void(const std::function<bool(const std::string&)>&)> produce) {
+        auto fault = faults.take(path, true);
+        res.set_chunked_content_provider(contentType, [produce, fault](size_t, httplib::DataSink& sink) {
+            FaultyWriter faulty(fault);
+            bool cut = false;
+            const auto writer = [&](const std::string& bytes) {
+                const auto filtered = faulty.filter(bytes);
+                if (!filtered) {
+                    cut = true;
+                    return false;
+                }
+                return sink.write(filtered->data(), filtered->size());
+            };
+            try {
+                produce(writer);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "[backend] stream failed: %s\n", e.what());
+                return false;
+            }
+            // A cut stream ends without its closing chunk, like a dropped connection.
+            if (cut) return false;
+            sink.done();
+            return true;
+        });
+    }
+
+    void agentStream(const httplib::Request& req, httplib::Response& res) {
+        const Caller who = caller(req);
+        if (who.isAnonymous()) throw ApiError(401, "unauthorized", QStringLiteral("sign in first"));
+        const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+        stream(res, "text/event-stream", QString::fromStdString(req.path), [this, who, body](const auto& write) {
+            const auto event = [&](const char* name, const QJsonObject& data) {
+                return write(std::string("event: ") + name + "\ndata: " +
+                             QJsonDocument(data).toJson(QJsonDocument::Compact).toStdString() + "\n\n");
+            };
+            if (!event("start", {})) return;
+            if (!event("tool_start", {{"name", "transactions_summary"}})) return;
+            CallerScope scope(who);
+            QString answer;
+            try {
+                answer = agent->answer(body);
+            } catch (const std::exception& e) {
+                event("error", {{"message", "could not read your transactions"}});
+                return;
+            }
+            if (!event("tool", {{"name", "transactions_summary"}})) return;
+            for (const QString& piece : answer.split(' ')) {
+                if (!event("delta", {{"text", piece + ' '}})) return;
+            }
+            event("done", {});
+        });
+    }
+
+    // Admin endpoints answer only on loopback and only with the admin token.
+    void requireAdmin(const httplib::Request& req) {
+        const bool loopback = req.remote_addr == "127.0.0.1" || req.remote_addr == "::1" ||
+                              req.remote_addr.rfind("::ffff:127.", 0) == 0;
+        const QByteArray token = QByteArray::fromStdString(req.get_header_value("x-admin-token"));
+        if (!loopback || settings.adminToken.isEmpty() || !Crypto::constantTimeEquals(token, settings.adminToken))
+            throw ApiError(403, "forbidden", QStringLiteral("admin access refused"));
     }
 
     // The local identity provider: signs an id token for whoever asks, so that the
@@ -193,6 +352,10 @@ struct BackendServer::Impl {
     std::unique_ptr<RestService> rest;
     std::unique_ptr<RpcService> rpc;
     std::unique_ptr<AccountDeletion> deletion;
+    std::unique_ptr<SyncStream> sync;
+    FaultInjector faults;
+    VoiceClips voiceClips{db};
+    std::unique_ptr<AgentAnswer> agent;
     httplib::Server server;
 };
 
@@ -216,4 +379,7 @@ bool BackendServer::run() {
     return impl_->server.listen_after_bind();
 }
 
-void BackendServer::stop() { impl_->server.stop(); }
+void BackendServer::stop() {
+    impl_->sync->stop();
+    impl_->server.stop();
+}

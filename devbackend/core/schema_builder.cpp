@@ -149,6 +149,7 @@ CREATE TABLE IF NOT EXISTS _storage_objects (
 CREATE TABLE IF NOT EXISTS _push_tokens (
   token TEXT PRIMARY KEY, user_id TEXT NOT NULL, platform TEXT, language TEXT, notifications_enabled INTEGER,
   app_version TEXT, updated_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS _voice_clips (sha256 TEXT PRIMARY KEY, text TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS _capture_aliases (wallet_id INTEGER PRIMARY KEY, alias TEXT NOT NULL UNIQUE);
 CREATE TABLE IF NOT EXISTS _sync_changes (
   seq INTEGER PRIMARY KEY AUTOINCREMENT, table_name TEXT NOT NULL, op TEXT NOT NULL,
@@ -202,7 +203,13 @@ void createViews(SqliteConnection& db) {
                 failed.emplace_back(name, sql);
             }
         }
-        if (failed.size() == pending.size()) throw std::runtime_error("view " + lastError);
+        // A view whose SQL does not fit the described tables is left out (and logged)
+        // rather than keeping the whole backend from starting.
+        if (failed.size() == pending.size()) {
+            for (const auto& [name, sql] : failed)
+                std::fprintf(stderr, "[schema] view %s left out: %s\n", qPrintable(name), lastError.c_str());
+            break;
+        }
         pending = std::move(failed);
     }
 }

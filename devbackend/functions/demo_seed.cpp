@@ -7,6 +7,7 @@
 
 #include "auth/crypto.h"
 #include "core/column_values.h"
+#include "functions/exchange_rates.h"
 
 namespace DemoSeed {
 namespace {
@@ -61,15 +62,12 @@ void addReferenceData(Database& db, const SchemaCatalog& catalog, StorageService
     if (!present.empty()) return;
     storage.put("category-icon-current", "General Misc/unknown.png", unknownIconPng());
     WriteTransaction tx(conn);
-    // Rates per US dollar; USD itself is always there.
-    const std::vector<std::pair<const char*, double>> rates{
-        {"USD", 1.0},    {"EUR", 0.92},   {"GBP", 0.79},   {"JPY", 149.5}, {"SGD", 1.34}, {"MYR", 4.68},
-        {"IDR", 15600},  {"THB", 35.6},   {"PHP", 56.2},   {"VND", 24500}, {"AUD", 1.52}, {"CAD", 1.36},
-        {"INR", 83.1},   {"CNY", 7.19},   {"KRW", 1320},   {"HKD", 7.82},  {"CHF", 0.88}, {"NZD", 1.64}};
     const QString today = QDate::currentDate().toString(Qt::ISODate);
-    for (const auto& [code, rate] : rates) {
+    const QHash<QString, double>& rates = exchangeRatesPerUsd();
+    for (auto it = rates.begin(); it != rates.end(); ++it) {
         for (const char* relation : {"exchange_rate_latest", "exchange_rate"}) {
-            insert(conn, catalog, relation, QJsonObject{{"currency_code", code}, {"rate_per_usd", rate}, {"rate_date", today}});
+            insert(conn, catalog, relation,
+                   QJsonObject{{"currency_code", it.key()}, {"rate_per_usd", it.value()}, {"rate_date", today}});
         }
     }
     tx.commit();

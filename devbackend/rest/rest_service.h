@@ -35,6 +35,7 @@ public:
     QJsonArray selectRows(const RelationInfo& relation, const QString& where, const std::vector<SqlValue>& binds,
                           const QString& tail = {});
     const RowAccess& access() const { return access_; }
+    Database& database() { return db_; }
 
 private:
     HttpReply get(const RelationInfo& relation, const RestRequest& request);

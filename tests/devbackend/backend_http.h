@@ -98,6 +98,31 @@ public:
         return r.array().first().toObject();
     }
 
+    // Starts a streamed POST; the reply's bytes gather in `received` as they arrive.
+    struct Stream {
+        std::unique_ptr<QNetworkReply> reply;
+        QByteArray received;
+        QList<QByteArray> lines() const { return received.split('\n'); }
+    };
+    std::unique_ptr<Stream> openStream(const QString& path, const QByteArray& body, const QString& token) {
+        QNetworkRequest req(QUrl(base_ + path));
+        req.setRawHeader("apikey", anonKey_.toLatin1());
+        req.setRawHeader("Authorization", "Bearer " + (token.isEmpty() ? anonKey_ : token).toLatin1());
+        req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        auto stream = std::make_unique<Stream>();
+        stream->reply.reset(nam_.post(req, body));
+        Stream* raw = stream.get();
+        const auto take = [raw] { raw->received += raw->reply->readAll(); };
+        QObject::connect(raw->reply.get(), &QNetworkReply::readyRead, take);
+        QObject::connect(raw->reply.get(), &QNetworkReply::finished, take);
+        return stream;
+    }
+
+    // Admin calls carry the admin token the backend was started with.
+    HttpResult admin(const QByteArray& method, const QString& path, const QJsonObject& body, const QByteArray& token) {
+        return request(method, path, QJsonDocument(body).toJson(QJsonDocument::Compact), {}, {{"x-admin-token", token}});
+    }
+
 private:
     QNetworkAccessManager nam_;
     QString base_;

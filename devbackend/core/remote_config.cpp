@@ -1,0 +1,41 @@
+#include "core/remote_config.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <cstdio>
+
+namespace RemoteConfig {
+
+QJsonObject defaults() {
+    return QJsonObject{{"notice_enabled", false},
+                       {"notice_text", "{}"},
+                       {"minimum_app_version", "1.0.0"},
+                       {"prompt_for_version", "1.0.0"},
+                       {"release_notes", "{}"},
+                       {"powersync_enabled", false},
+                       {"powersync_tables", ""},
+                       {"offline_chat_queue_enabled", true},
+                       {"widgetPromoPlacement", "none"},
+                       {"loadingAnimation", "default"},
+                       {"emailCaptureOnboarding", true},
+                       {"bankSyncEnabled", false},
+                       {"supportedBanks", ""},
+                       {"notificationCaptureApps", ""},
+                       {"posthogSamplePercent", 15}};
+}
+
+QJsonObject values(const QString& file) {
+    QJsonObject out = defaults();
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    if (!doc.isObject()) {
+        std::fprintf(stderr, "[remote-config] %s is not a JSON object; serving the defaults\n", qPrintable(file));
+        return out;
+    }
+    const QJsonObject overrides = doc.object();
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) out.insert(it.key(), it.value());
+    return out;
+}
+
+}  // namespace RemoteConfig

@@ -1,0 +1,372 @@
+#include "functions/transaction_parser.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cmath>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "functions/exchange_rates.h"
+
+namespace {
+
+const QHash<QString, QString>& currencySymbols() {
+    static const QHash<QString, QString> symbols{{"$", "USD"}, {"€", "EUR"}, {"£", "GBP"}, {"¥", "JPY"},
+                                                 {"₹", "INR"}, {"₫", "VND"}, {"฿", "THB"}, {"₱", "PHP"},
+                                                 {"rm", "MYR"}, {"rp", "IDR"}, {"s$", "SGD"}, {"₩", "KRW"},
+                                                 {"dollars", "USD"}, {"dollar", "USD"}, {"euros", "EUR"},
+                                                 {"euro", "EUR"}, {"pounds", "GBP"}, {"yen", "JPY"}};
+    return symbols;
+}
+
+// Words that point at a kind of spending or income, and what category titles they fit.
+struct KeywordGroup {
+    QStringList words;
+    QStringList titleHints;
+};
+
+const std::vector<KeywordGroup>& keywordGroups() {
+    static const std::vector<KeywordGroup> groups{
+        {{"coffee", "latte", "tea", "lunch", "dinner", "breakfast", "brunch", "cake", "snack", "pizza", "burger",
+          "restaurant", "meal", "food", "groceries", "grocery", "sushi", "drinks", "beer", "bakery"},
+         {"food", "dining", "eat", "meal", "restaurant", "grocer", "drink", "coffee", "cafe"}},
+        {{"taxi", "uber", "grab", "bus", "train", "metro", "fuel", "petrol", "gas", "parking", "toll", "flight",
+          "ticket", "ride"},
+         {"transport", "travel", "car", "commute", "taxi", "fuel"}},
+        {{"shoes", "clothes", "shirt", "dress", "jacket", "bag", "amazon", "shopping", "gadget"},
+         {"shopping", "clothes", "fashion"}},
+        {{"rent", "electricity", "water", "internet", "phone", "bill", "bills", "utilities", "subscription"},
+         {"bill", "utilit", "rent", "housing", "home"}},
+        {{"movie", "cinema", "netflix", "concert", "game", "games", "spotify"}, {"entertain", "fun", "leisure"}},
+        {{"doctor", "medicine", "pharmacy", "gym", "dentist", "hospital"}, {"health", "medical", "fitness"}},
+        {{"salary", "paycheck", "wage", "wages", "payroll"}, {"salary", "wage", "income", "job"}},
+        {{"bonus"}, {"bonus", "salary"}},
+        {{"gift", "present"}, {"gift"}},
+        {{"freelance", "client", "invoice"}, {"freelance", "business", "side"}},
+    };
+    return groups;
+}
+
+const QSet<QString>& incomeWords() {
+    static const QSet<QString> words{"salary", "income", "earned", "earn", "received", "receive", "paycheck", "bonus",
+                                     "refund", "sold", "wage", "wages", "dividend", "interest", "freelance", "got paid"};
+    return words;
+}
+
+const QSet<QString>& fillerWords() {
+    static const QSet<QString> words{"i", "spent", "spend", "paid", "pay", "for", "on", "a", "an", "the", "bought",
+                                     "buy", "got", "my", "today", "yesterday", "at", "of", "was", "it", "received",
+                                     "earned", "from", "in", "ago", "days", "day", "last", "this"};
+    return words;
+}
+
+QStringList words(const QString& text) {
+    static const QRegularExpression nonWord(QStringLiteral("[^\\p{L}\\p{N}']+"));
+    return text.toLower().split(nonWord, Qt::SkipEmptyParts);
+}
+
+// A number with optional currency before or after: "$4.50", "12 eur", "1,200", "15k".
+const QRegularExpression& amountPattern() {
+    static const QRegularExpression re(QStringLiteral(
+        "(?<pre>[$€£¥₹₫฿₱₩]|s\\$|\\b(?:rm|rp|[A-Za-z]{3})\\b)?\\s?(?<num>\\d[\\d.,]*\\d|\\d)(?<k>k\\b)?\\s?"
+        "(?<post>[$€£¥₹₫฿₱₩]|\\b(?:dollars?|euros?|pounds|yen|[A-Za-z]{3})\\b)?"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+QString currencyCode(const QString& token) {
+    const QString t = token.trimmed().toLower();
+    if (t.isEmpty()) return {};
+    if (currencySymbols().contains(t)) return currencySymbols().value(t);
+    if (exchangeRatesPerUsd().contains(t.toUpper())) return t.toUpper();
+    return {};
+}
+
+QDate dateIn(const QString& text, const QDate& today) {
+    const QString t = text.toLower();
+    static const QRegularExpression iso(QStringLiteral("\\b(\\d{4}-\\d{2}-\\d{2})\\b"));
+    if (const auto m = iso.match(t); m.hasMatch()) {
+        const QDate d = QDate::fromString(m.captured(1), Qt::ISODate);
+        if (d.isValid()) return d;
+    }
+    if (t.contains("day before yesterday")) return today.addDays(-2);
+    if (t.contains("yesterday")) return today.addDays(-1);
+    static const QRegularExpression ago(QStringLiteral("\\b(\\d+) days? ago\\b"));
+    if (const auto m = ago.match(t); m.hasMatch()) return today.addDays(-m.captured(1).toInt());
+    static const QStringList weekdays{"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+    for (int i = 0; i < weekdays.size(); ++i) {
+        if (!QRegularExpression("\\b(last |on )?" + weekdays[i] + "\\b").match(t).hasMatch()) continue;
+        int back = (today.dayOfWeek() - (i + 1) + 7) % 7;
+        if (back == 0) back = 7;
+        return today.addDays(-back);
+    }
+    return {};
+}
+
+struct Found {
+    double amount = -1;
+    QString currency;
+    QString rest;  // the segment without the amount
+};
+
+// Numbers that belong to a date ("3 days ago", "2024-05-01") are no amounts.
+QString withoutDates(const QString& text) {
+    static const QRegularExpression dates(QStringLiteral("\\b\\d+ days? ago\\b|\\b\\d{4}-\\d{2}-\\d{2}\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    return out.remove(dates);
+}
+
+Found findAmount(const QString& rawSegment) {
+    const QString segment = withoutDates(rawSegment);
+    Found found;
+    QRegularExpressionMatchIterator it = amountPattern().globalMatch(segment);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString pre = currencyCode(m.captured("pre"));
+        const QString post = currencyCode(m.captured("post"));
+        double amount = TransactionParser::parseAmount(m.captured("num"));
+        if (amount < 0) continue;
+        if (!m.captured("k").isEmpty()) amount *= 1000;
+        found.amount = amount;
+        found.currency = !pre.isEmpty() ? pre : post;
+        QString rest = segment;
+        // A word next to the number that is no currency ("tea 3") stays part of the item.
+        const int start = pre.isEmpty() && !m.captured("pre").isEmpty() ? m.capturedStart("num") : m.capturedStart();
+        const int end = post.isEmpty() && !m.captured("post").isEmpty() ? m.capturedEnd("num") + m.captured("k").size()
+                                                                        : m.capturedEnd();
+        rest.replace(start, end - start, QStringLiteral(" "));
+        found.rest = rest;
+        return found;
+    }
+    found.rest = segment;
+    return found;
+}
+
+QString itemOf(const QString& text) {
+    QStringList kept;
+    for (const QString& w : words(text)) {
+        if (!fillerWords().contains(w) && !QRegularExpression("^\\d+$").match(w).hasMatch()) kept << w;
+    }
+    QString item = kept.join(' ');
+    if (!item.isEmpty()) item[0] = item[0].toUpper();
+    return item;
+}
+
+bool isIncome(const QString& text) {
+    const QString t = text.toLower();
+    for (const QString& w : incomeWords()) {
+        if (QRegularExpression("\\b" + QRegularExpression::escape(w) + "\\b").match(t).hasMatch()) return true;
+    }
+    return false;
+}
+
+struct Choice {
+    const TransactionParser::Category* category = nullptr;
+    qint64 subcategoryId = 0;
+};
+
+Choice chooseCategory(const QString& text, const std::vector<TransactionParser::Category>& categories) {
+    const QStringList ws = words(text);
+    const QSet<QString> set(ws.begin(), ws.end());
+    auto titleHas = [&](const QString& title) {
+        for (const QString& w : words(title)) {
+            if (set.contains(w) || set.contains(w + 's') || (w.endsWith('s') && set.contains(w.chopped(1)))) return true;
+        }
+        return false;
+    };
+    for (const auto& c : categories) {
+        for (const auto& s : c.subcategories) {
+            if (titleHas(s.title)) return {&c, s.id};
+        }
+    }
+    for (const auto& c : categories) {
+        if (titleHas(c.title)) return {&c, 0};
+    }
+    for (const KeywordGroup& group : keywordGroups()) {
+        bool hit = false;
+        for (const QString& w : group.words) hit = hit || set.contains(w);
+        if (!hit) continue;
+        for (const auto& c : categories) {
+            for (const QString& hint : group.titleHints) {
+                if (c.title.toLower().contains(hint)) return {&c, 0};
+            }
+        }
+    }
+    for (const auto& c : categories) {
+        const QString t = c.title.toLower();
+        if (t.contains("other") || t.contains("misc") || t.contains("general")) return {&c, 0};
+    }
+    return {categories.empty() ? nullptr : &categories.front(), 0};
+}
+
+QString money(double amount) { return QString::number(amount, 'f', amount == static_cast<qint64>(amount) ? 0 : 2); }
+
+// The id of the most recent logged transaction the chat history mentions.
+qint64 lastLoggedTransaction(const QJsonValue& history) {
+    const QJsonArray entries = history.isString() ? QJsonDocument::fromJson(history.toString().toUtf8()).array()
+                                                  : history.toArray();
+    static const QRegularExpression id(QStringLiteral("transaction_id: (\\d+)"));
+    qint64 last = 0;
+    for (const QJsonValue& e : entries) {
+        const auto m = id.match(e.toObject().value("content").toString());
+        if (m.hasMatch()) last = m.captured(1).toLongLong();
+    }
+    return last;
+}
+
+bool mentions(const QString& text, const QStringList& phrases) {
+    for (const QString& p : phrases) {
+        if (QRegularExpression("\\b" + p + "\\b").match(text).hasMatch()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double TransactionParser::parseAmount(const QString& raw) {
+    QString text = raw;
+    const int lastDot = text.lastIndexOf('.');
+    const int lastComma = text.lastIndexOf(',');
+    QChar decimal;
+    if (lastDot >= 0 && lastComma >= 0) {
+        decimal = lastDot > lastComma ? QChar('.') : QChar(',');
+    } else if (lastDot >= 0 || lastComma >= 0) {
+        const QChar sep = lastDot >= 0 ? QChar('.') : QChar(',');
+        const int at = std::max(lastDot, lastComma);
+        // One separator followed by exactly three digits groups thousands ("1,200").
+        const bool grouping = text.count(sep) > 1 || text.size() - at - 1 == 3;
+        if (!grouping) decimal = sep;
+    }
+    QString normal;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit()) normal += c;
+        else if (c == decimal && i == (decimal == '.' ? lastDot : lastComma)) normal += '.';
+    }
+    bool ok = false;
+    const double value = normal.toDouble(&ok);
+    return ok ? value : -1;
+}
+
+std::vector<TransactionParser::Category> TransactionParser::parseCategoryLines(const QJsonValue& lines,
+                                                                                const QString& type) {
+    static const QRegularExpression line(QStringLiteral("^(.*)\\(id:(\\d+)\\)\\(subcategory:(.*)\\)\\s*$"));
+    static const QRegularExpression sub(QStringLiteral("\\s*(.+?) \\(id:(\\d+)\\)\\s*(?:,|$)"));
+    const QJsonArray array = lines.isString() ? QJsonDocument::fromJson(lines.toString().toUtf8()).array() : lines.toArray();
+    std::vector<Category> out;
+    for (const QJsonValue& v : array) {
+        const QString text = v.isObject() ? v.toObject().value("titleAndId").toString() : v.toString();
+        const auto m = line.match(text.trimmed());
+        if (!m.hasMatch()) continue;
+        Category c{m.captured(1).trimmed(), m.captured(2).toLongLong(), type, {}};
+        auto it = sub.globalMatch(m.captured(3));
+        while (it.hasNext()) {
+            const auto s = it.next();
+            c.subcategories.push_back({s.captured(1).trimmed(), s.captured(2).toLongLong()});
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+QJsonObject TransactionParser::reply(const QJsonObject& request) const {
+    const QString content = request.value("content").toString().trimmed();
+    const QString lower = content.toLower();
+    const QString walletCurrency = request.value("currency").toString("USD").toUpper();
+    QDate today = QDate::fromString(request.value("date").toString().left(10), Qt::ISODate);
+    if (!today.isValid()) today = QDate::currentDate();
+    const auto expense = parseCategoryLines(request.value("categoryListExpense"), "Expense");
+    const auto income = parseCategoryLines(request.value("categoryListIncome"), "Income");
+
+    QJsonObject reply{{"transactions", QJsonArray{}}, {"edit_transaction_id", 0}, {"resource_type", ""},
+                      {"move_fund_type", ""}};
+    const qint64 lastLogged = lastLoggedTransaction(request.value("chatHistory"));
+    if (mentions(lower, {"delete", "remove", "undo", "cancel that"})) {
+        reply.insert("intent", lastLogged ? "delete_transaction" : "clarify");
+        reply.insert("edit_transaction_id", lastLogged);
+        reply.insert("message", lastLogged ? "Okay, I'll delete that transaction." : "Which transaction should I delete?");
+        return reply;
+    }
+    if (mentions(lower, {"how much", "total", "spent so far", "summary", "analy[sz]e"}) && !content.contains(QRegularExpression("\\d"))) {
+        reply.insert("intent", "analyze_transaction");
+        reply.insert("message", "Let me look at your transactions.");
+        return reply;
+    }
+
+    // Split into items: "coffee 4.50 and lunch 12", "taxi 8, bus 2". A piece without
+    // an amount belongs to the next one ("coffee and cake 10").
+    static const QRegularExpression separators(QStringLiteral("\\s*(?:,(?!\\d{3}\\b)|;|\\+|\\n|\\band\\b|\\bthen\\b|&)\\s*"));
+    const QStringList pieces = content.split(separators, Qt::SkipEmptyParts);
+    QStringList segments;
+    QString carried;
+    for (const QString& piece : pieces) {
+        const QString joined = carried.isEmpty() ? piece : carried + " and " + piece;
+        if (findAmount(piece).amount < 0) {
+            carried = joined;
+            continue;
+        }
+        segments << joined;
+        carried.clear();
+    }
+    const QDate messageDate = dateIn(content, today);
+    const bool recurring = mentions(lower, {"every month", "monthly", "every week", "weekly", "every day", "daily"});
+    const bool editing = lastLogged && mentions(lower, {"change", "edit", "update", "actually", "make it", "should be"});
+
+    QJsonArray transactions;
+    for (const QString& segment : segments) {
+        const Found found = findAmount(segment);
+        const bool incoming = isIncome(segment);
+        const auto& pool = incoming ? income : expense;
+        const Choice choice = chooseCategory(found.rest, pool);
+        QString item = itemOf(found.rest);
+        if (item.isEmpty()) item = choice.category ? choice.category->title : QStringLiteral("Transaction");
+        const QDate date = dateIn(segment, today).isValid() ? dateIn(segment, today)
+                                                             : (messageDate.isValid() ? messageDate : today);
+        double amount = found.amount;
+        QJsonObject t{{"item", item},
+                      {"type", incoming ? "Income" : "Expense"},
+                      {"date", date.toString(Qt::ISODate)},
+                      {"category_title", choice.category ? choice.category->title : QString()},
+                      {"category_id", choice.category ? choice.category->id : 0},
+                      {"subcategory_id", choice.subcategoryId},
+                      {"enough_detail", amount > 0},
+                      {"transaction_id", editing ? lastLogged : 0},
+                      {"is_recurring", recurring},
+                      {"is_transfer", false},
+                      {"source_wallet_id", 0},
+                      {"destination_wallet_id", 0},
+                      {"amount_out", 0},
+                      {"amount_in", 0},
+                      {"note", ""}};
+        if (!found.currency.isEmpty() && found.currency != walletCurrency &&
+            exchangeRatesPerUsd().contains(walletCurrency)) {
+            const double rate = exchangeRatesPerUsd().value(walletCurrency) / exchangeRatesPerUsd().value(found.currency);
+            t.insert("original_amount", amount);
+            t.insert("original_currency", found.currency);
+            t.insert("exchange_rate", rate);
+            amount = std::round(amount * rate * 100) / 100;
+        }
+        t.insert("amount", amount);
+        t.insert("message", QStringLiteral("%1 %2 %3 for %4%5.")
+                                .arg(incoming ? "Income" : "Expense", money(amount), walletCurrency, item,
+                                     choice.category ? " in " + choice.category->title : QString()));
+        transactions.append(t);
+    }
+    reply.insert("transactions", transactions);
+    if (transactions.isEmpty()) {
+        reply.insert("intent", "clarify");
+        reply.insert("message", "How much was it? Tell me the amount too, for example \"lunch 12\".");
+        return reply;
+    }
+    if (editing) {
+        reply.insert("intent", "edit_transaction");
+        reply.insert("edit_transaction_id", lastLogged);
+        reply.insert("message", "Okay, I've updated that transaction.");
+        return reply;
+    }
+    reply.insert("intent", recurring ? "recurring_transaction" : "add_transaction");
+    reply.insert("message", transactions.size() == 1 ? QStringLiteral("Got it, I've noted that.")
+                                                     : QStringLiteral("Got it, I've noted %1 transactions.").arg(transactions.size()));
+    return reply;
+}

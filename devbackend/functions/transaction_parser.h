@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The deterministic stand-in for the chat parser: reads amounts, items, income or
+// expense, dates and categories out of a message by rules, and answers in the reply
+// form the chat acts on (intent, message, transactions, edit_transaction_id, ...).
+class TransactionParser {
+public:
+    struct Category {
+        QString title;
+        qint64 id = 0;
+        QString type;  // "Expense" or "Income"
+        struct Sub { QString title; qint64 id = 0; };
+        std::vector<Sub> subcategories;
+    };
+
+    // The request body the app sends to "add-transaction-current-v2".
+    QJsonObject reply(const QJsonObject& request) const;
+
+    // "Food(id:12)(subcategory:Lunch (id:40), Coffee (id:41))"
+    static std::vector<Category> parseCategoryLines(const QJsonValue& lines, const QString& type);
+    // "1,200.50" -> 1200.5, "4,50" -> 4.5, "12" -> 12; negative when it is no number.
+    static double parseAmount(const QString& text);
+};

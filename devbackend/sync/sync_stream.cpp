@@ -1,0 +1,146 @@
+#include "sync/sync_stream.h"
+
+#include <QJsonDocument>
+
+#include "core/schema_builder.h"
+#include "rest/sql_builder.h"
+
+namespace {
+
+std::string line(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() + '\n'; }
+
+std::string completeLine(std::int64_t checkpoint) {
+    return line(QJsonObject{{"type", "checkpoint_complete"}, {"checkpoint", QString::number(checkpoint)}});
+}
+
+std::int64_t lastSequence(SqliteConnection& db) {
+    return std::get<std::int64_t>(db.query("SELECT COALESCE(max(seq), 0) FROM _sync_changes")[0][0]);
+}
+
+}  // namespace
+
+void SyncStream::stop() {
+    stopping_ = true;
+    db_.notifyChanged();
+}
+
+QJsonObject SyncStream::dataLine(const RelationInfo& relation, const QString& op, const QJsonObject& row) {
+    QJsonObject data = row;
+    QJsonValue id = row.value(relation.primaryKey);
+    if (relation.name == "input") {
+        data.insert("server_id", id);
+        id = row.value("client_uuid");
+    } else if (relation.name != "profile") {
+        data.insert("server_id", id);
+    }
+    data.remove("id");
+    if (relation.name == "wallet_members") {
+        // Co-members' names reach a client only this way: their profiles are not synced to it.
+        const auto name = db_.connection().query("SELECT name FROM profile WHERE id = ?",
+                                                 {row.value("user_id").toString().toStdString()});
+        data.insert("user_name", name.empty() || !std::holds_alternative<std::string>(name[0][0])
+                                     ? QJsonValue()
+                                     : QJsonValue(QString::fromStdString(std::get<std::string>(name[0][0]))));
+    }
+    QJsonObject out{{"type", "data"}, {"table", relation.name}, {"op", op},
+                    {"id", id.isDouble() ? QString::number(id.toInteger()) : id.toString()}};
+    if (op == "PUT") out.insert("data", data);
+    return out;
+}
+
+bool SyncStream::sendSnapshot(const Writer& write) {
+    for (const QString& table : SchemaBuilder::syncedTables()) {
+        const RelationInfo* relation = catalog_.relation(table);
+        if (!relation) continue;
+        for (const QJsonValue& row : rest_.selectRows(*relation, rest_.access().rules(table).read, {}, " ORDER BY rowid")) {
+            if (!write(line(dataLine(*relation, "PUT", row.toObject())))) return false;
+        }
+    }
+    return true;
+}
+
+bool SyncStream::visibleOldRow(const RelationInfo& relation, const QString& rowJson) {
+    QStringList columns;
+    for (const ColumnInfo& c : relation.columns)
+        columns << QStringLiteral("json_extract(?1, '$.\"%1\"') AS %2").arg(c.name, SqlBuilder::quote(c.name));
+    const std::string sql = ("SELECT 1 FROM (SELECT " + columns.join(", ") + ") WHERE " +
+                             rest_.access().rules(relation.name).read)
+                                .toStdString();
+    return !db_.connection().query(sql, {rowJson.toStdString()}).empty();
+}
+
+bool SyncStream::sendChanges(const Caller& caller, std::int64_t from, std::int64_t* last, const Writer& write) {
+    auto& db = db_.connection();
+    const auto changes = db.query(
+        "SELECT seq, table_name, op, row_key, row_data FROM _sync_changes WHERE seq > ? ORDER BY seq LIMIT 500", {from});
+    bool joinedWallet = false;
+    for (const auto& change : changes) {
+        *last = std::get<std::int64_t>(change[0]);
+        const QString table = QString::fromStdString(std::get<std::string>(change[1]));
+        const RelationInfo* relation = catalog_.relation(table);
+        if (!relation) continue;
+        const SqlValue& key = change[3];
+        if (std::get<std::string>(change[2]) == "DELETE") {
+            const QString old = QString::fromStdString(std::get<std::string>(change[4]));
+            if (!visibleOldRow(*relation, old)) continue;
+            const QJsonObject oldRow = QJsonDocument::fromJson(old.toUtf8()).object();
+            if (!write(line(dataLine(*relation, "DELETE", oldRow)))) return false;
+            continue;
+        }
+        const QJsonArray rows = rest_.selectRows(
+            *relation, SqlBuilder::quote(relation->primaryKey) + " = ? AND (" + rest_.access().rules(table).read + ')',
+            {key});
+        if (rows.isEmpty()) continue;  // gone again, or not the caller's: a later line says so
+        const QJsonObject row = rows.first().toObject();
+        if (table == "wallet_members" && row.value("user_id").toString() == caller.userId) joinedWallet = true;
+        if (!write(line(dataLine(*relation, "PUT", row)))) return false;
+    }
+    // A new membership opens a whole wallet: its rows come now, not only its later changes.
+    if (joinedWallet && !sendSnapshot(write)) return false;
+    return true;
+}
+
+void SyncStream::serve(const Caller& caller, const QString& checkpoint, const Writer& write, int keepAliveMs) {
+    CallerScope scope(caller);
+    auto& db = db_.connection();
+    std::uint64_t generation = db_.generation();
+    std::int64_t last = 0;
+    {
+        // One read transaction: every write after the snapshot has a higher sequence.
+        db.exec("BEGIN");
+        bool ok = true;
+        try {
+            last = lastSequence(db);
+            bool resumed = false;
+            const std::int64_t from = checkpoint.toLongLong(&resumed);
+            if (resumed && from >= 0 && from <= last) {
+                std::int64_t sentUpTo = from;
+                while (ok && sentUpTo < last) {
+                    const std::int64_t before = sentUpTo;
+                    ok = sendChanges(caller, before, &sentUpTo, write);
+                    if (sentUpTo == before) break;
+                }
+                last = std::max(last, sentUpTo);
+            } else {
+                ok = sendSnapshot(write);
+            }
+            ok = ok && write(completeLine(last));
+        } catch (...) {
+            db.exec("ROLLBACK");
+            throw;
+        }
+        db.exec("COMMIT");
+        if (!ok) return;
+    }
+    while (!stopping_) {
+        const std::int64_t before = last;
+        if (!sendChanges(caller, last, &last, write)) return;
+        if (last != before) {
+            if (!write(completeLine(last))) return;
+            continue;  // there may be more than one batch waiting
+        }
+        const std::uint64_t now = db_.waitForChange(generation, keepAliveMs);
+        if (now == generation && !write(line(QJsonObject{{"type", "keepalive"}}))) return;
+        generation = now;
+    }
+}

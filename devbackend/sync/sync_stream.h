@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "core/caller.h"
+#include "core/database.h"
+#include "core/schema_catalog.h"
+#include "rest/rest_service.h"
+
+// The sync stream (protocol in README.md): a snapshot of the rows the user may see,
+// a checkpoint_complete line, then the changes as they are written, each batch closed
+// by its own checkpoint_complete, with keep-alive lines in between.
+class SyncStream {
+public:
+    // Gives false when the client is gone (or the stream must end).
+    using Writer = std::function<bool(const std::string&)>;
+
+    SyncStream(Database& db, const SchemaCatalog& catalog, RestService& rest) : db_(db), catalog_(catalog), rest_(rest) {}
+
+    // Runs until the client goes away or stop() is called. `checkpoint` is the last
+    // checkpoint the client completed, or empty for a fresh start.
+    void serve(const Caller& caller, const QString& checkpoint, const Writer& write, int keepAliveMs = 10000);
+    void stop();
+
+private:
+    // The data line of a row, in the form the client keeps: input rows keyed by their
+    // client_uuid, the others by their id as text.
+    QJsonObject dataLine(const RelationInfo& relation, const QString& op, const QJsonObject& row);
+    bool sendSnapshot(const Writer& write);
+    // Lines for changes after `from`; gives the new last sequence number.
+    bool sendChanges(const Caller& caller, std::int64_t from, std::int64_t* last, const Writer& write);
+    bool visibleOldRow(const RelationInfo& relation, const QString& rowJson);
+
+    Database& db_;
+    const SchemaCatalog& catalog_;
+    RestService& rest_;
+    std::atomic<bool> stopping_{false};
+};
