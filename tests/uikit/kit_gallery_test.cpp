@@ -15,7 +15,7 @@ TEST(KitGallery, RendersInLightAndDarkInInter) {
                           Case{KivoTheme::ThemeMode::Dark, "kit-gallery-dark.png", 0xFF1D2428}}) {
         KivoTheme::instance().setMode(c.mode);
         QmlTestHelper qml;
-        ASSERT_TRUE(qml.load(QStringLiteral("qrc:/qt/qml/Dovra/kivo/gallery/KitGalleryPage.qml"), {}, {390, 2150}))
+        ASSERT_TRUE(qml.load(QStringLiteral("qrc:/qt/qml/Dovra/kivo/gallery/KitGalleryPage.qml"), {}, {390, 2450}))
             << qml.errors().toStdString();
         qml.settle(1200);  // entrance animations finish
         const QImage image = qml.grab();

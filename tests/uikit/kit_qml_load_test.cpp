@@ -16,6 +16,8 @@ TEST(KitQml, EveryKitComponentLoads) {
                              "component/empty_stats/EmptyStatsWidget.qml",
                              "component/backend_query_loading/BackendQueryLoadingWidget.qml",
                              "component/offline_feature_message/OfflineFeatureMessageWidget.qml",
+                             "kivo/widgets/AdaptivePageBody.qml", "kivo/widgets/KivoExpandedImageView.qml",
+                             "component/alert_information/AlertInformationWidget.qml",
                              "kivo/gallery/KitGalleryPage.qml", "kivo/gallery/KitGalleryWindow.qml"}) {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Dovra/") + QLatin1String(path)));
         EXPECT_FALSE(component.isError()) << path << ": " << component.errorString().toStdString();

@@ -157,6 +157,8 @@ Rectangle {
         }
         EmptyStatsWidget { Layout.fillWidth: true; title: "No transactions yet"; message: "Tell Dovra what you spent." }
 
+        AlertInformationWidget { Layout.fillWidth: true; title: "Import finished"; message: "12 transactions were added." }
+
         Heading { text: "Message and dialog" }
         Rectangle {
             Layout.fillWidth: true
@@ -191,5 +193,7 @@ Rectangle {
                 options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {fontWeight: 600, color: "white"})
             }
         }
+        // Room below the last card, whose height the column learns late.
+        Item { Layout.preferredHeight: 200 }
     }
 }
