@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "event_loop.h"
@@ -10,6 +11,8 @@
 #include "platform/media_picker/file_format_check.h"
 #include "platform/media_picker/media_picker.h"
 #include "platform/media_picker/media_storage_path.h"
+#include "qml_test_helper.h"
+#include "screenshot_path.h"
 
 namespace {
 
@@ -89,4 +92,24 @@ TEST_F(MediaPickerTest, PicksThroughThePresentersFilePick) {
     ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().filePickOpen(); }));
     AppPresenter::instance().finishFilePick(QUrl());
     EXPECT_FALSE(runTask(std::move(cancelled)).has_value());
+}
+
+TEST_F(MediaPickerTest, SourceSheetClosedWithoutAChoiceGivesNothing) {
+    QmlTestHelper qml;
+    ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/uikit/qml/PresenterHarness.qml"))) << qml.errors().toStdString();
+    FileDialogMediaPicker picker;
+    auto closed = picker.selectMediaWithSourceBottomSheet(80, QStringLiteral("user-1"));
+    qml.settle(400);
+    ASSERT_NE(qml.find(QStringLiteral("sourcePhotoGallery")), nullptr);
+    ASSERT_TRUE(qml.saveScreenshot(kitScreenshotPath(QStringLiteral("media-source-sheet.png"))));
+    QTest::mouseClick(qml.window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(runTask(std::move(closed), 3000).has_value());
+
+    auto chosen = picker.selectMediaWithSourceBottomSheet(80, QStringLiteral("user-1"));
+    qml.settle(400);
+    qml.click(QStringLiteral("sourcePhotoGallery"));
+    ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().filePickOpen(); }))
+        << "the gallery choice opens the file pick";
+    AppPresenter::instance().finishFilePick(QUrl());
+    EXPECT_FALSE(runTask(std::move(chosen), 3000).has_value());
 }

@@ -8,6 +8,7 @@ Item {
     z: 1000
     AppToast {}
     DialogHost {}
+    MediaSourceSheet {}
     FileDialog {
         id: filePicker
         nameFilters: AppPresenter.filePickFilters

@@ -103,6 +103,21 @@ void AppPresenter::finishFilePick(const QUrl& file) {
     emit filePickFinished(file);
 }
 
+QCoro::Task<int> AppPresenter::requestSourceChoice() {
+    while (sourceSheetOpen_) co_await qCoro(this, &AppPresenter::sourceSheetFinished);
+    sourceSheetOpen_ = true;
+    emit sourceSheetChanged();
+    const int choice = co_await qCoro(this, &AppPresenter::sourceSheetFinished);
+    co_return choice;
+}
+
+void AppPresenter::finishSourceSheet(int choice) {
+    if (!sourceSheetOpen_) return;
+    sourceSheetOpen_ = false;
+    emit sourceSheetChanged();
+    emit sourceSheetFinished(choice);
+}
+
 void showAppSnackBar(const QString& message, int durationMs) {
     AppPresenter::instance().showToast(message, durationMs);
 }

@@ -30,6 +30,7 @@ class AppPresenter : public QObject {
     Q_PROPERTY(DialogRequest* currentDialog READ currentDialog NOTIFY currentDialogChanged)
     Q_PROPERTY(bool filePickOpen READ filePickOpen NOTIFY filePickChanged)
     Q_PROPERTY(QStringList filePickFilters READ filePickFilters NOTIFY filePickChanged)
+    Q_PROPERTY(bool sourceSheetOpen READ sourceSheetOpen NOTIFY sourceSheetChanged)
 public:
     static constexpr int kDefaultToastMs = 4000;
     static constexpr int kFadeMs = 200;
@@ -64,6 +65,11 @@ public:
     // The view's answer to the open file pick; an empty URL is a cancel.
     Q_INVOKABLE void finishFilePick(const QUrl& file);
 
+    bool sourceSheetOpen() const { return sourceSheetOpen_; }
+    // Shows the photo-source sheet; the chosen row's index, or -1 when closed without one.
+    QCoro::Task<int> requestSourceChoice();
+    Q_INVOKABLE void finishSourceSheet(int choice);
+
     // Opens a dialog and completes when it closes.
     QCoro::Task<bool> openDialog(DialogRequest::Content content);
 
@@ -73,6 +79,8 @@ signals:
     void currentDialogChanged();
     void filePickChanged();
     void filePickFinished(const QUrl& file);
+    void sourceSheetChanged();
+    void sourceSheetFinished(int choice);
 
 private:
     QString toastMessage_;
@@ -84,6 +92,7 @@ private:
     QList<QPointer<DialogRequest>> dialogs_;
     bool filePickOpen_ = false;
     QStringList filePickFilters_;
+    bool sourceSheetOpen_ = false;
 };
 
 // The app's message: one toast, replaced by the next, shown for four seconds.

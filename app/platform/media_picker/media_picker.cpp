@@ -77,6 +77,14 @@ QCoro::Task<std::optional<QList<SelectedFile>>> MediaPicker::selectMedia(int ima
     co_return QList<SelectedFile>{file};
 }
 
+QCoro::Task<std::optional<QList<SelectedFile>>> MediaPicker::selectMediaWithSourceBottomSheet(
+    int imageQuality, std::optional<QString> folder) {
+    const int choice = co_await AppPresenter::instance().requestSourceChoice();
+    if (choice < 0) co_return std::nullopt;
+    const MediaSource source = choice == 1 ? MediaSource::camera : MediaSource::photoGallery;
+    co_return co_await selectMedia(imageQuality, false, source, std::move(folder));
+}
+
 QCoro::Task<std::optional<QList<SelectedFile>>> MediaPicker::selectFiles() {
     const QString path = co_await chooseFile({});
     if (path.isEmpty()) co_return std::nullopt;

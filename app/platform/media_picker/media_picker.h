@@ -19,6 +19,10 @@ public:
     // `folder`; nothing when the user cancels or the content cannot be read.
     QCoro::Task<std::optional<QList<SelectedFile>>> selectMedia(int imageQuality, bool isVideo, MediaSource source,
                                                                 std::optional<QString> folder);
+    // Shows the source sheet (photo gallery or camera), then picks from the choice;
+    // nothing when the sheet is closed without one.
+    QCoro::Task<std::optional<QList<SelectedFile>>> selectMediaWithSourceBottomSheet(int imageQuality,
+                                                                                     std::optional<QString> folder);
     // One file of any type, unchanged, with a storage path without folder.
     QCoro::Task<std::optional<QList<SelectedFile>>> selectFiles();
 

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dovra
+
+// The photo-source sheet: gallery or camera. Closing it without a choice answers -1.
+Drawer {
+    id: sheet
+    objectName: "mediaSourceSheet"
+    edge: Qt.BottomEdge
+    width: parent ? parent.width : 0
+    height: column.implicitHeight
+    parent: Overlay.overlay
+    visible: AppPresenter.sourceSheetOpen
+    background: Item {}
+    property int choice: -1
+    onOpened: choice = -1
+    onClosed: AppPresenter.finishSourceSheet(choice)
+
+    component SourceRow: Rectangle {
+        property string iconName
+        property string label
+        property int index
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        Layout.topMargin: 6
+        Layout.bottomMargin: 6
+        implicitHeight: rowContent.implicitHeight + 28
+        radius: 12
+        color: KivoTheme.primary100
+        border.color: KivoTheme.primary300
+        border.width: 1
+        RowLayout {
+            id: rowContent
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            spacing: 14
+            Rectangle {
+                implicitWidth: 40; implicitHeight: 40; radius: 8
+                color: KivoTheme.secondaryBackground
+                KivoIcon { anchors.centerIn: parent; name: iconName; size: 24; color: KivoTheme.primary700 }
+            }
+            KivoText { Layout.fillWidth: true; text: label; textStyle: KivoTheme.bodyLarge }
+            KivoIcon { name: "chevron_right"; size: 24; color: KivoTheme.primary700 }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: { sheet.choice = index; sheet.close() }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: KivoTheme.secondaryBackground
+        radius: 20
+        // Square bottom corners under the rounded top.
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 20; color: parent.color }
+    }
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 12
+            Layout.bottomMargin: 8
+            width: 40; height: 4; radius: 2
+            color: KivoTheme.alternate
+        }
+        KivoText {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+            text: LocalizationsScope.languageCode, MediaSourceTexts.titleText()
+            textStyle: TextStyleHelper.override(KivoTheme.bodyLarge, {color: KivoTheme.secondaryText})
+        }
+        SourceRow { objectName: "sourcePhotoGallery"; iconName: "photo_library"; index: 0
+                    label: LocalizationsScope.languageCode, MediaSourceTexts.photoGalleryText() }
+        SourceRow { objectName: "sourceCamera"; iconName: "photo_camera"; index: 1
+                    label: LocalizationsScope.languageCode, MediaSourceTexts.cameraText() }
+        Item { Layout.preferredHeight: 16 }
+    }
+}
