@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data_root_fixture.h"
+#include "event_loop.h"
 #include "platform/preferences/preferences_store.h"
 
 class PreferencesStoreTest : public DataRootTest {
@@ -87,7 +88,10 @@ TEST_F(PreferencesStoreTest, KilledWriterNeverLeavesATornFile) {
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=PreferencesWriterChild.WritesUntilKilled")});
         ASSERT_TRUE(child.waitForStarted());
-        QThread::msleep(150 + 37 * round);
+        // Kill it only once it is writing: a loaded machine may take a while to start it.
+        const QString payloadMark = QStringLiteral("payload");
+        ASSERT_TRUE(waitUntil([&] { return PreferencesStore(path()).containsKey(payloadMark); }, 20000));
+        QThread::msleep(50 + 37 * round);
         child.kill();
         child.waitForFinished();
 
