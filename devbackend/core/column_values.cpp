@@ -6,6 +6,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 
 #include "core/api_error.h"
 
@@ -162,6 +165,44 @@ QJsonValue toJson(const ColumnInfo* column, const SqlValue& value) {
         if (doc.isArray() && !doc.array().isEmpty()) return doc.array().first();
     }
     return QString::fromStdString(s);
+}
+
+void appendJsonString(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"') out += "\\\"";
+        else if (c == '\\') out += "\\\\";
+        else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+void appendJson(std::string& out, const ColumnInfo* column, const SqlValue& value) {
+    if (std::holds_alternative<std::monostate>(value)) {
+        out += "null";
+    } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        if (column && column->isBool()) out += *i != 0 ? "true" : "false";
+        else out += std::to_string(*i);
+    } else if (const auto* d = std::get_if<double>(&value)) {
+        if (!std::isfinite(*d)) {
+            out += "null";
+            return;
+        }
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *d);
+        out.append(buffer, result.ptr);
+    } else if (column && column->isJson()) {
+        out += std::get<std::string>(value);  // stored as compact JSON text by fromJson
+    } else {
+        appendJsonString(out, std::get<std::string>(value));
+    }
 }
 
 }  // namespace ColumnValues

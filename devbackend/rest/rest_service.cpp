@@ -153,8 +153,33 @@ HttpReply RestService::get(const RelationInfo& relation, const RestRequest& requ
         sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(query.limit.value_or(-1)).arg(query.offset.value_or(0));
     }
     const auto columns = builder.outputColumns(query.select);
-    return rowsReply(200, jsonRows(relation, columns, db_.connection().query(sql.toStdString(), binds)),
-                     request.accept);
+    if (wantsSingleObject(request.accept))
+        return rowsReply(200, jsonRows(relation, columns, db_.connection().query(sql.toStdString(), binds)),
+                         request.accept);
+    // Lists are written straight from the statement as text: building JSON objects
+    // first costs more than the query itself.
+    std::vector<std::string> keys;
+    std::vector<const ColumnInfo*> infos;
+    for (const SelectItem& item : columns) {
+        std::string key;
+        ColumnValues::appendJsonString(key, item.alias.toStdString());
+        keys.push_back(key + ':');
+        infos.push_back(relation.column(item.column));
+    }
+    SqliteStatement statement(db_.connection().handle(), sql.toStdString());
+    statement.bindAll(binds);
+    std::string out = "[";
+    for (bool first = true; statement.step(); first = false) {
+        out += first ? "{" : ",{";
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (i) out += ',';
+            out += keys[i];
+            ColumnValues::appendJson(out, infos[i], statement.column(static_cast<int>(i)));
+        }
+        out += '}';
+    }
+    out += ']';
+    return HttpReply{200, QByteArray::fromStdString(out), "application/json", {}};
 }
 
 HttpReply RestService::post(const RelationInfo& relation, const RestRequest& request, const Caller& caller) {
