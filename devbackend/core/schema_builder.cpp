@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace {
@@ -182,6 +183,7 @@ void createChangeTriggers(SqliteConnection& db, const SchemaCatalog& catalog) {
 void createViews(SqliteConnection& db) {
     QDir dir(QStringLiteral(":/schema/views"));
     std::vector<std::pair<QString, QString>> pending;
+    std::map<QString, std::string> errors;
     for (const QString& file : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
         QFile f(dir.filePath(file));
         f.open(QIODevice::ReadOnly);
@@ -192,14 +194,13 @@ void createViews(SqliteConnection& db) {
     // Views may read other views: create them in rounds until nothing more succeeds.
     while (!pending.empty()) {
         std::vector<std::pair<QString, QString>> failed;
-        std::string lastError;
         for (auto& [name, sql] : pending) {
             try {
                 db.exec(sql.toStdString());
                 db.query(("SELECT * FROM " + q(name) + " LIMIT 0").toStdString());
             } catch (const SqliteError& e) {
                 db.exec(("DROP VIEW IF EXISTS " + q(name)).toStdString());
-                lastError = name.toStdString() + ": " + e.what();
+                errors[name] = e.what();
                 failed.emplace_back(name, sql);
             }
         }
@@ -207,7 +208,7 @@ void createViews(SqliteConnection& db) {
         // rather than keeping the whole backend from starting.
         if (failed.size() == pending.size()) {
             for (const auto& [name, sql] : failed)
-                std::fprintf(stderr, "[schema] view %s left out: %s\n", qPrintable(name), lastError.c_str());
+                std::fprintf(stderr, "[schema] view %s left out: %s\n", qPrintable(name), errors[name].c_str());
             break;
         }
         pending = std::move(failed);

@@ -33,6 +33,7 @@ QByteArray unknownIconPng() {
 }
 
 qint64 idOf(SqliteConnection& db, const QString& relation, std::int64_t rowid) {
+    if (rowid == 0) return 0;  // the relation is not described
     const auto rows = db.query(("SELECT id FROM \"" + relation + "\" WHERE rowid = ?").toStdString(), {rowid});
     return rows.empty() ? 0 : std::get<std::int64_t>(rows[0][0]);
 }
