@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+
+// Whether a day header belongs before the row at index: the first row always gets
+// one, later rows when their calendar day differs from the row before.
+bool uniqueDate(const QList<QDateTime>& dates, int index);
+
+// The six week starts (Mondays, 00:00) the week picker offers around the date: four
+// weeks back to the week after, ascending.
+QList<QDateTime> defaultWeekStartDates(const QDateTime& date);
