@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// A backend number as text: whole values without a fraction ("12"), others in their
+// shortest exact form ("12.5"); absent gives the empty text.
+QString cleanSupabaseNumber(std::optional<double> value);
+
+// What a credit wallet can still spend: the limit less the part of it the balance
+// (initial + income - expense + transfers in - transfers out) has used up.
+double calculateAvailableCredit(double creditLimit, double initialBalance, double totalExpense, double totalIncome,
+                                double transfersIn, double transfersOut);
+
+// The items added in order; absent gives 0.
+double sumList(const std::optional<QList<double>>& values);
