@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data_root_fixture.h"
 #include "kivo/custom_functions/date_text_forms.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/util/clock.h"
+#include "zoned_clock_fixture.h"
 #include "../records/log_capture.h"
 
 namespace {
@@ -14,21 +14,8 @@ QDateTime at(int y, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0)
 
 }  // namespace
 
-class DateTextTest : public DataRootTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        DataRootTest::SetUp();
-        zone_.emplace(GetParam());
-    }
-    void TearDown() override {
-        zone_.reset();
-        DataRootTest::TearDown();
-    }
-    void setNow(const QDateTime& now) { Clock::install(std::make_unique<FixedClock>(now)); }
-
-private:
-    std::optional<ScopedTimeZone> zone_;
-};
+// Every case runs in a zone without daylight saving and in one with it.
+using DateTextTest = ZonedClockTest;
 
 INSTANTIATE_TEST_SUITE_P(Zones, DateTextTest, ::testing::Values("UTC", "Europe/Berlin"));
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data_root_fixture.h"
 #include "kivo/custom_functions/day_grouping.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/util/clock.h"
+#include "zoned_clock_fixture.h"
 
 namespace {
 
@@ -14,21 +14,7 @@ QDateTime at(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
 }  // namespace
 
 // Every case runs in a zone without daylight saving and in one with it.
-class PeriodFunctionsTest : public DataRootTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        DataRootTest::SetUp();
-        zone_.emplace(GetParam());
-    }
-    void TearDown() override {
-        zone_.reset();
-        DataRootTest::TearDown();
-    }
-    void setNow(const QDateTime& now) { Clock::install(std::make_unique<FixedClock>(now)); }
-
-private:
-    std::optional<ScopedTimeZone> zone_;
-};
+using PeriodFunctionsTest = ZonedClockTest;
 
 INSTANTIATE_TEST_SUITE_P(Zones, PeriodFunctionsTest, ::testing::Values("UTC", "Europe/Berlin"));
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "kivo/util/log.h"
@@ -27,64 +28,61 @@ std::optional<T> mismatch(const QJsonValue& value, const char* wanted) {
     return std::nullopt;
 }
 
-bool isAbsent(const QJsonValue& value) { return value.isNull() || value.isUndefined(); }
+// Absent stays absent; a value that fits is read, any other gives none and a log line.
+template <class T, class Fits, class Read>
+std::optional<T> castWith(const QJsonValue& value, const char* wanted, Fits fits, Read read) {
+    if (value.isNull() || value.isUndefined()) return std::nullopt;
+    if (!fits(value)) return mismatch<T>(value, wanted);
+    return read(value);
+}
+
+// Beyond 2^63 a double no longer names one integer.
+bool isWholeNumber(const QJsonValue& value) {
+    const double n = value.toDouble();
+    return value.isDouble() && n == std::trunc(n) && std::fabs(n) < 9.2233720368547758e18;
+}
+
+bool isIntSized(const QJsonValue& value) {
+    const double n = value.toDouble();
+    return isWholeNumber(value) && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
 
 }  // namespace
 
 template <>
 std::optional<double> castToType<double>(const QJsonValue& value) {
-    if (isAbsent(value)) return std::nullopt;
-    if (!value.isDouble()) return mismatch<double>(value, "number");
-    return value.toDouble();
+    return castWith<double>(value, "number", std::mem_fn(&QJsonValue::isDouble), [](auto& v) { return v.toDouble(); });
 }
 
 template <>
 std::optional<qint64> castToType<qint64>(const QJsonValue& value) {
-    if (isAbsent(value)) return std::nullopt;
-    const double n = value.toDouble();
-    // Beyond 2^63 a double no longer names one integer.
-    if (!value.isDouble() || n != std::trunc(n) || std::fabs(n) >= 9.2233720368547758e18) {
-        return mismatch<qint64>(value, "whole number");
-    }
-    return qint64(n);
+    return castWith<qint64>(value, "whole number", isWholeNumber, [](auto& v) { return qint64(v.toDouble()); });
 }
 
 template <>
 std::optional<int> castToType<int>(const QJsonValue& value) {
-    const std::optional<qint64> n = castToType<qint64>(value);
-    if (!n) return std::nullopt;
-    if (*n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) {
-        return mismatch<int>(value, "32-bit whole number");
-    }
-    return int(*n);
+    return castWith<int>(value, "32-bit whole number", isIntSized, [](auto& v) { return int(v.toDouble()); });
 }
 
 template <>
 std::optional<QString> castToType<QString>(const QJsonValue& value) {
-    if (isAbsent(value)) return std::nullopt;
-    if (!value.isString()) return mismatch<QString>(value, "text");
-    return value.toString();
+    return castWith<QString>(value, "text", std::mem_fn(&QJsonValue::isString), [](auto& v) { return v.toString(); });
 }
 
 template <>
 std::optional<bool> castToType<bool>(const QJsonValue& value) {
-    if (isAbsent(value)) return std::nullopt;
-    if (!value.isBool()) return mismatch<bool>(value, "boolean");
-    return value.toBool();
+    return castWith<bool>(value, "boolean", std::mem_fn(&QJsonValue::isBool), [](auto& v) { return v.toBool(); });
 }
 
 template <>
 std::optional<QJsonObject> castToType<QJsonObject>(const QJsonValue& value) {
-    if (isAbsent(value)) return std::nullopt;
-    if (!value.isObject()) return mismatch<QJsonObject>(value, "object");
-    return value.toObject();
+    return castWith<QJsonObject>(value, "object", std::mem_fn(&QJsonValue::isObject),
+                                 [](auto& v) { return v.toObject(); });
 }
 
 template <>
 std::optional<QJsonArray> castToType<QJsonArray>(const QJsonValue& value) {
-    if (isAbsent(value)) return std::nullopt;
-    if (!value.isArray()) return mismatch<QJsonArray>(value, "list");
-    return value.toArray();
+    return castWith<QJsonArray>(value, "list", std::mem_fn(&QJsonValue::isArray), [](auto& v) { return v.toArray(); });
 }
 
 QString maybeHandleOverflow(const QString& text, int maxChars, const QString& replacement) {
