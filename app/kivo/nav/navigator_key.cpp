@@ -1,0 +1,6 @@
+#include "navigator_key.h"
+
+NavigatorKey& appNavigatorKey() {
+    static NavigatorKey key;
+    return key;
+}

@@ -1,0 +1,302 @@
+#include "route_table.h"
+
+#include "app_pages/route_placeholder/route_placeholder.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNavBarPageUrl = u"qrc:/qt/qml/Dovra/app_pages/nav_bar_page/NavBarPage.qml"_s;
+
+RouteParamSpec plain(const QString& name, RouteParamKind kind, const QVariant& defaultValue = {}) {
+    return {name, kind, false, QString(), defaultValue};
+}
+RouteParamSpec row(const QString& name, const QString& rowClass) {
+    return {name, RouteParamKind::Row, false, rowClass, {}};
+}
+RouteParamSpec rowList(const QString& name, const QString& rowClass) {
+    return {name, RouteParamKind::Row, true, rowClass, {}};
+}
+RouteParamSpec record(const QString& name, const QString& recordClass) {
+    return {name, RouteParamKind::Record, false, recordClass, {}};
+}
+RouteParamSpec recordList(const QString& name, const QString& recordClass) {
+    return {name, RouteParamKind::Record, true, recordClass, {}};
+}
+
+// A page that its feature has not built yet: the route's name and what it was given.
+FFRoute pageRoute(const QString& name, const QString& path, bool requireAuth, QList<RouteParamSpec> params) {
+    FFRoute route{name, path, requireAuth, std::move(params), {}, {}};
+    route.builder = [name, specs = route.params](const FFParameters& p, bool) {
+        return routePlaceholderPage(name, specs, p);
+    };
+    return route;
+}
+
+// The four tabs: the tab bar opened on that tab, or the bare tab page when the
+// navigation carries any parameter.
+FFRoute tabRoute(const QString& name, const QString& path, bool requireAuth) {
+    FFRoute route{name, path, requireAuth, {}, {}, {}};
+    route.builder = [name](const FFParameters& p, bool) {
+        if (p.isEmpty()) return navBarPage(name);
+        return routePlaceholderPage(name, {}, p);
+    };
+    return route;
+}
+
+}  // namespace
+
+PageSpec navBarPage(const QString& initialPage) {
+    QVariantMap properties;
+    if (!initialPage.isEmpty()) properties.insert(u"initialPage"_s, initialPage);
+    return {kNavBarPageUrl, properties};
+}
+
+PageSpec rootContent(bool signedIn) {
+    return signedIn ? navBarPage() : routePlaceholderPage(u"Welcome"_s, {}, {});
+}
+
+QList<FFRoute> routeTable() {
+    return {
+        pageRoute(u"Welcome"_s, u"welcome"_s, false, {}),
+        pageRoute(u"CreateAccount"_s, u"createAccount"_s, false, {}),
+        pageRoute(u"Login"_s, u"login"_s, false, {}),
+        pageRoute(u"ForgotPassword"_s, u"forgotPassword"_s, false, {}),
+        pageRoute(u"UpdatePassword"_s, u"updatePassword"_s, false, {}),
+        pageRoute(u"Introduction"_s, u"introduction"_s, false, {}),
+        pageRoute(u"IntroductionTemplate2"_s, u"onboardingTemplate2"_s, false, {}),
+
+        // Transactions
+        tabRoute(u"Transaction"_s, u"transaction"_s, true),
+        pageRoute(u"EditTransaction"_s, u"editTransaction"_s, true, {
+            row(u"transaction"_s, u"InputViewRow"_s),
+            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
+            row(u"chatHistory"_s, u"ChatHistoryWithInputViewRow"_s)}),
+        pageRoute(u"AddTransactionManual"_s, u"addTransactionManuall"_s, true, {
+            record(u"category"_s, u"CategoryDataStruct"_s)}),
+        pageRoute(u"SearchTransactionv2"_s, u"searchTransactionv2"_s, true, {}),
+
+        // Chat assistant
+        pageRoute(u"AddTransactionChatMode"_s, u"addTransactionChatMode"_s, true, {
+            plain(u"prefill"_s, RouteParamKind::String),
+            plain(u"source"_s, RouteParamKind::String),
+            plain(u"walletId"_s, RouteParamKind::Int)}),
+        pageRoute(u"AskDovra"_s, u"askDovra"_s, true, {}),
+        pageRoute(u"DovraAgent"_s, u"dovraAgent"_s, true, {}),
+
+        // Home dashboard
+        tabRoute(u"HomePage"_s, u"homePage"_s, true),
+        pageRoute(u"HomepageConfiguration"_s, u"homepageConfiguration"_s, true, {}),
+
+        // Categories
+        pageRoute(u"Category"_s, u"category"_s, true, {}),
+        pageRoute(u"CategoryTransaction"_s, u"categoryTransaction"_s, true, {
+            rowList(u"category"_s, u"CategoryViewRow"_s)}),
+        pageRoute(u"CategoryDetail"_s, u"categoryDetail"_s, true, {row(u"category"_s, u"CategoryViewRow"_s)}),
+        pageRoute(u"SubcategoryTransaction"_s, u"subcategoryTransaction"_s, true, {
+            record(u"subcategory"_s, u"SubcategoryDataStruct"_s)}),
+
+        // Wallets and currencies
+        pageRoute(u"WalletSettings"_s, u"walletSettings"_s, true, {
+            row(u"wallet"_s, u"WalletViewWithMembersRow"_s)}),
+        pageRoute(u"WalletDetailsEdit"_s, u"walletDetailsEdit"_s, true, {
+            row(u"wallet"_s, u"WalletViewWithMembersRow"_s)}),
+        pageRoute(u"CreateWallet1"_s, u"createWallet1"_s, true, {
+            plain(u"isLinkingBank"_s, RouteParamKind::Bool, false),
+            plain(u"selectedAccountId"_s, RouteParamKind::String),
+            plain(u"loginIdentityId"_s, RouteParamKind::String),
+            plain(u"selectedAccountName"_s, RouteParamKind::String),
+            plain(u"firstWallet"_s, RouteParamKind::Bool, false)}),
+        pageRoute(u"CreateWallet2"_s, u"createWallet2"_s, true, {
+            plain(u"initialBalance"_s, RouteParamKind::Double),
+            plain(u"accountName"_s, RouteParamKind::String, u"Main Account"_s),
+            plain(u"isLinkingBank"_s, RouteParamKind::Bool, false),
+            plain(u"selectedAccountId"_s, RouteParamKind::String),
+            plain(u"loginIdentityId"_s, RouteParamKind::String),
+            plain(u"selectedAccoutName"_s, RouteParamKind::String),
+            plain(u"inviteOthers"_s, RouteParamKind::Bool, false),
+            plain(u"firstWallet"_s, RouteParamKind::Bool, false),
+            plain(u"walletType"_s, RouteParamKind::String, u"cash"_s),
+            plain(u"creditLimit"_s, RouteParamKind::Double),
+            plain(u"dueDate"_s, RouteParamKind::Int)}),
+        pageRoute(u"WalletInvitation"_s, u"walletInvitation"_s, false, {
+            plain(u"isOnboarding"_s, RouteParamKind::Bool, false),
+            plain(u"inviteId"_s, RouteParamKind::String)}),
+
+        // Budgets
+        pageRoute(u"Budget"_s, u"budget"_s, true, {}),
+        pageRoute(u"BudgetTransaction"_s, u"budgetTransaction"_s, true, {
+            record(u"budgetInputList"_s, u"BudgetMultiCatInputStruct"_s)}),
+        pageRoute(u"CreateBudget"_s, u"createBudget"_s, true, {
+            rowList(u"walletList"_s, u"WalletWithMembersRow"_s)}),
+        pageRoute(u"EditBudget"_s, u"editBudget"_s, true, {
+            record(u"selectedBudget"_s, u"BudgetMultiCatInputStruct"_s),
+            rowList(u"walletList"_s, u"WalletWithMembersRow"_s)}),
+        pageRoute(u"BudgetwithAIEntry"_s, u"budgetwithAIEntry"_s, true, {
+            plain(u"isOnboarding"_s, RouteParamKind::Bool, false)}),
+        pageRoute(u"BudgetwithAIOutcome"_s, u"budgetwithAIOutcome"_s, true, {
+            record(u"budgetSummaryApiResponse"_s, u"BudgetSummaryApiResponseStruct"_s),
+            recordList(u"budgetCategory"_s, u"BudgetCategoryApiResponseStruct"_s),
+            plain(u"budgetRecurrence"_s, RouteParamKind::String),
+            plain(u"isOnboarding"_s, RouteParamKind::Bool)}),
+
+        // Transfers and recurring transactions
+        pageRoute(u"EditTransfer"_s, u"editTransfer"_s, true, {
+            row(u"currentTransfer"_s, u"InputViewRow"_s),
+            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s)}),
+        pageRoute(u"RecurringTransaction"_s, u"recurringTransaction"_s, true, {}),
+        pageRoute(u"AddRecurringTransaction"_s, u"addRecurringTransaction"_s, true, {
+            plain(u"timeZone"_s, RouteParamKind::String)}),
+        pageRoute(u"EditRecurringTransaction"_s, u"editRecurringTransaction"_s, true, {
+            row(u"recurringTransaction"_s, u"RecurringTransactionsViewRow"_s)}),
+
+        // Analytics and period pickers
+        pageRoute(u"Calendar"_s, u"calendar"_s, true, {}),
+        pageRoute(u"LineChart"_s, u"lineChart"_s, true, {}),
+
+        // Savings goals
+        pageRoute(u"Savings"_s, u"savings"_s, true, {}),
+        pageRoute(u"SavingsDetailOneOff"_s, u"savingsDetailOneOff"_s, true, {
+            row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
+        pageRoute(u"SavingsDetailRecurring"_s, u"savingsDetailRecurring"_s, true, {
+            row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
+        pageRoute(u"CreateSavingsGoal"_s, u"createSavingsGoal"_s, true, {
+            plain(u"initialType"_s, RouteParamKind::String)}),
+        pageRoute(u"EditSavingsGoal"_s, u"editSavingsGoal"_s, true, {
+            row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
+        pageRoute(u"AddSavingsRecord"_s, u"addSavingsTransaction"_s, true, {
+            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
+            row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
+        pageRoute(u"EditSavingsRecord"_s, u"editSavingsRecord"_s, true, {
+            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
+            row(u"savings"_s, u"SavingsWithTotalRow"_s),
+            row(u"savingsTransaction"_s, u"InputSavingsViewRow"_s)}),
+
+        // Challenges
+        pageRoute(u"Challenge"_s, u"challenge"_s, true, {}),
+        pageRoute(u"ChallengeDetail"_s, u"challengeDetail"_s, true, {
+            row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
+        pageRoute(u"CreateChallenge"_s, u"createChallenge"_s, true, {}),
+        pageRoute(u"EditChallenge"_s, u"editChallenge"_s, true, {
+            row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
+        pageRoute(u"ChallengeInvitation"_s, u"challengeInvitation"_s, false, {
+            plain(u"challengeId"_s, RouteParamKind::String)}),
+        pageRoute(u"AddChallengeRecord"_s, u"addChallengeRecord"_s, true, {
+            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
+            row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
+        pageRoute(u"EditChallengeRecord"_s, u"editChallengeRecord"_s, true, {
+            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
+            row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s),
+            row(u"challengeTransaction"_s, u"InputChallengeViewRow"_s)}),
+
+        // Debts and loans
+        pageRoute(u"Debt"_s, u"debt"_s, true, {}),
+        pageRoute(u"DebtDetail"_s, u"debtDetail"_s, true, {row(u"debt"_s, u"DebtWithTotalRow"_s)}),
+        pageRoute(u"CreateDebtClearance"_s, u"createDebtClerance"_s, true, {}),
+        pageRoute(u"EditDebtClerance"_s, u"editDebtClearance"_s, true, {
+            row(u"debt"_s, u"DebtWithTotalRow"_s)}),
+        pageRoute(u"AddDebtRecord"_s, u"addDebtRecord"_s, true, {
+            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
+            row(u"debt"_s, u"DebtWithTotalRow"_s)}),
+        pageRoute(u"EditDebtRecord"_s, u"editDebtRecord"_s, true, {
+            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
+            row(u"debt"_s, u"DebtWithTotalRow"_s),
+            row(u"debtTransaction"_s, u"InputDebtViewRow"_s)}),
+        pageRoute(u"LoanList"_s, u"loanList"_s, true, {}),
+        pageRoute(u"CreateLoan"_s, u"createLoan"_s, true, {
+            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s)}),
+        pageRoute(u"LoanDetail"_s, u"loanDetail"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
+        pageRoute(u"EditLoan"_s, u"editLoan"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
+        pageRoute(u"AddLoanPayment"_s, u"addLoanPayment"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
+        pageRoute(u"EditLoanPayment"_s, u"editLoanPayment"_s, true, {
+            row(u"loan"_s, u"LoanWithTotalRow"_s),
+            row(u"payment"_s, u"InputRow"_s)}),
+
+        // Rewards and island
+        pageRoute(u"DovraIsland"_s, u"dovra-island"_s, true, {}),
+        pageRoute(u"Milestones"_s, u"milestones"_s, true, {}),
+        pageRoute(u"ShareAchievementCard"_s, u"shareAchievementCard"_s, true, {
+            plain(u"title"_s, RouteParamKind::String, QString()),
+            plain(u"currentAmount"_s, RouteParamKind::Double, 100.0),
+            plain(u"targetAmount"_s, RouteParamKind::Double, 5000.0),
+            plain(u"createdAt"_s, RouteParamKind::DateTime),
+            plain(u"targetDate"_s, RouteParamKind::DateTime),
+            plain(u"currency"_s, RouteParamKind::String, u"$"_s),
+            plain(u"type"_s, RouteParamKind::String, u"debt"_s),
+            plain(u"completedAt"_s, RouteParamKind::DateTime)}),
+
+        // Bank sync, import and export
+        pageRoute(u"DataTools"_s, u"dataTools"_s, true, {}),
+
+        // Widget bridge and notifications
+        pageRoute(u"NotificationCaptureSetup"_s, u"notificationCaptureSetup"_s, true, {
+            plain(u"walletId"_s, RouteParamKind::Int, 0),
+            plain(u"walletName"_s, RouteParamKind::String)}),
+
+        // Settings and account
+        tabRoute(u"Settings"_s, u"settings"_s, true),
+        tabRoute(u"MoneyTools"_s, u"moneyTools"_s, true),
+        pageRoute(u"AccountSettings"_s, u"accountSettings"_s, true, {}),
+        pageRoute(u"Personalization"_s, u"personalization"_s, true, {}),
+        pageRoute(u"AddingPreference"_s, u"addingPreference"_s, true, {}),
+        pageRoute(u"AiConnect"_s, u"aiConnect"_s, true, {}),
+        pageRoute(u"BackTapOnboarding"_s, u"backTapOnboarding"_s, true, {}),
+        pageRoute(u"FeatureRequest"_s, u"featureRequest"_s, true, {}),
+        pageRoute(u"FeatureRequestCompleted"_s, u"featureRequestCompleted"_s, true, {}),
+        pageRoute(u"image"_s, u"image"_s, false, {}),
+
+        // Onboarding
+        pageRoute(u"OnBoarding1"_s, u"onBoarding1"_s, true, {
+            plain(u"prefilledName"_s, RouteParamKind::String)}),
+        pageRoute(u"OnBoarding2"_s, u"onBoarding2"_s, true, {
+            plain(u"profileName"_s, RouteParamKind::String),
+            plain(u"showBack"_s, RouteParamKind::Bool)}),
+        pageRoute(u"OnBoarding3"_s, u"onBoarding3-1"_s, true, {
+            plain(u"marketingSource"_s, RouteParamKind::String),
+            plain(u"profileName"_s, RouteParamKind::String)}),
+        pageRoute(u"OnBoarding4"_s, u"onBoarding4"_s, true, {
+            plain(u"marketingSource"_s, RouteParamKind::String),
+            plain(u"profileName"_s, RouteParamKind::String),
+            plain(u"userJob"_s, RouteParamKind::String)}),
+        pageRoute(u"OnBoarding5"_s, u"onBoarding5"_s, true, {
+            plain(u"marketingSource"_s, RouteParamKind::String),
+            plain(u"profileName"_s, RouteParamKind::String),
+            plain(u"userJob"_s, RouteParamKind::String),
+            plain(u"financialProblem"_s, RouteParamKind::String)}),
+        pageRoute(u"OnBoarding6"_s, u"onBoarding6"_s, true, {
+            plain(u"marketingSource"_s, RouteParamKind::String),
+            plain(u"profileName"_s, RouteParamKind::String),
+            plain(u"userJob"_s, RouteParamKind::String),
+            plain(u"financialGoal"_s, RouteParamKind::String),
+            plain(u"financialProblem"_s, RouteParamKind::String)}),
+        pageRoute(u"OnBoardingMotivational1"_s, u"onBoardingMotivational1"_s, true, {}),
+        pageRoute(u"OnBoardingMotivational2"_s, u"onBoardingMotivational2"_s, true, {}),
+        pageRoute(u"OnBoardingTestimonial"_s, u"onBoardingTestimonial"_s, true, {}),
+        pageRoute(u"OnBoardingDovraSettings1"_s, u"onBoardingDovraSettings1"_s, true, {}),
+        pageRoute(u"OnBoardingDovraSettings2"_s, u"onBoardingDovraSettings2"_s, true, {}),
+        pageRoute(u"OnboardingCreateWallet1"_s, u"onboardingCreateWallet1"_s, true, {}),
+        pageRoute(u"OnboardingCreateWallet2"_s, u"onboardingCreateWallet2"_s, true, {
+            plain(u"accountName"_s, RouteParamKind::String)}),
+        pageRoute(u"OnboardingCreateWallet3"_s, u"onboardingCreateWallet3"_s, true, {
+            plain(u"accountName"_s, RouteParamKind::String, u"Main Account"_s)}),
+        pageRoute(u"OnBoardingAddText"_s, u"onBoardingAddText"_s, true, {}),
+        pageRoute(u"OnBoardingAddOption"_s, u"onBoardingAddOption"_s, true, {}),
+        pageRoute(u"OnBoardingNotification"_s, u"onBoardingNotification"_s, true, {}),
+        pageRoute(u"OnboardingWidgetIntro"_s, u"onboardingWidgetIntro"_s, true, {}),
+        pageRoute(u"OnBoardingEmailCapture"_s, u"onBoardingEmailCapture"_s, true, {}),
+        pageRoute(u"OnboardingCommitment"_s, u"onboardingCommitment"_s, true, {
+            plain(u"userName"_s, RouteParamKind::String)}),
+
+        // Legacy onboarding pages
+        pageRoute(u"OnBoardingWalletInvite"_s, u"onBoardingWalletInvite"_s, true, {}),
+        pageRoute(u"OnboardingAddChatMode"_s, u"onboardingAddChatMode"_s, true, {
+            plain(u"joinedWallet"_s, RouteParamKind::Bool, false)}),
+        pageRoute(u"OnBoardingAddImage"_s, u"onBoardingAddImage"_s, true, {}),
+    };
+}
+
+FFRoute rootRoute() {
+    FFRoute root{u"_initialize"_s, u"/"_s, false, {}, {}, routeTable()};
+    root.builder = [](const FFParameters&, bool signedIn) { return rootContent(signedIn); };
+    return root;
+}
