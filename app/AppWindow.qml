@@ -2,37 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import Dovra
 
-// The app's one window. Its content is the first page until the app shell takes over.
+// The app's one window: the router's page stack, with the app's toast and dialogs
+// above it.
 ApplicationWindow {
     id: window
     objectName: "appWindow"
+    required property AppRouter router
     width: 390
     height: 844
     visible: true
-    title: "Dovra"
-    color: "#F7F7FB"
+    title: "Dovra Money Tracker"
+    color: KivoTheme.primaryBackground
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
-        Text {
-            objectName: "placeholderTitle"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Dovra"
-            font.family: "Inter"
-            font.pixelSize: 32
-            font.weight: Font.DemiBold
-            color: "#1F1F2E"
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Money tracker"
-            font.family: "Inter"
-            font.pixelSize: 16
-            color: "#6B6B80"
-        }
+    RouterStackView {
+        anchors.fill: parent
+        router: window.router
     }
 
-    // The app's toast and dialogs, above every page.
     PresenterHost {}
 }

@@ -1,48 +1,59 @@
 #include "route_placeholder.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QVariantList>
 
-#include "kivo/nav/json_text.h"
-#include "kivo/nav/param_text_forms.h"
+#include "kivo/nav/param_codecs.h"
 
 namespace {
 
 const QString kPlaceholderUrl = QStringLiteral("qrc:/qt/qml/Dovra/app_pages/route_placeholder/RoutePlaceholderWidget.qml");
 const QString kNone = QStringLiteral("none");
 
-QString describeText(const RouteParamSpec& spec, const QString& text) {
-    if (spec.isList || spec.carriesObject()) {
-        const auto json = decodeJsonText(text);
-        if (!json) return kNone;
-        if (spec.isList && !json->isArray()) return kNone;
-        if (!spec.isList && spec.kind == RouteParamKind::Row && !json->isObject()) return kNone;
-        return QString::fromUtf8(QJsonDocument::fromVariant(json->toVariant()).toJson(QJsonDocument::Compact));
-    }
-    switch (spec.kind) {
-    case RouteParamKind::Int:
-        if (auto v = intFromParamText(text)) return QString::number(*v);
+template <class T>
+QString shown(const std::optional<T>& value) {
+    if (!value) return kNone;
+    if constexpr (std::is_same_v<T, QDateTime>)
+        return value->toString(Qt::ISODateWithMs);
+    else
+        return *serializeParam(*value, ParamCodec<T>::kind);
+}
+
+QString compactJson(const QJsonValue& value) {
+    return value.isObject() ? compactJsonText(value.toObject())
+                            : QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+}
+
+// Records and rows are shown as the JSON object they would be built from.
+QString shownObjects(const RouteParamSpec& spec, const FFParameters& params) {
+    const bool nullIsEmpty = spec.kind == ParamType::DataStruct;
+    try {
+        if (!spec.isList) return compactJson(decodeParamObject(*params.text(spec.name), nullIsEmpty));
+        const auto items = params.getParamList<QString>(spec.name, ParamType::String);
+        if (!items) return kNone;
+        QJsonArray objects;
+        for (const QString& item : *items) objects.append(decodeParamObject(item, nullIsEmpty));
+        return compactJson(objects);
+    } catch (const std::exception&) {
         return kNone;
-    case RouteParamKind::Double:
-        if (auto v = doubleFromParamText(text)) return doubleToParamText(*v);
-        return kNone;
-    case RouteParamKind::Bool:
-        return boolToParamText(boolFromParamText(text));
-    case RouteParamKind::DateTime:
-        if (auto v = dateTimeFromParamText(text)) return v->toString(Qt::ISODateWithMs);
-        return kNone;
-    default:
-        return text;
     }
 }
 
 }  // namespace
 
 QString describeRouteParam(const RouteParamSpec& spec, const FFParameters& params) {
-    const auto value = params.value(spec.name);
-    if (!value) return spec.defaultValue.isValid() ? spec.defaultValue.toString() : kNone;
-    if (auto text = params.text(spec.name)) return describeText(spec, *text);
-    return QStringLiteral("(%1 object)").arg(spec.className.isEmpty() ? QStringLiteral("ready") : spec.className);
+    if (!params.value(spec.name)) return spec.defaultValue.isValid() ? spec.defaultValue.toString() : kNone;
+    if (!params.text(spec.name))
+        return QStringLiteral("(%1 object)").arg(spec.className.isEmpty() ? QStringLiteral("ready") : spec.className);
+    if (spec.carriesObject()) return shownObjects(spec, params);
+    switch (spec.kind) {
+    case ParamType::Int: return shown(params.getParam<qint64>(spec.name, spec.kind));
+    case ParamType::Double: return shown(params.getParam<double>(spec.name, spec.kind));
+    case ParamType::Bool: return shown(params.getParam<bool>(spec.name, spec.kind));
+    case ParamType::DateTime: return shown(params.getParam<QDateTime>(spec.name, spec.kind));
+    default: return *params.text(spec.name);
+    }
 }
 
 PageSpec routePlaceholderPage(const QString& routeName, const QList<RouteParamSpec>& specs, const FFParameters& params) {

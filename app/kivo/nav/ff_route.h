@@ -7,21 +7,19 @@
 #include <functional>
 
 #include "kivo/nav/ff_parameters.h"
-
-// The kinds of value a route reads from its parameters.
-enum class RouteParamKind { Int, Double, String, Bool, DateTime, Record, Row };
+#include "kivo/nav/param_type.h"
 
 // One parameter a route's page takes: its name, kind, whether it is a list, the
 // record or row class for records and rows, and the value the page gets without it.
 struct RouteParamSpec {
     QString name;
-    RouteParamKind kind = RouteParamKind::String;
+    ParamType kind = ParamType::String;
     bool isList = false;
     QString className;
     QVariant defaultValue;
 
     // Records and rows are whole objects: they may travel only inside the app.
-    bool carriesObject() const { return kind == RouteParamKind::Record || kind == RouteParamKind::Row; }
+    bool carriesObject() const { return kind == ParamType::DataStruct || kind == ParamType::SupabaseRow; }
 };
 
 // What the page stack shows for a route: a QML component and its initial properties.

@@ -8,20 +8,20 @@ namespace {
 
 const QString kNavBarPageUrl = u"qrc:/qt/qml/Dovra/app_pages/nav_bar_page/NavBarPage.qml"_s;
 
-RouteParamSpec plain(const QString& name, RouteParamKind kind, const QVariant& defaultValue = {}) {
+RouteParamSpec plain(const QString& name, ParamType kind, const QVariant& defaultValue = {}) {
     return {name, kind, false, QString(), defaultValue};
 }
 RouteParamSpec row(const QString& name, const QString& rowClass) {
-    return {name, RouteParamKind::Row, false, rowClass, {}};
+    return {name, ParamType::SupabaseRow, false, rowClass, {}};
 }
 RouteParamSpec rowList(const QString& name, const QString& rowClass) {
-    return {name, RouteParamKind::Row, true, rowClass, {}};
+    return {name, ParamType::SupabaseRow, true, rowClass, {}};
 }
 RouteParamSpec record(const QString& name, const QString& recordClass) {
-    return {name, RouteParamKind::Record, false, recordClass, {}};
+    return {name, ParamType::DataStruct, false, recordClass, {}};
 }
 RouteParamSpec recordList(const QString& name, const QString& recordClass) {
-    return {name, RouteParamKind::Record, true, recordClass, {}};
+    return {name, ParamType::DataStruct, true, recordClass, {}};
 }
 
 // A page that its feature has not built yet: the route's name and what it was given.
@@ -78,9 +78,9 @@ QList<FFRoute> routeTable() {
 
         // Chat assistant
         pageRoute(u"AddTransactionChatMode"_s, u"addTransactionChatMode"_s, true, {
-            plain(u"prefill"_s, RouteParamKind::String),
-            plain(u"source"_s, RouteParamKind::String),
-            plain(u"walletId"_s, RouteParamKind::Int)}),
+            plain(u"prefill"_s, ParamType::String),
+            plain(u"source"_s, ParamType::String),
+            plain(u"walletId"_s, ParamType::Int)}),
         pageRoute(u"AskDovra"_s, u"askDovra"_s, true, {}),
         pageRoute(u"DovraAgent"_s, u"dovraAgent"_s, true, {}),
 
@@ -102,26 +102,26 @@ QList<FFRoute> routeTable() {
         pageRoute(u"WalletDetailsEdit"_s, u"walletDetailsEdit"_s, true, {
             row(u"wallet"_s, u"WalletViewWithMembersRow"_s)}),
         pageRoute(u"CreateWallet1"_s, u"createWallet1"_s, true, {
-            plain(u"isLinkingBank"_s, RouteParamKind::Bool, false),
-            plain(u"selectedAccountId"_s, RouteParamKind::String),
-            plain(u"loginIdentityId"_s, RouteParamKind::String),
-            plain(u"selectedAccountName"_s, RouteParamKind::String),
-            plain(u"firstWallet"_s, RouteParamKind::Bool, false)}),
+            plain(u"isLinkingBank"_s, ParamType::Bool, false),
+            plain(u"selectedAccountId"_s, ParamType::String),
+            plain(u"loginIdentityId"_s, ParamType::String),
+            plain(u"selectedAccountName"_s, ParamType::String),
+            plain(u"firstWallet"_s, ParamType::Bool, false)}),
         pageRoute(u"CreateWallet2"_s, u"createWallet2"_s, true, {
-            plain(u"initialBalance"_s, RouteParamKind::Double),
-            plain(u"accountName"_s, RouteParamKind::String, u"Main Account"_s),
-            plain(u"isLinkingBank"_s, RouteParamKind::Bool, false),
-            plain(u"selectedAccountId"_s, RouteParamKind::String),
-            plain(u"loginIdentityId"_s, RouteParamKind::String),
-            plain(u"selectedAccoutName"_s, RouteParamKind::String),
-            plain(u"inviteOthers"_s, RouteParamKind::Bool, false),
-            plain(u"firstWallet"_s, RouteParamKind::Bool, false),
-            plain(u"walletType"_s, RouteParamKind::String, u"cash"_s),
-            plain(u"creditLimit"_s, RouteParamKind::Double),
-            plain(u"dueDate"_s, RouteParamKind::Int)}),
+            plain(u"initialBalance"_s, ParamType::Double),
+            plain(u"accountName"_s, ParamType::String, u"Main Account"_s),
+            plain(u"isLinkingBank"_s, ParamType::Bool, false),
+            plain(u"selectedAccountId"_s, ParamType::String),
+            plain(u"loginIdentityId"_s, ParamType::String),
+            plain(u"selectedAccoutName"_s, ParamType::String),
+            plain(u"inviteOthers"_s, ParamType::Bool, false),
+            plain(u"firstWallet"_s, ParamType::Bool, false),
+            plain(u"walletType"_s, ParamType::String, u"cash"_s),
+            plain(u"creditLimit"_s, ParamType::Double),
+            plain(u"dueDate"_s, ParamType::Int)}),
         pageRoute(u"WalletInvitation"_s, u"walletInvitation"_s, false, {
-            plain(u"isOnboarding"_s, RouteParamKind::Bool, false),
-            plain(u"inviteId"_s, RouteParamKind::String)}),
+            plain(u"isOnboarding"_s, ParamType::Bool, false),
+            plain(u"inviteId"_s, ParamType::String)}),
 
         // Budgets
         pageRoute(u"Budget"_s, u"budget"_s, true, {}),
@@ -133,12 +133,12 @@ QList<FFRoute> routeTable() {
             record(u"selectedBudget"_s, u"BudgetMultiCatInputStruct"_s),
             rowList(u"walletList"_s, u"WalletWithMembersRow"_s)}),
         pageRoute(u"BudgetwithAIEntry"_s, u"budgetwithAIEntry"_s, true, {
-            plain(u"isOnboarding"_s, RouteParamKind::Bool, false)}),
+            plain(u"isOnboarding"_s, ParamType::Bool, false)}),
         pageRoute(u"BudgetwithAIOutcome"_s, u"budgetwithAIOutcome"_s, true, {
             record(u"budgetSummaryApiResponse"_s, u"BudgetSummaryApiResponseStruct"_s),
             recordList(u"budgetCategory"_s, u"BudgetCategoryApiResponseStruct"_s),
-            plain(u"budgetRecurrence"_s, RouteParamKind::String),
-            plain(u"isOnboarding"_s, RouteParamKind::Bool)}),
+            plain(u"budgetRecurrence"_s, ParamType::String),
+            plain(u"isOnboarding"_s, ParamType::Bool)}),
 
         // Transfers and recurring transactions
         pageRoute(u"EditTransfer"_s, u"editTransfer"_s, true, {
@@ -146,7 +146,7 @@ QList<FFRoute> routeTable() {
             rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s)}),
         pageRoute(u"RecurringTransaction"_s, u"recurringTransaction"_s, true, {}),
         pageRoute(u"AddRecurringTransaction"_s, u"addRecurringTransaction"_s, true, {
-            plain(u"timeZone"_s, RouteParamKind::String)}),
+            plain(u"timeZone"_s, ParamType::String)}),
         pageRoute(u"EditRecurringTransaction"_s, u"editRecurringTransaction"_s, true, {
             row(u"recurringTransaction"_s, u"RecurringTransactionsViewRow"_s)}),
 
@@ -161,7 +161,7 @@ QList<FFRoute> routeTable() {
         pageRoute(u"SavingsDetailRecurring"_s, u"savingsDetailRecurring"_s, true, {
             row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
         pageRoute(u"CreateSavingsGoal"_s, u"createSavingsGoal"_s, true, {
-            plain(u"initialType"_s, RouteParamKind::String)}),
+            plain(u"initialType"_s, ParamType::String)}),
         pageRoute(u"EditSavingsGoal"_s, u"editSavingsGoal"_s, true, {
             row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
         pageRoute(u"AddSavingsRecord"_s, u"addSavingsTransaction"_s, true, {
@@ -180,7 +180,7 @@ QList<FFRoute> routeTable() {
         pageRoute(u"EditChallenge"_s, u"editChallenge"_s, true, {
             row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
         pageRoute(u"ChallengeInvitation"_s, u"challengeInvitation"_s, false, {
-            plain(u"challengeId"_s, RouteParamKind::String)}),
+            plain(u"challengeId"_s, ParamType::String)}),
         pageRoute(u"AddChallengeRecord"_s, u"addChallengeRecord"_s, true, {
             rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
             row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
@@ -216,22 +216,22 @@ QList<FFRoute> routeTable() {
         pageRoute(u"DovraIsland"_s, u"dovra-island"_s, true, {}),
         pageRoute(u"Milestones"_s, u"milestones"_s, true, {}),
         pageRoute(u"ShareAchievementCard"_s, u"shareAchievementCard"_s, true, {
-            plain(u"title"_s, RouteParamKind::String, QString()),
-            plain(u"currentAmount"_s, RouteParamKind::Double, 100.0),
-            plain(u"targetAmount"_s, RouteParamKind::Double, 5000.0),
-            plain(u"createdAt"_s, RouteParamKind::DateTime),
-            plain(u"targetDate"_s, RouteParamKind::DateTime),
-            plain(u"currency"_s, RouteParamKind::String, u"$"_s),
-            plain(u"type"_s, RouteParamKind::String, u"debt"_s),
-            plain(u"completedAt"_s, RouteParamKind::DateTime)}),
+            plain(u"title"_s, ParamType::String, QString()),
+            plain(u"currentAmount"_s, ParamType::Double, 100.0),
+            plain(u"targetAmount"_s, ParamType::Double, 5000.0),
+            plain(u"createdAt"_s, ParamType::DateTime),
+            plain(u"targetDate"_s, ParamType::DateTime),
+            plain(u"currency"_s, ParamType::String, u"$"_s),
+            plain(u"type"_s, ParamType::String, u"debt"_s),
+            plain(u"completedAt"_s, ParamType::DateTime)}),
 
         // Bank sync, import and export
         pageRoute(u"DataTools"_s, u"dataTools"_s, true, {}),
 
         // Widget bridge and notifications
         pageRoute(u"NotificationCaptureSetup"_s, u"notificationCaptureSetup"_s, true, {
-            plain(u"walletId"_s, RouteParamKind::Int, 0),
-            plain(u"walletName"_s, RouteParamKind::String)}),
+            plain(u"walletId"_s, ParamType::Int, 0),
+            plain(u"walletName"_s, ParamType::String)}),
 
         // Settings and account
         tabRoute(u"Settings"_s, u"settings"_s, true),
@@ -247,28 +247,28 @@ QList<FFRoute> routeTable() {
 
         // Onboarding
         pageRoute(u"OnBoarding1"_s, u"onBoarding1"_s, true, {
-            plain(u"prefilledName"_s, RouteParamKind::String)}),
+            plain(u"prefilledName"_s, ParamType::String)}),
         pageRoute(u"OnBoarding2"_s, u"onBoarding2"_s, true, {
-            plain(u"profileName"_s, RouteParamKind::String),
-            plain(u"showBack"_s, RouteParamKind::Bool)}),
+            plain(u"profileName"_s, ParamType::String),
+            plain(u"showBack"_s, ParamType::Bool)}),
         pageRoute(u"OnBoarding3"_s, u"onBoarding3-1"_s, true, {
-            plain(u"marketingSource"_s, RouteParamKind::String),
-            plain(u"profileName"_s, RouteParamKind::String)}),
+            plain(u"marketingSource"_s, ParamType::String),
+            plain(u"profileName"_s, ParamType::String)}),
         pageRoute(u"OnBoarding4"_s, u"onBoarding4"_s, true, {
-            plain(u"marketingSource"_s, RouteParamKind::String),
-            plain(u"profileName"_s, RouteParamKind::String),
-            plain(u"userJob"_s, RouteParamKind::String)}),
+            plain(u"marketingSource"_s, ParamType::String),
+            plain(u"profileName"_s, ParamType::String),
+            plain(u"userJob"_s, ParamType::String)}),
         pageRoute(u"OnBoarding5"_s, u"onBoarding5"_s, true, {
-            plain(u"marketingSource"_s, RouteParamKind::String),
-            plain(u"profileName"_s, RouteParamKind::String),
-            plain(u"userJob"_s, RouteParamKind::String),
-            plain(u"financialProblem"_s, RouteParamKind::String)}),
+            plain(u"marketingSource"_s, ParamType::String),
+            plain(u"profileName"_s, ParamType::String),
+            plain(u"userJob"_s, ParamType::String),
+            plain(u"financialProblem"_s, ParamType::String)}),
         pageRoute(u"OnBoarding6"_s, u"onBoarding6"_s, true, {
-            plain(u"marketingSource"_s, RouteParamKind::String),
-            plain(u"profileName"_s, RouteParamKind::String),
-            plain(u"userJob"_s, RouteParamKind::String),
-            plain(u"financialGoal"_s, RouteParamKind::String),
-            plain(u"financialProblem"_s, RouteParamKind::String)}),
+            plain(u"marketingSource"_s, ParamType::String),
+            plain(u"profileName"_s, ParamType::String),
+            plain(u"userJob"_s, ParamType::String),
+            plain(u"financialGoal"_s, ParamType::String),
+            plain(u"financialProblem"_s, ParamType::String)}),
         pageRoute(u"OnBoardingMotivational1"_s, u"onBoardingMotivational1"_s, true, {}),
         pageRoute(u"OnBoardingMotivational2"_s, u"onBoardingMotivational2"_s, true, {}),
         pageRoute(u"OnBoardingTestimonial"_s, u"onBoardingTestimonial"_s, true, {}),
@@ -276,21 +276,21 @@ QList<FFRoute> routeTable() {
         pageRoute(u"OnBoardingDovraSettings2"_s, u"onBoardingDovraSettings2"_s, true, {}),
         pageRoute(u"OnboardingCreateWallet1"_s, u"onboardingCreateWallet1"_s, true, {}),
         pageRoute(u"OnboardingCreateWallet2"_s, u"onboardingCreateWallet2"_s, true, {
-            plain(u"accountName"_s, RouteParamKind::String)}),
+            plain(u"accountName"_s, ParamType::String)}),
         pageRoute(u"OnboardingCreateWallet3"_s, u"onboardingCreateWallet3"_s, true, {
-            plain(u"accountName"_s, RouteParamKind::String, u"Main Account"_s)}),
+            plain(u"accountName"_s, ParamType::String, u"Main Account"_s)}),
         pageRoute(u"OnBoardingAddText"_s, u"onBoardingAddText"_s, true, {}),
         pageRoute(u"OnBoardingAddOption"_s, u"onBoardingAddOption"_s, true, {}),
         pageRoute(u"OnBoardingNotification"_s, u"onBoardingNotification"_s, true, {}),
         pageRoute(u"OnboardingWidgetIntro"_s, u"onboardingWidgetIntro"_s, true, {}),
         pageRoute(u"OnBoardingEmailCapture"_s, u"onBoardingEmailCapture"_s, true, {}),
         pageRoute(u"OnboardingCommitment"_s, u"onboardingCommitment"_s, true, {
-            plain(u"userName"_s, RouteParamKind::String)}),
+            plain(u"userName"_s, ParamType::String)}),
 
         // Legacy onboarding pages
         pageRoute(u"OnBoardingWalletInvite"_s, u"onBoardingWalletInvite"_s, true, {}),
         pageRoute(u"OnboardingAddChatMode"_s, u"onboardingAddChatMode"_s, true, {
-            plain(u"joinedWallet"_s, RouteParamKind::Bool, false)}),
+            plain(u"joinedWallet"_s, ParamType::Bool, false)}),
         pageRoute(u"OnBoardingAddImage"_s, u"onBoardingAddImage"_s, true, {}),
     };
 }

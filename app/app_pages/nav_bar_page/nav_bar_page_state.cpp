@@ -1,0 +1,62 @@
+#include "nav_bar_page_state.h"
+
+#include "app_pages/route_placeholder/route_placeholder.h"
+
+const QList<NavBarPageState::Tab>& NavBarPageState::tabTable() {
+    // The tab pages come with their features; until then each tab shows its name.
+    static const QList<Tab> tabs{
+        {QStringLiteral("HomePage"), QStringLiteral("home"), QStringLiteral("6ojzp4bs"), QStringLiteral("Home"), {}},
+        {QStringLiteral("Transaction"), QStringLiteral("account_balance_wallet"), QStringLiteral("kf5kivid"),
+         QStringLiteral("Transactions"), {}},
+        {QStringLiteral("MoneyTools"), QStringLiteral("monetization_on"), QStringLiteral("tgp0jgzv"),
+         QStringLiteral("Money Tools"), {}},
+        {QStringLiteral("Settings"), QStringLiteral("settings"), QStringLiteral("6rkvvli5"), QStringLiteral("Settings"),
+         {}},
+    };
+    return tabs;
+}
+
+void NavBarPageState::setInitialPage(const QString& key) {
+    if (initialTaken_) return;
+    initialTaken_ = true;
+    initialPage_ = key;
+    const auto& tabs = tabTable();
+    if (std::any_of(tabs.begin(), tabs.end(), [&](const Tab& t) { return t.key == key; })) currentPageKey_ = key;
+    emit currentChanged();
+}
+
+int NavBarPageState::currentIndex() const {
+    const auto& tabs = tabTable();
+    for (qsizetype i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].key == currentPageKey_) return int(i);
+    }
+    return 0;
+}
+
+QString NavBarPageState::currentPageUrl() const {
+    const Tab& tab = tabTable()[currentIndex()];
+    return tab.pageUrl.isEmpty() ? routePlaceholderPage(tab.key, {}, {}).componentUrl : tab.pageUrl;
+}
+
+QVariantMap NavBarPageState::currentPageProperties() const {
+    const Tab& tab = tabTable()[currentIndex()];
+    return tab.pageUrl.isEmpty() ? routePlaceholderPage(tab.key, {}, {}).properties : QVariantMap{};
+}
+
+QVariantList NavBarPageState::tabs() const {
+    QVariantList list;
+    for (const Tab& tab : tabTable()) {
+        list.append(QVariantMap{{QStringLiteral("key"), tab.key},
+                                {QStringLiteral("icon"), tab.icon},
+                                {QStringLiteral("labelKey"), tab.labelKey},
+                                {QStringLiteral("label"), tab.label}});
+    }
+    return list;
+}
+
+void NavBarPageState::selectTab(int index) {
+    const auto& tabs = tabTable();
+    if (index < 0 || index >= tabs.size() || tabs[index].key == currentPageKey_) return;
+    currentPageKey_ = tabs[index].key;
+    emit currentChanged();
+}
