@@ -7,7 +7,12 @@
 #include <QTimer>
 #include <cstring>
 
+#include "kivo/util/async.h"
 #include "kivo/util/log.h"
+#include "my_app.h"
+#include "platform/deep_links/deep_link_handler.h"
+#include "platform/deep_links/single_instance.h"
+#include "startup/startup_sequence.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -18,6 +23,64 @@ void applyOffscreenFlag(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--offscreen") == 0) qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+}
+
+// Writes the first frame to a file and/or quits once it is drawn.
+void finishAfterFirstFrame(QQuickWindow* window, const QString& screenshotFile) {
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, screenshotFile] {
+        // Let the first frame settle once more before grabbing it.
+        QTimer::singleShot(0, window, [window, screenshotFile] {
+            if (!screenshotFile.isEmpty() && !window->grabWindow().save(screenshotFile)) {
+                logLine(QStringLiteral("[startup]"), QStringLiteral("could not write the screenshot"));
+                QCoreApplication::exit(1);
+                return;
+            }
+            QCoreApplication::quit();
+        });
+    }, Qt::SingleShotConnection);
+}
+
+// The engine is last so it goes first: no view outlives the router it shows.
+struct Shell {
+    MyAppState root;
+    DeepLinkHandler deepLinks;
+    QQmlApplicationEngine engine;
+};
+
+QQuickWindow* firstWindow(QQmlApplicationEngine& engine) {
+    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+}
+
+// The kit's showcase, without the app around it.
+void startKitGallery(Shell& shell, const QString& screenshotFile, bool quitAfterFirstFrame) {
+    shell.engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Dovra/kivo/gallery/KitGalleryWindow.qml")));
+    QQuickWindow* window = firstWindow(shell.engine);
+    if (!window) {
+        QCoreApplication::exit(1);
+        return;
+    }
+    if (!screenshotFile.isEmpty() || quitAfterFirstFrame) finishAfterFirstFrame(window, screenshotFile);
+}
+
+QCoro::Task<void> startApp(Shell& shell, QStringList links, QString screenshotFile, bool quitAfterFirstFrame) {
+    co_await runStartupSequence(shell.engine);
+    logLine(QStringLiteral("[startup]"), QStringLiteral("runApp"));
+    shell.root.initState();
+    shell.engine.setInitialProperties({{QStringLiteral("router"), QVariant::fromValue(shell.root.router())}});
+    shell.engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml")));
+    QQuickWindow* window = firstWindow(shell.engine);
+    if (!window) {
+        logLine(QStringLiteral("[startup]"), QStringLiteral("the window could not be loaded"));
+        QCoreApplication::exit(1);
+        co_return;
+    }
+    QObject::connect(&shell.deepLinks, &DeepLinkHandler::linkOpened, window, [window] {
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
+    for (const QString& link : links) shell.deepLinks.handleLink(link);
+    if (!screenshotFile.isEmpty() || quitAfterFirstFrame) finishAfterFirstFrame(window, screenshotFile);
 }
 
 }  // namespace
@@ -43,30 +106,32 @@ int main(int argc, char** argv) {
     const QCommandLineOption kitGallery(QStringLiteral("kit-gallery"),
                                         QStringLiteral("Show the UI kit gallery instead of the app."));
     parser.addOptions({offscreen, screenshot, quitAfterFirstFrame, kitGallery});
+    parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A dovramoneytracker:// or invitation link to open."),
+                                 QStringLiteral("[link...]"));
     parser.process(app);
 
-    QQmlApplicationEngine engine;
-    // Qt 6.4 does not search the resource module folder by default.
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(parser.isSet(kitGallery) ? QStringLiteral("qrc:/qt/qml/Dovra/kivo/gallery/KitGalleryWindow.qml")
-                                              : QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml")));
-    if (engine.rootObjects().isEmpty()) return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    if (!window) return 1;
-
+    const QStringList links = DeepLinkHandler::linksIn(parser.positionalArguments());
     const QString screenshotFile = parser.value(screenshot);
-    if (!screenshotFile.isEmpty() || parser.isSet(quitAfterFirstFrame)) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [window, screenshotFile] {
-            // Let the first frame settle once more before grabbing it.
-            QTimer::singleShot(0, window, [window, screenshotFile] {
-                if (!screenshotFile.isEmpty() && !window->grabWindow().save(screenshotFile)) {
-                    logLine(QStringLiteral("[startup]"), QStringLiteral("could not write the screenshot"));
-                    QCoreApplication::exit(1);
-                    return;
-                }
-                QCoreApplication::quit();
-            });
-        }, Qt::SingleShotConnection);
+    const bool oneFrameOnly = !screenshotFile.isEmpty() || parser.isSet(quitAfterFirstFrame);
+
+    // A one-frame render stands alone; any other launch joins the running app, if any.
+    SingleInstance instance;
+    if (!oneFrameOnly) {
+        if (instance.handOverToRunningInstance(links)) return 0;
+        instance.listen();
     }
+
+    Shell shell;
+    // The app's own module lives in the resources; Qt 6.4 does not look there itself.
+    shell.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QObject::connect(&instance, &SingleInstance::linkReceived, &shell.deepLinks, &DeepLinkHandler::handleLink);
+    // Started from the running event loop, so a start-up failure can end it.
+    QTimer::singleShot(0, &app, [&] {
+        if (parser.isSet(kitGallery))
+            startKitGallery(shell, screenshotFile, parser.isSet(quitAfterFirstFrame));
+        else
+            startTask(startApp(shell, links, screenshotFile, parser.isSet(quitAfterFirstFrame)),
+                      QStringLiteral("[startup]"));
+    });
     return app.exec();
 }

@@ -9,7 +9,7 @@ Item {
     property RoutePageEntry routePage
 
     NavBarPageState {
-        id: state
+        id: navState
         initialPage: page.initialPage
     }
 
@@ -18,10 +18,10 @@ Item {
         objectName: "navBarBody"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
         // Rebuilt on every switch: a tab's page starts afresh when the user returns.
-        Component.onCompleted: setSource(state.currentPageUrl, state.currentPageProperties)
+        Component.onCompleted: setSource(navState.currentPageUrl, navState.currentPageProperties)
         Connections {
-            target: state
-            function onCurrentChanged() { body.setSource(state.currentPageUrl, state.currentPageProperties) }
+            target: navState
+            function onCurrentChanged() { body.setSource(navState.currentPageUrl, navState.currentPageProperties) }
         }
     }
 
@@ -41,12 +41,12 @@ Item {
         Row {
             anchors.fill: parent
             Repeater {
-                model: state.tabs
+                model: navState.tabs
                 delegate: Item {
                     id: tab
                     required property var modelData
                     required property int index
-                    readonly property bool selected: index === state.currentIndex
+                    readonly property bool selected: index === navState.currentIndex
                     objectName: "navTab_" + modelData.key
                     width: bar.width / 4
                     height: bar.height
@@ -69,7 +69,7 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: state.selectTab(tab.index)
+                        onClicked: navState.selectTab(tab.index)
                     }
                 }
             }

@@ -55,8 +55,12 @@ StackView {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: view.leaveDuration }
     }
 
-    function hostFor(entry) {
-        return { item: hostComponent, properties: { entry: entry, router: view.router } }
+    // StackView takes several pages as [component, properties, component, ...].
+    function hostsFor(entries) {
+        let items = []
+        for (const entry of entries)
+            items.push(hostComponent, { entry: entry, router: view.router })
+        return items
     }
 
     function sync(animated) {
@@ -74,13 +78,13 @@ StackView {
             if (pushing.length === 0)
                 view.clear()
             else
-                view.replace(null, pushing.map(hostFor), animated ? StackView.ReplaceTransition : StackView.Immediate)
+                view.replace(null, hostsFor(pushing), animated ? StackView.ReplaceTransition : StackView.Immediate)
         } else {
             if (shownEntries.length > common)
                 view.pop(view.get(common - 1), pushing.length > 0 || !animated ? StackView.Immediate
                                                                                 : StackView.PopTransition)
             if (pushing.length > 0)
-                view.push(pushing.map(hostFor), operation)
+                view.push(hostsFor(pushing), operation)
         }
         shownEntries = pages.slice()
     }

@@ -69,6 +69,8 @@ BuildSettings BuildSettings::load() {
             readString(o, "appGroupId", s.appGroupId);
             readString(o, "remoteConfigUrl", s.remoteConfigUrl);
             readString(o, "identityProviderUrl", s.identityProviderUrl);
+            readString(o, "deepLinkHost", s.deepLinkHost);
+            readString(o, "webHost", s.webHost);
             if (o.value(QLatin1String("probeEndpoints")).isArray()) {
                 s.probeEndpoints.clear();
                 for (const QJsonValue& v : o.value(QLatin1String("probeEndpoints")).toArray())
@@ -86,6 +88,8 @@ BuildSettings BuildSettings::load() {
     readEnv("DOVRA_APP_GROUP_ID", s.appGroupId);
     readEnv("DOVRA_REMOTE_CONFIG_URL", s.remoteConfigUrl);
     readEnv("DOVRA_IDENTITY_PROVIDER_URL", s.identityProviderUrl);
+    readEnv("DOVRA_DEEP_LINK_HOST", s.deepLinkHost);
+    readEnv("DOVRA_WEB_HOST", s.webHost);
     if (qEnvironmentVariableIsSet("DOVRA_PROBE_ENDPOINTS"))
         s.probeEndpoints = qEnvironmentVariable("DOVRA_PROBE_ENDPOINTS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     return s;

@@ -9,7 +9,7 @@
 // overrides the defaults, and environment variables override the file:
 //   DOVRA_BACKEND_URL, DOVRA_ANON_KEY, DOVRA_SYNC_URL, DOVRA_ANALYTICS_KEY,
 //   DOVRA_ANALYTICS_HOST, DOVRA_PROBE_ENDPOINTS (comma-separated), DOVRA_APP_GROUP_ID,
-//   DOVRA_REMOTE_CONFIG_URL, DOVRA_IDENTITY_PROVIDER_URL.
+//   DOVRA_REMOTE_CONFIG_URL, DOVRA_IDENTITY_PROVIDER_URL, DOVRA_DEEP_LINK_HOST, DOVRA_WEB_HOST.
 // No secret is built in: the anonymous key is public by design and empty by default.
 struct BuildSettings {
     QString backendUrl = QStringLiteral("http://127.0.0.1:54321");
@@ -21,6 +21,10 @@ struct BuildSettings {
     QString appGroupId = QStringLiteral("group.com.dovra.moneytracker");
     QString remoteConfigUrl;   // empty: the backend's remote-config endpoint
     QString identityProviderUrl;  // empty: the backend's test identity provider
+    // The host of the app's own-scheme deep links, shared with the widget extension,
+    // and the web host whose invitation links the app opens.
+    QString deepLinkHost = QStringLiteral("open.dovra.app");
+    QString webHost = QStringLiteral("dovra.app");
     QString appVersion = QStringLiteral(DOVRA_VERSION);
 
     QString effectiveSyncUrl() const;

@@ -1,0 +1,84 @@
+#include "startup_sequence.h"
+
+#include "kivo/theme/kivo_theme.h"
+#include "kivo/util/async.h"
+#include "kivo/util/log.h"
+#include "platform/analytics/crash_reporter.h"
+#include "platform/analytics/dovra_analytics.h"
+#include "platform/analytics/dovra_meta.h"
+#include "platform/build_settings/build_settings.h"
+#include "platform/remote_config/remote_config_util.h"
+#include "startup/ff_dev_environment_values.h"
+#include "startup/navigation_hops.h"
+#include "startup/shell_hooks.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("[startup]");
+
+void announce(const char* step) {
+    logLine(kTag, QString::fromLatin1(step));
+}
+
+// The sync database connects once it is ready, if a user is already signed in; the
+// root application's user listener covers the other order.
+QCoro::Task<void> startSyncDatabase() {
+    const ShellHooks& hooks = ShellHooks::instance();
+    co_await hooks.syncDatabaseInitialize();
+    if (hooks.loggedIn()) co_await hooks.syncConnect();
+}
+
+}  // namespace
+
+QCoro::Task<void> initFirebase() {
+    co_return;
+}
+
+QCoro::Task<void> runStartupSequence(QQmlEngine& engine) {
+    const ShellHooks& hooks = ShellHooks::instance();
+    // The system bars and the router's location reporting need nothing on this
+    // desktop: the router's location always follows pushed pages.
+
+    announce("env values...");
+    co_await FFDevEnvironmentValues::instance().initialize();
+
+    announce("firebase...");
+    co_await initFirebase();
+    DovraMeta::start();
+
+    announce("supabase...");
+    co_await hooks.supaFlowInitialize();
+    hooks.listenForPasswordRecovery([] { goToUpdatePassword(0); });
+    startTask(hooks.retryPendingTokenDelete(), QStringLiteral("[push]"));
+
+    announce("theme...");
+    co_await KivoTheme::initialize();
+
+    announce("localizations...");
+    co_await hooks.localizationsInitialize();
+
+    announce("app state...");
+    co_await hooks.appStateInitialize();
+
+    co_await hooks.homeWidgetSetup(BuildSettings::instance().appGroupId);
+    co_await hooks.registerQuickAddCallback();
+    co_await initQuickAddNotificationTaps();
+    CrashReporter::installUiErrorHandler(engine);
+
+    announce("remote config...");
+    co_await initializeFirebaseRemoteConfig();
+
+    announce("posthog...");
+    startTask(DovraAnalytics::init(), QStringLiteral("[analytics]"));
+    startTask(hooks.exchangeRatesInit(), QStringLiteral("[fx]"));
+    startTask(hooks.mainCurrencyInit(), QStringLiteral("[currency]"));
+    startTask(startSyncDatabase(), QStringLiteral("[PowerSync init]"));
+
+    announce("app update config...");
+    co_await hooks.appUpdateConfigInitialize();
+
+    announce("pending chat queue...");
+    co_await hooks.pendingChatQueueInitialize();
+
+    co_await hooks.notificationCaptureStart();
+}

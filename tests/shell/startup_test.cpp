@@ -1,0 +1,182 @@
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "data_root_fixture.h"
+#include "event_loop.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/nav/route_table.h"
+#include "log_capture.h"
+#include "startup/ff_dev_environment_values.h"
+#include "startup/navigation_hops.h"
+#include "startup/shell_hooks.h"
+#include "startup/startup_sequence.h"
+
+namespace {
+
+const QStringList kStartupLines{
+    "[startup] env values...",   "[startup] firebase...",          "[startup] supabase...",
+    "[startup] theme...",        "[startup] localizations...",     "[startup] app state...",
+    "[startup] remote config...", "[startup] posthog...",          "[startup] app update config...",
+    "[startup] pending chat queue...",
+};
+
+class StartupTest : public DataRootTest {
+protected:
+    void SetUp() override {
+        DataRootTest::SetUp();
+        ShellHooks::reset();
+    }
+    void TearDown() override {
+        ShellHooks::reset();
+        appNavigatorKey().detach();
+        DataRootTest::TearDown();
+    }
+
+    // A hook that notes its name when it runs.
+    ShellHooks::Step recorded(const QString& name) {
+        return [this, name]() -> QCoro::Task<void> {
+            calls.append(name);
+            co_return;
+        };
+    }
+    QStringList calls;
+};
+
+TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
+    ShellHooks& hooks = ShellHooks::instance();
+    hooks.supaFlowInitialize = recorded("supabase");
+    hooks.retryPendingTokenDelete = recorded("push token retry");
+    hooks.localizationsInitialize = recorded("localizations");
+    hooks.appStateInitialize = recorded("app state");
+    hooks.homeWidgetSetup = [this](const QString& group) -> QCoro::Task<void> {
+        calls.append("home widget " + group);
+        co_return;
+    };
+    hooks.registerQuickAddCallback = recorded("quick-add callback");
+    hooks.exchangeRatesInit = recorded("exchange rates");
+    hooks.mainCurrencyInit = recorded("main currency");
+    hooks.syncDatabaseInitialize = recorded("sync init");
+    hooks.syncConnect = recorded("sync connect");
+    hooks.loggedIn = [] { return true; };
+    hooks.appUpdateConfigInitialize = recorded("app update config");
+    hooks.pendingChatQueueInitialize = recorded("pending chat queue");
+    hooks.notificationCaptureStart = recorded("notification capture");
+
+    LogCapture log;
+    QQmlEngine engine;
+    runTask(runStartupSequence(engine));
+
+    EXPECT_EQ(log.withPrefix("[startup]"), kStartupLines);
+    EXPECT_EQ(calls, (QStringList{"supabase", "push token retry", "localizations", "app state",
+                                  "home widget group.com.dovra.moneytracker", "quick-add callback", "exchange rates",
+                                  "main currency", "sync init", "sync connect", "app update config",
+                                  "pending chat queue", "notification capture"}));
+}
+
+TEST_F(StartupTest, SyncDatabaseStaysDisconnectedWithNobodySignedIn) {
+    ShellHooks& hooks = ShellHooks::instance();
+    hooks.syncDatabaseInitialize = recorded("sync init");
+    hooks.syncConnect = recorded("sync connect");
+    QQmlEngine engine;
+    runTask(runStartupSequence(engine));
+    EXPECT_EQ(calls, QStringList{"sync init"});
+}
+
+TEST_F(StartupTest, MissingEnvironmentAssetIsLoggedAndStartUpGoesOn) {
+    FFDevEnvironmentValues& values = FFDevEnvironmentValues::instance();
+    const QString bundled = values.assetPath;
+    values.assetPath = root() + "/missing.json";
+    LogCapture log;
+    QQmlEngine engine;
+    runTask(runStartupSequence(engine));
+    values.assetPath = bundled;
+    EXPECT_EQ(log.withPrefix("Error loading environment values: ").size(), 1);
+    EXPECT_EQ(log.withPrefix("[startup]").size(), kStartupLines.size());
+}
+
+TEST_F(StartupTest, HopsBeforeTheUiWaitForTheRouter) {
+    AppStateNotifier notifier;
+    notifier.update(SignInState::user("u"));
+    AppRouter router(notifier, rootRoute());
+
+    goToUpdatePassword();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(router.currentLocation(), "/");  // no view yet: nothing happened
+    waitUntil([] { return false; }, kNavigationRetryMs + 50);  // let a retry or two pass
+    router.attachView();
+    EXPECT_TRUE(waitUntil([&] { return router.currentLocation() == "/updatePassword"; }, 2000));
+}
+
+TEST_F(StartupTest, NotificationTapsOpenTransactionsOrGoToThePushService) {
+    AppStateNotifier notifier;
+    notifier.update(SignInState::user("u"));
+    AppRouter router(notifier, rootRoute());
+    router.attachView();
+    QStringList pushPayloads;
+    ShellHooks::instance().handlePushNotificationTap = [&](const std::optional<QString>& payload) {
+        if (!payload || !payload->startsWith("push:")) return false;
+        pushPayloads.append(*payload);
+        return true;
+    };
+
+    handleQuickAddPayload(QStringLiteral("push:not json"));
+    handleQuickAddPayload(QStringLiteral("something else"));
+    handleQuickAddPayload(std::nullopt);
+    EXPECT_EQ(router.currentLocation(), "/");
+    EXPECT_EQ(pushPayloads, QStringList{"push:not json"});
+
+    // A launch from the reminder notification.
+    ShellHooks::instance().initLocalNotifications = [](ShellHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
+        co_return QStringLiteral("quickadd:transaction");
+    };
+    runTask(initQuickAddNotificationTaps());
+    EXPECT_EQ(router.currentLocation(), "/transaction");
+
+    // A failing plugin leaves the run without a tap handler, silently.
+    ShellHooks::instance().initLocalNotifications = [](ShellHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
+        throw std::runtime_error("no plugin");
+        co_return std::nullopt;
+    };
+    EXPECT_NO_THROW(runTask(initQuickAddNotificationTaps()));
+}
+
+TEST_F(StartupTest, WaitForDeepLinkAnswersFromTheInvitationFlags) {
+    bool wallet = false;
+    bool challenge = false;
+    ShellHooks::instance().walletInvitePending = [&] { return wallet; };
+    ShellHooks::instance().challengeInvitePending = [&] { return challenge; };
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(runTask(waitForDeepLink()));
+    EXPECT_GE(timer.elapsed(), 1400);  // it kept looking for the whole 1.5 s
+
+    challenge = true;
+    timer.restart();
+    EXPECT_TRUE(runTask(waitForDeepLink()));
+    EXPECT_LT(timer.elapsed(), 100);  // no wait once a flag is set
+
+    // A flag set while waiting ends the wait at the next look.
+    challenge = false;
+    QTimer::singleShot(250, [&] { wallet = true; });
+    EXPECT_TRUE(runTask(waitForDeepLink()));
+}
+
+TEST(AppStartupTest, OffscreenRunPrintsTheStartupLinesInOrder) {
+    QTemporaryDir dataRoot;
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DOVRA_DATA_ROOT", dataRoot.path());
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(DOVRA_APP_BINARY, {"--offscreen", "--quit-after-first-frame"});
+    ASSERT_TRUE(app.waitForFinished(60000));
+    EXPECT_EQ(app.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(app.readAll()).split('\n').filter(QRegularExpression("^\\[startup\\]"));
+    EXPECT_EQ(lines, kStartupLines + QStringList{"[startup] runApp"});
+}
+
+}  // namespace
