@@ -112,11 +112,12 @@ int main(int argc, char** argv) {
 
     const QStringList links = DeepLinkHandler::linksIn(parser.positionalArguments());
     const QString screenshotFile = parser.value(screenshot);
-    const bool oneFrameOnly = !screenshotFile.isEmpty() || parser.isSet(quitAfterFirstFrame);
+    const bool standsAlone = !screenshotFile.isEmpty() || parser.isSet(quitAfterFirstFrame) || parser.isSet(kitGallery);
 
-    // A one-frame render stands alone; any other launch joins the running app, if any.
+    // A one-frame render and the kit gallery stand alone; any other launch joins the
+    // running app, if there is one.
     SingleInstance instance;
-    if (!oneFrameOnly) {
+    if (!standsAlone) {
         if (instance.handOverToRunningInstance(links)) return 0;
         instance.listen();
     }

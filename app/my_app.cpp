@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/async.h"
 #include "platform/analytics/dovra_airbridge.h"
 #include "platform/analytics/dovra_analytics.h"
@@ -17,10 +18,7 @@ const QString kSyncTag = QStringLiteral("[PowerSync]");
 
 }  // namespace
 
-MyAppState::MyAppState(AppStateNotifier& notifier, QObject* parent) : QObject(parent), notifier_(notifier) {
-    locale_ = ShellHooks::instance().storedLocale();
-    themeMode_ = KivoTheme::themeMode();
-}
+MyAppState::MyAppState(AppStateNotifier& notifier, QObject* parent) : QObject(parent), notifier_(notifier) {}
 
 MyAppState::~MyAppState() {
     if (runningRoot == this) runningRoot = nullptr;
@@ -32,6 +30,12 @@ MyAppState* MyAppState::of() {
 
 void MyAppState::initState(const QString& initialLocation) {
     runningRoot = this;
+    // Start-up has opened the stores of both choices by now.
+    if (const auto stored = FFLocalizations::getStoredLocale()) {
+        locale_ = stored->toString();
+        LocalizationsScope::instance().setLocale(*stored);
+    }
+    themeMode_ = KivoTheme::themeMode();
     router_ = createRouter(notifier_, initialLocation);
     const ShellHooks& hooks = ShellHooks::instance();
     if (hooks.userStream)
@@ -88,8 +92,8 @@ void MyAppState::didChangeAppLifecycleState(Qt::ApplicationState state) {
 
 void MyAppState::setLocale(const QString& languageCode) {
     locale_ = languageCode;
+    LocalizationsScope::instance().setAppLanguage(languageCode);
     emit localeChanged();
-    ShellHooks::instance().storeLocale(languageCode);
 }
 
 void MyAppState::setThemeMode(KivoTheme::ThemeMode mode) {

@@ -23,7 +23,8 @@ public:
     explicit MyAppState(AppStateNotifier& notifier = AppStateNotifier::instance(), QObject* parent = nullptr);
     ~MyAppState() override;
 
-    // Builds the router and starts listening; the splash ends about a second later.
+    // Takes the stored language and appearance, builds the router and starts
+    // listening; the splash ends about a second later. Runs after start-up.
     void initState(const QString& initialLocation = QStringLiteral("/"));
 
     // The running root application; nullptr outside the app (a programming error for

@@ -7,6 +7,7 @@
 
 #include "kivo/nav/app_state_notifier.h"
 #include "kivo/util/stream.h"
+#include "services/connectivity/connectivity_service.h"
 
 // Where the services of later features plug into start-up and the root application.
 // Each hook does nothing (or completes at once) until its feature installs the real
@@ -20,7 +21,6 @@ struct ShellHooks {
     // Subscribes for the whole process; calls back on every password-recovery event.
     std::function<void(std::function<void()> onPasswordRecovery)> listenForPasswordRecovery = [](auto) {};
     Step retryPendingTokenDelete = done;
-    Step localizationsInitialize = done;
     Step appStateInitialize = done;
     std::function<QCoro::Task<void>(const QString& appGroupId)> homeWidgetSetup = [](const QString&) { return done(); };
     Step registerQuickAddCallback = done;
@@ -42,7 +42,7 @@ struct ShellHooks {
     // The root application's reactions.
     std::function<Stream<SignInState>()> userStream;             // unset: no user values
     std::function<Stream<std::optional<QString>>()> jwtTokenStream;  // unset: nothing to keep
-    std::function<Stream<bool>()> connectionStream;              // unset: no online changes
+    std::function<Stream<bool>()> connectionStream = [] { return ConnectivityService::instance().connectionStream(); };
     std::function<bool()> loggedIn = [] { return AppStateNotifier::instance().loggedIn(); };
     Step syncConnect = done;
     Step syncDisconnect = done;
@@ -52,8 +52,6 @@ struct ShellHooks {
     Step widgetBudgetSyncOnReconnect = done;
     Step drainQuickAddQueue = done;
     Step refreshNotificationCapture = done;
-    std::function<std::optional<QString>()> storedLocale = [] { return std::nullopt; };
-    std::function<void(const QString& code)> storeLocale = [](const QString&) {};
 
     // The app state's invitation flags, which waitForDeepLink watches.
     std::function<bool()> walletInvitePending = [] { return false; };

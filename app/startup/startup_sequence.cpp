@@ -1,5 +1,6 @@
 #include "startup_sequence.h"
 
+#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
@@ -55,7 +56,7 @@ QCoro::Task<void> runStartupSequence(QQmlEngine& engine) {
     co_await KivoTheme::initialize();
 
     announce("localizations...");
-    co_await hooks.localizationsInitialize();
+    co_await FFLocalizations::initialize();
 
     announce("app state...");
     co_await hooks.appStateInitialize();

@@ -5,6 +5,7 @@
 #include "event_loop.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/route_table.h"
+#include "kivo/internationalization/ff_localizations.h"
 #include "my_app.h"
 #include "qml_test_helper.h"
 #include "startup/shell_hooks.h"
@@ -110,6 +111,7 @@ protected:
                 co_return;
             };
         }
+        runTask(FFLocalizations::initialize());
         app.initState();
     }
     void TearDown() override {

@@ -49,7 +49,6 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     ShellHooks& hooks = ShellHooks::instance();
     hooks.supaFlowInitialize = recorded("supabase");
     hooks.retryPendingTokenDelete = recorded("push token retry");
-    hooks.localizationsInitialize = recorded("localizations");
     hooks.appStateInitialize = recorded("app state");
     hooks.homeWidgetSetup = [this](const QString& group) -> QCoro::Task<void> {
         calls.append("home widget " + group);
@@ -70,7 +69,7 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     runTask(runStartupSequence(engine));
 
     EXPECT_EQ(log.withPrefix("[startup]"), kStartupLines);
-    EXPECT_EQ(calls, (QStringList{"supabase", "push token retry", "localizations", "app state",
+    EXPECT_EQ(calls, (QStringList{"supabase", "push token retry", "app state",
                                   "home widget group.com.dovra.moneytracker", "quick-add callback", "exchange rates",
                                   "main currency", "sync init", "sync connect", "app update config",
                                   "pending chat queue", "notification capture"}));

@@ -62,7 +62,7 @@ Item {
                         }
                         KivoText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: tab.modelData.label
+                            text: LocalizationsScope.languageCode, LocalizationsScope.getText(tab.modelData.labelKey)
                             textStyle: KivoTheme.labelSmall
                             color: tab.selected ? KivoTheme.primary : KivoTheme.secondaryText
                         }

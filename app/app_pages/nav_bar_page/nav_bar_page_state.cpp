@@ -5,13 +5,10 @@
 const QList<NavBarPageState::Tab>& NavBarPageState::tabTable() {
     // The tab pages come with their features; until then each tab shows its name.
     static const QList<Tab> tabs{
-        {QStringLiteral("HomePage"), QStringLiteral("home"), QStringLiteral("6ojzp4bs"), QStringLiteral("Home"), {}},
-        {QStringLiteral("Transaction"), QStringLiteral("account_balance_wallet"), QStringLiteral("kf5kivid"),
-         QStringLiteral("Transactions"), {}},
-        {QStringLiteral("MoneyTools"), QStringLiteral("monetization_on"), QStringLiteral("tgp0jgzv"),
-         QStringLiteral("Money Tools"), {}},
-        {QStringLiteral("Settings"), QStringLiteral("settings"), QStringLiteral("6rkvvli5"), QStringLiteral("Settings"),
-         {}},
+        {QStringLiteral("HomePage"), QStringLiteral("home"), QStringLiteral("6ojzp4bs"), {}},
+        {QStringLiteral("Transaction"), QStringLiteral("account_balance_wallet"), QStringLiteral("kf5kivid"), {}},
+        {QStringLiteral("MoneyTools"), QStringLiteral("monetization_on"), QStringLiteral("tgp0jgzv"), {}},
+        {QStringLiteral("Settings"), QStringLiteral("settings"), QStringLiteral("6rkvvli5"), {}},
     };
     return tabs;
 }
@@ -48,8 +45,7 @@ QVariantList NavBarPageState::tabs() const {
     for (const Tab& tab : tabTable()) {
         list.append(QVariantMap{{QStringLiteral("key"), tab.key},
                                 {QStringLiteral("icon"), tab.icon},
-                                {QStringLiteral("labelKey"), tab.labelKey},
-                                {QStringLiteral("label"), tab.label}});
+                                {QStringLiteral("labelKey"), tab.labelKey}});
     }
     return list;
 }

@@ -23,7 +23,6 @@ public:
         QString key;
         QString icon;      // icon font ligature
         QString labelKey;  // text key of the label
-        QString label;     // English label until the text lookup serves the key
         QString pageUrl;
     };
     static const QList<Tab>& tabTable();
