@@ -57,7 +57,13 @@ TEST(FormatAmount, FlagsRoundingAndGrouping) {
         {-5000000, true, dollar, false, false, "$-5000K"},
         {1234567, true, dollar, true, true, "1.23M$"},
         {std::numeric_limits<double>::quiet_NaN(), false, dollar, false, false, "$NaN"},
+        {0.285, false, dollar, false, false, "$0.28"},   // stored just below 0.285
+        {1e15 + 0.125, false, dollar, false, false, "$1,000,000,000,000,000.13"},
     };
+    // The widest amount still comes out whole: 309 digits and their separators.
+    const QString widest = formatAmount(std::numeric_limits<double>::max());
+    EXPECT_EQ(widest.size(), 1 + 309 + 102);
+    EXPECT_TRUE(widest.startsWith(QStringLiteral("$179,769,313")));
     for (const AmountCase& c : cases) {
         EXPECT_EQ(formatAmount(c.amount, c.shortForm, c.symbol, c.dotSeparator, c.currencyAfter),
                   QString::fromUtf8(c.text))

@@ -6,65 +6,112 @@
 
 namespace {
 
-// The exact stored value with two decimals, halves away from zero ("0.13" for 0.125,
-// "1.00" for 1.005, which is stored just below 1.005). printf rounds the exact value
-// correctly but sends exact halves to even, so those are done by hand.
-QString twoDecimals(double value) {
-    if (std::isnan(value)) return QStringLiteral("NaN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    const double twoHundredths = value * 200;
-    const bool exactHalfCent = std::fabs(twoHundredths) < 9e15 && twoHundredths == std::nearbyint(twoHundredths) &&
-                               std::fma(value, 200, -twoHundredths) == 0 && std::fmod(twoHundredths, 2) != 0;
-    char buffer[400];
-    if (exactHalfCent) {
-        const long long halves = static_cast<long long>(twoHundredths);
-        const long long cents = (halves + (halves > 0 ? 1 : -1)) / 2;
-        const unsigned long long magnitude = static_cast<unsigned long long>(cents < 0 ? -cents : cents);
-        std::snprintf(buffer, sizeof buffer, "%s%llu.%02llu", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%.2f", value);
+// Number texts are built in a fixed buffer: formatAmount runs for every amount on
+// every rebuild of a list, so it allocates only the text it returns.
+struct NumberText {
+    char chars[512];  // the widest double, grouped, with sign and decimals
+    int size = 0;
+
+    void append(char c) { chars[size++] = c; }
+    void append(const char* text) {
+        while (*text) append(*text++);
     }
-    return QString::fromLatin1(buffer);
+    bool endsWith(const char* tail) const {
+        const int n = int(std::strlen(tail));
+        return size >= n && std::memcmp(chars + size - n, tail, n) == 0;
+    }
+    QLatin1String view() const { return QLatin1String(chars, size); }
+};
+
+void appendCents(NumberText& out, bool negative, unsigned long long cents) {
+    if (negative) out.append('-');
+    char digits[24];
+    int n = 0;
+    unsigned long long whole = cents / 100;
+    do {
+        digits[n++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    while (n > 0) out.append(digits[--n]);
+    out.append('.');
+    out.append(char('0' + cents / 10 % 10));
+    out.append(char('0' + cents % 10));
+}
+
+// The exact stored value with two decimals, halves away from zero ("0.13" for 0.125,
+// "1.00" for 1.005, which is stored just below 1.005).
+void twoDecimals(double value, NumberText& out) {
+    if (std::isnan(value)) return out.append("NaN");
+    if (std::isinf(value)) return out.append(value > 0 ? "Infinity" : "-Infinity");
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    constexpr double k2Pow45 = 35184372088832.0, k2Pow53 = 9007199254740992.0;
+    if (magnitude < k2Pow45) {
+        // The product is rounded once, and fma gives its exact distance from the
+        // nearest whole cent; only values within a hair of a half cent need more care.
+        const double cents = std::round(magnitude * 100);
+        if (std::fabs(std::fma(magnitude, 100, -cents)) < 0.4999) {
+            return appendCents(out, negative, static_cast<unsigned long long>(cents));
+        }
+        const double halves = magnitude * 200;
+        if (halves == std::nearbyint(halves) && std::fma(magnitude, 200, -halves) == 0 && std::fmod(halves, 2) != 0) {
+            // An exact half cent goes away from zero.
+            return appendCents(out, negative, (static_cast<unsigned long long>(halves) + 1) / 2);
+        }
+    } else if (magnitude < k2Pow53) {
+        // Here the fraction has at most seven bits, so its cents are exact.
+        const double whole = std::trunc(magnitude);
+        const double fractionCents = (magnitude - whole) * 100;
+        return appendCents(out, negative,
+                           static_cast<unsigned long long>(whole) * 100 +
+                               static_cast<unsigned long long>(std::floor(fractionCents + 0.5)));
+    }
+    // printf rounds the exact value correctly; exact halves were handled above.
+    out.size = std::snprintf(out.chars, sizeof out.chars, "%.2f", value);
 }
 
 // Drops ".00", or else one trailing "0" of the decimals ("12.50" -> "12.5").
-QString smartDecimal(double value) {
-    QString text = twoDecimals(value);
-    if (text.endsWith(QLatin1String(".00"))) {
-        text.chop(3);
-    } else if (text.endsWith(u'0') && text.contains(u'.')) {
-        text.chop(1);
+void smartDecimal(double value, NumberText& out) {
+    twoDecimals(value, out);
+    if (out.endsWith(".00")) {
+        out.size -= 3;
+    } else if (out.endsWith("0") && std::memchr(out.chars, '.', out.size)) {
+        out.size -= 1;
     }
-    return text;
 }
 
 // The trimmed two-decimal text with its integer digits grouped in threes. With
 // dotSeparator the point stays ".", as the amount field and its reader expect.
-QString withGroupingAndDecimals(double value, bool dotSeparator) {
-    const QString text = smartDecimal(value);
-    const QChar separator = dotSeparator ? u'.' : u',';
-    qsizetype point = text.indexOf(u'.');
-    if (point < 0) point = text.size();
-    const qsizetype digitsStart = text.startsWith(u'-') ? 1 : 0;
-    const qsizetype digitCount = point - digitsStart;
-    QString grouped;
-    grouped.reserve(text.size() + digitCount / 3);
-    grouped += QStringView(text).left(digitsStart);
-    for (qsizetype i = 0; i < digitCount; ++i) {
-        const QChar c = text[digitsStart + i];
-        grouped += c;
-        const qsizetype remaining = digitCount - 1 - i;
-        if (remaining > 0 && remaining % 3 == 0 && c.isDigit()) grouped += separator;
+void withGroupingAndDecimals(double value, bool dotSeparator, NumberText& out) {
+    NumberText plain;
+    smartDecimal(value, plain);
+    const char separator = dotSeparator ? '.' : ',';
+    const char* point = static_cast<const char*>(std::memchr(plain.chars, '.', plain.size));
+    const int pointAt = point ? int(point - plain.chars) : plain.size;
+    const int digitsStart = plain.size > 0 && plain.chars[0] == '-' ? 1 : 0;
+    const int digitCount = pointAt - digitsStart;
+    if (digitsStart) out.append('-');
+    for (int i = 0; i < digitCount; ++i) {
+        const char c = plain.chars[digitsStart + i];
+        out.append(c);
+        const int remaining = digitCount - 1 - i;
+        if (remaining > 0 && remaining % 3 == 0 && c >= '0' && c <= '9') out.append(separator);
     }
-    grouped += QStringView(text).mid(point);
-    return grouped;
+    for (int i = pointAt; i < plain.size; ++i) out.append(plain.chars[i]);
 }
 
-QString compactForm(double value) {
-    if (value < 1e6) return smartDecimal(value / 1e3) + u'K';
-    if (value < 1e9) return smartDecimal(value / 1e6) + u'M';
-    if (value < 1e12) return smartDecimal(value / 1e9) + u'B';
-    return smartDecimal(value / 1e12) + u'T';
+void compactForm(double value, NumberText& out) {
+    const char* suffix = "T";
+    double divisor = 1e12;
+    if (value < 1e6) {
+        suffix = "K", divisor = 1e3;
+    } else if (value < 1e9) {
+        suffix = "M", divisor = 1e6;
+    } else if (value < 1e12) {
+        suffix = "B", divisor = 1e9;
+    }
+    smartDecimal(value / divisor, out);
+    out.append(suffix);
 }
 
 }  // namespace
@@ -72,10 +119,20 @@ QString compactForm(double value) {
 QString formatAmount(std::optional<double> amount, bool shortForm, const std::optional<QString>& symbol,
                      bool dotSeparator, bool currencyAfter) {
     const double value = amount.value_or(0);
-    const QString number = shortForm ? compactForm(value) : withGroupingAndDecimals(value, dotSeparator);
-    const QString currency = symbol.value_or(QStringLiteral("$"));
-    if (currency.isEmpty()) return number;
-    return currencyAfter ? number + currency : currency + number;
+    NumberText number;
+    if (shortForm) {
+        compactForm(value, number);
+    } else {
+        withGroupingAndDecimals(value, dotSeparator, number);
+    }
+    static const QString dollar = QStringLiteral("$");
+    const QString& currency = symbol ? *symbol : dollar;
+    QString text;
+    text.reserve(number.size + currency.size());
+    if (!currencyAfter) text += currency;
+    text += number.view();
+    if (currencyAfter) text += currency;
+    return text;
 }
 
 double parseFormattedAmount(const std::optional<QString>& text) {
