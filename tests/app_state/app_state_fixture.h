@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_state.h"
 #include "data_root_fixture.h"
 #include "platform/analytics/analytics_sink.h"
 #include "platform/analytics/dovra_airbridge.h"
@@ -9,7 +10,7 @@
 #include "platform/remote_config/remote_config_service.h"
 #include "platform/remote_config/remote_config_util.h"
 
-// A fresh data root plus fresh remote configuration, analytics wrappers and sink, and
+// A fresh data root plus a fresh app state, remote configuration, analytics wrappers and sink, and
 // the default build settings, so no test sees another's switches, samples or events.
 class AppStateTest : public DataRootTest {
 protected:
@@ -38,5 +39,6 @@ private:
         DovraAnalytics::resetForTesting();
         DovraMeta::resetForTesting();
         DovraAirbridge::resetForTesting();
+        FFAppState::install(nullptr);
     }
 };
