@@ -60,12 +60,20 @@ std::optional<R> decodeRecord(const std::optional<QString>& text) {
 template <class T>
 struct Persisted;
 
-template <>
-struct Persisted<bool> {
-    static std::optional<bool> load(const PreferencesStore& p, const QString& key) { return p.getBool(key); }
-    static void store(PreferencesStore& p, const QString& key, bool v) { p.setBool(key, v); }
+// Kinds the store holds as they are.
+template <class T, auto Get, auto Set>
+struct PlainPersisted {
+    static std::optional<T> load(const PreferencesStore& p, const QString& key) { return (p.*Get)(key); }
+    static void store(PreferencesStore& p, const QString& key, const T& v) { (p.*Set)(key, v); }
 };
+template <>
+struct Persisted<bool> : PlainPersisted<bool, &PreferencesStore::getBool, &PreferencesStore::setBool> {};
+template <>
+struct Persisted<qint64> : PlainPersisted<qint64, &PreferencesStore::getInt, &PreferencesStore::setInt> {};
+template <>
+struct Persisted<QString> : PlainPersisted<QString, &PreferencesStore::getString, &PreferencesStore::setString> {};
 
+// A stored integer outside int's range is no valid value of an int field.
 template <>
 struct Persisted<int> {
     static std::optional<int> load(const PreferencesStore& p, const QString& key) {
@@ -74,18 +82,6 @@ struct Persisted<int> {
         return int(*v);
     }
     static void store(PreferencesStore& p, const QString& key, int v) { p.setInt(key, v); }
-};
-
-template <>
-struct Persisted<qint64> {
-    static std::optional<qint64> load(const PreferencesStore& p, const QString& key) { return p.getInt(key); }
-    static void store(PreferencesStore& p, const QString& key, qint64 v) { p.setInt(key, v); }
-};
-
-template <>
-struct Persisted<QString> {
-    static std::optional<QString> load(const PreferencesStore& p, const QString& key) { return p.getString(key); }
-    static void store(PreferencesStore& p, const QString& key, const QString& v) { p.setString(key, v); }
 };
 
 // Whole milliseconds since the epoch, read back as local time.
