@@ -175,3 +175,25 @@ TEST_F(RemoteConfigTest, KeptValuesServeTheNextRunAndTheServerIsAskedAtMostHourl
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RemoteConfigTest, ReadsWhatTheLocalBackendServes) {
+    BackendProcess backend;
+    ASSERT_TRUE(backend.start()) << backend.output().toStdString();
+    QFile file(backend.dataDir() + QStringLiteral("/remote-config.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"powersync_enabled": true, "powersync_tables": "input,wallet", "posthogSamplePercent": 40})");
+    file.close();
+    BuildSettings settings;
+    settings.backendUrl = backend.baseUrl();
+    installSettings(settings);
+
+    initializeAndWaitForFetch();
+    EXPECT_TRUE(isPowerSyncEnabled());
+    EXPECT_EQ(powerSyncTablesCsv(), QStringLiteral("input,wallet"));
+    EXPECT_EQ(getRemoteConfigInt(QStringLiteral("posthogSamplePercent")), 40);
+    EXPECT_TRUE(getRemoteConfigBool(QStringLiteral("offline_chat_queue_enabled")));
+}
+
+}  // namespace
