@@ -1,0 +1,68 @@
+#pragma once
+
+#include "backend/api_requests/api_manager.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+// Text that may stand between JSON quotes; nothing for nothing.
+std::optional<QString> escapeStringForJson(const std::optional<QString>& text);
+// JSON text of a list or value; "[]" when any part of it cannot be written as JSON.
+QString serializeJsonList(const std::optional<QVariantList>& list);
+QString serializeJsonValue(const QVariant& value);
+// The "x-region" of the device's zone, looked up once per process; nothing for most zones.
+QCoro::Task<std::optional<QString>> forcedEdgeRegion();
+// The signed-in user's access token (refreshed when it runs out within 60 s), else the
+// project key.
+QCoro::Task<QString> userBearerToken();
+
+struct AddTransactionCurrentCall {
+    struct Args {
+        QVariantList categoryListExpense;
+        QVariantList categoryListIncome;
+        QString currency;
+        QString date;
+        QString language;
+        QString mood;
+        QString responseTone;
+        std::optional<QVariantList> categorisationRulesList;
+        QVariant chatHistoryJson;
+        std::optional<QString> content = QString();
+        QString financialGoal, imageRuleMode, imageUrl, reduceSpending;
+        std::optional<QString> userName = QString();
+        bool simpleMode = false;
+    };
+    static QString body(const Args& args);
+    static QCoro::Task<ApiCallResponse> call(Args args);
+};
+
+struct VoiceTranscribeCall {
+    static QCoro::Task<ApiCallResponse> call(FFUploadedFile file, std::optional<QString> language);
+};
+
+struct DovraAgentStreamCall {
+    struct Args {
+        QString bearerToken;
+        QVariant chatHistory;
+        std::optional<QString> currency, date, language, message, userName, walletName;
+        qint64 walletId = 0;
+        std::optional<QList<qint64>> walletIds;
+    };
+    static QString body(const Args& args);
+    static QCoro::Task<ApiCallResponse> call(Args args);
+};
+
+struct AIBudgetingCall {
+    struct Args {
+        std::optional<QString> budgetInterval;
+        std::optional<QVariantList> categoryList;
+        std::optional<QString> currency, income, incomeInterval, language, lifestyle;
+    };
+    static QString body(const Args& args);
+    static QCoro::Task<ApiCallResponse> call(Args args);
+};
+
+struct DeleteAccountCall {
+    static QCoro::Task<ApiCallResponse> call(QString bearerToken);
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "backend/api_requests/api_streaming.h"
+#include "kivo/util/ff_uploaded_file.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+enum class ApiCallType { GET, POST, DELETE, PUT, PATCH };
+enum class BodyType { JSON, TEXT, X_WWW_FORM_URL_ENCODED, MULTIPART, NONE };
+
+// The complete reply of a call that was not streamed.
+struct HttpResponse {
+    int statusCode = 0;
+    QMap<QString, QString> headers;
+    QByteArray body;
+};
+
+// The open reply of a streamed call. Its body is read as server-sent events once
+// someone listens; destroying it or cancelling the listener stops reading.
+class StreamedResponse {
+public:
+    StreamedResponse(std::unique_ptr<QNetworkAccessManager> network, QNetworkReply* reply);
+    ~StreamedResponse();
+    StreamedResponse(const StreamedResponse&) = delete;
+    StreamedResponse& operator=(const StreamedResponse&) = delete;
+
+    // The event blocks of the body, one listener only. An idle limit above zero makes
+    // the stream fail when no bytes arrive for that long.
+    Stream<ResponseStreamMessage> messages(int idleLimitMs = 0);
+
+private:
+    std::unique_ptr<QNetworkAccessManager> network_;
+    QNetworkReply* reply_;
+    ServerSentEventReader reader_;
+    std::unique_ptr<QObject> context_;
+};
+
+// The outcome of one call; a call never throws.
+struct ApiCallResponse {
+    QJsonValue jsonBody;
+    QMap<QString, QString> headers;
+    int statusCode = -1;
+    std::optional<HttpResponse> response;
+    std::shared_ptr<StreamedResponse> streamedResponse;
+    std::exception_ptr exception;
+
+    bool succeeded() const { return statusCode >= 200 && statusCode <= 299; }
+    static ApiCallResponse fromHttpResponse(const HttpResponse& response);
+    static ApiCallResponse failure(std::exception_ptr error);
+};
+
+// One parameter value: text, number, truth value, null, or files to upload.
+using ApiParam = std::variant<std::monostate, QString, qint64, double, bool, FFUploadedFile, QList<FFUploadedFile>>;
+using ApiHeaders = QList<QPair<QString, QString>>;
+using ApiParams = QList<QPair<QString, ApiParam>>;
+
+class ApiManager {
+public:
+    static ApiManager& instance();
+
+    QCoro::Task<ApiCallResponse> makeApiCall(const QString& callName, QString apiUrl, ApiCallType callType,
+                                             ApiHeaders headers = {}, ApiParams params = {},
+                                             std::optional<QString> body = std::nullopt,
+                                             std::optional<BodyType> bodyType = std::nullopt, bool streaming = false);
+
+    // "a=1&b=x%20y", encoded as URI components.
+    static QString asQueryParams(const ApiParams& params);
+    static QString paramText(const ApiParam& value);
+    static bool isFile(const ApiParam& value);
+
+private:
+    ApiManager() = default;
+    QCoro::Task<ApiCallResponse> send(QByteArray method, QString url, ApiHeaders headers, ApiParams params,
+                                      std::optional<QString> body, std::optional<BodyType> bodyType, bool streaming);
+
+    QNetworkAccessManager network_;
+};

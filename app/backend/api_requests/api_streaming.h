@@ -1,0 +1,93 @@
+#pragma once
+
+#include "kivo/util/stream.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <QStringDecoder>
+#include <functional>
+#include <optional>
+
+// One event of a server-sent event stream.
+struct ServerSentEvent {
+    QString id;
+    QString event;
+    QString data;  // the data lines joined by line feeds
+
+    // `data` as JSON; null when it is not JSON. Decoded once.
+    const QJsonValue& jsonData() const;
+
+    // Field lines at the very start of a line ("id:", "event:", "data:"), values trimmed
+    // on both sides; other lines (comments, "retry:") are ignored.
+    static ServerSentEvent parse(const QString& block);
+
+private:
+    mutable std::optional<QJsonValue> json_;
+};
+
+// One event block as it came off the stream, parsed on first use.
+class ResponseStreamMessage {
+public:
+    explicit ResponseStreamMessage(QString message) : message_(std::move(message)) {}
+    const QString& message() const { return message_; }
+    const ServerSentEvent& serverSentEvent() const;
+
+private:
+    QString message_;
+    mutable std::optional<ServerSentEvent> event_;
+};
+
+// Turns body bytes into lines as they arrive: UTF-8 decoded (a malformed sequence is an
+// error), split at "\r\n", "\n" or a lone "\r", the last unterminated line given at the end.
+class SseLineSplitter {
+public:
+    explicit SseLineSplitter(std::function<void(const QString&)> onLine) : onLine_(std::move(onLine)) {}
+    // False when the bytes are not valid UTF-8; nothing more should be fed then.
+    bool feed(const QByteArray& bytes);
+    bool finish();
+
+private:
+    // Lead and continuation bytes only; overlong and surrogate forms are left to the decoder.
+    bool checkUtf8(const QByteArray& bytes);
+
+    std::function<void(const QString&)> onLine_;
+    QStringDecoder decoder_{QStringDecoder::Utf8};
+    int continuationBytes_ = 0;
+    QString partial_;
+    bool pendingCarriageReturn_ = false;
+};
+
+// Groups lines into event blocks: a non-empty line joins the block, an empty line sends
+// it (an empty block too), and a non-empty block left at the end is sent last.
+class NewlineEventSink {
+public:
+    explicit NewlineEventSink(StreamController<QString>& out) : out_(out) {}
+    void add(const QString& line);
+    void addError(std::exception_ptr error) { out_.addError(error); }
+    void close();
+
+private:
+    StreamController<QString>& out_;
+    QString buffer_;
+};
+
+// Reads a byte source into event blocks. The source hands bytes through `feed` and
+// tells the end through `finish`; errors (malformed UTF-8, a broken body) reach the
+// stream's listener as errors.
+class ServerSentEventReader {
+public:
+    ServerSentEventReader();
+    Stream<ResponseStreamMessage> messages() const { return messages_.stream(); }
+    void feed(const QByteArray& bytes);
+    void finish();
+    void fail(std::exception_ptr error);
+
+private:
+    StreamController<QString> blocks_{{.broadcast = false, .replayLatest = false}};
+    StreamController<ResponseStreamMessage> messages_{{.broadcast = false, .replayLatest = false}};
+    NewlineEventSink sink_{blocks_};
+    SseLineSplitter splitter_;
+    Subscription<QString> forward_;
+    bool ended_ = false;
+};

@@ -1,0 +1,297 @@
+#include "platform/backend_client/backend_client.h"
+
+#include "kivo/util/async.h"
+#include "kivo/util/log.h"
+#include "platform/backend_client/backend_error.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QUrlQuery>
+#include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcorosignal.h>
+
+namespace {
+
+qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
+
+QJsonValue decode(const QByteArray& body) {
+    if (body.trimmed().isEmpty()) return QJsonValue::Null;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError) throw BackendError(200, {}, QStringLiteral("reply is not JSON"));
+    if (doc.isArray()) return doc.array();
+    if (doc.isObject()) return doc.object();
+    // Scalars (an rpc's number or text) come wrapped for the parser.
+    return QJsonDocument::fromJson("[" + body + "]").array().at(0);
+}
+
+QByteArray methodName(PostgrestQuery::Method m) {
+    switch (m) {
+    case PostgrestQuery::Method::Get: return "GET";
+    case PostgrestQuery::Method::Post: return "POST";
+    case PostgrestQuery::Method::Patch: return "PATCH";
+    case PostgrestQuery::Method::Delete: return "DELETE";
+    }
+    return "GET";
+}
+
+// Auth requests that must not carry a user's token.
+QMap<QByteArray, QByteArray> anonHeaders(const QString& key) {
+    QMap<QByteArray, QByteArray> headers;
+    headers.insert(QByteArrayLiteral("Authorization"), "Bearer " + key.toUtf8());
+    return headers;
+}
+
+QByteArray jsonBytes(const QJsonValue& v) {
+    if (v.isArray()) return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
+    return QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace
+
+BackendClient::BackendClient(Options options, QObject* parent) : QObject(parent), options_(std::move(options)) {
+    while (options_.url.endsWith(QLatin1Char('/'))) options_.url.chop(1);
+    if (!options_.sessionFile.isEmpty()) {
+        store_.emplace(options_.sessionFile);
+        session_ = store_->load();
+    }
+    refreshTimer_.setSingleShot(true);
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] {
+        auto job = [this]() -> QCoro::Task<void> { co_await refreshSession(); };
+        startTask(job(), QStringLiteral("[auth]"));
+    });
+    authStates_.add(AuthState{AuthChangeEvent::InitialSession, session_});
+    scheduleRefresh();
+}
+
+BackendClient::~BackendClient() = default;
+
+QString BackendClient::bearerToken() const {
+    return session_ && !session_->accessToken.isEmpty() ? session_->accessToken : options_.anonKey;
+}
+
+QCoro::Task<BackendReply> BackendClient::send(const QByteArray& method, const QString& path, const QByteArray& body,
+                                              QMap<QByteArray, QByteArray> headers, int timeoutMs) {
+    QNetworkRequest request(QUrl(options_.url + path));
+    request.setRawHeader("apikey", options_.anonKey.toUtf8());
+    request.setRawHeader("X-Client-Info", options_.clientInfo.toUtf8());
+    if (!headers.contains("Authorization")) request.setRawHeader("Authorization", "Bearer " + bearerToken().toUtf8());
+    for (auto it = headers.begin(); it != headers.end(); ++it) request.setRawHeader(it.key(), it.value());
+    if (!body.isEmpty() && !headers.contains("Content-Type"))
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    if (timeoutMs > 0) request.setTransferTimeout(timeoutMs);
+    QNetworkReply* reply = network_.sendCustomRequest(request, method, body);
+    co_await reply;
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
+    BackendReply result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (result.status == 0) {
+        throw BackendError(0, QStringLiteral("network"), reply->errorString());
+    }
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        result.headers.insert(QString::fromUtf8(name).toLower(), QString::fromUtf8(value));
+    result.body = reply->readAll();
+    co_return result;
+}
+
+QCoro::Task<QJsonValue> BackendClient::execute(PostgrestQuery query) {
+    co_await ensureFreshSession();
+    QMap<QByteArray, QByteArray> headers;
+    if (!query.prefer().isEmpty()) headers.insert("Prefer", query.prefer().join(QLatin1Char(',')).toUtf8());
+    if (query.shape() == PostgrestQuery::Shape::SingleObject) headers.insert("Accept", "application/vnd.pgrst.object+json");
+    const QString qs = query.queryString();
+    const QString path = QStringLiteral("/rest/v1/") + QString::fromUtf8(QUrl::toPercentEncoding(query.relation())) +
+                         (qs.isEmpty() ? QString() : QLatin1Char('?') + qs);
+    const QByteArray body = query.method() == PostgrestQuery::Method::Get || query.method() == PostgrestQuery::Method::Delete
+                                ? QByteArray()
+                                : jsonBytes(query.body());
+    const BackendReply reply = co_await send(methodName(query.method()), path, body, headers, query.timeoutMs());
+    if (reply.status < 200 || reply.status > 299) throw BackendError::fromReply(reply.status, reply.body);
+    if (query.shape() == PostgrestQuery::Shape::None) co_return QJsonValue(QJsonValue::Null);
+    co_return decode(reply.body);
+}
+
+QCoro::Task<QJsonValue> BackendClient::rpc(const QString& name, const QJsonObject& params) {
+    co_await ensureFreshSession();
+    const BackendReply reply = co_await send("POST", QStringLiteral("/rest/v1/rpc/") + name, jsonBytes(params));
+    if (reply.status < 200 || reply.status > 299) throw BackendError::fromReply(reply.status, reply.body);
+    co_return decode(reply.body);
+}
+
+QCoro::Task<void> BackendClient::uploadObject(const QString& bucket, const QString& path, const QByteArray& bytes,
+                                              const QString& cacheControl, bool upsert) {
+    co_await ensureFreshSession();
+    // Built entry by entry: g++ 12 miscompiles braced lists of literals in coroutines.
+    QMap<QByteArray, QByteArray> headers;
+    headers.insert(QByteArrayLiteral("Cache-Control"), "max-age=" + cacheControl.toUtf8());
+    headers.insert(QByteArrayLiteral("x-upsert"), upsert ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+    headers.insert(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/octet-stream"));
+    const BackendReply reply = co_await send("POST", QStringLiteral("/storage/v1/object/") + bucket + QLatin1Char('/') + path,
+                                             bytes, headers);
+    if (reply.status < 200 || reply.status > 299) throw BackendError::fromReply(reply.status, reply.body);
+}
+
+QString BackendClient::publicUrl(const QString& bucket, const QString& path) const {
+    return options_.url + QStringLiteral("/storage/v1/object/public/") + bucket + QLatin1Char('/') + path;
+}
+
+QCoro::Task<AuthSession> BackendClient::tokenRequest(const QString& grant, const QJsonObject& body) {
+    const BackendReply reply =
+        co_await send("POST", QStringLiteral("/auth/v1/token?grant_type=") + grant, jsonBytes(body),
+                      anonHeaders(options_.anonKey));
+    if (reply.status < 200 || reply.status > 299) throw BackendError::fromReply(reply.status, reply.body);
+    auto session = AuthSession::fromJson(QJsonDocument::fromJson(reply.body).object(), nowSeconds());
+    if (!session) throw BackendError(reply.status, QStringLiteral("no_session"), QStringLiteral("reply holds no session"));
+    co_return *session;
+}
+
+QCoro::Task<AuthSession> BackendClient::signUp(const QString& email, const QString& password, const QJsonObject& data) {
+    const QJsonObject body{{"email", email}, {"password", password}, {"data", data}};
+    const BackendReply reply = co_await send("POST", QStringLiteral("/auth/v1/signup"), jsonBytes(body),
+                                             anonHeaders(options_.anonKey));
+    if (reply.status < 200 || reply.status > 299) throw BackendError::fromReply(reply.status, reply.body);
+    auto session = AuthSession::fromJson(QJsonDocument::fromJson(reply.body).object(), nowSeconds());
+    if (!session) throw BackendError(reply.status, QStringLiteral("no_session"), QStringLiteral("sign-up holds no session"));
+    setSession(session, AuthChangeEvent::SignedIn);
+    co_return *session;
+}
+
+QCoro::Task<AuthSession> BackendClient::signInWithPassword(const QString& email, const QString& password) {
+    const QJsonObject body{{"email", email}, {"password", password}};
+    const AuthSession session = co_await tokenRequest(QStringLiteral("password"), body);
+    setSession(session, AuthChangeEvent::SignedIn);
+    co_return session;
+}
+
+QCoro::Task<AuthSession> BackendClient::signInWithIdToken(const QString& provider, const QString& idToken,
+                                                          const QString& accessToken, const QString& nonce) {
+    QJsonObject body{{"provider", provider}, {"id_token", idToken}};
+    if (!accessToken.isEmpty()) body.insert("access_token", accessToken);
+    if (!nonce.isEmpty()) body.insert("nonce", nonce);
+    const AuthSession session = co_await tokenRequest(QStringLiteral("id_token"), body);
+    setSession(session, AuthChangeEvent::SignedIn);
+    co_return session;
+}
+
+QCoro::Task<AuthSession> BackendClient::refreshSession() {
+    // One refresh at a time: a refresh token is good for one use only.
+    if (refreshing_) {
+        co_await qCoro(this, &BackendClient::refreshFinished);
+        if (!session_) throw BackendError(401, QStringLiteral("session_not_found"), QStringLiteral("signed out"));
+        co_return *session_;
+    }
+    if (!session_ || session_->refreshToken.isEmpty())
+        throw BackendError(401, QStringLiteral("session_not_found"), QStringLiteral("no session to refresh"));
+    refreshing_ = true;
+    try {
+        const QJsonObject body{{"refresh_token", session_->refreshToken}};
+        const AuthSession fresh = co_await tokenRequest(QStringLiteral("refresh_token"), body);
+        setSession(fresh, AuthChangeEvent::TokenRefreshed);
+    } catch (const BackendError& e) {
+        refreshing_ = false;
+        // A refused refresh token ends the session; a network failure keeps it for a retry.
+        if (e.status() >= 400 && e.status() < 500) setSession(std::nullopt, AuthChangeEvent::SignedOut);
+        emit refreshFinished();
+        throw;
+    }
+    refreshing_ = false;
+    emit refreshFinished();
+    co_return *session_;
+}
+
+QCoro::Task<void> BackendClient::ensureFreshSession(int marginSeconds) {
+    if (!session_ || session_->expiresAt == 0 || session_->expiresAt > nowSeconds() + marginSeconds) co_return;
+    try {
+        co_await refreshSession();
+    } catch (const BackendError& e) {
+        // Without a fresh token the request still goes out; the backend answers it.
+        logLine(QStringLiteral("[auth]"), QStringLiteral("refresh before request failed: ") + e.message());
+    }
+}
+
+QCoro::Task<void> BackendClient::resetPasswordForEmail(const QString& email, const QString& redirectTo) {
+    QString path = QStringLiteral("/auth/v1/recover");
+    if (!redirectTo.isEmpty())
+        path += QStringLiteral("?redirect_to=") + QString::fromUtf8(QUrl::toPercentEncoding(redirectTo));
+    const QJsonObject body{{"email", email}};
+    const BackendReply reply = co_await send("POST", path, jsonBytes(body));
+    if (reply.status < 200 || reply.status > 299) throw BackendError::fromReply(reply.status, reply.body);
+}
+
+QCoro::Task<bool> BackendClient::handleAuthLink(const QUrl& link) {
+    QUrlQuery fields(link.fragment());
+    if (!fields.hasQueryItem(QStringLiteral("access_token"))) fields = QUrlQuery(link.query());
+    if (fields.hasQueryItem(QStringLiteral("error")) || !fields.hasQueryItem(QStringLiteral("access_token"))) co_return false;
+    QJsonObject reply{{"access_token", fields.queryItemValue("access_token", QUrl::FullyDecoded)},
+                      {"refresh_token", fields.queryItemValue("refresh_token", QUrl::FullyDecoded)},
+                      {"expires_at", fields.queryItemValue("expires_at").toLongLong()},
+                      {"expires_in", fields.queryItemValue("expires_in").toLongLong()}};
+    auto session = AuthSession::fromJson(reply, nowSeconds());
+    if (!session) co_return false;
+    const bool recovery = fields.queryItemValue(QStringLiteral("type")) == QLatin1String("recovery");
+    session_ = session;
+    // The link carries no user; ask for it with the new token before anyone is told.
+    try {
+        session->user = co_await getUser();
+    } catch (const BackendError&) {
+        session_.reset();
+        co_return false;
+    }
+    setSession(session, recovery ? AuthChangeEvent::PasswordRecovery : AuthChangeEvent::SignedIn);
+    co_return true;
+}
+
+QCoro::Task<QJsonObject> BackendClient::getUser() {
+    co_await ensureFreshSession();
+    const BackendReply reply = co_await send("GET", QStringLiteral("/auth/v1/user"));
+    if (reply.status < 200 || reply.status > 299) throw BackendError::fromReply(reply.status, reply.body);
+    co_return QJsonDocument::fromJson(reply.body).object();
+}
+
+QCoro::Task<QJsonObject> BackendClient::updateUser(const QJsonObject& attributes) {
+    co_await ensureFreshSession();
+    const BackendReply reply = co_await send("PUT", QStringLiteral("/auth/v1/user"), jsonBytes(attributes));
+    if (reply.status < 200 || reply.status > 299) throw BackendError::fromReply(reply.status, reply.body);
+    const QJsonObject user = QJsonDocument::fromJson(reply.body).object();
+    if (session_) {
+        AuthSession updated = *session_;
+        updated.user = user;
+        setSession(updated, AuthChangeEvent::UserUpdated);
+    }
+    co_return user;
+}
+
+QCoro::Task<void> BackendClient::signOut() {
+    if (session_) {
+        try {
+            co_await send("POST", QStringLiteral("/auth/v1/logout"));
+        } catch (const BackendError& e) {
+            // Signed out on this device even when the backend cannot be told.
+            logLine(QStringLiteral("[auth]"), QStringLiteral("sign-out request failed: ") + e.message());
+        }
+    }
+    setSession(std::nullopt, AuthChangeEvent::SignedOut);
+}
+
+void BackendClient::setSession(std::optional<AuthSession> session, AuthChangeEvent event) {
+    session_ = std::move(session);
+    if (store_) {
+        if (session_) {
+            if (!store_->save(*session_)) logLine(QStringLiteral("[auth]"), QStringLiteral("session could not be kept"));
+        } else {
+            store_->clear();
+        }
+    }
+    scheduleRefresh();
+    authStates_.add(AuthState{event, session_});
+}
+
+void BackendClient::scheduleRefresh() {
+    refreshTimer_.stop();
+    if (!session_ || session_->expiresAt == 0 || session_->refreshToken.isEmpty()) return;
+    // A minute ahead of expiry, or at once when that moment has passed.
+    const qint64 due = session_->expiresAt - 60 - nowSeconds();
+    refreshTimer_.start(static_cast<int>(std::clamp<qint64>(due, 0, 24 * 3600) * 1000));
+}

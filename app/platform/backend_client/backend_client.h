@@ -1,0 +1,98 @@
+#pragma once
+
+#include "kivo/util/stream.h"
+#include "platform/backend_client/auth_session.h"
+#include "platform/backend_client/postgrest_query.h"
+#include "platform/backend_client/session_store.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+// One HTTP reply, read whole.
+struct BackendReply {
+    int status = 0;
+    QMap<QString, QString> headers;  // names in lower case
+    QByteArray body;
+};
+
+// The client of the hosted backend's HTTP interfaces: REST ("/rest/v1"), auth
+// ("/auth/v1"), storage ("/storage/v1") and functions ("/functions/v1"). Every request
+// carries the project key, the "X-Client-Info" header and the signed-in user's access
+// token, refreshed first when it is about to run out.
+class BackendClient : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QString url;  // the project's base address
+        QString anonKey;
+        QString clientInfo;
+        QString sessionFile;  // empty: sessions are kept in memory only
+    };
+
+    explicit BackendClient(Options options, QObject* parent = nullptr);
+    ~BackendClient() override;
+
+    const QString& url() const { return options_.url; }
+    const QString& anonKey() const { return options_.anonKey; }
+
+    // REST
+    PostgrestQuery from(const QString& relation) { return PostgrestQuery(this, relation); }
+    // Rows as a list, one object, or null when the request asks for nothing back.
+    QCoro::Task<QJsonValue> execute(PostgrestQuery query);
+    QCoro::Task<QJsonValue> rpc(const QString& name, const QJsonObject& params = {});
+
+    // Storage
+    // Uploads without replacing an existing object unless `upsert`.
+    QCoro::Task<void> uploadObject(const QString& bucket, const QString& path, const QByteArray& bytes,
+                                   const QString& cacheControl = QStringLiteral("3600"), bool upsert = false);
+    QString publicUrl(const QString& bucket, const QString& path) const;
+
+    // Auth
+    std::optional<AuthSession> currentSession() const { return session_; }
+    Stream<AuthState> onAuthStateChange() const { return authStates_.stream(); }
+    QCoro::Task<AuthSession> signUp(const QString& email, const QString& password, const QJsonObject& data = {});
+    QCoro::Task<AuthSession> signInWithPassword(const QString& email, const QString& password);
+    // provider "google" (id token and access token) or "apple" (id token and raw nonce).
+    QCoro::Task<AuthSession> signInWithIdToken(const QString& provider, const QString& idToken,
+                                               const QString& accessToken = {}, const QString& nonce = {});
+    QCoro::Task<AuthSession> refreshSession();
+    QCoro::Task<void> resetPasswordForEmail(const QString& email, const QString& redirectTo = {});
+    // A sign-in or recovery link ("...#access_token=..&refresh_token=..&type=recovery").
+    // True when it carried a session, which becomes the current one.
+    QCoro::Task<bool> handleAuthLink(const QUrl& link);
+    QCoro::Task<QJsonObject> getUser();
+    QCoro::Task<QJsonObject> updateUser(const QJsonObject& attributes);
+    QCoro::Task<void> signOut();
+
+    // The token a request goes out with: the user's access token, else the project key.
+    QString bearerToken() const;
+    // Refreshes the session first when it runs out within `marginSeconds`.
+    QCoro::Task<void> ensureFreshSession(int marginSeconds = 30);
+
+    // A raw request to a path below the base address ("/functions/v1/x").
+    QCoro::Task<BackendReply> send(const QByteArray& method, const QString& path, const QByteArray& body = {},
+                                   QMap<QByteArray, QByteArray> headers = {}, int timeoutMs = 0);
+
+signals:
+    void refreshFinished();
+
+private:
+    QCoro::Task<AuthSession> tokenRequest(const QString& grant, const QJsonObject& body);
+    void setSession(std::optional<AuthSession> session, AuthChangeEvent event);
+    void scheduleRefresh();
+
+    Options options_;
+    QNetworkAccessManager network_;
+    std::optional<SessionStore> store_;
+    std::optional<AuthSession> session_;
+    StreamController<AuthState> authStates_{{.broadcast = true, .replayLatest = true}};
+    QTimer refreshTimer_;
+    bool refreshing_ = false;
+};

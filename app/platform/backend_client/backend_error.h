@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A request the backend refused, or one that never got an answer (status 0). Carries
+// the backend's own code ("23505", "PGRST116", "invalid_credentials"), message,
+// details and hint, and the HTTP status.
+class BackendError : public std::runtime_error {
+public:
+    BackendError(int status, QString code, QString message, QString details = {}, QString hint = {});
+
+    int status() const { return status_; }
+    const QString& code() const { return code_; }
+    const QString& message() const { return message_; }
+    const QString& details() const { return details_; }
+    const QString& hint() const { return hint_; }
+
+    // Reads the backend's error body (REST or auth form); falls back to the status.
+    static BackendError fromReply(int status, const QByteArray& body);
+
+private:
+    int status_;
+    QString code_, message_, details_, hint_;
+};

@@ -1,0 +1,152 @@
+#include "backend/supabase/database/database.h"
+#include "backend/supabase/database/null_safe_postgrest_filters.h"
+#include "backend/supabase/storage/supabase_storage.h"
+#include "platform/backend_client/backend_client.h"
+#include "platform/backend_client/backend_error.h"
+
+#include "backend_process.h"
+#include "data_root_fixture.h"
+#include "event_loop.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A real dovra-backend, one signed-up user, and the app's client installed as SupaFlow's.
+class BackendClientTest : public DataRootTest {
+protected:
+    void SetUp() override {
+        DataRootTest::SetUp();
+        ASSERT_TRUE(backend.start({"--token-lifetime", QString::number(tokenLifetime())})) << backend.output().toStdString();
+        const QString key = backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"});
+        client = std::make_unique<BackendClient>(BackendClient::Options{
+            backend.baseUrl(), key, "dovra-tests", QDir(root()).filePath("session.json")});
+        SupaFlow::install(client.get());
+        const AuthSession session = runTask(client->signUp(email(), "a-long-password-1"));
+        userId = session.userId();
+        runTask(ProfileTable().insert({{"id", userId}, {"name", "Ann"}}));
+        walletId = runTask(WalletTable().insert({{"name", "Main"}, {"user_id", userId}})).id();
+    }
+    void TearDown() override {
+        SupaFlow::install(nullptr);
+        client.reset();
+        backend.stop();
+        DataRootTest::TearDown();
+    }
+    virtual int tokenLifetime() const { return 3600; }
+    QString email() const { return QStringLiteral("ann-%1@example.com").arg(QFileInfo(root()).fileName()); }
+
+    QJsonObject inputValues(const QString& item) const {
+        return {{"item", item}, {"amount", 12.5}, {"user_id", userId}, {"wallet_id", walletId}};
+    }
+
+    BackendProcess backend;
+    std::unique_ptr<BackendClient> client;
+    QString userId;
+    qint64 walletId = 0;
+};
+
+}  // namespace
+
+TEST_F(BackendClientTest, InsertReturnsTheStoredRowAndQueriesReadIt) {
+    const InputRow stored = runTask(InputTable().insert(inputValues("Coffee")));
+    EXPECT_GT(stored.id(), 0);
+    EXPECT_TRUE(stored.createdAt().isValid()) << "defaults come back";
+    EXPECT_FALSE(stored.data().value("client_uuid").toString().isEmpty());
+
+    runTask(InputTable().insert(inputValues("Tea")));
+    const QList<InputRow> rows = runTask(InputTable().queryRows(
+        [&](PostgrestQuery q) { return q.eq("wallet_id", walletId).order("item", true); }));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].item(), "Coffee");
+    EXPECT_EQ(rows[1].item(), "Tea");
+    EXPECT_EQ(runTask(InputTable().queryRows([](PostgrestQuery q) { return q; }, 1)).size(), 1);
+}
+
+TEST_F(BackendClientTest, UpdatesAndDeletes) {
+    const qint64 id = runTask(InputTable().insert(inputValues("Coffee"))).id();
+    auto byId = [id](PostgrestQuery q) { return q.eq("id", id); };
+    EXPECT_TRUE(runTask(InputTable().update({{"item", "Latte"}}, byId)).isEmpty()) << "no rows without returnRows";
+    const QList<InputRow> changed = runTask(InputTable().update({{"amount", 3}}, byId, true));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0].item(), "Latte");
+
+    // A filter that drops out for a missing value must not turn into a write on every row.
+    runTask(InputTable().insert(inputValues("Tea")));
+    auto noId = [](PostgrestQuery q) { return NullSafePostgrestFilters::eqOrNull<qint64>(q, "id", std::nullopt); };
+    runTask(InputTable().update({{"item", "Overwritten"}}, noId));
+    runTask(InputTable().delete_(noId));
+    const QList<InputRow> all = runTask(InputTable().queryRows([](PostgrestQuery q) { return q.order("id", true); }));
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[1].item(), "Tea");
+
+    EXPECT_TRUE(runTask(InputTable().delete_(byId)).isEmpty());
+    EXPECT_EQ(runTask(InputTable().queryRows([](PostgrestQuery q) { return q; })).size(), 1);
+}
+
+TEST_F(BackendClientTest, SingleRowReadsAndFailures) {
+    runTask(InputTable().insert(inputValues("Coffee")));
+    EXPECT_EQ(runTask(InputTable().querySingleRow([](PostgrestQuery q) { return q.eq("item", "Coffee"); })).size(), 1);
+    EXPECT_TRUE(runTask(InputTable().querySingleRow([](PostgrestQuery q) { return q.eq("item", "None"); })).isEmpty());
+
+    struct UnknownTable : SupabaseTable<InputRow> {
+        QString tableName() const override { return "no_such_relation"; }
+        InputRow createRow(const QJsonObject& d) const override { return InputRow(d); }
+    };
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(runTask(UnknownTable().querySingleRow([](PostgrestQuery q) { return q; })).isEmpty());
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Error querying row: "), std::string::npos);
+    EXPECT_THROW(runTask(UnknownTable().queryRows([](PostgrestQuery q) { return q; })), BackendError);
+    // Callers that must tell a failure from "no row" get the error.
+    EXPECT_THROW(runTask(UnknownTable().queryMaybeRow([](PostgrestQuery q) { return q; })), BackendError);
+    EXPECT_FALSE(runTask(InputTable().queryMaybeRow([](PostgrestQuery q) { return q.eq("item", "None"); })));
+}
+
+TEST_F(BackendClientTest, BackendErrorsCarryTheirCode) {
+    const InputRow first = runTask(InputTable().insert(inputValues("Coffee")));
+    QJsonObject again = inputValues("Coffee again");
+    again.insert("client_uuid", first.data().value("client_uuid"));
+    try {
+        runTask(InputTable().insert(again));
+        FAIL() << "a duplicate key was accepted";
+    } catch (const BackendError& e) {
+        EXPECT_EQ(e.code(), "23505");
+        EXPECT_EQ(e.status(), 409);
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+}
+
+TEST_F(BackendClientTest, SessionIsKeptOwnerOnlyAndSignOutClearsIt) {
+    const QString path = QDir(root()).filePath("session.json");
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther), 0);
+
+    // A new client on the same file starts signed in.
+    BackendClient restarted({backend.baseUrl(), client->anonKey(), "dovra-tests", path});
+    ASSERT_TRUE(restarted.currentSession());
+    EXPECT_EQ(restarted.currentSession()->userId(), userId);
+
+    std::vector<AuthChangeEvent> events;
+    auto sub = client->onAuthStateChange().listen([&](const AuthState& s) { events.push_back(s.event); });
+    runTask(client->signOut());
+    EXPECT_FALSE(client->currentSession());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(events.back(), AuthChangeEvent::SignedOut);
+    EXPECT_THROW(runTask(client->signInWithPassword(email(), "wrong-password")), BackendError);
+    runTask(client->signInWithPassword(email(), "a-long-password-1"));
+    EXPECT_EQ(events.back(), AuthChangeEvent::SignedIn);
+}
+
+TEST_F(BackendClientTest, StorageUploadsWithoutOverwriting) {
+    SelectedFile file{userId + "/1700000000000000.jpg", "jpeg bytes", std::nullopt, "r.jpg"};
+    const QString url = runTask(uploadSupabaseStorageFile(file));
+    EXPECT_EQ(url, backend.baseUrl() + "/storage/v1/object/public/input-image/" + userId + "/1700000000000000.jpg");
+    EXPECT_THROW(runTask(uploadSupabaseStorageFile(file)), BackendError) << "an existing object is not replaced";
+    for (const QString& bad : QStringList{"a/b.j pg", "a/b.jpg/../../x.jpg", "a/b", "a/b.php?x"}) {
+        EXPECT_FALSE(isSafeStoragePath(bad)) << bad.toStdString();
+    }
+    EXPECT_THROW(runTask(uploadSupabaseStorageFile({"../x.png", "x", std::nullopt, {}})), std::invalid_argument);
+}
+
