@@ -15,7 +15,8 @@ namespace {
 
 // Languages whose file must hold every key of the catalogue. Translators add their
 // code here once their file is complete.
-const QStringList kCompleteLanguages = {QStringLiteral("en")};
+const QStringList kCompleteLanguages = {QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
+                                         QStringLiteral("id")};
 
 const QString kDataFolder = QStringLiteral(DOVRA_SOURCE_DIR "/app/kivo/internationalization/data");
 
@@ -50,6 +51,14 @@ QStringList duplicateTopLevelKeys(const QByteArray& json) {
         seen.insert(key);
     }
     return duplicates;
+}
+
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("\\{[^{}]*\\}"));
+    QStringList found;
+    for (auto match = placeholder.globalMatch(text); match.hasNext();) found.append(match.next().captured());
+    found.sort();
+    return found;
 }
 
 }  // namespace
@@ -137,6 +146,10 @@ TEST(TranslationsCatalogueData, CompleteLanguagesHoldEveryTextTheRemarksAllow) {
                 if (remark[QStringLiteral("sameInAll")].toBool()) {
                     EXPECT_EQ(text, english.value(key).toString()) << key.toStdString();
                 }
+                // Screens substitute placeholders and lay out lines by the English shape.
+                const QString englishText = english.value(key).toString();
+                EXPECT_EQ(placeholders(text), placeholders(englishText)) << key.toStdString();
+                EXPECT_EQ(text.count(QLatin1Char('\n')), englishText.count(QLatin1Char('\n'))) << key.toStdString();
             }
         }
     }
