@@ -16,7 +16,8 @@ namespace {
 // Languages whose file must hold every key of the catalogue. Translators add their
 // code here once their file is complete.
 const QStringList kCompleteLanguages = {QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
-                                         QStringLiteral("id"), QStringLiteral("zh_Hans"), QStringLiteral("zh_Hant")};
+                                         QStringLiteral("id"), QStringLiteral("ja"), QStringLiteral("zh_Hans"),
+                                         QStringLiteral("zh_Hant")};
 
 const QString kDataFolder = QStringLiteral(DOVRA_SOURCE_DIR "/app/kivo/internationalization/data");
 
