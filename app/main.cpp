@@ -12,6 +12,7 @@
 #include "my_app.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/deep_links/single_instance.h"
+#include "startup/available_services.h"
 #include "startup/startup_sequence.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
         instance.listen();
     }
 
+    installAvailableServices();
     Shell shell;
     // The app's own module lives in the resources; Qt 6.4 does not look there itself.
     shell.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -1,0 +1,18 @@
+#include "startup/available_services.h"
+
+#include "app_state.h"
+#include "backend/supabase/supa_flow.h"
+#include "component/backend_query_loading/loading_animation.h"
+#include "component/comma_text_field/comma_text_field_state.h"
+#include "platform/remote_config/remote_config_util.h"
+#include "startup/shell_hooks.h"
+
+void installAvailableServices() {
+    ShellHooks& hooks = ShellHooks::instance();
+    hooks.supaFlowInitialize = [] { return SupaFlow::initialize(); };
+    hooks.appStateInitialize = [] { return FFAppState::instance().initializePersistedState(); };
+    hooks.walletInvitePending = [] { return FFAppState::instance().walletInvitePending(); };
+    hooks.challengeInvitePending = [] { return FFAppState::instance().challengeInvitePending(); };
+    CommaTextFieldState::setGlobalAmountSink([](const QString& text) { FFAppState::instance().setAmountText(text); });
+    LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
+}
