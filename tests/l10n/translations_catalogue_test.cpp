@@ -17,7 +17,8 @@ namespace {
 // code here once their file is complete.
 const QStringList kCompleteLanguages = {QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
                                          QStringLiteral("id"), QStringLiteral("ja"), QStringLiteral("zh_Hans"),
-                                         QStringLiteral("zh_Hant"), QStringLiteral("ko")};
+                                         QStringLiteral("zh_Hant"), QStringLiteral("ko"),
+                                         QStringLiteral("vi")};
 
 const QString kDataFolder = QStringLiteral(DOVRA_SOURCE_DIR "/app/kivo/internationalization/data");
 
