@@ -60,6 +60,8 @@ void SyncClient::scheduleReconnect() {
 
 QCoro::Task<void> SyncClient::openStream() {
     if (!wanted_ || !connector_ || stream_) co_return;
+    // Every await below may outlive this client: check it is still there after each.
+    QPointer<SyncClient> self(this);
     const quint64 generation = generation_;
     setStatus(SyncConnectionStatus::Connecting);
     auto connector = connector_;
@@ -69,14 +71,14 @@ QCoro::Task<void> SyncClient::openStream() {
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("could not get credentials: ") + QString::fromUtf8(e.what()));
     }
-    if (generation != generation_) co_return;
+    if (!self || generation != generation_) co_return;
     if (!credentials || credentials->token.isEmpty()) {
         setStatus(SyncConnectionStatus::Disconnected);
         scheduleReconnect();
         co_return;
     }
     const QString checkpoint = co_await database_.lastAppliedCheckpoint();
-    if (generation != generation_) co_return;
+    if (!self || generation != generation_) co_return;
     QNetworkRequest request{QUrl(credentials->endpoint)};
     request.setRawHeader("Authorization", "Bearer " + credentials->token.toUtf8());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
@@ -114,10 +116,12 @@ void SyncClient::onStreamFinished() {
 QCoro::Task<void> SyncClient::applyPending() {
     if (applying_) co_return;
     applying_ = true;
+    QPointer<SyncClient> self(this);
     try {
         while (!pending_.isEmpty()) {
             const SyncStreamParser::Checkpoint next = pending_.first();
             const bool applied = co_await database_.applyCheckpoint(next.ops, next.checkpoint);
+            if (!self) co_return;
             if (!applied) break;  // local changes first; retried once the queue drains
             pending_.removeFirst();
             emit checkpointApplied(next.checkpoint);
@@ -129,7 +133,7 @@ QCoro::Task<void> SyncClient::applyPending() {
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("could not apply downloaded rows: ") + QString::fromUtf8(e.what()));
     }
-    applying_ = false;
+    if (self) applying_ = false;
 }
 
 QCoro::Task<void> SyncClient::drainUploads() {
@@ -139,6 +143,7 @@ QCoro::Task<void> SyncClient::drainUploads() {
         co_return;
     }
     uploading_ = true;
+    QPointer<SyncClient> self(this);
     const quint64 generation = generation_;
     auto connector = connector_;
     bool failed = false;
@@ -147,9 +152,12 @@ QCoro::Task<void> SyncClient::drainUploads() {
         try {
             while (wanted_ && generation == generation_) {
                 auto next = co_await database_.getNextCrudTransaction();
+                if (!self) co_return;
                 if (!next) break;
                 co_await connector->uploadData(database_);
+                if (!self) co_return;
                 auto after = co_await database_.getNextCrudTransaction();
+                if (!self) co_return;
                 // A connector that neither completed nor threw would loop forever.
                 if (after && after->transactionId == next->transactionId) {
                     failed = true;
@@ -157,6 +165,7 @@ QCoro::Task<void> SyncClient::drainUploads() {
                 }
             }
         } catch (const std::exception& e) {
+            if (!self) co_return;
             logLine(kTag, QStringLiteral("upload failed, will retry: ") + QString::fromUtf8(e.what()));
             failed = true;
         }
