@@ -115,9 +115,11 @@ TEST_F(FFAppStateTest, RestoresEveryKindOfFieldWrittenByThePreviousRun) {
     before.setCurrentWalletId(12);
     before.setCurrentWalletName(QStringLiteral("Travel fund"));
     before.setAmountText(QStringLiteral("12.5"));  // memory only
+    // The restart destroys the first instance: keep what it held.
+    const auto writtenExpenseCategories = before.defaultCategoryExpense();
 
     FFAppState& after = restart();
-    EXPECT_EQ(after.defaultCategoryExpense(), before.defaultCategoryExpense());
+    EXPECT_EQ(after.defaultCategoryExpense(), writtenExpenseCategories);
     EXPECT_EQ(after.currency(), euro);
     EXPECT_EQ(after.homePageSelectedStats(), 6);
     EXPECT_EQ(after.currentWalletIdList(), (QList<qint64>{12, 7}));
