@@ -18,7 +18,7 @@ namespace {
 const QStringList kCompleteLanguages = {QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
                                          QStringLiteral("id"), QStringLiteral("ja"), QStringLiteral("zh_Hans"),
                                          QStringLiteral("zh_Hant"), QStringLiteral("ko"),
-                                         QStringLiteral("vi")};
+                                         QStringLiteral("vi"), QStringLiteral("hi")};
 
 const QString kDataFolder = QStringLiteral(DOVRA_SOURCE_DIR "/app/kivo/internationalization/data");
 
