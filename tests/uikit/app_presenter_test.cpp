@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "event_loop.h"
+#include "destructive_confirm.h"
 #include "kivo/presenter/app_presenter.h"
 
-namespace {
-
-ConfirmDialogOptions destructiveWith(const QString& message) {
-    ConfirmDialogOptions options;
-    options.message = message;
-    options.destructive = true;
-    return options;
-}
-
-}  // namespace
 
 class AppPresenterTest : public ::testing::Test {
 protected:

@@ -2,18 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "event_loop.h"
+#include "destructive_confirm.h"
 #include "kivo/presenter/app_presenter.h"
 
-namespace {
-
-ConfirmDialogOptions destructiveWith(const QString& message) {
-    ConfirmDialogOptions options;
-    options.message = message;
-    options.destructive = true;
-    return options;
-}
-
-}  // namespace
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 
