@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "rest/sql_builder.h"
+
 namespace {
 
 bool has(const SchemaCatalog& catalog, const QString& relation, const QStringList& columns) {
@@ -39,6 +41,31 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
     for (Rules& rules : rules_) {
         if (rules.insertCheck.isEmpty()) rules.insertCheck = rules.check;
     }
+    for (const RelationInfo& r : catalog.relations()) {
+        if (r.isView) continue;
+        const QString references = referenceChecks(r);
+        if (references.isEmpty()) continue;
+        Rules& rules = rules_[r.name];
+        rules.check += references;
+        rules.insertCheck += references;
+    }
+}
+
+QString RowAccess::referenceChecks(const RelationInfo& r) const {
+    // A row may point only at rows the caller can see: otherwise the views that join
+    // the target in (titles, totals) would show or change someone else's data.
+    QString checks;
+    for (const ColumnInfo& c : r.columns) {
+        if (c.references.isEmpty() || c.name == "wallet_id" || c.name == "challenge_id" || c.name == "budget_id")
+            continue;
+        const QString target = c.references.section('.', 0, 0);
+        const QString targetColumn = c.references.section('.', 1);
+        const auto it = rules_.constFind(target);
+        if (target == r.name || it == rules_.constEnd() || it->isPublic) continue;
+        checks += QStringLiteral(" AND (%1 IS NULL OR %1 IN (SELECT %2 FROM %3 WHERE %4))")
+                      .arg(SqlBuilder::quote(c.name), SqlBuilder::quote(targetColumn), SqlBuilder::quote(target), it->read);
+    }
+    return checks;
 }
 
 const RowAccess::Rules& RowAccess::rules(const QString& relation) const {
@@ -79,6 +106,8 @@ RowAccess::Rules RowAccess::rulesFor(const RelationInfo& r) const {
         read << "budget_id IN (SELECT id FROM budget WHERE " + rules_.value("budget").read + ')';
     if (read.isEmpty() && r.hasColumn("category_id") && rules_.contains("category"))
         read << "category_id IN (SELECT id FROM category WHERE " + rules_.value("category").read + ')';
+    // A view without owner columns could show anyone's rows: it is served to nobody.
+    if (read.isEmpty() && r.isView) return denied_;
     if (read.isEmpty()) {
         rules.isPublic = true;
         rules.read = QStringLiteral("1");

@@ -27,6 +27,7 @@ public:
 
 private:
     Rules rulesFor(const RelationInfo& relation) const;
+    QString referenceChecks(const RelationInfo& relation) const;
 
     const SchemaCatalog& catalog_;
     QString memberWallets_;

@@ -4,7 +4,7 @@
 CREATE VIEW wallet_view_with_members AS
 SELECT
   w.id, w.created_at, w.name, w.initial_balance, w.currency_code, w.currency_symbol, w.user_id,
-  MAX(1, (SELECT count(*) FROM wallet_members c WHERE c.wallet_id = w.id)) AS member_count,
+  MAX(1, COALESCE(mc.member_count, 0)) AS member_count,
   w.to_be_deleted, w.type,
   m.user_id AS member_user_id,
   COALESCE(m.join_at, w.created_at) AS join_wallet_date,
@@ -21,11 +21,5 @@ SELECT
   w.credit_limit, w.due_date,
   COALESCE(m.is_archived, 0) AS is_archived
 FROM wallet w
-JOIN (
-  SELECT wallet_id, user_id, join_at, is_locked, sequence, is_archived FROM wallet_members
-  UNION ALL
-  -- An owner without a membership row of their own still sees the wallet.
-  SELECT o.id, o.user_id, NULL, NULL, NULL, NULL FROM wallet o
-  WHERE o.user_id IS NOT NULL
-    AND NOT EXISTS (SELECT 1 FROM wallet_members x WHERE x.wallet_id = o.id AND x.user_id = o.user_id)
-) m ON m.wallet_id = w.id;
+JOIN _wallet_memberships m ON m.wallet_id = w.id
+LEFT JOIN _wallet_member_counts mc ON mc.wallet_id = w.id;

@@ -123,19 +123,54 @@ TEST_F(RowAccessTest, OtherUsersAndTheAnonymousKeyCannotReachARow) {
     EXPECT_GE(covered, 8);
 }
 
-TEST_F(RowAccessTest, ViewsShowOnlyTheCallersRows) {
-    for (const char* table : {"input", "category", "budget"}) idOf(table, alice);
+TEST_F(RowAccessTest, EveryViewIsServedAndShowsOnlyTheCallersRows) {
+    // Alice has a row in every table; Bob has nothing but his profile.
     for (const QJsonObject& relation : relations) {
         const QString name = relation.value("name").toString();
-        if (relation.value("kind").toString() != "view" || !holdsUserData(relation)) continue;
+        if (relation.value("kind").toString() == "table" && name != "profile" && holdsUserData(relation)) idOf(name, alice);
+    }
+    // The monthly sums need a dated transaction in a category.
+    http->insert("input", {{"item", "dated"}, {"amount", 3}, {"date", "2024-05-02T09:00:00"}, {"user_id", alice.id},
+                           {"wallet_id", idOf("wallet", alice)}, {"category_id", idOf("category", alice)}}, alice);
+    for (const QJsonObject& relation : relations) {
+        const QString name = relation.value("name").toString();
+        if (relation.value("kind").toString() != "view") continue;
         SCOPED_TRACE(name.toStdString());
+        const HttpResult asAlice = http->get("/rest/v1/" + name, alice.token);
+        ASSERT_EQ(asAlice.status, 200) << asAlice.body.constData();
+        EXPECT_FALSE(asAlice.array().isEmpty()) << "the owner sees her rows through the view";
+
         const HttpResult asBob = http->get("/rest/v1/" + name, bob.token);
-        if (asBob.status == 404) continue;  // a view without SQL yet
         EXPECT_EQ(asBob.status, 200) << asBob.body.constData();
-        for (const QJsonValue& row : asBob.array()) {
-            EXPECT_NE(row.toObject().value("user_id").toString(), alice.id) << row.toObject().value("id").toVariant().toString().toStdString();
+        EXPECT_FALSE(asBob.body.contains(alice.id.toLatin1())) << asBob.body.constData();
+        if (!name.startsWith("profile")) {
+            EXPECT_TRUE(asBob.array().isEmpty()) << asBob.body.constData();
         }
         EXPECT_EQ(http->get("/rest/v1/" + name).status, 401);
+    }
+}
+
+TEST_F(RowAccessTest, RowsCannotPointAtSomeoneElsesRows) {
+    // Views join the referenced rows in (titles, totals), so a reference must stay
+    // within what the writer can see.
+    const QJsonValue bobWallet = idOf("wallet", bob);
+    for (const char* column : {"category_id", "subcategory_id", "savings_id", "debt_id", "loan_id",
+                               "destination_wallet_id"}) {
+        SCOPED_TRACE(column);
+        QString table;
+        for (const QJsonValue& c : relations.value("input").value("columns").toArray()) {
+            if (c.toObject().value("name").toString() == column)
+                table = c.toObject().value("references").toString().section('.', 0, 0);
+        }
+        ASSERT_FALSE(table.isEmpty());
+        const QJsonObject row{{"item", "probe"}, {"user_id", bob.id}, {"wallet_id", bobWallet}};
+        QJsonObject foreign = row;
+        foreign.insert(column, idOf(table, alice));
+        const HttpResult refused = http->post("/rest/v1/input", foreign, bob.token);
+        EXPECT_EQ(refused.status, 403) << refused.body.constData();
+        QJsonObject own = row;
+        own.insert(column, idOf(table, bob));
+        EXPECT_EQ(http->post("/rest/v1/input", own, bob.token).status, 201);
     }
 }
 

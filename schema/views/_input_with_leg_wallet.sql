@@ -1,0 +1,9 @@
+-- Goal and debt records with the wallet of their transfer leg (the input row that
+-- linking_transfer_id names), when the money moved through a wallet. Only the
+-- record author's own leg counts, so a record cannot name someone else's wallet.
+CREATE VIEW _input_with_leg_wallet AS
+SELECT i.*, leg.wallet_id AS linking_wallet_id, lw.name AS leg_wallet_name,
+       lw.currency_code AS leg_wallet_currency_code
+FROM input i
+LEFT JOIN input leg ON leg.id = i.linking_transfer_id AND leg.user_id IS i.user_id
+LEFT JOIN wallet lw ON lw.id = leg.wallet_id;

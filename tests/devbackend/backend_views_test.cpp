@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "backend_http.h"
+
+// What the read-only views compute from the tables: members with their roles and
+// names, goal and loan totals, challenge rankings, and chat rows with their
+// transaction. Alice owns a wallet that Bob has joined through an invitation.
+class BackendViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
+        ASSERT_TRUE(backend.start());
+        http = std::make_unique<BackendHttp>(backend);
+        alice = http->signUp("alice@example.com");
+        bob = http->signUp("bob@example.com");
+        http->insert("profile", {{"id", alice.id}, {"name", "Alice"}}, alice);
+        http->insert("profile", {{"id", bob.id}, {"name", "Bob"}}, bob);
+        wallet = http->insert("wallet", {{"name", "Home"}, {"currency_code", "EUR"}, {"user_id", alice.id}}, alice)
+                     .value("id").toInteger();
+        http->insert("wallet_invites", {{"wallet_id", wallet}, {"user_id", alice.id}}, alice);
+        http->insert("wallet_members",
+                     {{"wallet_id", wallet}, {"user_id", bob.id}, {"role", "Member"}},
+                     bob);
+    }
+
+    QJsonArray rows(const QString& pathAndQuery, const TestUser& user) {
+        const HttpResult r = http->get("/rest/v1/" + pathAndQuery, user.token);
+        EXPECT_EQ(r.status, 200) << r.body.constData();
+        return r.array();
+    }
+
+    qint64 insertId(const QString& relation, const QJsonObject& row, const TestUser& user) {
+        return http->insert(relation, row, user).value("id").toInteger();
+    }
+
+    BackendProcess backend;
+    std::unique_ptr<BackendHttp> http;
+    TestUser alice, bob;
+    qint64 wallet = 0;
+};
+
+TEST_F(BackendViewsTest, WalletViewsListEveryMemberWithRoleNameAndCount) {
+    const QString walletFilter = "?id=eq." + QString::number(wallet) + "&order=join_wallet_date.asc";
+    for (const TestUser* viewer : {&alice, &bob}) {
+        const QJsonArray members = rows("wallet_with_members" + walletFilter, *viewer);
+        ASSERT_EQ(members.size(), 2);
+        QMap<QString, QString> roleByName;
+        for (const QJsonValue& m : members)
+            roleByName.insert(m.toObject().value("member_name").toString(), m.toObject().value("member_role").toString());
+        EXPECT_EQ(roleByName.value("Alice"), "Owner");
+        EXPECT_EQ(roleByName.value("Bob"), "Member");
+    }
+    const QJsonArray bobsView = rows("wallet_view_with_members?member_user_id=eq." + bob.id, bob);
+    ASSERT_EQ(bobsView.size(), 1);
+    EXPECT_EQ(bobsView.first().toObject().value("member_count").toInteger(), 2);
+    EXPECT_EQ(bobsView.first().toObject().value("user_id").toString(), alice.id);
+}
+
+TEST_F(BackendViewsTest, GoalsAndLoansCarryTheTotalsOfTheirRecords) {
+    const qint64 goal = insertId("savings", {{"title", "Trip"}, {"user_id", alice.id}, {"currency_symbol", "€"}}, alice);
+    // A deposit moved from the wallet: the goal's record and its wallet leg name each other.
+    const qint64 leg = insertId("input", {{"item", "to Trip"}, {"amount", 50}, {"user_id", alice.id},
+                                          {"wallet_id", wallet}, {"linking_savings_id", goal}}, alice);
+    const qint64 deposit = insertId("input", {{"item", "Trip"}, {"amount", 50}, {"user_id", alice.id},
+                                              {"savings_id", goal}, {"linking_transfer_id", leg}}, alice);
+    insertId("input", {{"item", "Trip"}, {"amount", -20}, {"user_id", alice.id}, {"savings_id", goal}}, alice);
+    EXPECT_EQ(rows("savings_with_total?id=eq." + QString::number(goal), alice).first()["total_amount"].toDouble(), 30);
+    const QJsonArray records = rows("input_savings_view?savings_id=eq." + QString::number(goal) + "&order=amount.desc", alice);
+    ASSERT_EQ(records.size(), 2) << "the wallet leg is not one of the goal's records";
+    EXPECT_EQ(records.first()["id"].toInteger(), deposit);
+    EXPECT_EQ(records.first()["linking_wallet_id"].toInteger(), wallet);
+    EXPECT_EQ(records.first()["wallet_name"].toString(), "Home");
+    EXPECT_EQ(records.first()["savings_currency_symbol"].toString(), "€");
+
+    const qint64 loan = insertId("loan", {{"title", "To Sam"}, {"principal_amount", 100}, {"direction", "lent"},
+                                          {"user_id", alice.id}, {"wallet_id", wallet}}, alice);
+    const QString loanPath = "loan_with_total?id=eq." + QString::number(loan);
+    EXPECT_EQ(rows(loanPath, alice).first()["remaining_principal"].toDouble(), 100);
+    EXPECT_FALSE(rows(loanPath, alice).first()["completed"].toBool());
+    for (int amount : {60, 40}) insertId("input", {{"amount", amount}, {"user_id", alice.id}, {"loan_id", loan}}, alice);
+    const QJsonObject repaid = rows(loanPath, alice).first().toObject();
+    EXPECT_EQ(repaid["total_repaid"].toDouble(), 100);
+    EXPECT_EQ(repaid["remaining_principal"].toDouble(), 0);
+    EXPECT_TRUE(repaid["completed"].toBool());
+    EXPECT_FALSE(repaid["completed_at"].toString().isEmpty());
+    EXPECT_EQ(repaid["wallet_name"].toString(), "Home");
+}
+
+TEST_F(BackendViewsTest, ChallengeMembersSeeEachOthersTotalsAndNamesInJoinOrder) {
+    const QJsonObject challenge =
+        http->insert("challenge", {{"title", "No takeaway"}, {"achieve_amount", 200}, {"user_id", alice.id}}, alice);
+    const QString id = challenge.value("id").toString();
+    for (const TestUser* member : {&alice, &bob}) {
+        const qint64 savings = insertId("savings", {{"title", "No takeaway"}, {"type", "challenge"}, {"user_id", member->id}}, *member);
+        http->insert("challenge_members", {{"challenge_id", id}, {"user_id", member->id}, {"savings_id", savings}}, *member);
+        insertId("input", {{"amount", member == &alice ? 15 : 40}, {"user_id", member->id}, {"savings_id", savings}}, *member);
+    }
+    const QJsonArray ranking = rows("challenge_members_savings_view?challenge_id=eq." + id + "&order=total_amount.desc", alice);
+    ASSERT_EQ(ranking.size(), 2);
+    EXPECT_EQ(ranking[0]["user_name"].toString(), "Bob");
+    EXPECT_EQ(ranking[0]["total_amount"].toDouble(), 40);
+    EXPECT_EQ(ranking[1]["total_amount"].toDouble(), 15);
+    EXPECT_EQ(ranking[0]["challenge_member_names"].toArray(), (QJsonArray{"Alice", "Bob"}));
+    EXPECT_EQ(ranking[0]["challenge_title"].toString(), "No takeaway");
+    // Each member's own records, found by their savings row.
+    const qint64 bobsSavings = ranking[0]["savings_id"].toInteger();
+    EXPECT_EQ(rows("input_challenge_view?savings_id=eq." + QString::number(bobsSavings), bob).size(), 1);
+}
+
+TEST_F(BackendViewsTest, ChatRowsShowOnlyTransactionsTheCallerMaySee) {
+    const qint64 secret = insertId("input", {{"item", "alice only"}, {"amount", 9}, {"user_id", alice.id}}, alice);
+    const qint64 shared = insertId("input", {{"item", "groceries"}, {"amount", 30}, {"user_id", alice.id},
+                                             {"wallet_id", wallet}}, alice);
+    // Bob's chat rows name both transactions; only the one in the shared wallet joins in.
+    for (qint64 transaction : {secret, shared})
+        http->insert("chat_history", {{"message", "logged"}, {"user_id", bob.id}, {"transaction_id", transaction}}, bob);
+    const QJsonArray chat = rows("chat_history_with_input_view?order=transaction_id.asc", bob);
+    ASSERT_EQ(chat.size(), 2);
+    EXPECT_TRUE(chat[0]["item"].isNull()) << "the private transaction stays hidden";
+    EXPECT_EQ(chat[1]["item"].toString(), "groceries");
+    EXPECT_EQ(chat[1]["amount"].toDouble(), 30);
+}
