@@ -2,12 +2,16 @@ import QtQuick
 import Dovra
 
 // A photo full screen on black: pinch to zoom between 1 and 3 times the fitted size;
-// pinching below 0.3 or the close button closes the viewer.
+// pinching below 0.3 or the close button closes the viewer. A photo that cannot be
+// loaded shows `fallbackSource` instead; with `fadeDuration` the photo fades in.
 Rectangle {
     id: root
     property url source
+    property url fallbackSource
+    property int fadeDuration: 0
     signal closeRequested()
     color: "black"
+    onSourceChanged: photo.failed = false
 
     Flickable {
         id: flick
@@ -20,8 +24,12 @@ Rectangle {
             property real zoom: 1
             width: flick.width * zoom
             height: flick.height * zoom
-            source: root.source
+            property bool failed: false
+            source: failed && root.fallbackSource.toString().length > 0 ? root.fallbackSource : root.source
             fillMode: Image.PreserveAspectFit
+            onStatusChanged: if (status === Image.Error) failed = true
+            opacity: status === Image.Ready ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: root.fadeDuration } }
         }
         PinchArea {
             anchors.fill: parent
