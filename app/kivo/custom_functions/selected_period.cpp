@@ -1,0 +1,60 @@
+#include "selected_period.h"
+
+#include <cmath>
+
+#include "app_state.h"
+#include "kivo/custom_functions/period_functions.h"
+
+PeriodSelection PeriodSelection::of(const FFAppState& state) {
+    return {state.homePageSelectedStats(),
+            state.selectedDayState(),
+            state.selectedWeekState(),
+            state.selectedMonthState(),
+            state.selectedYearState(),
+            state.selectedStartCustom(),
+            state.selectedEndCustom()};
+}
+
+namespace {
+
+std::optional<QDateTime> mapped(const std::optional<QDateTime>& date, QDateTime (*f)(const QDateTime&)) {
+    if (!date || !date->isValid()) return std::nullopt;
+    return f(*date);
+}
+
+QDateTime localMidnight(QDate day) { return day.startOfDay(); }
+
+}  // namespace
+
+PeriodRange selectedPeriodRange(const PeriodSelection& p, QDate allTimeStart) {
+    switch (p.kind) {
+    case 1: return {p.day, p.day};
+    case 2: return {p.week, mapped(p.week, selectedDayNext1Week)};
+    case 3: return {p.month, p.month ? std::optional(selectedMonthEnd(*p.month)) : std::nullopt};
+    case 4: return {p.year, mapped(p.year, selectedYearEnd)};
+    case 5: return {localMidnight(allTimeStart), localMidnight(QDate(2030, 1, 1))};
+    default: return {p.startCustom, p.endCustom};
+    }
+}
+
+std::optional<QDateTime> steppedPeriodDate(int kind, const QDateTime& date, bool forward,
+                                           std::optional<int> monthStartDay) {
+    const int step = forward ? 1 : -1;
+    switch (kind) {
+    case 1: return date.addDays(step);
+    case 2: return date.addDays(7 * step);
+    case 3: {
+        const QDateTime firstOfTarget = firstofSelectedMonth(date).addMonths(step);
+        return selectedMonthStartDate(monthStartDay.value_or(date.date().day()), firstOfTarget);
+    }
+    case 4: return localMidnight(QDate(date.date().year() + step, 1, 1));
+    default: return std::nullopt;
+    }
+}
+
+SwipeDecision decideSwipeEnd(int kind, double velocity, double offset, double width) {
+    if (kind == 5 || kind == 6) return SwipeDecision::SnapBack;
+    if (std::abs(velocity) > 300) return velocity < 0 ? SwipeDecision::Forward : SwipeDecision::Back;
+    if (std::abs(offset) > 0.4 * width) return offset < 0 ? SwipeDecision::Forward : SwipeDecision::Back;
+    return SwipeDecision::SnapBack;
+}

@@ -1,0 +1,46 @@
+#include "transaction_totals.h"
+
+#include "kivo/widgets/transaction_list_entry.h"
+
+std::optional<double> totalsAmountOf(std::optional<double> amount, const QString& walletCurrencyCode) {
+    Q_UNUSED(walletCurrencyCode);
+    return amount;
+}
+
+QString totalsSymbolFor(const std::optional<QString>& symbol) { return symbol.value_or(QString()); }
+
+PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QList<qint64>& selectedWalletIds) {
+    PeriodTotals t;
+    for (const TransactionListEntry& e : entries) {
+        if (!e.amountForTotals) continue;
+        const double v = *e.amountForTotals;
+        if (e.categoryType == u"Expense") t.expense += v;
+        if (e.categoryType == u"Income") t.income += v;
+        if (e.type == u"Expense") t.typedExpense += v;
+        if (e.type == u"Income") t.typedIncome += v;
+        if (e.destinationWalletId && selectedWalletIds.contains(*e.destinationWalletId)) t.moneyIn += v;
+        if (e.sourceWalletId && selectedWalletIds.contains(*e.sourceWalletId)) t.moneyOut += v;
+    }
+    return t;
+}
+
+QHash<QDate, double> dayNetTotals(const QList<TransactionListEntry>& entries) {
+    QHash<QDate, double> totals;
+    for (const TransactionListEntry& e : entries) {
+        double& total = totals[e.day];
+        if (!e.amountForTotals) continue;
+        const double v = *e.amountForTotals;
+        if (e.categoryType == u"Income") total += v;
+        if (e.categoryType == u"Expense") total -= v;
+        if (e.isIncomingLeg()) total += v;
+        if (e.isOutgoingLeg()) total -= v;
+    }
+    return totals;
+}
+
+QList<bool> dayHeaderFlags(const QList<TransactionListEntry>& entries) {
+    QList<bool> flags;
+    flags.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) flags.append(i == 0 || entries[i].day != entries[i - 1].day);
+    return flags;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <optional>
+
+struct TransactionListEntry;
+
+// An amount as the totals add it: converted into the main currency while combined
+// totals are shown (several wallets at once), the plain amount otherwise.
+std::optional<double> totalsAmountOf(std::optional<double> amount, const QString& walletCurrencyCode);
+// The symbol the totals carry: the main currency's while combined totals are shown.
+QString totalsSymbolFor(const std::optional<QString>& symbol);
+
+// The period figures of a list. Expense and income go by the category's type; money
+// in and out by whether a leg enters or leaves one of the selected wallets, so a
+// transfer between two selected wallets adds nothing to the net.
+struct PeriodTotals {
+    double expense = 0;
+    double income = 0;
+    double moneyIn = 0;
+    double moneyOut = 0;
+    // The details card sums by the row's own type instead of its category's.
+    double typedExpense = 0;
+    double typedIncome = 0;
+
+    double net() const { return income - expense + moneyIn - moneyOut; }
+    double transfer() const { return moneyIn - moneyOut; }
+};
+PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QList<qint64>& selectedWalletIds);
+
+// Each calendar day's net (income − expense + legs into − legs out of the row's own
+// wallet), summed by the same day the list groups its rows under.
+QHash<QDate, double> dayNetTotals(const QList<TransactionListEntry>& entries);
+
+// The positions of the rows that open a new day: the first row, and every row whose
+// calendar day differs from the row before it.
+QList<bool> dayHeaderFlags(const QList<TransactionListEntry>& entries);
