@@ -80,6 +80,9 @@ def header(relation):
         '    QString tableName() const override { return QStringLiteral("%s"); }' % name,
     ]
     out += accessors(relation)
+    # Computed getters: declared from the description, written by hand beside the rows.
+    for method in relation.get('rowMethods', []):
+        out.append('    %s %s() const;' % (method['returns'], method['name']))
     out += [
         '};',
         '',

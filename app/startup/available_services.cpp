@@ -5,12 +5,16 @@
 #include "component/backend_query_loading/loading_animation.h"
 #include "component/comma_text_field/comma_text_field_state.h"
 #include "platform/remote_config/remote_config_util.h"
+#include "services/currency/exchange_rate_service.h"
+#include "services/currency/main_currency_service.h"
 #include "startup/shell_hooks.h"
 
 void installAvailableServices() {
     ShellHooks& hooks = ShellHooks::instance();
     hooks.supaFlowInitialize = [] { return SupaFlow::initialize(); };
     hooks.appStateInitialize = [] { return FFAppState::instance().initializePersistedState(); };
+    hooks.exchangeRatesInit = [] { return ExchangeRateService::instance().init(); };
+    hooks.mainCurrencyInit = [] { return MainCurrencyService::instance().init(); };
     hooks.walletInvitePending = [] { return FFAppState::instance().walletInvitePending(); };
     hooks.challengeInvitePending = [] { return FFAppState::instance().challengeInvitePending(); };
     CommaTextFieldState::setGlobalAmountSink([](const QString& text) { FFAppState::instance().setAmountText(text); });

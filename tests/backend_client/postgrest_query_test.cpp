@@ -16,6 +16,8 @@ TEST(PostgrestQueryText, FiltersOrderAndRange) {
     struct Case { std::function<void(PostgrestQuery&)> build; QString expected; };
     const std::vector<Case> cases{
         {[](auto& q) { q.select().eq("id", 5); }, "select=*&id=eq.5"},
+        {[](auto& q) { q.select("currency_code, rate_per_usd,\n \"a b\""); },
+         "select=currency_code,rate_per_usd,\"a b\""},
         {[](auto& q) { q.neq("amount", 0).gt("amount", 1.5).lte("date", "2024-05-01"); },
          "amount=neq.0&amount=gt.1.5&date=lte.2024-05-01"},
         {[](auto& q) { q.ilike("item", "%Coffee%").like("note", "a*"); }, "item=ilike.%Coffee%&note=like.a*"},

@@ -3,11 +3,27 @@
 #include <QUrl>
 #include <cmath>
 
+namespace {
+
+// "a, b" -> "a,b": callers write column lists with spaces; quoted names keep theirs.
+QString compactColumns(const QString& columns) {
+    QString compact;
+    bool quoted = false;
+    for (const QChar c : columns) {
+        if (c == u'"') quoted = !quoted;
+        if (!quoted && c.isSpace()) continue;
+        compact.append(c);
+    }
+    return compact;
+}
+
+}  // namespace
+
 PostgrestQuery::PostgrestQuery(BackendClient* client, QString relation)
     : client_(client), relation_(std::move(relation)) {}
 
 PostgrestQuery& PostgrestQuery::select(const QString& columns) {
-    if (!hasSelect_) params_.append({QStringLiteral("select"), columns});
+    if (!hasSelect_) params_.append({QStringLiteral("select"), compactColumns(columns)});
     hasSelect_ = true;
     // On a write, a select asks for the written rows back.
     if (method_ != Method::Get) returning();

@@ -1,0 +1,183 @@
+#include "services/currency/main_currency_service.h"
+
+#include "app_state.h"
+#include "backend/supabase/database/database.h"
+#include "backend/supabase/supa_flow.h"
+#include "kivo/internationalization/ff_localizations.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/util/async.h"
+#include "platform/preferences/preferences_store.h"
+#include "services/currency/exchange_rate_service.h"
+#include "services/currency/extra_currencies.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+std::unique_ptr<MainCurrencyService>& installed() {
+    static std::unique_ptr<MainCurrencyService> service;
+    return service;
+}
+
+bool combinedTotalsActive() {
+    const FFAppState& state = FFAppState::instance();
+    return state.multipleWalletMode() && state.currentWalletIdList().size() >= 2;
+}
+
+QString mixedWalletMessage(const QString& code) {
+    const QString before = FFLocalizations::of().getVariableText(VariableTexts{
+        .enText = QStringLiteral("Totals are shown in "),
+        .esText = QStringLiteral("Los totales se muestran en "),
+        .frText = QStringLiteral("Les totaux sont affichés en "),
+        .hiText = QStringLiteral("कुल राशि आज की विनिमय दर पर "),
+        .idText = QStringLiteral("Total ditampilkan dalam "),
+        .jaText = QStringLiteral("合計は今日の為替レートで "),
+        .koText = QStringLiteral("합계는 오늘 환율 기준 "),
+        .viText = QStringLiteral("Tổng được hiển thị bằng "),
+        .zhHansText = QStringLiteral("合计按今日汇率以 "),
+        .zhHantText = QStringLiteral("合計按今日匯率以 "),
+    });
+    const QString after = FFLocalizations::of().getVariableText(VariableTexts{
+        .enText = QStringLiteral(" at today's exchange rate. Change it in Account settings."),
+        .esText = QStringLiteral(" con el tipo de cambio de hoy. Puedes cambiarlo en Configuraciones de la cuenta."),
+        .frText = QStringLiteral(" au taux du jour. Modifiable dans les Paramètres du compte."),
+        .hiText = QStringLiteral(" में दिखाई जाती है। इसे अकाउंट सेटिंग में बदलें।"),
+        .idText = QStringLiteral(" dengan kurs hari ini. Ubah di Pengaturan Akun."),
+        .jaText = QStringLiteral(" 表示です。アカウント設定で変更できます。"),
+        .koText = QStringLiteral("(으)로 표시됩니다. 계정 설정에서 바꿀 수 있어요."),
+        .viText = QStringLiteral(" theo tỷ giá hôm nay. Bạn có thể đổi trong Cài đặt tài khoản."),
+        .zhHansText = QStringLiteral(" 显示，可在帐户设置中更改。"),
+        .zhHantText = QStringLiteral(" 顯示，可在帳戶設定中更改。"),
+    });
+    return before + code + after;
+}
+
+}  // namespace
+
+const QString MainCurrencyService::kStorageKey = QStringLiteral("main_currency_v1");
+
+MainCurrencyService& MainCurrencyService::instance() {
+    if (!installed()) installed() = std::make_unique<MainCurrencyService>();
+    return *installed();
+}
+
+void MainCurrencyService::install(std::unique_ptr<MainCurrencyService> service) {
+    installed() = std::move(service);
+}
+
+QCoro::Task<void> MainCurrencyService::init() {
+    try {
+        const std::optional<QString> text = PreferencesStore::instance().getString(kStorageKey);
+        if (!text) co_return;
+        const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
+        if (!document.isObject()) co_return;
+        main_ = CurrencyDataStruct::fromSerializableMap(document.object());
+    } catch (const std::exception&) {
+        // An unreadable copy leaves the main currency unset; totals stay unconverted.
+    }
+}
+
+std::optional<QString> MainCurrencyService::totalsCurrency() const {
+    if (!main_) return std::nullopt;
+    const QString code = main_->code();
+    if (code.isEmpty() || !combinedTotalsActive()) return std::nullopt;
+    return code.toUpper();
+}
+
+QString MainCurrencyService::totalsSymbol(const std::optional<QString>& fallback) const {
+    if (totalsCurrency()) return main_->symbol();
+    return fallback.value_or(QString());
+}
+
+std::optional<double> MainCurrencyService::toTotals(std::optional<double> amount,
+                                                    const std::optional<QString>& walletCode) const {
+    if (!amount) return std::nullopt;
+    const std::optional<QString> target = totalsCurrency();
+    if (!target || !walletCode || walletCode->toUpper() == *target) return amount;
+    const std::optional<double> converted = ExchangeRateService::instance().convert(*walletCode, *target, *amount);
+    return converted ? converted : amount;
+}
+
+QCoro::Task<void> MainCurrencyService::setMain(CurrencyDataStruct currency) {
+    ++localChanges_;
+    co_await cache(currency);
+    startTask(saveToProfile(currency.code()), QStringLiteral("[currency]"));
+    FFAppState::instance().update();
+}
+
+QCoro::Task<void> MainCurrencyService::cache(CurrencyDataStruct currency) {
+    main_ = currency;
+    PreferencesStore::instance().setString(kStorageKey, currency.serialize());
+    co_return;
+}
+
+QCoro::Task<void> MainCurrencyService::saveToProfile(QString code) {
+    const QString userId = currentUserId();
+    if (userId.isEmpty()) co_return;
+    ++profileWritesInFlight_;
+    try {
+        auto byUser = [userId](PostgrestQuery query) { return query.eq(QStringLiteral("id"), userId); };
+        const QJsonObject values{{QStringLiteral("base_currency"), code.toUpper()}};
+        co_await ProfileTable().update(values, byUser);
+    } catch (const std::exception&) {
+        // The next home-page start reconciles again.
+    }
+    --profileWritesInFlight_;
+}
+
+QCoro::Task<void> MainCurrencyService::loadFromProfile() {
+    try {
+        const QString userId = currentUserId();
+        if (userId.isEmpty()) co_return;
+        const int changesBefore = localChanges_;
+        auto byUser = [userId](PostgrestQuery query) { return query.eq(QStringLiteral("id"), userId); };
+        const QList<ProfileRow> rows = co_await ProfileTable().querySingleRow(byUser);
+        // A main currency set here meanwhile, or still on its way to the profile, is
+        // newer than what the profile showed.
+        if (profileWritesInFlight_ > 0 || localChanges_ != changesBefore) co_return;
+
+        const std::optional<QString> stored = rows.isEmpty() ? std::nullopt : rows.first().baseCurrency();
+        const QString profileCode = stored.value_or(QString()).toUpper();
+        if (profileCode.isEmpty()) {
+            if (main_) co_await saveToProfile(main_->code());
+            co_return;
+        }
+        if (main_ && main_->code().toUpper() == profileCode) co_return;
+
+        CurrencyDataStruct fromProfile;
+        fromProfile.code = profileCode;
+        fromProfile.symbol = symbolFor(profileCode);
+        co_await cache(fromProfile);
+        FFAppState::instance().update();
+    } catch (const std::exception&) {
+        // Reconciling is retried on the next home-page start.
+    }
+}
+
+QCoro::Task<bool> MainCurrencyService::allowMixedWallet(QPointer<QObject> context) {
+    if (!main_ || main_->code().isEmpty()) {
+        const CurrencyDataStruct& walletCurrency = FFAppState::instance().currency();
+        CurrencyDataStruct adopted;
+        adopted.code = walletCurrency.code().toUpper();
+        adopted.symbol = walletCurrency.symbol();
+        co_await setMain(adopted);
+    }
+    if (context) showAppSnackBar(mixedWalletMessage(main_->code().toUpper()));
+    co_return true;
+}
+
+QString MainCurrencyService::symbolFor(const QString& code) {
+    for (const CurrencyEntry& entry : allCurrencies()) {
+        if (entry.code.toUpper() == code) return entry.symbol;
+    }
+    return code;
+}
+
+QString MainCurrencyService::currentUserId() {
+    try {
+        const std::optional<AuthSession> session = SupaFlow::client().currentSession();
+        return session ? session->userId() : QString();
+    } catch (const std::logic_error&) {
+        return {};  // no backend client yet: nobody is signed in
+    }
+}
