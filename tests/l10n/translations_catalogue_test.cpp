@@ -140,9 +140,8 @@ TEST(TranslationsCatalogueData, CompleteLanguagesHoldEveryTextTheRemarksAllow) {
                 if (stringList(remark[QStringLiteral("absent")]).contains(code)) continue;
                 ASSERT_TRUE(texts.contains(key)) << "missing " << key.toStdString();
                 const QString text = texts.value(key).toString();
-                const bool mayBeEmpty = stringList(remark[QStringLiteral("empty")]).contains(code) ||
-                                        english.value(key).toString().isEmpty();
-                if (!mayBeEmpty) {
+                // Only a text the catalogue marks empty may be empty, even where English is.
+                if (!stringList(remark[QStringLiteral("empty")]).contains(code)) {
                     EXPECT_FALSE(text.isEmpty()) << "empty " << key.toStdString();
                 }
                 if (remark[QStringLiteral("sameInAll")].toBool()) {
