@@ -9,6 +9,7 @@
 #include "event_loop.h"
 
 #include <QDir>
+#include <QThread>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -150,3 +151,32 @@ TEST_F(BackendClientTest, StorageUploadsWithoutOverwriting) {
     EXPECT_THROW(runTask(uploadSupabaseStorageFile({"../x.png", "x", std::nullopt, {}})), std::invalid_argument);
 }
 
+
+namespace {
+
+// Access tokens that run out within seconds.
+class ShortTokenTest : public BackendClientTest {
+protected:
+    int tokenLifetime() const override { return 3; }
+};
+
+}  // namespace
+
+TEST_F(ShortTokenTest, AnExpiredAccessTokenIsRefreshedBeforeTheCall) {
+    const QString path = QDir(root()).filePath("session.json");
+    const AuthSession before = *client->currentSession();
+    // The app was away while the token ran out; it starts again from the kept session.
+    SupaFlow::install(nullptr);
+    client.reset();
+    QThread::sleep(4);
+    const QString key = backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"});
+    client = std::make_unique<BackendClient>(BackendClient::Options{backend.baseUrl(), key, "dovra-tests", path});
+    SupaFlow::install(client.get());
+    ASSERT_LT(client->currentSession()->expiresAt, QDateTime::currentSecsSinceEpoch());
+
+    const QList<ProfileRow> rows = runTask(ProfileTable().queryRows([&](PostgrestQuery q) { return q.eq("id", userId); }));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].name(), "Ann");
+    EXPECT_NE(client->currentSession()->accessToken, before.accessToken);
+    EXPECT_EQ(client->currentSession()->userId(), userId);
+}

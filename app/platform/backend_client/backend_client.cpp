@@ -180,7 +180,7 @@ QCoro::Task<AuthSession> BackendClient::refreshSession() {
     if (refreshing_) {
         co_await qCoro(this, &BackendClient::refreshFinished);
         if (!session_) throw BackendError(401, QStringLiteral("session_not_found"), QStringLiteral("signed out"));
-        co_return *session_;
+        co_return currentSessionCopy();
     }
     if (!session_ || session_->refreshToken.isEmpty())
         throw BackendError(401, QStringLiteral("session_not_found"), QStringLiteral("no session to refresh"));
@@ -198,7 +198,7 @@ QCoro::Task<AuthSession> BackendClient::refreshSession() {
     }
     refreshing_ = false;
     emit refreshFinished();
-    co_return *session_;
+    co_return currentSessionCopy();
 }
 
 QCoro::Task<void> BackendClient::ensureFreshSession(int marginSeconds) {
@@ -291,7 +291,9 @@ void BackendClient::setSession(std::optional<AuthSession> session, AuthChangeEve
 void BackendClient::scheduleRefresh() {
     refreshTimer_.stop();
     if (!session_ || session_->expiresAt == 0 || session_->refreshToken.isEmpty()) return;
-    // A minute ahead of expiry, or at once when that moment has passed.
-    const qint64 due = session_->expiresAt - 60 - nowSeconds();
+    // A minute ahead of expiry; a token that lives less than two minutes halfway
+    // through, so short-lived tokens are not refreshed again and again at once.
+    const qint64 left = session_->expiresAt - nowSeconds();
+    const qint64 due = std::max(left - 60, left / 2);
     refreshTimer_.start(static_cast<int>(std::clamp<qint64>(due, 0, 24 * 3600) * 1000));
 }

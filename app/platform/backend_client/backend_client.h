@@ -87,6 +87,9 @@ private:
     QCoro::Task<AuthSession> tokenRequest(const QString& grant, const QJsonObject& body);
     void setSession(std::optional<AuthSession> session, AuthChangeEvent event);
     void scheduleRefresh();
+    // A copy for a co_return: QCoro moves from a non-const lvalue that is co_returned,
+    // which would empty the kept session.
+    AuthSession currentSessionCopy() const { return *session_; }
 
     Options options_;
     QNetworkAccessManager network_;
