@@ -66,7 +66,9 @@ struct Fixture {
         for (int i = 0; i < kRows; ++i) {
             insert.reset();
             const QString day = start.addDays(i % 365).toString(Qt::ISODate);
-            insert.bindAll({static_cast<double>(i % 97), day.toStdString(), userId, std::int64_t(1 + i % kWallets),
+            // In the stored form of a wall-clock date-time, as the REST layer writes it.
+            insert.bindAll({static_cast<double>(i % 97), (day + "T12:00:00.000").toStdString(), userId,
+                            std::int64_t(1 + i % kWallets),
                             (day + "T12:00:00.000+00:00").toStdString()});
             insert.step();
         }
@@ -100,16 +102,18 @@ void BM_InputViewOneMonth(benchmark::State& state) {
     }
     httplib::Client client("127.0.0.1", f.port);
     client.set_keep_alive(true);
-    size_t rows = 0;
+    std::string body;
     for (auto _ : state) {
         const auto r = client.Get(f.monthQuery().c_str(), f.headers());
         if (!r || r->status != 200) {
             state.SkipWithError("request failed");
             return;
         }
-        rows = QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).array().size();
+        body = std::move(r->body);
     }
-    state.counters["rows"] = static_cast<double>(rows);
+    // Parsed once, outside the timing: what a client does with the rows is not the server's time.
+    state.counters["rows"] = static_cast<double>(QJsonDocument::fromJson(QByteArray::fromStdString(body)).array().size());
+    state.counters["kB"] = static_cast<double>(body.size()) / 1024.0;
 }
 BENCHMARK(BM_InputViewOneMonth)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

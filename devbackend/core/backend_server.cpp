@@ -21,8 +21,10 @@
 #include "core/remote_config.h"
 #include "functions/account_deletion.h"
 #include "functions/agent_answer.h"
+#include "functions/bank_sync.h"
 #include "functions/budget_proposal.h"
 #include "functions/demo_seed.h"
+#include "functions/notification_capture.h"
 #include "functions/transaction_parser.h"
 #include "functions/voice_clips.h"
 #include "sync/sync_stream.h"
@@ -38,10 +40,15 @@ QString header(const httplib::Request& req, const char* name) {
     return QString::fromStdString(req.get_header_value(name));
 }
 
-void write(httplib::Response& res, const HttpReply& reply) {
+void write(httplib::Response& res, HttpReply reply) {
     res.status = reply.status;
     for (const auto& [k, v] : reply.headers) res.set_header(k, v);
-    if (!reply.body.isEmpty() || reply.status != 204) res.set_content(reply.body.toStdString(), reply.contentType);
+    if (!reply.jsonText.empty()) {
+        res.body = std::move(reply.jsonText);
+        res.set_header("Content-Type", reply.contentType);
+    } else if (!reply.body.isEmpty() || reply.status != 204) {
+        res.set_content(reply.body.constData(), static_cast<size_t>(reply.body.size()), reply.contentType);
+    }
 }
 
 // The auth endpoints answer errors in their own form: {code: status, error_code, msg}.
@@ -78,10 +85,10 @@ struct BackendServer::Impl {
             write(res, handler());
         } catch (const ApiError& e) {
             if (authForm) write(res, authErrorReply(e));
-            else write(res, HttpReply{e.status, e.toJson(), "application/json", {}});
+            else write(res, HttpReply{e.status, e.toJson(), "application/json", {}, {}});
         } catch (const std::exception& e) {
             std::fprintf(stderr, "[backend] internal error: %s\n", e.what());
-            write(res, HttpReply{500, ApiError(500, "XX000", "internal error").toJson(), "application/json", {}});
+            write(res, HttpReply{500, ApiError(500, "XX000", "internal error").toJson(), "application/json", {}, {}});
         }
     }
 
@@ -98,7 +105,7 @@ struct BackendServer::Impl {
             if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
             if (fault->status == 0) return httplib::Server::HandlerResponse::Unhandled;
             write(res, HttpReply{fault->status, ApiError(fault->status, "injected", "injected fault").toJson(),
-                                 "application/json", {}});
+                                 "application/json", {}, {}});
             return httplib::Server::HandlerResponse::Handled;
         });
         // One line per request: method, path, status and time. Never the query, the
@@ -171,7 +178,7 @@ struct BackendServer::Impl {
             try {
                 agentStream(req, res);
             } catch (const ApiError& e) {
-                write(res, HttpReply{e.status, e.toJson(), "application/json", {}});
+                write(res, HttpReply{e.status, e.toJson(), "application/json", {}, {}});
             }
         });
 
@@ -189,7 +196,7 @@ struct BackendServer::Impl {
                 stream(res, "application/x-ndjson", QString::fromStdString(req.path),
                        [this, who, checkpoint](const auto& write) { sync->serve(who, checkpoint, write); });
             } catch (const ApiError& e) {
-                write(res, HttpReply{e.status, e.toJson(), "application/json", {}});
+                write(res, HttpReply{e.status, e.toJson(), "application/json", {}, {}});
             }
         };
         server.Post("/sync/stream", syncHandler);
@@ -235,6 +242,17 @@ struct BackendServer::Impl {
             });
         });
 
+        // The test bank's link page: done at once, it sends the browser on to the app's
+        // callback with the link's public token.
+        server.Get("/test-bank/link", [this](const httplib::Request& req, httplib::Response& res) {
+            const QString target = bankSync.linkPageRedirect(QString::fromStdString(req.get_param_value("state")));
+            if (target.isEmpty()) {
+                res.status = 404;
+                return;
+            }
+            res.set_redirect(target.toStdString(), 303);
+        });
+
         server.Post("/test-idp/token", [this](const httplib::Request& req, httplib::Response& res) {
             guarded(res, [&] { return testIdentityToken(req); });
         });
@@ -258,6 +276,9 @@ struct BackendServer::Impl {
             deletion->deleteUser(who.userId);
             return HttpReply::json(200, QJsonObject{{"success", true}});
         }
+        if (name == "cas-link-v1") return bankSync.link(who, body);
+        if (name == "cas-sync-v1") return bankSync.sync(who, body);
+        if (name == "notification-capture-v1") return HttpReply::json(200, notificationCapture.reply(who, body));
         throw ApiError(404, "not_found", QStringLiteral("Function not found"));
     }
 
@@ -355,6 +376,8 @@ struct BackendServer::Impl {
     std::unique_ptr<SyncStream> sync;
     FaultInjector faults;
     VoiceClips voiceClips{db};
+    BankSync bankSync{db, settings.publicUrl(), settings.bankCallbackUrl};
+    NotificationCapture notificationCapture{db};
     std::unique_ptr<AgentAnswer> agent;
     httplib::Server server;
 };

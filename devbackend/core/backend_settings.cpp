@@ -69,6 +69,8 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
     s.outboxDir = dir + "/outbox";
     s.storageDir = dir + "/storage";
     if (s.remoteConfigFile.isEmpty()) s.remoteConfigFile = dir + "/remote-config.json";
+    if (const QByteArray callback = qgetenv("DOVRA_BACKEND_BANK_CALLBACK"); !callback.isEmpty())
+        s.bankCallbackUrl = QString::fromUtf8(callback);
     if (const QByteArray demo = qgetenv("DOVRA_BACKEND_DEMO_PASSWORD"); !demo.isEmpty())
         s.demoPassword = QString::fromUtf8(demo);
     s.allowedRedirects << "http://127.0.0.1" << "http://localhost" << "dovra://";

@@ -23,6 +23,8 @@ struct BackendSettings {
     QString remoteConfigFile;  // --remote-config, else remote-config.json beside the database
     QStringList allowedRedirects;  // prefixes a recovery link may send the browser to
     QString demoPassword = QStringLiteral("demo-password");  // DOVRA_BACKEND_DEMO_PASSWORD
+    // Where the test bank's link page sends the browser when done (DOVRA_BACKEND_BANK_CALLBACK).
+    QString bankCallbackUrl = QStringLiteral("http://localhost/cas_callback");
 
     QString publicUrl() const { return QStringLiteral("http://%1:%2").arg(host).arg(port); }
 

@@ -167,41 +167,66 @@ QJsonValue toJson(const ColumnInfo* column, const SqlValue& value) {
     return QString::fromStdString(s);
 }
 
-void appendJsonString(std::string& out, const std::string& text) {
+void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    // Copy runs of characters that need no escaping in one go.
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.data() + run, i - run);
+        run = i + 1;
         if (c == '"') out += "\\\"";
         else if (c == '\\') out += "\\\\";
-        else if (c < 0x20) {
+        else {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
             out += escaped;
-        } else {
-            out += ch;
         }
     }
+    out.append(text.data() + run, text.size() - run);
     out += '"';
 }
 
-void appendJson(std::string& out, const ColumnInfo* column, const SqlValue& value) {
-    if (std::holds_alternative<std::monostate>(value)) {
+namespace {
+
+void appendNumber(std::string& out, double d) {
+    if (!std::isfinite(d)) {
         out += "null";
-    } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
-        if (column && column->isBool()) out += *i != 0 ? "true" : "false";
-        else out += std::to_string(*i);
-    } else if (const auto* d = std::get_if<double>(&value)) {
-        if (!std::isfinite(*d)) {
-            out += "null";
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
+    out.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+void appendColumnJson(std::string& out, const ColumnInfo* column, sqlite3_stmt* statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL:
+        out += "null";
+        return;
+    case SQLITE_INTEGER: {
+        const std::int64_t i = sqlite3_column_int64(statement, index);
+        if (column && column->isBool()) {
+            out += i != 0 ? "true" : "false";
             return;
         }
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *d);
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, i);
         out.append(buffer, result.ptr);
-    } else if (column && column->isJson()) {
-        out += std::get<std::string>(value);  // stored as compact JSON text by fromJson
-    } else {
-        appendJsonString(out, std::get<std::string>(value));
+        return;
+    }
+    case SQLITE_FLOAT:
+        appendNumber(out, sqlite3_column_double(statement, index));
+        return;
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        const std::string_view view(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+        if (column && column->isJson()) out += view;  // stored as compact JSON text by fromJson
+        else appendJsonString(out, view);
+    }
     }
 }
 

@@ -23,10 +23,15 @@ SqliteConnection& Database::connection() {
     auto& slot = connections[this];
     if (!slot) {
         slot = std::make_unique<SqliteConnection>(path_);
-        // Row-level rules and views read the caller through current_user_id().
-        sqlite3_create_function(slot->handle(), "current_user_id", 0, SQLITE_UTF8, nullptr, currentUserIdFunction,
+        // Row-level rules and views read the caller through current_user_id(). The caller
+        // is fixed for a statement's whole run, so SQLite may compute it once per run.
+        sqlite3_create_function(slot->handle(), "current_user_id", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                currentUserIdFunction,
                                 nullptr, nullptr);
         slot->exec("PRAGMA case_sensitive_like=ON");
+        // Reads go straight through a shared mapping of the file instead of copying every
+        // page into each connection's own cache; sorts stay in memory.
+        slot->exec("PRAGMA mmap_size=1073741824; PRAGMA temp_store=MEMORY");
     }
     return *slot;
 }

@@ -14,12 +14,15 @@ struct HttpReply {
     QByteArray body;
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
+    // A large body already written as JSON text; handed to the HTTP layer without a copy.
+    std::string jsonText;
 
     static HttpReply json(int status, const QJsonObject& o) {
-        return {status, QJsonDocument(o).toJson(QJsonDocument::Compact), "application/json", {}};
+        return {status, QJsonDocument(o).toJson(QJsonDocument::Compact), "application/json", {}, {}};
     }
     static HttpReply json(int status, const QJsonArray& a) {
-        return {status, QJsonDocument(a).toJson(QJsonDocument::Compact), "application/json", {}};
+        return {status, QJsonDocument(a).toJson(QJsonDocument::Compact), "application/json", {}, {}};
     }
-    static HttpReply empty(int status) { return {status, {}, "application/json", {}}; }
+    static HttpReply empty(int status) { return {status, {}, "application/json", {}, {}}; }
+    static HttpReply fromJsonText(int status, std::string json) { return {status, {}, "application/json", {}, std::move(json)}; }
 };

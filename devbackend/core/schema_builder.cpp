@@ -152,6 +152,14 @@ CREATE TABLE IF NOT EXISTS _push_tokens (
   app_version TEXT, updated_at TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS _voice_clips (sha256 TEXT PRIMARY KEY, text TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS _capture_aliases (wallet_id INTEGER PRIMARY KEY, alias TEXT NOT NULL UNIQUE);
+CREATE TABLE IF NOT EXISTS _bank_links (
+  state TEXT PRIMARY KEY, user_id TEXT NOT NULL, wallet_id INTEGER, connection_id INTEGER, public_token TEXT NOT NULL,
+  accounts TEXT, grant_id TEXT, created_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS _bank_backfill (
+  connection_id INTEGER PRIMARY KEY, history_months INTEGER NOT NULL DEFAULT 0, months_done INTEGER NOT NULL DEFAULT 0,
+  last_manual_sync INTEGER);
+CREATE TABLE IF NOT EXISTS _bank_imports (connection_id INTEGER NOT NULL, bank_key TEXT NOT NULL,
+  PRIMARY KEY (connection_id, bank_key));
 CREATE TABLE IF NOT EXISTS _sync_changes (
   seq INTEGER PRIMARY KEY AUTOINCREMENT, table_name TEXT NOT NULL, op TEXT NOT NULL,
   row_key TEXT NOT NULL, row_data TEXT);

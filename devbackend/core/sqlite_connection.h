@@ -33,6 +33,7 @@ public:
     std::string columnName(int index) const;
     SqlValue column(int index) const;
     void reset();
+    sqlite3_stmt* handle() const { return stmt_; }
 
 private:
     sqlite3* db_;

@@ -168,18 +168,24 @@ HttpReply RestService::get(const RelationInfo& relation, const RestRequest& requ
     }
     SqliteStatement statement(db_.connection().handle(), sql.toStdString());
     statement.bindAll(binds);
-    std::string out = "[";
+    // Start at the size of this thread's last list so that a large reply is not copied
+    // over and over while it grows.
+    thread_local size_t lastSize = 0;
+    std::string out;
+    out.reserve(lastSize + lastSize / 8 + 64);
+    out += '[';
     for (bool first = true; statement.step(); first = false) {
         out += first ? "{" : ",{";
         for (size_t i = 0; i < columns.size(); ++i) {
             if (i) out += ',';
             out += keys[i];
-            ColumnValues::appendJson(out, infos[i], statement.column(static_cast<int>(i)));
+            ColumnValues::appendColumnJson(out, infos[i], statement.handle(), static_cast<int>(i));
         }
         out += '}';
     }
     out += ']';
-    return HttpReply{200, QByteArray::fromStdString(out), "application/json", {}};
+    lastSize = out.size();
+    return HttpReply::fromJsonText(200, std::move(out));
 }
 
 HttpReply RestService::post(const RelationInfo& relation, const RestRequest& request, const Caller& caller) {

@@ -23,7 +23,7 @@ HttpReply RpcService::call(const QString& name, const QByteArray& body, const Ca
                        QStringLiteral("Could not find the function public.%1 in the schema cache").arg(name.left(60)));
     // A scalar result is sent as its JSON text, the way the hosted backend answers.
     const QByteArray json = QJsonDocument(QJsonArray{result}).toJson(QJsonDocument::Compact);
-    return HttpReply{200, json.mid(1, json.size() - 2), "application/json", {}};
+    return HttpReply{200, json.mid(1, json.size() - 2), "application/json", {}, {}};
 }
 
 QJsonValue RpcService::captureAlias(const QJsonObject& args, const Caller& caller) {

@@ -114,7 +114,7 @@ HttpReply StorageService::download(const QString& bucket, const QString& path, b
     }
     QFile file(filePath(bucket, path));
     if (!file.open(QIODevice::ReadOnly)) throw notFound;
-    HttpReply reply{200, file.readAll(), std::get<std::string>(rows[0][1]), {}};
+    HttpReply reply{200, file.readAll(), std::get<std::string>(rows[0][1]), {}, {}};
     reply.headers.emplace_back("Cache-Control", "max-age=3600");
     return reply;
 }

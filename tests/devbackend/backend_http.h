@@ -128,3 +128,20 @@ private:
     QString base_;
     QString anonKey_;
 };
+
+// A running backend with two signed-up users, Alice and Bob, for tests about what one
+// user may do with the other's rows.
+class TwoUserBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
+        ASSERT_TRUE(backend.start());
+        http = std::make_unique<BackendHttp>(backend);
+        alice = http->signUp("alice@example.com");
+        bob = http->signUp("bob@example.com");
+    }
+
+    BackendProcess backend;
+    std::unique_ptr<BackendHttp> http;
+    TestUser alice, bob;
+};

@@ -5,14 +5,11 @@
 // What the read-only views compute from the tables: members with their roles and
 // names, goal and loan totals, challenge rankings, and chat rows with their
 // transaction. Alice owns a wallet that Bob has joined through an invitation.
-class BackendViewsTest : public ::testing::Test {
+class BackendViewsTest : public TwoUserBackendTest {
 protected:
     void SetUp() override {
-        if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
-        ASSERT_TRUE(backend.start());
-        http = std::make_unique<BackendHttp>(backend);
-        alice = http->signUp("alice@example.com");
-        bob = http->signUp("bob@example.com");
+        TwoUserBackendTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         http->insert("profile", {{"id", alice.id}, {"name", "Alice"}}, alice);
         http->insert("profile", {{"id", bob.id}, {"name", "Bob"}}, bob);
         wallet = http->insert("wallet", {{"name", "Home"}, {"currency_code", "EUR"}, {"user_id", alice.id}}, alice)
@@ -33,9 +30,6 @@ protected:
         return http->insert(relation, row, user).value("id").toInteger();
     }
 
-    BackendProcess backend;
-    std::unique_ptr<BackendHttp> http;
-    TestUser alice, bob;
     qint64 wallet = 0;
 };
 
