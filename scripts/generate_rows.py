@@ -71,6 +71,14 @@ def header(relation):
         'public:',
         '    QString tableName() const override { return QStringLiteral("%s"); }' % name,
         '    %sRow createRow(const QJsonObject& data) const override;' % cls,
+    ]
+    if relation.get('mirroredUpdate', False):
+        # Written by hand beside the table classes: the update also reaches the local copy.
+        out += [
+            '    // Updates the rows and copies the changed rows into the local database; gives an empty list.',
+            '    QCoro::Task<QList<%sRow>> update(const QJsonObject& values, ApplyQuery matchRows) const;' % cls,
+        ]
+    out += [
         '};',
         '',
         'class %sRow : public SupabaseDataRow {' % cls,

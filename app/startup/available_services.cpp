@@ -7,6 +7,7 @@
 #include "platform/remote_config/remote_config_util.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
+#include "services/powersync/power_sync_service.h"
 #include "startup/shell_hooks.h"
 
 void installAvailableServices() {
@@ -17,6 +18,11 @@ void installAvailableServices() {
     hooks.mainCurrencyInit = [] { return MainCurrencyService::instance().init(); };
     hooks.walletInvitePending = [] { return FFAppState::instance().walletInvitePending(); };
     hooks.challengeInvitePending = [] { return FFAppState::instance().challengeInvitePending(); };
+    hooks.syncDatabaseInitialize = [] { return PowerSyncService::instance().initialize(); };
+    hooks.syncConnect = [] { return PowerSyncService::instance().connect(); };
+    // Sign-out closes the user's database, so the next user never sees its rows.
+    hooks.syncDisconnect = [] { return PowerSyncService::instance().closeForSignOut(); };
+    hooks.syncEnsureConnected = [] { return PowerSyncService::instance().ensureConnected(); };
     CommaTextFieldState::setGlobalAmountSink([](const QString& text) { FFAppState::instance().setAmountText(text); });
     LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFuture>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "backend/schema/structs/category_data_struct.h"
+#include "backend/supabase/database/tables/category.h"
+#include "backend/supabase/database/tables/category_view.h"
+
+// Categories: the backend table category and view category_view, or the local table
+// when "category" is local-first. Also makes sure every wallet has its two
+// "Uncategorised" categories, and seeds the categories of a new wallet.
+class CategoryRepository {
+public:
+    using ApplyQuery = SupabaseTable<CategoryRow>::ApplyQuery;
+
+    // Whether the title is one of the uncategorised titles of the app's languages
+    // (exact comparison).
+    static bool isUncategorisedTitle(const std::optional<QString>& title);
+    static const QStringList& uncategorisedTitles();
+
+    // The wallet's categories of the type ("Expense" or "Income"), oldest first.
+    QCoro::Task<QList<CategoryRow>> queryForWallet(qint64 walletId, QString type);
+    QCoro::Task<QList<CategoryViewRow>> queryViewByIds(QList<qint64> ids);
+    QCoro::Task<QList<CategoryRow>> queryRows(ApplyQuery filter);
+
+    QCoro::Task<CategoryRow> insertOnlineMirrored(QJsonObject data);
+    QCoro::Task<void> updateOnlineMirrored(qint64 id, QJsonObject data);
+    QCoro::Task<void> deleteOnlineMirrored(qint64 id);
+
+    // True when a category was created. Concurrent calls for one wallet share one check.
+    QCoro::Task<bool> ensureUncategorised(QString title, QString userId, qint64 walletId);
+    QCoro::Task<void> seedNewWalletCategories(QList<CategoryDataStruct> expenseCategories,
+                                              QList<CategoryDataStruct> incomeCategories, QString title,
+                                              QString userId, qint64 walletId);
+
+private:
+    static bool localFirst();
+    QCoro::Task<QList<CategoryRow>> queryForWalletOnline(qint64 walletId, QString type, int timeoutMs);
+    QCoro::Task<bool> ensureUncategorisedOnce(qint64 walletId, QString userId, QString title);
+    QCoro::Task<void> seedType(QString type, QList<CategoryDataStruct> categories, QString title, QString userId,
+                               qint64 walletId);
+
+    static QHash<qint64, QFuture<bool>>& ensureInFlight();
+};
