@@ -50,7 +50,8 @@ protected:
         RemoteConfigService::install(nullptr);
         SupaFlow::install(nullptr);
         client.reset();
-        backend.stop();
+        // Abruptly: a backend with a sync stream open takes seconds to stop politely.
+        backend.kill();
         BuildSettings::install(BuildSettings{});
         DataRootTest::TearDown();
     }
