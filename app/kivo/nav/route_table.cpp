@@ -7,6 +7,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kNavBarPageUrl = u"qrc:/qt/qml/Dovra/app_pages/nav_bar_page/NavBarPage.qml"_s;
+const QString kTransactionPageUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml"_s;
+const QString kSearchTransactionPageUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/transactions/search_transactionv2/SearchTransactionv2Widget.qml"_s;
 
 RouteParamSpec plain(const QString& name, ParamType kind, const QVariant& defaultValue = {}) {
     return {name, kind, false, QString(), defaultValue};
@@ -35,12 +38,19 @@ FFRoute pageRoute(const QString& name, const QString& path, bool requireAuth, QL
 
 // The four tabs: the tab bar opened on that tab, or the bare tab page when the
 // navigation carries any parameter.
-FFRoute tabRoute(const QString& name, const QString& path, bool requireAuth) {
+FFRoute tabRoute(const QString& name, const QString& path, bool requireAuth, const QString& bareUrl = {}) {
     FFRoute route{name, path, requireAuth, {}, {}, {}};
-    route.builder = [name](const FFParameters& p, bool) {
+    route.builder = [name, bareUrl](const FFParameters& p, bool) {
         if (p.isEmpty()) return navBarPage(name);
+        if (!bareUrl.isEmpty()) return PageSpec{bareUrl, {}};
         return routePlaceholderPage(name, {}, p);
     };
+    return route;
+}
+
+FFRoute builtPageRoute(const QString& name, const QString& path, bool requireAuth, const QString& url) {
+    FFRoute route{name, path, requireAuth, {}, {}, {}};
+    route.builder = [url](const FFParameters&, bool) { return PageSpec{url, {}}; };
     return route;
 }
 
@@ -67,14 +77,14 @@ QList<FFRoute> routeTable() {
         pageRoute(u"IntroductionTemplate2"_s, u"onboardingTemplate2"_s, false, {}),
 
         // Transactions
-        tabRoute(u"Transaction"_s, u"transaction"_s, true),
+        tabRoute(u"Transaction"_s, u"transaction"_s, true, kTransactionPageUrl),
         pageRoute(u"EditTransaction"_s, u"editTransaction"_s, true, {
             row(u"transaction"_s, u"InputViewRow"_s),
             rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
             row(u"chatHistory"_s, u"ChatHistoryWithInputViewRow"_s)}),
         pageRoute(u"AddTransactionManual"_s, u"addTransactionManuall"_s, true, {
             record(u"category"_s, u"CategoryDataStruct"_s)}),
-        pageRoute(u"SearchTransactionv2"_s, u"searchTransactionv2"_s, true, {}),
+        builtPageRoute(u"SearchTransactionv2"_s, u"searchTransactionv2"_s, true, kSearchTransactionPageUrl),
 
         // Chat assistant
         pageRoute(u"AddTransactionChatMode"_s, u"addTransactionChatMode"_s, true, {

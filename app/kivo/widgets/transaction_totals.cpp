@@ -1,13 +1,15 @@
 #include "transaction_totals.h"
 
+#include "app_state.h"
+#include "kivo/custom_functions/amount_text.h"
 #include "kivo/widgets/transaction_list_entry.h"
+#include "services/currency/main_currency_service.h"
 
 std::optional<double> totalsAmountOf(std::optional<double> amount, const QString& walletCurrencyCode) {
-    Q_UNUSED(walletCurrencyCode);
-    return amount;
+    return MainCurrencyService::instance().toTotals(amount, walletCurrencyCode);
 }
 
-QString totalsSymbolFor(const std::optional<QString>& symbol) { return symbol.value_or(QString()); }
+QString totalsSymbolFor(const std::optional<QString>& symbol) { return MainCurrencyService::instance().totalsSymbol(symbol); }
 
 PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QList<qint64>& selectedWalletIds) {
     PeriodTotals t;
@@ -43,4 +45,25 @@ QList<bool> dayHeaderFlags(const QList<TransactionListEntry>& entries) {
     flags.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) flags.append(i == 0 || entries[i].day != entries[i - 1].day);
     return flags;
+}
+
+QVariantMap spendingDetailsFigures(double expense, double income, double transfer,
+                                   std::optional<double> initialBalance, const std::optional<QString>& rowSymbol,
+                                   const QString& rowCurrencyCode) {
+    const AmountFormatStruct& f = FFAppState::instance().amountFormat();
+    QString symbol = totalsSymbolFor(rowSymbol.value_or(QStringLiteral("$")));
+    if (symbol.isEmpty()) symbol = QStringLiteral("$");
+    auto text = [&](double v) { return formatAmount(v, f.shortForm(), symbol, f.dotSeparator(), f.currencyAfter()); };
+    const double total = income + transfer - expense + initialBalance.value_or(0);
+    return {{QStringLiteral("expense"), expense},
+            {QStringLiteral("income"), income},
+            {QStringLiteral("transfer"), transfer},
+            {QStringLiteral("initialBalance"), initialBalance.value_or(0)},
+            {QStringLiteral("showInitialBalance"), initialBalance.has_value()},
+            {QStringLiteral("currencyCode"), rowCurrencyCode},
+            {QStringLiteral("expenseText"), text(expense)},
+            {QStringLiteral("incomeText"), text(income)},
+            {QStringLiteral("transferText"), text(transfer)},
+            {QStringLiteral("initialBalanceText"), text(initialBalance.value_or(0))},
+            {QStringLiteral("totalText"), text(total)}};
 }

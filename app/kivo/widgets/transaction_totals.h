@@ -4,12 +4,13 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 struct TransactionListEntry;
 
-// An amount as the totals add it: converted into the main currency while combined
-// totals are shown (several wallets at once), the plain amount otherwise.
+// An amount as the totals add it (a row's amountForTotals): converted into the main
+// currency while combined totals are shown (several wallets at once), else unchanged.
 std::optional<double> totalsAmountOf(std::optional<double> amount, const QString& walletCurrencyCode);
 // The symbol the totals carry: the main currency's while combined totals are shown.
 QString totalsSymbolFor(const std::optional<QString>& symbol);
@@ -30,6 +31,13 @@ struct PeriodTotals {
     double transfer() const { return moneyIn - moneyOut; }
 };
 PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QList<qint64>& selectedWalletIds);
+
+// What the spending-details card shows: the figures, and their texts in the user's
+// amount format with the totals symbol of the first row's wallet symbol ("$" without
+// rows). The initial balance is shown (and counted in the total) only when given.
+QVariantMap spendingDetailsFigures(double expense, double income, double transfer,
+                                   std::optional<double> initialBalance, const std::optional<QString>& rowSymbol,
+                                   const QString& rowCurrencyCode);
 
 // Each calendar day's net (income − expense + legs into − legs out of the row's own
 // wallet), summed by the same day the list groups its rows under.

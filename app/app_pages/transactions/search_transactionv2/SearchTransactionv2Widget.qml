@@ -1,0 +1,223 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dovra
+
+// The search page: a date range, a search field, the totals of what was found and the
+// results grouped by day. Behaviour lives in SearchTransactionv2WidgetState.
+Item {
+    id: page
+    objectName: "searchTransactionPage"
+    property RoutePageEntry routePage
+    readonly property alias pageState: search
+
+    SearchTransactionv2WidgetState { id: search }
+    Component.onCompleted: {
+        search.pageShown()
+        field.forceActiveFocus()
+    }
+
+    Rectangle { anchors.fill: parent; color: KivoTheme.primaryBackground }
+    TapHandler { onTapped: page.forceActiveFocus() }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            KivoIconButton {
+                objectName: "searchBackButton"
+                iconName: "chevron_left"
+                action: function () { search.goBack() }
+            }
+            KivoText {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: search.rangeStartText + " - " + search.rangeEndText
+                textStyle: KivoTheme.labelLarge
+                color: KivoTheme.secondaryText
+            }
+            KivoIconButton {
+                objectName: "searchRangeButton"
+                iconName: "edit_calendar"
+                action: function () { rangeDialog.open() }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            radius: 12
+            color: KivoTheme.secondaryBackground
+            border.width: 1
+            border.color: KivoTheme.alternate
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                TextField {
+                    id: field
+                    objectName: "searchPageField"
+                    Layout.fillWidth: true
+                    background: Item {}
+                    placeholderText: LocalizationsScope.languageCode, LocalizationsScope.getText("eog19nua")
+                    font.family: KivoTheme.bodyMedium.font.family
+                    font.pixelSize: 15
+                    onTextEdited: search.textEdited(text)
+                }
+                KivoIcon { name: "search"; size: 22; color: KivoTheme.secondaryText }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            BackendQueryLoadingWidget {
+                anchors.centerIn: parent
+                visible: !search.hasAnswer && !search.failed
+            }
+            OfflineFeatureMessageWidget {
+                objectName: "searchOffline"
+                anchors.fill: parent
+                visible: search.failed
+                compact: false
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                visible: search.hasAnswer && !search.failed
+                spacing: 12
+
+                Rectangle {
+                    objectName: "searchTotals"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 32
+                    radius: 6
+                    color: KivoTheme.lightGrey
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        spacing: 8
+                        Repeater {
+                            model: [
+                                {icon: "arrow_drop_down", text: search.expenseText, color: KivoTheme.error},
+                                {icon: "arrow_drop_up", text: search.incomeText, color: KivoTheme.success},
+                                {icon: "drag_handle", text: search.netText, color: KivoTheme.primaryText}
+                            ]
+                            delegate: RowLayout {
+                                required property var modelData
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                spacing: 2
+                                KivoIcon { name: modelData.icon; size: 18; color: modelData.color }
+                                AutoSizeText {
+                                    Layout.fillWidth: true
+                                    text: modelData.text
+                                    textStyle: TextStyleHelper.override(KivoTheme.labelLarge, {color: modelData.color, fontWeight: 600})
+                                    minFontSize: 12
+                                    group: search.totalsTextGroup
+                                }
+                            }
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: detailsDialog.show(search.spendingDetails()) }
+                }
+
+                ListView {
+                    id: list
+                    objectName: "searchResults"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    spacing: 8
+                    visible: search.listModel.count > 0
+                    model: search.listModel
+                    reuseItems: true
+                    delegate: KivoAnimated {
+                        id: wrapper
+                        required property int index
+                        required property var model
+                        width: list.width
+                        height: row.implicitHeight
+                        info: AnimationInfo {
+                            AnimationEffect { kind: AnimationEffect.Move; duration: 300; begin: Qt.point(0, -10); end: Qt.point(0, 0); curve: Easing.InOutQuad }
+                            AnimationEffect { kind: AnimationEffect.Fade; duration: 300; begin: 0.0; end: 1.0; curve: Easing.InOutQuad }
+                        }
+                        TransactionRowItem {
+                            id: row
+                            width: wrapper.width
+                            index: wrapper.index
+                            showHeader: wrapper.model.showHeader
+                            headerDate: wrapper.model.headerDate
+                            headerTotal: wrapper.model.headerTotal
+                            cardKind: wrapper.model.cardKind
+                            title: wrapper.model.title
+                            titleIcon: wrapper.model.titleIcon
+                            subcategory: wrapper.model.subcategory
+                            itemText: wrapper.model.itemText
+                            note: wrapper.model.note
+                            walletLine: wrapper.model.walletLine
+                            member: wrapper.model.member
+                            amountText: wrapper.model.amountText
+                            amountTone: wrapper.model.amountTone
+                            caret: wrapper.model.caret
+                            iconUrl: wrapper.model.iconUrl
+                            incoming: wrapper.model.incoming
+                            imageUrl: wrapper.model.imageUrl
+                            originalAmount: wrapper.model.originalAmount
+                            originalCurrency: wrapper.model.originalCurrency
+                            walletCurrencyCode: wrapper.model.walletCurrencyCode
+                            selected: false
+                            onTapped: (i) => search.tapRow(i)
+                            onPictureTapped: (url) => imageViewer.show(url)
+                        }
+                    }
+                }
+
+                EmptyStatsWidget {
+                    objectName: "searchEmpty"
+                    Layout.fillWidth: true
+                    visible: search.listModel.count === 0
+                    title: LocalizationsScope.languageCode, LocalizationsScope.getText("kk0h3d8f")
+                    message: LocalizationsScope.languageCode, LocalizationsScope.getText("151l029k")
+                }
+                Item { Layout.fillHeight: true; visible: search.listModel.count === 0 }
+            }
+        }
+    }
+
+    ImageViewerDialog { id: imageViewer }
+    SpendingDetailsPlaceholder { id: detailsDialog }
+
+    // Stand-in for the date-range picker that the period pickers will bring: the two
+    // bounds as dates.
+    Popup {
+        id: rangeDialog
+        objectName: "searchRangeDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(360, (parent ? parent.width : 360) - 48)
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        background: Rectangle { color: KivoTheme.secondaryBackground; radius: 16 }
+        contentItem: ColumnLayout {
+            spacing: 10
+            TextField { id: fromField; objectName: "rangeFrom"; Layout.fillWidth: true; placeholderText: "yyyy-M-d" }
+            TextField { id: toField; objectName: "rangeTo"; Layout.fillWidth: true; placeholderText: "yyyy-M-d" }
+            KivoIconButton {
+                objectName: "rangeConfirm"
+                Layout.alignment: Qt.AlignRight
+                iconName: "check"
+                iconColor: "white"
+                fillColor: KivoTheme.primary
+                borderRadius: 20
+                action: function () { if (search.confirmRangeText(fromField.text, toField.text)) rangeDialog.close() }
+            }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "kivo/widgets/transaction_list_entry.h"
+#include "kivo/widgets/transaction_list_model.h"
+#include "kivo/widgets/transaction_lookups.h"
+#include "kivo/widgets/transaction_totals.h"
+#include "services/connectivity/connectivity_mixin.h"
+
+#include "kivo/widgets/auto_size_group.h"
+
+// The search page: transactions of a date range in the selected wallets whose item,
+// category or subcategory holds the typed text. The range's rows are read once per
+// range and wallet selection; the text, taken 2 s after the last keystroke, filters
+// them in memory, so typing never issues a query.
+class SearchTransactionv2WidgetState : public QObject, public ConnectivityMixin {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TransactionListModel* listModel READ listModel CONSTANT)
+    Q_PROPERTY(AutoSizeGroup* totalsTextGroup READ totalsTextGroup CONSTANT)
+    Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY changed)
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
+    Q_PROPERTY(QString expenseText READ expenseText NOTIFY changed)
+    Q_PROPERTY(QString incomeText READ incomeText NOTIFY changed)
+    Q_PROPERTY(QString netText READ netText NOTIFY changed)
+    Q_PROPERTY(QString rangeStartText READ rangeStartText NOTIFY changed)
+    Q_PROPERTY(QString rangeEndText READ rangeEndText NOTIFY changed)
+public:
+    static constexpr int kDebounceMs = 2000;
+    static inline const QString kDebounceKey = QStringLiteral("textController");
+
+    explicit SearchTransactionv2WidgetState(QObject* parent = nullptr);
+    ~SearchTransactionv2WidgetState() override;
+
+    TransactionListModel* listModel() { return &model_; }
+    AutoSizeGroup* totalsTextGroup() const { return totalsGroup_; }
+    bool hasAnswer() const { return answer_.has_value(); }
+    bool failed() const { return failed_; }
+    QString searchText() const { return searchText_; }
+    QString expenseText() const;
+    QString incomeText() const;
+    QString netText() const;
+    QString rangeStartText() const;
+    QString rangeEndText() const;
+
+    // Called once by the view when it is first shown.
+    Q_INVOKABLE void pageShown();
+    // Each keystroke; the search takes the text once typing has paused.
+    Q_INVOKABLE void textEdited(const QString& text);
+    Q_INVOKABLE void confirmRange(const QDateTime& start, const QDateTime& end);
+    // The range dialog's stand-in gives "yyyy-M-d" texts; false when one doesn't parse.
+    Q_INVOKABLE bool confirmRangeText(const QString& start, const QString& end);
+    Q_INVOKABLE void tapRow(int index);
+    Q_INVOKABLE QVariantMap spendingDetails() const;
+    Q_INVOKABLE void goBack();
+
+    const QList<TransactionListEntry>& results() const { return results_; }
+    std::optional<QDateTime> rangeStart() const { return rangeStart_; }
+    std::optional<QDateTime> rangeEnd() const { return rangeEnd_; }
+    const TransactionLookups& lookups() const { return lookups_; }
+    int queriesIssued() const { return queriesIssued_; }
+
+signals:
+    void changed();
+
+private:
+    void setInitialRange();
+    void requery();
+    QCoro::Task<void> runQuery(int request);
+    QCoro::Task<void> loadLookups();
+    void refilter();
+    QString formatTotal(double value) const;
+
+    TransactionListModel model_;
+    AutoSizeGroup* totalsGroup_ = nullptr;
+    QString searchText_;
+    std::optional<QDateTime> rangeStart_;
+    std::optional<QDateTime> rangeEnd_;
+    std::optional<QList<TransactionListEntry>> answer_;
+    QList<TransactionListEntry> results_;
+    PeriodTotals totals_;
+    TransactionLookups lookups_;
+    QString queryKey_;
+    int latestRequest_ = 0;
+    int queriesIssued_ = 0;
+    bool failed_ = false;
+    bool shown_ = false;
+    bool rangeSet_ = false;
+};

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dovra
+
+// Stand-in for the home page's spending-details card until it comes: the period's
+// expense, income, transfer and total (with the initial balance for all time), from
+// the figures the page state hands over.
+Popup {
+    id: dialog
+    objectName: "spendingDetails"
+    property var details: ({})
+
+    function show(figures) {
+        details = figures
+        open()
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(400, (parent ? parent.width : 400) - 48)
+    modal: true
+    padding: 20
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Rectangle { color: KivoTheme.secondaryBackground; radius: 16 }
+
+    contentItem: ColumnLayout {
+        spacing: 10
+        TapHandler { onTapped: dialog.forceActiveFocus() }
+        Repeater {
+            model: [
+                {key: "sfu4lbbr", text: dialog.details.initialBalanceText, shown: dialog.details.showInitialBalance === true},
+                {key: "9hv2khiw", text: dialog.details.expenseText, shown: true},
+                {key: "6bhx211m", text: dialog.details.incomeText, shown: true},
+                {key: "uixxzuzp", text: dialog.details.transferText, shown: true},
+                {key: "lkaqg0ip", text: dialog.details.totalText, shown: true}
+            ]
+            delegate: RowLayout {
+                required property var modelData
+                visible: modelData.shown
+                Layout.fillWidth: true
+                KivoText {
+                    Layout.fillWidth: true
+                    text: LocalizationsScope.languageCode, LocalizationsScope.getText(modelData.key)
+                    textStyle: KivoTheme.bodyLarge
+                }
+                KivoText { text: modelData.text || ""; textStyle: KivoTheme.titleSmall }
+            }
+        }
+    }
+}

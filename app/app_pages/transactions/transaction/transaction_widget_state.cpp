@@ -1,0 +1,668 @@
+#include "transaction_widget_state.h"
+
+#include <QTimer>
+#include <qcoro/qcorosignal.h>
+
+#include "app_pages/transactions/transaction/period_controls.h"
+#include "app_pages/transactions/transaction/period_swipe_controller.h"
+#include "app_pages/transactions/transaction/transaction_texts.h"
+#include "app_state.h"
+#include "component/confirm_delete_transactions_bulk/confirm_delete_transactions_bulk_widget.h"
+#include "kivo/custom_functions/amount_text.h"
+#include "kivo/custom_functions/input_view_cache_key.h"
+#include "kivo/custom_functions/period_functions.h"
+#include "kivo/custom_functions/selected_period.h"
+#include "kivo/internationalization/localizations_scope.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/nav/serialization_util.h"
+#include "kivo/nav/transition_info.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/util/async.h"
+#include "kivo/util/clock.h"
+#include "kivo/util/log.h"
+#include "kivo/util/value_helpers.h"
+#include "kivo/widgets/auto_size_group.h"
+#include "kivo/widgets/haptic_feedback.h"
+#include "kivo/widgets/transaction_row_routes.h"
+#include "l10n/app_strings.h"
+#include "platform/analytics/log_firebase_event.h"
+#include "repositories/input_repository.h"
+#include "repositories/profile_repository.h"
+#include "repositories/repository_registry.h"
+#include "repositories/wallet_repository.h"
+#include "services/connectivity/connectivity_service.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("[TxnPage]");
+
+QString errorText(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return QStringLiteral("unknown error");
+}
+
+// Loads one of the page's record lists; a failure leaves that list unset and is logged.
+template <typename Row>
+QCoro::Task<void> loadLookup(QPointer<QObject> page, TransactionLookups* lookups,
+                             std::optional<QList<Row>> TransactionLookups::*field, QCoro::Task<QList<Row>> query,
+                             QString what) {
+    try {
+        QList<Row> rows = co_await std::move(query);
+        if (page) lookups->*field = std::move(rows);
+    } catch (const std::exception& e) {
+        logLine(kTag, what + QStringLiteral(" load failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QList<int> asInts(const QList<qint64>& ids) {
+    QList<int> out;
+    out.reserve(ids.size());
+    for (qint64 id : ids) out.append(int(id));
+    return out;
+}
+
+QCoro::Task<void> ignoringResult(QCoro::Task<bool> task) { co_await std::move(task); }
+
+void pushNamed(const QString& name, const TextEntries& query = {}, const QVariantMap& extra = {}) {
+    if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(name, query, extra);
+}
+
+}  // namespace
+
+TransactionWidgetState::TransactionWidgetState(QObject* parent) : QObject(parent) {
+    swipe_ = new PeriodSwipeController([] { return FFAppState::instance().homePageSelectedStats(); },
+                                       [this](bool forward) { _navigatePeriod(forward); }, this);
+    _totalsTextGroup = new AutoSizeGroup(this);
+    connect(&FFAppState::instance(), &FFAppState::changed, this, &TransactionWidgetState::rebuild);
+    connect(&ConnectivityService::instance(), &ConnectivityService::hasNetworkInterfaceChanged, this,
+            &TransactionWidgetState::changed);
+    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
+            &TransactionWidgetState::rebuild);
+    // Without the local database the feed is not live: when a page opened from here
+    // (a form, an editor) closes, the list is read again.
+    if (AppRouter* router = appNavigatorKey().currentRouter()) {
+        connect(router, &AppRouter::stackChanged, this, [this, router] {
+            const int depth = int(router->stack().size());
+            const bool closedOne = depth < routerDepth_;
+            routerDepth_ = depth;
+            if (closedOne && shown_ && !RepositoryRegistry::useLocalFirst(QStringLiteral("input"))) refreshTransactions();
+        });
+        routerDepth_ = int(router->stack().size());
+    }
+    rebuild();
+}
+
+TransactionWidgetState::~TransactionWidgetState() = default;
+
+// ---- feed ---------------------------------------------------------------------------
+
+QString TransactionWidgetState::_inputPeriodKey() const {
+    const FFAppState& s = FFAppState::instance();
+    return inputViewCacheUniqueKey(signedInUserId(), s.homePageSelectedStats(), s.selectedDayState(),
+                                   s.selectedWeekState(), s.selectedMonthState(), s.selectedYearState(),
+                                   s.selectedStartCustom(), s.selectedEndCustom(), s.currentWalletIdList());
+}
+
+void TransactionWidgetState::rebuild() {
+    _watchInputView();
+    refilter();
+    emit changed();
+}
+
+void TransactionWidgetState::_watchInputView(bool restart) {
+    const QString key = _inputPeriodKey();
+    if (feed_ && key == _inputStreamKey && !restart) return;
+    _inputStreamKey = key;
+    _lastInputRows.reset();
+    // The previous source is cancelled rather than kept paused: nothing reads it again.
+    feed_.reset();
+    ++feedsStarted_;
+    const PeriodRange range = selectedPeriodRange(PeriodSelection::of(FFAppState::instance()));
+    const QDateTime start = range.start.value_or(QDate(2020, 1, 1).startOfDay());
+    const QDateTime end = range.end.value_or(QDate(2030, 12, 31).startOfDay());
+    try {
+        Stream<QList<InputViewRow>> source = RepositoryRegistry::instance().input().watchInputView(
+            start, end, FFAppState::instance().currentWalletIdList());
+        feed_ = source.listen([this](const QList<InputViewRow>& rows) { _onFeedRows(rows); },
+                              [this](std::exception_ptr error) { onFeedError(error); });
+    } catch (...) {
+        onFeedError(std::current_exception());
+    }
+}
+
+void TransactionWidgetState::_onFeedRows(const QList<InputViewRow>& rows) {
+    _lastInputRows = rows;
+    hasList_ = true;
+    entries_ = TransactionListEntry::fromRows(rows);
+    refilter();
+    syncLoadingFlag();
+    emit changed();
+}
+
+void TransactionWidgetState::onFeedError(std::exception_ptr error) {
+    logLine(kTag, QStringLiteral("inputQuery error: ") + errorText(error));
+    hasList_ = false;
+    syncLoadingFlag();
+    emit changed();
+}
+
+void TransactionWidgetState::refilter() {
+    filtered_ = applyTransactionSearch(entries_, _searchText);
+    totals_ = periodTotals(filtered_, FFAppState::instance().currentWalletIdList());
+    TransactionListDisplay display = TransactionListDisplay::current();
+    display.challengeTitles = lookups_.challengeTitles();
+    model_.setEntries(filtered_, std::move(display));
+    model_.setSelectedIds(QSet<qint64>(_selectedIds.begin(), _selectedIds.end()));
+}
+
+void TransactionWidgetState::syncLoadingFlag() {
+    // The flag follows the list one turn of the event loop late, as the view does.
+    QTimer::singleShot(0, this, [this] {
+        const bool noRows = !hasList_;
+        if (_isLoading == noRows) return;
+        _isLoading = noRows;
+        emit changed();
+    });
+}
+
+// ---- start-up -----------------------------------------------------------------------
+
+void TransactionWidgetState::pageShown() {
+    if (shown_) return;
+    shown_ = true;
+    logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("Transaction")}});
+    QTimer::singleShot(0, this, [this] { startTask(startUp(), kTag); });
+}
+
+QCoro::Task<void> TransactionWidgetState::startUp() {
+    QPointer<TransactionWidgetState> self(this);
+    co_await custom_actions::connect();
+    if (!self) co_return;
+    emit changed();
+
+    const QString uid = signedInUserId();
+    try {
+        const std::optional<ProfileRow> profile = co_await RepositoryRegistry::instance().profile().queryCurrent(uid);
+        if (!self) co_return;
+        lookups_.profiles = profile ? QList<ProfileRow>{*profile} : QList<ProfileRow>{};
+    } catch (const std::exception& e) {
+        logLine(QStringLiteral("[TxnPage initState]"),
+                QStringLiteral("profile fetch failed (offline?): ") + QString::fromUtf8(e.what()));
+    }
+    if (!self) co_return;
+
+    // The loads run side by side (tasks start at once); each writes only its own list.
+    QPointer<QObject> page(this);
+    auto wallets = loadWallets();
+    auto savings = loadLookup<SavingsWithTotalRow>(page, &lookups_, &TransactionLookups::savings, querySavingsOf(uid),
+                                                   QStringLiteral("savings"));
+    auto debts = loadLookup<DebtWithTotalRow>(page, &lookups_, &TransactionLookups::debts, queryDebtsOf(uid),
+                                              QStringLiteral("debts"));
+    auto loans = loadLookup<LoanWithTotalRow>(page, &lookups_, &TransactionLookups::loans, queryLoansOf(uid),
+                                              QStringLiteral("loans"));
+    auto challenges = loadLookup<ChallengeMembersSavingsViewRow>(
+        page, &lookups_, &TransactionLookups::challenges, queryChallengesOf(uid), QStringLiteral("challenges"));
+    co_await std::move(wallets);
+    co_await std::move(savings);
+    co_await std::move(debts);
+    co_await std::move(loans);
+    co_await std::move(challenges);
+    if (self) rebuild();
+}
+
+QCoro::Task<void> TransactionWidgetState::loadWallets() {
+    QPointer<TransactionWidgetState> self(this);
+    const QString uid = signedInUserId();
+    std::optional<QList<WalletWithMembersRow>> wallets;
+    try {
+        wallets = co_await queryActiveWallets(uid);
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("wallet view failed, reading the repository: ") + QString::fromUtf8(e.what()));
+    }
+    if (!wallets) {
+        try {
+            wallets = co_await queryActiveWalletsFromRepository(uid);
+        } catch (const std::exception& e) {
+            logLine(kTag, QStringLiteral("wallet load failed: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    if (!self || !wallets) co_return;
+    lookups_.wallets = *wallets;
+
+    FFAppState& state = FFAppState::instance();
+    QList<qint64> available;
+    for (const auto& w : *wallets) available.append(w.id().value_or(0));
+    state.setAvailableWalletIdList(available);
+
+    // In multiple-wallet mode, wallets that are no longer active leave the selection
+    // while the current wallet itself is still active.
+    if (state.multipleWalletMode() && available.contains(state.currentWalletId())) {
+        QList<qint64> kept;
+        for (qint64 id : state.currentWalletIdList())
+            if (available.contains(id)) kept.append(id);
+        if (kept.size() != state.currentWalletIdList().size()) state.setCurrentWalletIdList(kept);
+    }
+
+    const bool keep = !state.currency().code().isEmpty() && !state.currentWalletIdList().isEmpty() &&
+                      state.currentWalletId() != 0 &&
+                      !walletNotWithinAvailableList(asInts(available), asInts(state.currentWalletIdList()));
+    if (!keep) selectFirstWallet(true);
+    rebuild();
+}
+
+void TransactionWidgetState::selectFirstWallet(bool resetSelection) {
+    if (!lookups_.wallets || lookups_.wallets->isEmpty()) return;
+    const WalletWithMembersRow& first = lookups_.wallets->first();
+    FFAppState& state = FFAppState::instance();
+    if (resetSelection) {
+        state.setCurrentWalletIdList({});
+        state.setMultipleWalletMode(false);
+    }
+    state.addToCurrentWalletIdList(first.id().value_or(0));
+    CurrencyDataStruct currency;
+    currency.code = first.currencyCode().value_or(QString());
+    currency.symbol = first.currencySymbol().value_or(QString());
+    CurrentWalletStruct wallet;
+    wallet.id = first.id().value_or(0);
+    wallet.name = first.name().value_or(QString());
+    wallet.currency = currency;
+    state.setCurrentWallet(wallet);
+    state.updateCurrencyStruct([&](CurrencyDataStruct& c) {
+        c.code = currency.code();
+        c.symbol = currency.symbol();
+    });
+}
+
+// ---- header -------------------------------------------------------------------------
+
+QString TransactionWidgetState::selectionBarText() const { return TransactionTexts::selectedCount(selectedCount()); }
+
+bool TransactionWidgetState::multipleWalletMode() const { return FFAppState::instance().multipleWalletMode(); }
+
+QString TransactionWidgetState::walletChipText() const {
+    const FFAppState& state = FFAppState::instance();
+    if (state.multipleWalletMode()) {
+        return QString::number(state.currentWalletIdList().size()) + QLatin1Char(' ') +
+               LocalizationsScope::instance().getText(QStringLiteral("mux4lm7p"));
+    }
+    const QString name = state.currentWalletName();
+    return name.isEmpty() ? AppStrings::wallet() : name;
+}
+
+bool TransactionWidgetState::showEditWallet() const {
+    return !FFAppState::instance().multipleWalletMode() && FFAppState::instance().currentWalletId() != 0;
+}
+
+QString TransactionWidgetState::multiWalletPillText() const {
+    return TransactionTexts::viewingWallets(int(FFAppState::instance().currentWalletIdList().size()));
+}
+
+QVariantList TransactionWidgetState::walletChoices() const {
+    QVariantList list;
+    if (!lookups_.wallets) return list;
+    const QList<qint64>& selected = FFAppState::instance().currentWalletIdList();
+    for (const auto& w : *lookups_.wallets) {
+        list.append(QVariantMap{{QStringLiteral("name"), w.name().value_or(QString())},
+                                {QStringLiteral("currency"), w.currencyCode().value_or(QString())},
+                                {QStringLiteral("selected"), selected.contains(w.id().value_or(0))}});
+    }
+    return list;
+}
+
+void TransactionWidgetState::openSearch() {
+    _isSearchOpen = true;
+    emit changed();
+}
+
+void TransactionWidgetState::setSearchText(const QString& text) {
+    if (text == _searchText) return;
+    _searchText = text;
+    refilter();
+    emit changed();
+}
+
+void TransactionWidgetState::_closeSearch() {
+    _isSearchOpen = false;
+    _searchText.clear();
+    refilter();
+    emit changed();
+}
+
+void TransactionWidgetState::openCalendar() { pushNamed(QStringLiteral("Calendar")); }
+
+bool TransactionWidgetState::tapWalletChip() { return _hasMultipleWallets(); }
+
+void TransactionWidgetState::chooseWallet(int index) {
+    if (!lookups_.wallets || index < 0 || index >= lookups_.wallets->size()) return;
+    const WalletWithMembersRow& w = (*lookups_.wallets)[index];
+    FFAppState& state = FFAppState::instance();
+    state.setMultipleWalletMode(false);
+    state.setCurrentWalletIdList({w.id().value_or(0)});
+    state.setCurrentWalletNameList({w.name().value_or(QString())});
+    CurrencyDataStruct currency;
+    currency.code = w.currencyCode().value_or(QString());
+    currency.symbol = w.currencySymbol().value_or(QString());
+    CurrentWalletStruct wallet;
+    wallet.id = w.id().value_or(0);
+    wallet.name = w.name().value_or(QString());
+    wallet.currency = currency;
+    state.setCurrentWallet(wallet);
+    state.updateCurrencyStruct([&](CurrencyDataStruct& c) {
+        c.code = currency.code();
+        c.symbol = currency.symbol();
+    });
+    rebuild();
+}
+
+void TransactionWidgetState::openWalletSettings() { startTask(openWalletSettingsTask(), kTag); }
+
+QCoro::Task<void> TransactionWidgetState::openWalletSettingsTask() {
+    QPointer<TransactionWidgetState> self(this);
+    const qint64 id = FFAppState::instance().currentWalletId();
+    if (id == 0) co_return;
+    const auto rows = co_await RepositoryRegistry::instance().wallet().queryWalletViewById(id);
+    if (!self || rows.isEmpty()) co_return;
+    AppRouter* router = appNavigatorKey().currentRouter();
+    if (!router) co_return;
+    const QVariantMap extra{
+        {kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::RightToLeft, 300))}};
+    router->pushNamed(QStringLiteral("WalletSettings"),
+                      withoutNulls({{QStringLiteral("fromHomePage"), serializeParam(false, ParamType::Bool)},
+                                    {QStringLiteral("wallet"), serializeParam(rows.first(), ParamType::SupabaseRow)}}),
+                      extra);
+    QPointer<RoutePageEntry> settingsPage = router->top();
+    QPointer<AppRouter> watched(router);
+    while (watched && settingsPage && watched->stack().contains(settingsPage.data())) {
+        co_await qCoro(watched.data(), &AppRouter::stackChanged);
+    }
+    if (!self) co_return;
+    co_await reloadWalletsAfterSettings();
+}
+
+QCoro::Task<void> TransactionWidgetState::reloadWalletsAfterSettings() {
+    QPointer<TransactionWidgetState> self(this);
+    try {
+        auto wallets = co_await queryActiveWalletsFromRepository(signedInUserId());
+        if (!self) co_return;
+        lookups_.wallets = std::move(wallets);
+    } catch (const std::exception&) {
+        // The old list stays.
+    }
+    if (self) rebuild();
+}
+
+void TransactionWidgetState::pressAddButton() { startTask(addButtonTask(), kTag); }
+
+QCoro::Task<void> TransactionWidgetState::addButtonTask() {
+    FFAppState& state = FFAppState::instance();
+    if (state.currentWalletIdList().isEmpty() || state.currentWalletId() == 0) {
+        selectFirstWallet(false);
+        rebuild();
+    }
+    const auto& expense = state.categoryListExpense();
+    const TextEntries manualQuery =
+        expense.isEmpty() ? TextEntries{}
+                          : withoutNulls({{QStringLiteral("category"),
+                                           serializeParam(expense.first(), ParamType::DataStruct)}});
+    if (state.manualTransactionMode()) {
+        pushNamed(QStringLiteral("AddTransactionManual"), manualQuery);
+        co_return;
+    }
+    if (!state.aiInputDisabled()) {
+        pushNamed(QStringLiteral("AddTransactionChatMode"));
+        co_return;
+    }
+    ConfirmDialogOptions options;
+    options.cancelText = TransactionTexts::dismiss();
+    const bool manual =
+        co_await showAppConfirmDialog(TransactionTexts::manualEntry(), TransactionTexts::aiInputDownTitle(), options);
+    if (manual) pushNamed(QStringLiteral("AddTransactionManual"), manualQuery);
+}
+
+void TransactionWidgetState::tapMultipleWalletPill() {
+    FFAppState& state = FFAppState::instance();
+    state.setMultipleWalletMode(false);
+    state.setCurrentWalletIdList({});
+    state.setCurrentWalletNameList({});
+    if (state.currentWalletId() != 0) {
+        state.addToCurrentWalletIdList(state.currentWalletId());
+        state.addToCurrentWalletNameList(state.currentWalletName());
+    }
+    rebuild();
+}
+
+void TransactionWidgetState::refreshTransactions() { startTask(refreshTask(), kTag); }
+
+QCoro::Task<void> TransactionWidgetState::refreshTask() {
+    QPointer<TransactionWidgetState> self(this);
+    refreshing_ = true;
+    emit changed();
+    const PeriodRange range = selectedPeriodRange(PeriodSelection::of(FFAppState::instance()));
+    const QString key = _inputStreamKey;
+    std::optional<QList<InputViewRow>> rows;
+    try {
+        rows = co_await RepositoryRegistry::instance().input().queryInputView(
+            range.start.value_or(QDate(2020, 1, 1).startOfDay()), range.end.value_or(QDate(2030, 12, 31).startOfDay()),
+            FFAppState::instance().currentWalletIdList());
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("refresh failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self) co_return;
+    refreshing_ = false;
+    // The answer is shown: without the local database the feed delivers only once, so
+    // a refresh is the way a change made elsewhere reaches the list. An answer for a
+    // period the user has already left is dropped.
+    if (rows && key == _inputStreamKey) _onFeedRows(*rows);
+    emit changed();
+}
+
+// ---- period -------------------------------------------------------------------------
+
+int TransactionWidgetState::periodKind() const { return FFAppState::instance().homePageSelectedStats(); }
+
+QString TransactionWidgetState::periodLabel() const {
+    return LocalizationsScope::instance().getText(periodKindLabelKey(periodKind()));
+}
+
+QString TransactionWidgetState::periodIcon() const { return periodKindIcon(periodKind()); }
+
+QString TransactionWidgetState::periodValue() const {
+    return periodValueText(PeriodSelection::of(FFAppState::instance()), LocalizationsScope::instance().languageCode());
+}
+
+void TransactionWidgetState::choosePeriodKind(int kind) {
+    if (kind < 1 || kind > 6) return;
+    FFAppState::instance().setHomePageSelectedStats(kind);
+    rebuild();
+}
+
+void TransactionWidgetState::pickDay(std::optional<QDateTime> picked) {
+    FFAppState& state = FFAppState::instance();
+    if (picked) {
+        _pickedDay = picked->date().startOfDay();
+    } else if (_pickedDay) {
+        _pickedDay = state.selectedDayState();
+    }
+    state.setSelectedDayState(_pickedDay ? *_pickedDay : Clock::instance().now());
+    rebuild();
+}
+
+void TransactionWidgetState::pickMonth(std::optional<QDateTime> picked) {
+    _pickedMonth = picked;
+    if (_pickedMonth) {
+        FFAppState::instance().setSelectedMonthState(selectedMonthStartDate(lookups_.monthStart(), *_pickedMonth));
+    }
+    rebuild();
+}
+
+void TransactionWidgetState::pickWeek(const QDateTime& firstDay) {
+    FFAppState::instance().setSelectedWeekState(firstDay);
+    rebuild();
+}
+
+void TransactionWidgetState::pickYear(const QDateTime& firstOfYear) {
+    FFAppState::instance().setSelectedYearState(firstOfYear);
+    rebuild();
+}
+
+void TransactionWidgetState::confirmRange(const QDateTime& start, const QDateTime& end) {
+    FFAppState::instance().setSelectedStartCustom(start);
+    FFAppState::instance().setSelectedEndCustom(end);
+    rebuild();
+}
+
+void TransactionWidgetState::_navigatePeriod(bool forward) {
+    navigatePeriod(forward, lookups_.monthStart());
+    rebuild();
+}
+
+// ---- rows and selection -------------------------------------------------------------
+
+void TransactionWidgetState::tapRow(int index) {
+    if (index < 0 || index >= filtered_.size()) return;
+    const TransactionListEntry& entry = filtered_[index];
+    if (_isSelectionMode && entry.id) {
+        _toggleSelection(index);
+        return;
+    }
+    if (auto route = transactionRowRoute(entry, lookups_, true)) openTransactionRowRoute(*route);
+}
+
+void TransactionWidgetState::_onLongPress(int index) {
+    if (index < 0 || index >= filtered_.size() || _isSelectionMode) return;
+    const auto& id = filtered_[index].id;
+    if (!id) return;
+    HapticFeedback::instance().mediumImpact();
+    _isSelectionMode = true;
+    _selectedIds.append(*id);
+    model_.setSelectedIds({*id});
+    emit changed();
+}
+
+void TransactionWidgetState::_toggleSelection(int index) {
+    if (index < 0 || index >= filtered_.size()) return;
+    const auto& id = filtered_[index].id;
+    if (!id) return;
+    if (_selectedIds.contains(*id)) {
+        _selectedIds.removeAll(*id);
+        if (_selectedIds.isEmpty()) _isSelectionMode = false;
+    } else {
+        _selectedIds.append(*id);
+    }
+    model_.setSelectedIds(QSet<qint64>(_selectedIds.begin(), _selectedIds.end()));
+    emit changed();
+}
+
+void TransactionWidgetState::_toggleSelectionMode() {
+    _isSelectionMode = false;
+    _selectedIds.clear();
+    model_.setSelectedIds({});
+    emit changed();
+}
+
+void TransactionWidgetState::_showDeleteDialog() {
+    QList<TransactionListEntry> chosen;
+    for (const TransactionListEntry& e : filtered_) {
+        if (e.id && _selectedIds.contains(*e.id)) chosen.append(e);
+    }
+    QPointer<TransactionWidgetState> self(this);
+    std::function<void()> confirm = [self, chosen] {
+        if (self) startTask(ignoringResult(self->deleteChosen(chosen)), kTag);
+    };
+    startTask(ignoringResult(ConfirmDeleteTransactionsBulkWidget::show(int(chosen.size()), std::move(confirm))), kTag);
+}
+
+QCoro::Task<bool> TransactionWidgetState::deleteChosen(QList<TransactionListEntry> chosen) {
+    QPointer<TransactionWidgetState> self(this);
+    // Each chosen row with the other leg of its pair; a pair is never split.
+    QList<QList<qint64>> groups;
+    QSet<qint64> seen;
+    for (const TransactionListEntry& e : chosen) {
+        if (!e.id || seen.contains(*e.id)) continue;
+        QList<qint64> group{*e.id};
+        seen.insert(*e.id);
+        if (e.linkingTransferId && !seen.contains(*e.linkingTransferId)) {
+            group.append(*e.linkingTransferId);
+            seen.insert(*e.linkingTransferId);
+        }
+        groups.append(group);
+    }
+    InputRepository& repo = RepositoryRegistry::instance().input();
+    try {
+        for (const QList<qint64>& group : groups) {
+            if (group.size() == 1) {
+                co_await repo.deleteByServerId(group.first());
+            } else if (!RepositoryRegistry::useLocalFirst(QStringLiteral("input"))) {
+                // One request for both legs: the backend removes both or neither.
+                co_await repo.deleteOnlineMirroredByServerIds(group);
+            } else {
+                for (qint64 id : group) co_await repo.deleteByServerId(id);
+            }
+        }
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("bulk delete failed: ") + QString::fromUtf8(e.what()));
+        showAppSnackBar(LocalizationsScope::instance().getText(QStringLiteral("errortr1")));
+        if (self) emit bulkDeleteFinished(false);
+        co_return false;
+    }
+    if (!self) co_return true;
+    _toggleSelectionMode();
+    emit bulkDeleteFinished(true);
+    if (!RepositoryRegistry::useLocalFirst(QStringLiteral("input"))) refreshTransactions();
+    co_return true;
+}
+
+// ---- totals -------------------------------------------------------------------------
+
+QString TransactionWidgetState::totalsSymbol() const {
+    const QString symbol = totalsSymbolFor(FFAppState::instance().currency().symbol());
+    return symbol.isEmpty() ? QStringLiteral("$") : symbol;
+}
+
+QString TransactionWidgetState::formatTotal(double value) const {
+    const AmountFormatStruct& f = FFAppState::instance().amountFormat();
+    return formatAmount(value, f.shortForm(), totalsSymbol(), f.dotSeparator(),
+                        f.currencyAfter());
+}
+
+QString TransactionWidgetState::expenseText() const { return formatTotal(totals_.expense); }
+QString TransactionWidgetState::incomeText() const { return formatTotal(totals_.income); }
+QString TransactionWidgetState::netText() const { return formatTotal(totals_.net()); }
+
+QString TransactionWidgetState::emptyTitle() const {
+    if (!_searchText.trimmed().isEmpty()) return TransactionTexts::noSearchMatch();
+    return LocalizationsScope::instance().getText(QStringLiteral("bw4lo0cl"));
+}
+
+QString TransactionWidgetState::emptyText() const {
+    if (!_searchText.trimmed().isEmpty()) return QStringLiteral(" ");
+    return LocalizationsScope::instance().getText(QStringLiteral("iestuqxr"));
+}
+
+bool TransactionWidgetState::showOfflineBanner() const {
+    return !ConnectivityService::instance().hasNetworkInterface() && !_isLoading;
+}
+
+QVariantMap TransactionWidgetState::spendingDetails() const {
+    const FFAppState& state = FFAppState::instance();
+    std::optional<double> initialBalance;
+    if (state.homePageSelectedStats() == 5) {
+        initialBalance = 0;
+        for (const auto& w : lookups_.wallets.value_or(QList<WalletWithMembersRow>{})) {
+            if (!state.currentWalletIdList().contains(w.id().value_or(0))) continue;
+            *initialBalance += totalsAmountOf(w.getField<double>(QStringLiteral("initial_balance")),
+                                              w.currencyCode().value_or(QString()))
+                                   .value_or(0);
+        }
+    }
+    const TransactionListEntry* first = filtered_.isEmpty() ? nullptr : &filtered_.first();
+    // The card sums by the row's own type, the strip by its category's.
+    return spendingDetailsFigures(totals_.typedExpense, totals_.typedIncome, totals_.transfer(), initialBalance,
+                                  first ? first->walletCurrencySymbol : std::nullopt,
+                                  first ? first->walletCurrencyCode : QString());
+}

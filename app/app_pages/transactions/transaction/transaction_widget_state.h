@@ -1,0 +1,190 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "backend/supabase/database/tables/input_view.h"
+#include "kivo/util/stream.h"
+#include "kivo/widgets/transaction_list_entry.h"
+#include "kivo/widgets/transaction_list_model.h"
+#include "kivo/widgets/transaction_lookups.h"
+#include "kivo/widgets/transaction_totals.h"
+
+#include "kivo/widgets/auto_size_group.h"
+#include "app_pages/transactions/transaction/period_swipe_controller.h"
+
+// The transactions tab: the selected wallets' transactions of the selected period,
+// newest first and grouped by day, with the period totals, the in-page search, the
+// period pills and swipe, selection with bulk delete, and the add button.
+//
+// The rows come from one live feed per key (user, period, wallets): a rebuild with an
+// unchanged key keeps the running feed, a new key starts a new one and the previous
+// rows stay on screen until it delivers. Typing in the search filters the delivered
+// rows in memory.
+class TransactionWidgetState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TransactionListModel* listModel READ listModel CONSTANT)
+    Q_PROPERTY(PeriodSwipeController* swipe READ swipe CONSTANT)
+    Q_PROPERTY(AutoSizeGroup* totalsTextGroup READ totalsTextGroup CONSTANT)
+    Q_PROPERTY(bool hasList READ hasList NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool isSearchOpen READ isSearchOpen NOTIFY changed)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
+    Q_PROPERTY(bool isSelectionMode READ isSelectionMode NOTIFY changed)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
+    Q_PROPERTY(QString selectionBarText READ selectionBarText NOTIFY changed)
+    Q_PROPERTY(QString walletChipText READ walletChipText NOTIFY changed)
+    Q_PROPERTY(bool hasMultipleWallets READ hasMultipleWallets NOTIFY changed)
+    Q_PROPERTY(bool showEditWallet READ showEditWallet NOTIFY changed)
+    Q_PROPERTY(bool multipleWalletMode READ multipleWalletMode NOTIFY changed)
+    Q_PROPERTY(QString multiWalletPillText READ multiWalletPillText NOTIFY changed)
+    Q_PROPERTY(int periodKind READ periodKind NOTIFY changed)
+    Q_PROPERTY(QString periodLabel READ periodLabel NOTIFY changed)
+    Q_PROPERTY(QString periodIcon READ periodIcon NOTIFY changed)
+    Q_PROPERTY(QString periodValueText READ periodValue NOTIFY changed)
+    Q_PROPERTY(QString expenseText READ expenseText NOTIFY changed)
+    Q_PROPERTY(QString incomeText READ incomeText NOTIFY changed)
+    Q_PROPERTY(QString netText READ netText NOTIFY changed)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+    Q_PROPERTY(bool showOfflineBanner READ showOfflineBanner NOTIFY changed)
+    Q_PROPERTY(QVariantList walletChoices READ walletChoices NOTIFY changed)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
+public:
+    explicit TransactionWidgetState(QObject* parent = nullptr);
+    ~TransactionWidgetState() override;
+
+    TransactionListModel* listModel() { return &model_; }
+    PeriodSwipeController* swipe() const { return swipe_; }
+    AutoSizeGroup* totalsTextGroup() const { return _totalsTextGroup; }
+
+    // The view holds a list (an empty one counts); before the first delivery and after
+    // a feed error the body is the loading view.
+    bool hasList() const { return hasList_; }
+    bool isLoading() const { return _isLoading; }
+    bool isSearchOpen() const { return _isSearchOpen; }
+    QString searchText() const { return _searchText; }
+    bool isSelectionMode() const { return _isSelectionMode; }
+    int selectedCount() const { return int(_selectedIds.size()); }
+    QString selectionBarText() const;
+    QString walletChipText() const;
+    bool _hasMultipleWallets() const { return lookups_.wallets && lookups_.wallets->size() >= 2; }
+    bool hasMultipleWallets() const { return _hasMultipleWallets(); }
+    bool showEditWallet() const;
+    bool multipleWalletMode() const;
+    QString multiWalletPillText() const;
+    int periodKind() const;
+    QString periodLabel() const;
+    QString periodIcon() const;
+    QString periodValue() const;
+    QString expenseText() const;
+    QString incomeText() const;
+    QString netText() const;
+    QString emptyTitle() const;
+    QString emptyText() const;
+    bool showOfflineBanner() const;
+    QVariantList walletChoices() const;
+    bool refreshing() const { return refreshing_; }
+
+    // Called once by the view when it is first shown: logs the screen and starts the
+    // loads of the page after the first frame.
+    Q_INVOKABLE void pageShown();
+
+    // Header.
+    Q_INVOKABLE void openSearch();
+    Q_INVOKABLE void setSearchText(const QString& text);
+    Q_INVOKABLE void _closeSearch();
+    Q_INVOKABLE void openCalendar();
+    Q_INVOKABLE bool tapWalletChip();  // true when the wallet sheet may open
+    Q_INVOKABLE void chooseWallet(int index);
+    Q_INVOKABLE void openWalletSettings();
+    Q_INVOKABLE void pressAddButton();
+    Q_INVOKABLE void tapMultipleWalletPill();
+    Q_INVOKABLE void refreshTransactions();
+
+    // Period pills (the sheets and pickers give their results here).
+    Q_INVOKABLE void choosePeriodKind(int kind);
+    void pickDay(std::optional<QDateTime> picked);
+    void pickMonth(std::optional<QDateTime> picked);
+    void pickWeek(const QDateTime& firstDay);
+    void pickYear(const QDateTime& firstOfYear);
+    void confirmRange(const QDateTime& start, const QDateTime& end);
+    Q_INVOKABLE void _navigatePeriod(bool forward);
+
+    // List rows, by their index in the list.
+    Q_INVOKABLE void tapRow(int index);
+    Q_INVOKABLE void _onLongPress(int index);
+    Q_INVOKABLE void _toggleSelection(int index);
+    Q_INVOKABLE void _toggleSelectionMode();
+    Q_INVOKABLE void _showDeleteDialog();
+    // The totals strip's tap: the figures the spending-details card shows.
+    Q_INVOKABLE QVariantMap spendingDetails() const;
+
+    // The feed's cache key for the current user, period and wallets.
+    QString _inputPeriodKey() const;
+    const QList<TransactionListEntry>& filteredEntries() const { return filtered_; }
+    const TransactionLookups& lookups() const { return lookups_; }
+    PeriodTotals totals() const { return totals_; }
+    int feedsStarted() const { return feedsStarted_; }
+
+    // A list of rows from the feed (or a refresh) arrives.
+    void _onFeedRows(const QList<InputViewRow>& rows);
+
+    // The bulk delete of the chosen rows and their linked legs, pair by pair; a pair
+    // goes together or not at all. A failure stops the run and is shown.
+    QCoro::Task<bool> deleteChosen(QList<TransactionListEntry> chosen);
+
+signals:
+    void changed();
+    void bulkDeleteFinished(bool ok);
+
+private:
+    void rebuild();
+    void _watchInputView(bool restart = false);
+    void onFeedError(std::exception_ptr error);
+    void refilter();
+    void syncLoadingFlag();
+    QCoro::Task<void> startUp();
+    QCoro::Task<void> loadWallets();
+    QCoro::Task<void> reloadWalletsAfterSettings();
+    QCoro::Task<void> openWalletSettingsTask();
+    QCoro::Task<void> refreshTask();
+    QCoro::Task<void> addButtonTask();
+    void selectFirstWallet(bool resetSelection);
+    QString formatTotal(double value) const;
+    QString totalsSymbol() const;
+
+    TransactionListModel model_;
+    PeriodSwipeController* swipe_ = nullptr;
+    AutoSizeGroup* _totalsTextGroup = nullptr;
+
+    QString _inputStreamKey;
+    std::optional<Subscription<QList<InputViewRow>>> feed_;
+    std::optional<QList<InputViewRow>> _lastInputRows;
+    QList<TransactionListEntry> entries_;
+    QList<TransactionListEntry> filtered_;
+    PeriodTotals totals_;
+    bool _isLoading = false;
+    int feedsStarted_ = 0;
+
+    TransactionLookups lookups_;
+    bool _isSearchOpen = false;
+    QString _searchText;
+    bool _isSelectionMode = false;
+    QList<qint64> _selectedIds;  // in the order they were added
+    std::optional<QDateTime> _pickedDay;
+    std::optional<QDateTime> _pickedMonth;
+    bool shown_ = false;
+    bool hasList_ = false;
+    bool refreshing_ = false;
+    int routerDepth_ = 0;
+};

@@ -1,0 +1,210 @@
+#include <QDir>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include "app_pages/transactions/transaction/transaction_widget_state.h"
+#include "list_page_fixture.h"
+
+namespace {
+
+const QString kTabUrl = QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml");
+
+class TransactionTabTest : public ListPageTest {
+protected:
+    TransactionWidgetState* open() {
+        page = std::make_unique<QmlTestHelper>();
+        EXPECT_TRUE(page->load(kTabUrl)) << page->errors().toStdString();
+        auto* state = page->root()->property("pageState").value<TransactionWidgetState*>();
+        EXPECT_TRUE(state);
+        return state;
+    }
+    static bool listed(TransactionWidgetState* s, int count) {
+        return s->hasList() && s->filteredEntries().size() == count;
+    }
+    static QStringList items(TransactionWidgetState* s) {
+        QStringList out;
+        for (const auto& e : s->filteredEntries()) out << e.item;
+        return out;
+    }
+    static int rowOf(TransactionWidgetState* s, const QString& item) {
+        for (int i = 0; i < s->filteredEntries().size(); ++i)
+            if (s->filteredEntries()[i].item == item) return i;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(TransactionTabTest, MonthOfDemoDataGroupedByDayWithTotals) {
+    // A month of entries, two on most days, and one outside the month.
+    for (int day = 1; day <= 31; day += 2) {
+        const QString date = QDate(2025, 5, day).toString(Qt::ISODate);
+        addEntry(QStringLiteral("Lunch %1").arg(day), 12 + day, date, food);
+        if (day % 3 == 0) addEntry(QStringLiteral("Coffee %1").arg(day), 4.5, date, food);
+    }
+    addEntry("Salary", 2500, "2025-05-03", salary, 0, "Income");
+    addEntry("April rent", 900, "2025-04-30", food);
+    const auto [out, in] = addTransfer(wallet, newWallet("Trip", "USD", "$"), 50, "2025-05-20");
+    Q_UNUSED(in);
+
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return s->hasList() && !s->filteredEntries().isEmpty(); }));
+    EXPECT_FALSE(items(s).contains("April rent"));
+    EXPECT_EQ(s->filteredEntries().first().day, QDate(2025, 5, 31)) << "newest first";
+
+    // Expense 16 lunches (12+1 .. 12+31) and 5 coffees; the transfer leaves the wallet.
+    double lunches = 0;
+    for (int day = 1; day <= 31; day += 2) lunches += 12 + day;
+    ASSERT_EQ(lunches, 448);
+    EXPECT_EQ(s->expenseText(), "$470.5");
+    EXPECT_EQ(s->incomeText(), "$2,500");
+    EXPECT_EQ(s->netText(), "$1,979.5");
+
+    // One header per day; the 3 May header nets its salary, lunch and coffee.
+    TransactionListModel* model = s->listModel();
+    int headers = 0;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex index = model->index(i);
+        if (!model->data(index, TransactionListModel::ShowHeaderRole).toBool()) continue;
+        ++headers;
+        if (s->filteredEntries()[i].day == QDate(2025, 5, 3)) {
+            EXPECT_EQ(model->data(index, TransactionListModel::HeaderTotalRole).toString(), "$2,480.5");
+        }
+    }
+    EXPECT_EQ(headers, 17) << "16 odd days and the transfer's day";
+    EXPECT_EQ(s->feedsStarted(), 1) << "rebuilds with an unchanged key keep the feed";
+
+    // Let the page-load animations finish, then look at it.
+    page->settle(1200);
+    const QString shot = QDir(qEnvironmentVariable("DOVRA_TEST_OUTPUT", QDir::tempPath())).filePath("transactions_tab_month.png");
+    ASSERT_TRUE(page->saveScreenshot(shot));
+    std::printf("transactions tab screenshot: %s\n", qPrintable(shot));
+}
+
+TEST_F(TransactionTabTest, SearchFiltersTheDeliveredRowsAndPeriodsMakeNewFeeds) {
+    addEntry("coffee beans", 9, "2025-05-05", food);
+    addEntry("Tea", 3, "2025-05-05", food);
+    addEntry("June coffee", 4, "2025-06-02", food);
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return listed(s, 2); }));
+
+    s->openSearch();
+    s->setSearchText(" COFFEE ");
+    EXPECT_EQ(items(s), QStringList{"coffee beans"});
+    EXPECT_EQ(s->expenseText(), "$9");
+    s->setSearchText("nothing like it");
+    EXPECT_TRUE(s->filteredEntries().isEmpty());
+    EXPECT_EQ(s->emptyTitle(), "No transactions match your search in this period.");
+    EXPECT_EQ(s->feedsStarted(), 1) << "typing never queries";
+
+    // Month A, B, A: three feeds; the search stays open and keeps filtering.
+    s->setSearchText("coffee");
+    s->_navigatePeriod(true);
+    ASSERT_TRUE(waitUntil([&] { return items(s) == QStringList{"June coffee"}; }));
+    s->_navigatePeriod(false);
+    ASSERT_TRUE(waitUntil([&] { return items(s) == QStringList{"coffee beans"}; }));
+    EXPECT_EQ(s->feedsStarted(), 3);
+
+    s->_closeSearch();
+    EXPECT_EQ(s->filteredEntries().size(), 2);
+    s->choosePeriodKind(6);
+    s->confirmRange(QDateTime(QDate(2025, 6, 1), QTime()), QDateTime(QDate(2025, 6, 30), QTime()));
+    ASSERT_TRUE(waitUntil([&] { return items(s) == QStringList{"June coffee"}; }));
+    s->swipe()->onDragUpdate(-300);
+    s->swipe()->onDragEnd(-900, 390);
+    EXPECT_FALSE(s->swipe()->isSwipeAnimating()) << "a custom range only snaps back";
+    EXPECT_TRUE(waitUntil([&] { return s->swipe()->swipeOffset() == 0; }));
+    EXPECT_EQ(s->periodKind(), 6);
+}
+
+TEST_F(TransactionTabTest, SwipeMovesOneMonthAndIgnoresDragsWhileItAnimates) {
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return s->hasList(); }));
+    s->swipe()->onDragUpdate(-40);
+    s->swipe()->onDragEnd(-500, 390);  // a fling to the left
+    EXPECT_TRUE(s->swipe()->isSwipeAnimating());
+    s->swipe()->onDragUpdate(-100);
+    s->swipe()->onDragEnd(-900, 390);  // ignored: one swipe, one step
+    ASSERT_TRUE(waitUntil([&] { return !s->swipe()->isSwipeAnimating(); }));
+    EXPECT_EQ(FFAppState::instance().selectedMonthState(), QDateTime(QDate(2025, 6, 1), QTime(0, 0)));
+    EXPECT_EQ(s->swipe()->swipeOffset(), 0);
+    EXPECT_EQ(s->periodValue(), "June 2025");
+}
+
+TEST_F(TransactionTabTest, SelectionDeletesChosenRowsWithTheOtherLegOfATransfer) {
+    const qint64 mocha = addEntry("Mocha", 4, "2025-05-05", food);
+    const qint64 tea = addEntry("Tea", 3, "2025-05-06", food);
+    const qint64 kept = addEntry("Bread", 2, "2025-05-06", food);
+    const auto [out, in] = addTransfer(wallet, newWallet("Trip", "USD", "$"), 50, "2025-05-07");
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return listed(s, 4); }));
+
+    s->_onLongPress(rowOf(s, "Mocha"));
+    EXPECT_TRUE(s->isSelectionMode());
+    EXPECT_EQ(HapticFeedback::instance().count(HapticFeedback::Impact::Medium), 1);
+    s->_onLongPress(rowOf(s, "Tea"));  // a long press in selection mode changes nothing
+    EXPECT_EQ(s->selectedCount(), 1);
+    s->tapRow(rowOf(s, "Tea"));
+    s->tapRow(rowOf(s, "Move"));
+    EXPECT_EQ(s->selectionBarText(), "3 selected");
+
+    // A search hides Tea: only the two shown rows are named and deleted.
+    s->setSearchText("mo");
+    EXPECT_EQ(items(s), (QStringList{"Move", "Mocha"}));
+    s->_showDeleteDialog();
+    DialogRequest* dialog = AppPresenter::instance().currentDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), "Delete transactions?");
+    EXPECT_EQ(dialog->message(), "This will permanently delete 2 transactions. This action cannot be undone.");
+    dialog->answer(true);
+
+    ASSERT_TRUE(waitUntil([&] { return !s->isSelectionMode(); }));
+    ASSERT_TRUE(waitUntil([&] { return s->filteredEntries().isEmpty(); }));
+    s->_closeSearch();
+    EXPECT_EQ(items(s), (QStringList{"Bread", "Tea"})) << "the transfer's other leg went too";
+    for (qint64 id : {mocha, out, in}) EXPECT_FALSE(runTask(repos().input().queryByServerId(id))) << id;
+    for (qint64 id : {tea, kept}) EXPECT_TRUE(runTask(repos().input().queryByServerId(id))) << id;
+}
+
+TEST_F(TransactionTabTest, APairThatCannotBeDeletedStaysWholeAndTheFailureIsShown) {
+    setLocalFirst(QString());  // the transactions are read and written on the backend
+    const auto [out, in] = addTransfer(wallet, newWallet("Trip", "USD", "$"), 50, "2025-05-07");
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return listed(s, 1); }));
+    s->_onLongPress(0);
+    injectFault({{"path", "/rest/v1/input"}, {"status", 500}});
+    ASSERT_FALSE(runTask(s->deleteChosen(s->filteredEntries())));
+    clearFaults();
+    EXPECT_EQ(backendIds(), (QList<qint64>{out, in})) << "neither leg is gone";
+    EXPECT_TRUE(s->isSelectionMode()) << "the selection stays for another try";
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), "Sorry, there was an error. Please try again.");
+
+    ASSERT_TRUE(runTask(s->deleteChosen(s->filteredEntries())));
+    EXPECT_TRUE(backendIds().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return listed(s, 0); })) << "the list is read again after its own delete";
+}
+
+TEST_F(TransactionTabTest, RowTapsOpenTheirPagesAndTheWalletSelectionIsRepaired) {
+    addEntry("Coffee", 4, "2025-05-05", food);
+    addTransfer(wallet, newWallet("Trip", "USD", "$"), 50, "2025-05-07");
+    // A stored selection of a wallet that no longer exists is reset to the first wallet.
+    FFAppState::instance().setCurrentWalletIdList({424242});
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return s->lookups().wallets && listed(s, 2); }, 10000));
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{wallet});
+    EXPECT_EQ(s->walletChipText(), "Main");
+    EXPECT_TRUE(s->hasMultipleWallets());
+
+    s->tapRow(rowOf(s, "Coffee"));
+    ASSERT_EQ(router->top()->routeName(), "EditTransaction");
+    EXPECT_TRUE(router->top()->location().contains("transaction=")) << router->top()->location().toStdString();
+    EXPECT_EQ(router->top()->transitionType(), "bottomToTop");
+    router->pop();
+    s->tapRow(rowOf(s, "Move"));
+    EXPECT_EQ(router->top()->routeName(), "EditTransfer");
+    router->pop();
+
+    FFAppState::instance().setManualTransactionMode(true);
+    s->pressAddButton();
+    EXPECT_EQ(router->top()->routeName(), "AddTransactionManual");
+}
