@@ -116,6 +116,7 @@ Item {
                                 KivoIcon { name: modelData.icon; size: 18; color: modelData.color }
                                 AutoSizeText {
                                     Layout.fillWidth: true
+                                    Layout.preferredWidth: 1  // the cell's width, not the text's
                                     text: modelData.text
                                     textStyle: TextStyleHelper.override(KivoTheme.labelLarge, {color: modelData.color, fontWeight: 600})
                                     minFontSize: 12

@@ -234,6 +234,7 @@ Item {
                         AutoSizeText {
                             objectName: modelData.name
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1  // the cell's width, not the text's
                             text: modelData.text
                             textStyle: TextStyleHelper.override(KivoTheme.labelLarge, {color: modelData.color, fontWeight: 600})
                             minFontSize: 12

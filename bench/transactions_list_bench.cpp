@@ -1,0 +1,135 @@
+// The transactions tab with 5,000 rows in the selected month: how long from the
+// feed's delivery until the list model is built, and until the first frame with that
+// list is rendered (offscreen, software). Also the in-page search over those rows.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include "app_pages/transactions/transaction/transaction_widget_state.h"
+#include "app_state.h"
+#include "kivo/widgets/transaction_list_entry.h"
+#include "kivo/widgets/transaction_list_model.h"
+
+Q_IMPORT_QML_PLUGIN(DovraPlugin)
+
+namespace {
+
+constexpr int kRows = 5000;
+
+QList<InputViewRow> monthOfRows() {
+    QList<InputViewRow> rows;
+    rows.reserve(kRows);
+    QRandomGenerator rng(7);
+    const char* items[] = {"Coffee", "Lunch", "Groceries", "Taxi", "Rent", "Salary", "Cinema", "Books"};
+    for (int i = 0; i < kRows; ++i) {
+        const int day = 31 - (i * 31 / kRows);
+        const bool income = i % 9 == 0;
+        rows.append(InputViewRow(QJsonObject{
+            {"id", i + 1},
+            {"type", income ? "Income" : "Expense"},
+            {"category_type", income ? "Income" : "Expense"},
+            {"category_title", income ? "Salary" : "Food"},
+            {"item", items[i % 8]},
+            {"note", i % 5 == 0 ? "with friends" : ""},
+            {"amount", 1 + rng.bounded(20000) / 100.0},
+            {"date", QDate(2025, 5, day).toString(Qt::ISODate)},
+            {"wallet_id", 1},
+            {"wallet_name", "Main"},
+            {"wallet_currency_code", "USD"},
+            {"wallet_currency_symbol", "$"},
+            {"wallet_member_count", 1}}));
+    }
+    return rows;
+}
+
+const QList<InputViewRow>& rows() {
+    static const QList<InputViewRow> r = monthOfRows();
+    return r;
+}
+
+struct Page {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
+    QQuickItem* root = nullptr;
+    TransactionWidgetState* state = nullptr;
+
+    Page() {
+        FFAppState::instance().setHomePageSelectedStats(3);
+        FFAppState::instance().setSelectedMonthState(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
+        FFAppState::instance().setCurrentWalletIdList({1});
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml")));
+        root = qobject_cast<QQuickItem*>(component.create());
+        if (!root) qFatal("%s", qPrintable(component.errorString()));
+        root->setParentItem(window->contentItem());
+        root->setSize(QSizeF(390, 844));
+        window->resize(390, 844);
+        window->show();
+        state = root->property("pageState").value<TransactionWidgetState*>();
+    }
+    ~Page() { delete root; }
+};
+
+Page& page() {
+    static Page p;
+    return p;
+}
+
+void BM_BuildListModel(benchmark::State& st) {
+    TransactionListModel model;
+    for (auto _ : st) {
+        auto entries = TransactionListEntry::fromRows(rows());
+        model.setEntries(applyTransactionSearch(entries, QString()), TransactionListDisplay::current());
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_BuildListModel)->Unit(benchmark::kMillisecond);
+
+// Delivery of the month's rows to the page, then one rendered frame.
+void BM_FeedToFirstFrame(benchmark::State& st) {
+    Page& p = page();
+    const QList<InputViewRow> empty;
+    for (auto _ : st) {
+        st.PauseTiming();
+        p.state->_onFeedRows(empty);
+        p.window->grabWindow();
+        st.ResumeTiming();
+        p.state->_onFeedRows(rows());
+        QCoreApplication::processEvents();
+        const QImage frame = p.window->grabWindow();
+        benchmark::DoNotOptimize(frame.width());
+    }
+}
+BENCHMARK(BM_FeedToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A keystroke in the in-page search: filter, totals and list in memory.
+void BM_SearchKeystroke(benchmark::State& st) {
+    Page& p = page();
+    p.state->_onFeedRows(rows());
+    int i = 0;
+    for (auto _ : st) {
+        p.state->setSearchText(i++ % 2 ? QStringLiteral("cof") : QStringLiteral("co"));
+        benchmark::DoNotOptimize(p.state->filteredEntries().size());
+    }
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
