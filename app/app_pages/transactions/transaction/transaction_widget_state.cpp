@@ -72,6 +72,23 @@ void pushNamed(const QString& name, const TextEntries& query = {}, const QVarian
     if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(name, query, extra);
 }
 
+// The wallet becomes the current one (its id, name and currency), and its currency the
+// app's; its other fields stay unset.
+void makeCurrentWallet(const WalletWithMembersRow& row) {
+    CurrencyDataStruct currency;
+    currency.code = row.currencyCode().value_or(QString());
+    currency.symbol = row.currencySymbol().value_or(QString());
+    CurrentWalletStruct wallet;
+    wallet.id = row.id().value_or(0);
+    wallet.name = row.name().value_or(QString());
+    wallet.currency = currency;
+    FFAppState::instance().setCurrentWallet(wallet);
+    FFAppState::instance().updateCurrencyStruct([&](CurrencyDataStruct& c) {
+        c.code = currency.code();
+        c.symbol = currency.symbol();
+    });
+}
+
 }  // namespace
 
 TransactionWidgetState::TransactionWidgetState(QObject* parent) : QObject(parent) {
@@ -264,18 +281,7 @@ void TransactionWidgetState::selectFirstWallet(bool resetSelection) {
         state.setMultipleWalletMode(false);
     }
     state.addToCurrentWalletIdList(first.id().value_or(0));
-    CurrencyDataStruct currency;
-    currency.code = first.currencyCode().value_or(QString());
-    currency.symbol = first.currencySymbol().value_or(QString());
-    CurrentWalletStruct wallet;
-    wallet.id = first.id().value_or(0);
-    wallet.name = first.name().value_or(QString());
-    wallet.currency = currency;
-    state.setCurrentWallet(wallet);
-    state.updateCurrencyStruct([&](CurrencyDataStruct& c) {
-        c.code = currency.code();
-        c.symbol = currency.symbol();
-    });
+    makeCurrentWallet(first);
 }
 
 // ---- header -------------------------------------------------------------------------
@@ -344,18 +350,7 @@ void TransactionWidgetState::chooseWallet(int index) {
     state.setMultipleWalletMode(false);
     state.setCurrentWalletIdList({w.id().value_or(0)});
     state.setCurrentWalletNameList({w.name().value_or(QString())});
-    CurrencyDataStruct currency;
-    currency.code = w.currencyCode().value_or(QString());
-    currency.symbol = w.currencySymbol().value_or(QString());
-    CurrentWalletStruct wallet;
-    wallet.id = w.id().value_or(0);
-    wallet.name = w.name().value_or(QString());
-    wallet.currency = currency;
-    state.setCurrentWallet(wallet);
-    state.updateCurrencyStruct([&](CurrencyDataStruct& c) {
-        c.code = currency.code();
-        c.symbol = currency.symbol();
-    });
+    makeCurrentWallet(w);
     rebuild();
 }
 
