@@ -1,16 +1,18 @@
+#include "backend/api_requests/api_calls.h"
 #include "backend/supabase/database/database.h"
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
 #include "backend/supabase/storage/supabase_storage.h"
 #include "platform/backend_client/backend_client.h"
 #include "platform/backend_client/backend_error.h"
+#include "platform/build_settings/build_settings.h"
 
 #include "backend_process.h"
 #include "data_root_fixture.h"
 #include "event_loop.h"
 
 #include <QDir>
-#include <QThread>
 #include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,4 +181,47 @@ TEST_F(ShortTokenTest, AnExpiredAccessTokenIsRefreshedBeforeTheCall) {
     EXPECT_EQ(rows[0].name(), "Ann");
     EXPECT_NE(client->currentSession()->accessToken, before.accessToken);
     EXPECT_EQ(client->currentSession()->userId(), userId);
+}
+
+TEST_F(BackendClientTest, AssistantAnswerStreamsAsEvents) {
+    BuildSettings settings;
+    settings.backendUrl = backend.baseUrl();
+    BuildSettings::install(settings);
+    const QDate today = QDate::currentDate();
+    const qint64 food = runTask(CategoryTable().insert(
+        {{"title", "Food"}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", walletId}})).id();
+    QJsonObject lunch = inputValues("Lunch");
+    lunch.insert("category_id", food);
+    lunch.insert("date", QDateTime(today, QTime(10, 0)).toString(Qt::ISODate));
+    runTask(InputTable().insert(lunch));
+
+    DovraAgentStreamCall::Args args;
+    args.bearerToken = client->currentSession()->accessToken;
+    args.message = QStringLiteral("How much did I spend on food this month?");
+    args.walletId = walletId;
+    args.walletIds = QList<qint64>{walletId};
+    args.currency = QStringLiteral("USD");
+    args.date = today.toString(Qt::ISODate);
+    const ApiCallResponse response = runTask(DovraAgentStreamCall::call(args));
+    ASSERT_TRUE(response.succeeded()) << response.statusCode;
+    ASSERT_TRUE(response.streamedResponse);
+
+    QStringList names;
+    QString answer;
+    bool done = false;
+    auto sub = response.streamedResponse->messages().listen(
+        [&](const ResponseStreamMessage& m) {
+            const ServerSentEvent& e = m.serverSentEvent();
+            if (names.isEmpty() || names.last() != e.event) names.append(e.event);
+            if (e.event == "delta") answer += e.jsonData().toObject().value("text").toString();
+        },
+        [&](std::exception_ptr) { done = true; }, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(names, (QStringList{"start", "tool_start", "tool", "delta", "done"}));
+    EXPECT_EQ(answer.trimmed(), "You spent 12.50 USD on food this month.");
+
+    // Without a signed-in user's token the assistant does not answer.
+    args.bearerToken = client->anonKey();
+    EXPECT_EQ(runTask(DovraAgentStreamCall::call(args)).statusCode, 401);
+    BuildSettings::install(BuildSettings{});
 }

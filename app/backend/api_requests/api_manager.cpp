@@ -224,10 +224,14 @@ QCoro::Task<ApiCallResponse> ApiManager::send(QByteArray method, QString url, Ap
         QNetworkReply* reply = network->sendCustomRequest(request, method, payload);
         // Until the status and headers are in (or the request failed), without a time limit.
         if (!reply->isFinished() && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
-            auto* gate = new QObject();
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, gate, &QObject::deleteLater);
-            QObject::connect(reply, &QNetworkReply::finished, gate, &QObject::deleteLater);
-            co_await qCoro(gate, &QObject::destroyed);
+            // Whichever comes first opens the gate; a timer's signal can be awaited
+            // safely (awaiting an object's own destruction never resumes).
+            QTimer gate;
+            gate.setSingleShot(true);
+            auto open = [&gate] { gate.start(0); };
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, &gate, open);
+            QObject::connect(reply, &QNetworkReply::finished, &gate, open);
+            co_await qCoro(&gate, &QTimer::timeout);
         }
         ApiCallResponse r;
         r.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

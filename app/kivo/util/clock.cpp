@@ -15,6 +15,8 @@ void applyTimeZone(const QByteArray* id) {
 
 QDateTime Clock::now() const { return QDateTime::currentDateTime(); }
 
+qint64 Clock::nowMsSinceEpoch() const { return QDateTime::currentMSecsSinceEpoch(); }
+
 Clock& Clock::instance() {
     static Clock systemClock;
     auto& custom = installed();

@@ -12,6 +12,9 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const;  // local time
+    // The same instant as milliseconds since 1970, without the zone work of now():
+    // for checks that run on every row.
+    virtual qint64 nowMsSinceEpoch() const;
     QDate today() const { return now().date(); }
     QDateTime nowUtc() const { return now().toUTC(); }
     QTimeZone timeZone() const { return QTimeZone::systemTimeZone(); }
@@ -27,6 +30,7 @@ class FixedClock : public Clock {
 public:
     explicit FixedClock(QDateTime moment) : moment_(std::move(moment)) {}
     QDateTime now() const override { return moment_.toLocalTime(); }
+    qint64 nowMsSinceEpoch() const override { return moment_.toMSecsSinceEpoch(); }
     void set(QDateTime moment) { moment_ = std::move(moment); }
     void advanceMs(qint64 ms) { moment_ = moment_.addMSecs(ms); }
 

@@ -73,7 +73,7 @@ QCoro::Task<void> ExchangeRateService::init() {
 
 bool ExchangeRateService::isStale() const {
     if (!fetchTime_) return true;
-    return fetchTime_->msecsTo(Clock::instance().now()) > kFreshForMs;
+    return Clock::instance().nowMsSinceEpoch() - fetchedAtMs_ > kFreshForMs;
 }
 
 QCoro::Task<void> ExchangeRateService::refresh() {
@@ -143,6 +143,7 @@ void ExchangeRateService::applyCache(const QJsonObject& copy) {
     const QDateTime fetched =
         QDateTime::fromString(copy.value(QStringLiteral("fetched_at")).toString(), Qt::ISODateWithMs);
     fetchTime_ = fetched.isValid() ? std::optional<QDateTime>(fetched) : std::nullopt;
+    fetchedAtMs_ = fetched.isValid() ? fetched.toMSecsSinceEpoch() : 0;
 }
 
 std::optional<double> ExchangeRateService::rate(const QString& from, const QString& to) {

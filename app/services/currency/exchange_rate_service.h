@@ -55,6 +55,7 @@ private:
 
     QHash<QString, double> rates_;
     std::optional<QDateTime> fetchTime_;
+    qint64 fetchedAtMs_ = 0;  // the same instant, for the check on every lookup
     bool refreshing_ = false;
     bool loaded_ = false;
 };
