@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDir>
 #include <QJsonArray>
+#include <cstdio>
 #include <memory>
 
 #include "../sync/sync_backend_fixture.h"
@@ -97,6 +99,14 @@ protected:
         current.id = wallets.value(0);
         current.name = QStringLiteral("Main");
         s.setCurrentWallet(current);
+    }
+
+    // Saves what the page shows under the test output folder and prints the path.
+    void screenshot(const QString& name) {
+        page->settle(1200);  // the page-load animations end
+        const QString path = QDir(qEnvironmentVariable("DOVRA_TEST_OUTPUT", QDir::tempPath())).filePath(name);
+        ASSERT_TRUE(page->saveScreenshot(path));
+        std::printf("screenshot: %s\n", qPrintable(path));
     }
 
     // The backend ids of the user's input rows that remain.

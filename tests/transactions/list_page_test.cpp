@@ -74,11 +74,7 @@ TEST_F(TransactionTabTest, MonthOfDemoDataGroupedByDayWithTotals) {
     EXPECT_EQ(headers, 17) << "16 odd days and the transfer's day";
     EXPECT_EQ(s->feedsStarted(), 1) << "rebuilds with an unchanged key keep the feed";
 
-    // Let the page-load animations finish, then look at it.
-    page->settle(1200);
-    const QString shot = QDir(qEnvironmentVariable("DOVRA_TEST_OUTPUT", QDir::tempPath())).filePath("transactions_tab_month.png");
-    ASSERT_TRUE(page->saveScreenshot(shot));
-    std::printf("transactions tab screenshot: %s\n", qPrintable(shot));
+    screenshot("transactions_tab_month.png");
 }
 
 TEST_F(TransactionTabTest, SearchFiltersTheDeliveredRowsAndPeriodsMakeNewFeeds) {
@@ -147,6 +143,7 @@ TEST_F(TransactionTabTest, SelectionDeletesChosenRowsWithTheOtherLegOfATransfer)
     s->tapRow(rowOf(s, "Tea"));
     s->tapRow(rowOf(s, "Move"));
     EXPECT_EQ(s->selectionBarText(), "3 selected");
+    screenshot("transactions_tab_selection.png");
 
     // A search hides Tea: only the two shown rows are named and deleted.
     s->setSearchText("mo");
@@ -207,4 +204,46 @@ TEST_F(TransactionTabTest, RowTapsOpenTheirPagesAndTheWalletSelectionIsRepaired)
     FFAppState::instance().setManualTransactionMode(true);
     s->pressAddButton();
     EXPECT_EQ(router->top()->routeName(), "AddTransactionManual");
+}
+
+TEST_F(TransactionTabTest, HeaderActionsWalletSettingsPillAndTheAddButtonWhileTheAssistantIsDown) {
+    const qint64 trip = newWallet("Trip", "USD", "$");
+    addEntry("Coffee", 4, "2025-05-05", food);
+    addEntry("Ticket", 30, "2025-05-06", newCategory(trip, "Travel", "Expense"), trip);
+    FFAppState::instance().setMultipleWalletMode(true);
+    FFAppState::instance().setCurrentWalletIdList({wallet, trip});
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return listed(s, 2); }));
+    EXPECT_EQ(s->walletChipText(), "2 Wallet");
+    EXPECT_FALSE(s->showEditWallet());
+    EXPECT_EQ(s->multiWalletPillText(), "Viewing 2 wallets");
+    page->settle(900);
+    EXPECT_TRUE(page->find("multipleWalletPill")->isVisible());
+
+    // The pill goes back to the current wallet alone.
+    s->tapMultipleWalletPill();
+    ASSERT_TRUE(waitUntil([&] { return listed(s, 1); }));
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{wallet});
+    EXPECT_TRUE(s->showEditWallet());
+
+    // Wallet settings opens from the right; the wallet list is read again once it closes.
+    s->openWalletSettings();
+    ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "WalletSettings"; }));
+    EXPECT_EQ(router->top()->transitionType(), "rightToLeft");
+    runTask(repos().wallet().updateOnlineMirrored(trip, {{"name", "Holiday"}}));
+    router->pop();
+    ASSERT_TRUE(waitUntil([&] { return s->walletChoices().size() == 2 &&
+                                       s->walletChoices()[1].toMap().value("name") == "Holiday"; }));
+
+    // With the assistant down, the add button offers the manual form; dismissing stays.
+    FFAppState::instance().setAiInputDisabled(true);
+    s->pressAddButton();
+    DialogRequest* dialog = AppPresenter::instance().currentDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->confirmText(), "Manual entry");
+    dialog->answer(false);
+    EXPECT_EQ(router->stack().size(), 1) << "dismissed: nothing opened";
+    s->pressAddButton();
+    AppPresenter::instance().currentDialog()->answer(true);
+    EXPECT_TRUE(waitUntil([&] { return router->top()->routeName() == "AddTransactionManual"; }));
 }

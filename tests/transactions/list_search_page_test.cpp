@@ -46,6 +46,7 @@ TEST_F(SearchPageTest, TypingFiltersTheRangeInMemoryOncePaused) {
     EXPECT_EQ(items(s), (QStringList{"Iced COFFEE", "Coffee"}));
     EXPECT_EQ(s->expenseText(), "$9");
     EXPECT_EQ(s->queriesIssued(), 1) << "the text is applied in memory";
+    screenshot("search_page_results.png");
 
     // One picked day is both ends of the range.
     ASSERT_TRUE(s->confirmRangeText("2025-6-1", ""));

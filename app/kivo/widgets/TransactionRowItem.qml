@@ -87,7 +87,7 @@ Column {
                 Layout.alignment: Qt.AlignTop
                 radius: 20
                 color: item.cardKind === "movement" ? (item.incoming ? Qt.lighter(KivoTheme.success, 1.8) : Qt.lighter(KivoTheme.error, 1.7))
-                                                    : KivoTheme.primary100
+                                                    : (item.selected ? KivoTheme.primary200 : KivoTheme.primary100)
                 KivoIcon {
                     anchors.centerIn: parent
                     visible: item.cardKind === "movement"
