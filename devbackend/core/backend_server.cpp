@@ -73,7 +73,7 @@ struct BackendServer::Impl {
         rest = std::make_unique<RestService>(db, catalog);
         rpc = std::make_unique<RpcService>(db, catalog, rest->access());
         deletion = std::make_unique<AccountDeletion>(db, catalog, storage);
-        sync = std::make_unique<SyncStream>(db, catalog, *rest);
+        sync = std::make_unique<SyncStream>(db, catalog, *rest, settings.syncLogKeep);
         agent = std::make_unique<AgentAnswer>(*rest);
         DemoSeed::addReferenceData(db, catalog, storage);
         routes();

@@ -22,6 +22,9 @@ struct BackendSettings {
     QString storageDir;        // uploaded objects
     QString remoteConfigFile;  // --remote-config, else remote-config.json beside the database
     QStringList allowedRedirects;  // prefixes a recovery link may send the browser to
+    // How many recorded changes the sync log keeps for resuming streams (--sync-log-keep);
+    // a client whose checkpoint is older gets a full snapshot.
+    qint64 syncLogKeep = 100000;
     QString demoPassword = QStringLiteral("demo-password");  // DOVRA_BACKEND_DEMO_PASSWORD
     // Where the test bank's link page sends the browser when done (DOVRA_BACKEND_BANK_CALLBACK).
     QString bankCallbackUrl = QStringLiteral("http://localhost/cas_callback");

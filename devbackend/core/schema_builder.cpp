@@ -160,6 +160,10 @@ CREATE TABLE IF NOT EXISTS _bank_backfill (
   last_manual_sync INTEGER);
 CREATE TABLE IF NOT EXISTS _bank_imports (connection_id INTEGER NOT NULL, bank_key TEXT NOT NULL,
   PRIMARY KEY (connection_id, bank_key));
+CREATE TABLE IF NOT EXISTS _invite_presentations (invite_id TEXT NOT NULL, user_id TEXT NOT NULL,
+  PRIMARY KEY (invite_id, user_id));
+CREATE TABLE IF NOT EXISTS _sync_pruned (id INTEGER PRIMARY KEY CHECK (id = 1), up_to INTEGER NOT NULL);
+INSERT OR IGNORE INTO _sync_pruned(id, up_to) VALUES (1, 0);
 CREATE TABLE IF NOT EXISTS _sync_changes (
   seq INTEGER PRIMARY KEY AUTOINCREMENT, table_name TEXT NOT NULL, op TEXT NOT NULL,
   row_key TEXT NOT NULL, row_data TEXT);

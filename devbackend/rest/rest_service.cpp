@@ -146,8 +146,11 @@ HttpReply RestService::get(const RelationInfo& relation, const RestRequest& requ
     SqlBuilder builder(relation);
     std::vector<SqlValue> binds;
     const QString where = builder.where(query.where, binds);
+    QString readable = access_.rules(relation.name).read;
+    if (const QString invite = behaviours_.presentedInvite(db_.connection(), relation, query.where, binds); !invite.isEmpty())
+        readable = '(' + readable + ") OR " + invite;
     QString sql = "SELECT " + builder.selectList(query.select) + " FROM " + builder.table() + " WHERE (" + where +
-                  ") AND (" + access_.rules(relation.name).read + ')' + builder.orderBy(query.order);
+                  ") AND (" + readable + ')' + builder.orderBy(query.order);
     if (query.limit || query.offset) {
         // Both are parsed whole numbers, so they can be written into the statement.
         sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(query.limit.value_or(-1)).arg(query.offset.value_or(0));

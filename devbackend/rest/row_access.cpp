@@ -128,9 +128,12 @@ RowAccess::Rules RowAccess::rulesFor(const RelationInfo& r) const {
             joinWallet = "wallet_id IN (SELECT id FROM wallet WHERE user_id = current_user_id()) OR wallet_id IN "
                          "(SELECT m.wallet_id FROM wallet_members m WHERE m.user_id = current_user_id() AND "
                          "m.rowid <> wallet_members.rowid)";
-            if (has(catalog_, "wallet_invites", {"wallet_id", "is_active"}))
+            // Or the joining user read an invitation of the wallet by its id, which
+            // only those it was sent to know, and the invitation is still open.
+            if (has(catalog_, "wallet_invites", {"id", "wallet_id", "is_active"}))
                 joinWallet += " OR (user_id = current_user_id() AND wallet_id IN "
-                              "(SELECT wallet_id FROM wallet_invites WHERE is_active))";
+                              "(SELECT i.wallet_id FROM wallet_invites i JOIN _invite_presentations p ON p.invite_id = i.id "
+                              "WHERE i.is_active AND p.user_id = current_user_id()))";
         }
     }
     if (r.hasColumn("challenge_id")) {

@@ -60,3 +60,19 @@ void ServerBehaviours::beforeDelete(SqliteConnection& db, const RelationInfo& re
                rowidList(rowids) + "))");
     }
 }
+
+QString ServerBehaviours::presentedInvite(SqliteConnection& db, const RelationInfo& relation, const FilterNode& where,
+                                          std::vector<SqlValue>& binds) const {
+    if (relation.name != "wallet_invites" || !relation.hasColumn("is_active") || where.negated) return {};
+    for (const FilterNode& node : where.children) {
+        const FilterCondition& c = node.condition;
+        if (node.kind != FilterNode::Kind::Condition || node.negated || c.negated || c.column != "id" || c.op != "eq")
+            continue;
+        db.run("INSERT OR IGNORE INTO _invite_presentations(invite_id, user_id) "
+               "SELECT id, current_user_id() FROM wallet_invites WHERE id = ? AND is_active AND current_user_id() IS NOT NULL",
+               {c.value.toStdString()});
+        binds.push_back(c.value.toStdString());
+        return QStringLiteral("(id = ? AND is_active)");
+    }
+    return {};
+}

@@ -7,6 +7,7 @@
 #include "core/caller.h"
 #include "core/schema_catalog.h"
 #include "core/sqlite_connection.h"
+#include "rest/rest_query.h"
 
 // What the server does by itself around the writes of a REST request, inside the
 // request's transaction (the table in README.md lists them).
@@ -19,6 +20,13 @@ public:
     void afterInsert(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids,
                      const Caller& caller) const;
     void beforeDelete(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids) const;
+
+    // An invitation is read by its id before it is accepted, by someone who cannot see
+    // it otherwise: a query naming an active invitation's id by equality sees that row,
+    // and the caller is noted as holding it (joining the wallet needs that). Gives the
+    // extra read condition with its bound value, or an empty text.
+    QString presentedInvite(SqliteConnection& db, const RelationInfo& relation, const FilterNode& where,
+                            std::vector<SqlValue>& binds) const;
 
 private:
     const SchemaCatalog& catalog_;

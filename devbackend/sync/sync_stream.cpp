@@ -1,6 +1,7 @@
 #include "sync/sync_stream.h"
 
 #include <QJsonDocument>
+#include <limits>
 
 #include "core/schema_builder.h"
 #include "rest/sql_builder.h"
@@ -17,7 +18,43 @@ std::int64_t lastSequence(SqliteConnection& db) {
     return std::get<std::int64_t>(db.query("SELECT COALESCE(max(seq), 0) FROM _sync_changes")[0][0]);
 }
 
+std::int64_t prunedUpTo(SqliteConnection& db) {
+    return std::get<std::int64_t>(db.query("SELECT up_to FROM _sync_pruned WHERE id = 1")[0][0]);
+}
+
 }  // namespace
+
+std::multiset<std::int64_t>::iterator SyncStream::track(std::int64_t position) {
+    std::lock_guard lock(positionsMutex_);
+    return positions_.insert(position);
+}
+
+void SyncStream::move(std::multiset<std::int64_t>::iterator& entry, std::int64_t position) {
+    std::lock_guard lock(positionsMutex_);
+    if (*entry == position) return;
+    positions_.erase(entry);
+    entry = positions_.insert(position);
+}
+
+void SyncStream::untrack(std::multiset<std::int64_t>::iterator entry) {
+    std::lock_guard lock(positionsMutex_);
+    positions_.erase(entry);
+}
+
+void SyncStream::pruneChangeLog() {
+    std::int64_t oldestOpen = std::numeric_limits<std::int64_t>::max();
+    {
+        std::lock_guard lock(positionsMutex_);
+        if (!positions_.empty()) oldestOpen = *positions_.begin();
+    }
+    auto& db = db_.connection();
+    const std::int64_t upTo = std::min(lastSequence(db) - keepChanges_, oldestOpen);
+    if (upTo <= prunedUpTo(db)) return;
+    WriteTransaction tx(db);
+    db.run("DELETE FROM _sync_changes WHERE seq <= ?", {upTo});
+    db.run("UPDATE _sync_pruned SET up_to = max(up_to, ?) WHERE id = 1", {upTo});
+    tx.commit();
+}
 
 void SyncStream::stop() {
     stopping_ = true;
@@ -102,6 +139,14 @@ bool SyncStream::sendChanges(const Caller& caller, std::int64_t from, std::int64
 
 void SyncStream::serve(const Caller& caller, const QString& checkpoint, const Writer& write, int keepAliveMs) {
     CallerScope scope(caller);
+    pruneChangeLog();
+    // Until its snapshot or catch-up is sent, this stream holds the whole log in place.
+    auto position = track(0);
+    struct Untrack {
+        SyncStream* self;
+        std::multiset<std::int64_t>::iterator& entry;
+        ~Untrack() { self->untrack(entry); }
+    } untrackAtEnd{this, position};
     auto& db = db_.connection();
     std::uint64_t generation = db_.generation();
     std::int64_t last = 0;
@@ -113,7 +158,8 @@ void SyncStream::serve(const Caller& caller, const QString& checkpoint, const Wr
             last = lastSequence(db);
             bool resumed = false;
             const std::int64_t from = checkpoint.toLongLong(&resumed);
-            if (resumed && from >= 0 && from <= last) {
+            // A checkpoint whose later changes were pruned can only start over.
+            if (resumed && from >= prunedUpTo(db) && from <= last) {
                 std::int64_t sentUpTo = from;
                 while (ok && sentUpTo < last) {
                     const std::int64_t before = sentUpTo;
@@ -122,7 +168,10 @@ void SyncStream::serve(const Caller& caller, const QString& checkpoint, const Wr
                 }
                 last = std::max(last, sentUpTo);
             } else {
-                ok = sendSnapshot(write);
+                // The client's rows may hold deletions this stream can no longer name:
+                // it drops what it downloaded and takes the snapshot in their place.
+                if (!checkpoint.isEmpty()) ok = write(line(QJsonObject{{"type", "reset"}}));
+                ok = ok && sendSnapshot(write);
             }
             ok = ok && write(completeLine(last));
         } catch (...) {
@@ -133,6 +182,7 @@ void SyncStream::serve(const Caller& caller, const QString& checkpoint, const Wr
         if (!ok) return;
     }
     while (!stopping_) {
+        move(position, last);
         const std::int64_t before = last;
         if (!sendChanges(caller, last, &last, write)) return;
         if (last != before) {

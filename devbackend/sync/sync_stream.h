@@ -4,6 +4,8 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "core/caller.h"
@@ -19,12 +21,17 @@ public:
     // Gives false when the client is gone (or the stream must end).
     using Writer = std::function<bool(const std::string&)>;
 
-    SyncStream(Database& db, const SchemaCatalog& catalog, RestService& rest) : db_(db), catalog_(catalog), rest_(rest) {}
+    // keepChanges: how many recorded changes stay resumable.
+    SyncStream(Database& db, const SchemaCatalog& catalog, RestService& rest, std::int64_t keepChanges = 100000)
+        : db_(db), catalog_(catalog), rest_(rest), keepChanges_(keepChanges) {}
 
     // Runs until the client goes away or stop() is called. `checkpoint` is the last
     // checkpoint the client completed, or empty for a fresh start.
     void serve(const Caller& caller, const QString& checkpoint, const Writer& write, int keepAliveMs = 10000);
     void stop();
+    // Drops recorded changes beyond the ones kept, but never one that an open stream
+    // has still to send. Runs when a stream starts.
+    void pruneChangeLog();
 
 private:
     // The data line of a row, in the form the client keeps: input rows keyed by their
@@ -34,9 +41,16 @@ private:
     // Lines for changes after `from`; gives the new last sequence number.
     bool sendChanges(const Caller& caller, std::int64_t from, std::int64_t* last, const Writer& write);
     bool visibleOldRow(const RelationInfo& relation, const QString& rowJson);
+    // Where each open stream stands in the change log.
+    std::multiset<std::int64_t>::iterator track(std::int64_t position);
+    void move(std::multiset<std::int64_t>::iterator& entry, std::int64_t position);
+    void untrack(std::multiset<std::int64_t>::iterator entry);
 
     Database& db_;
     const SchemaCatalog& catalog_;
     RestService& rest_;
+    std::int64_t keepChanges_;
     std::atomic<bool> stopping_{false};
+    std::mutex positionsMutex_;
+    std::multiset<std::int64_t> positions_;
 };

@@ -14,7 +14,9 @@ protected:
         http->insert("profile", {{"id", bob.id}, {"name", "Bob"}}, bob);
         wallet = http->insert("wallet", {{"name", "Home"}, {"currency_code", "EUR"}, {"user_id", alice.id}}, alice)
                      .value("id").toInteger();
-        http->insert("wallet_invites", {{"wallet_id", wallet}, {"user_id", alice.id}}, alice);
+        const QString invite =
+            http->insert("wallet_invites", {{"wallet_id", wallet}, {"user_id", alice.id}}, alice).value("id").toString();
+        http->get("/rest/v1/wallet_invites?id=eq." + invite, bob.token);
         http->insert("wallet_members",
                      {{"wallet_id", wallet}, {"user_id", bob.id}, {"role", "Member"}},
                      bob);

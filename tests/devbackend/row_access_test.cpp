@@ -103,7 +103,13 @@ TEST_F(RowAccessTest, OtherUsersAndTheAnonymousKeyCannotReachARow) {
         const QString path = "/rest/v1/" + name + "?" + key + "=eq." + idText;
         ASSERT_EQ(http->get(path, alice.token).array().size(), 1) << "the owner reads the row";
 
-        EXPECT_TRUE(http->get(path, bob.token).array().isEmpty());
+        if (name == "wallet_invites") {
+            // Whoever holds an invitation's id may read it (that is what an invite link
+            // is), but nobody else finds it.
+            EXPECT_FALSE(http->get("/rest/v1/" + name, bob.token).body.contains(idText.toLatin1()));
+        } else {
+            EXPECT_TRUE(http->get(path, bob.token).array().isEmpty());
+        }
         const HttpResult anonymous = http->get(path);
         EXPECT_EQ(anonymous.status, 401);
         EXPECT_TRUE(anonymous.array().isEmpty());
@@ -194,13 +200,24 @@ TEST_F(RowAccessTest, AWalletsMembersShareItsRowsAndTheNewWalletHasItsOwner) {
     EXPECT_EQ(members.first().toObject().value("role").toString(), "Owner");
 
     http->insert("input", {{"item", "shared lunch"}, {"user_id", alice.id}, {"wallet_id", wallet}}, alice);
-    // Bob can join only while the wallet has an open invitation.
+    // Bob can join only with an open invitation that he has read by its id.
     const QJsonObject membership{{"wallet_id", wallet}, {"user_id", bob.id}, {"role", "Member"}};
     EXPECT_EQ(http->post("/rest/v1/wallet_members", membership, bob.token).status, 403);
     const QJsonObject invite = http->insert("wallet_invites", {{"wallet_id", wallet}, {"user_id", alice.id}}, alice);
-    EXPECT_EQ(QUuid::fromString(invite.value("id").toString()).isNull(), false);
+    const QString inviteId = invite.value("id").toString();
+    EXPECT_EQ(QUuid::fromString(inviteId).isNull(), false);
+    EXPECT_EQ(http->post("/rest/v1/wallet_members", membership, bob.token).status, 403) << "an open invite alone is not enough";
+    EXPECT_TRUE(http->get("/rest/v1/wallet_invites", bob.token).array().isEmpty()) << "invitations are not listed to others";
+    ASSERT_EQ(http->get("/rest/v1/wallet_invites?id=eq." + inviteId, bob.token).array().size(), 1);
     EXPECT_EQ(http->post("/rest/v1/wallet_members", membership, bob.token).status, 201);
     const QJsonArray seen = http->get("/rest/v1/input?wallet_id=eq." + QString::number(wallet.toInteger()), bob.token).array();
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen.first().toObject().value("item").toString(), "shared lunch");
+
+    // A withdrawn invitation opens nothing, even to someone who read it while it was open.
+    const TestUser carol = http->signUp("carol@example.com");
+    ASSERT_EQ(http->get("/rest/v1/wallet_invites?id=eq." + inviteId, carol.token).array().size(), 1);
+    http->patch("/rest/v1/wallet_invites?id=eq." + inviteId, {{"is_active", false}}, alice.token);
+    EXPECT_TRUE(http->get("/rest/v1/wallet_invites?id=eq." + inviteId, carol.token).array().isEmpty());
+    EXPECT_EQ(http->post("/rest/v1/wallet_members", {{"wallet_id", wallet}, {"user_id", carol.id}}, carol.token).status, 403);
 }

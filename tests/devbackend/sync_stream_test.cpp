@@ -143,3 +143,34 @@ TEST_F(SyncStreamTest, InjectedFaultsArriveAsSet) {
     ASSERT_TRUE(waitUntil([&] { return garbled->received.contains("\xff\xfe"); }, 10000));
     garbled->reply->abort();
 }
+
+TEST(SyncChangeLogTest, ACheckpointWhoseChangesWerePrunedStartsOverWithASnapshot) {
+    if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
+    BackendProcess backend;
+    ASSERT_TRUE(backend.start({QStringLiteral("--sync-log-keep"), QStringLiteral("3")}));
+    BackendHttp http(backend);
+    const TestUser user = http.signUp("pruned@example.com");
+    const QJsonValue wallet = http.insert("wallet", {{"name", "W"}, {"user_id", user.id}}, user).value("id");
+    const auto open = [&](const QString& checkpoint) {
+        return http.openStream("/sync/stream", QJsonDocument(QJsonObject{{"checkpoint", checkpoint}}).toJson(), user.token);
+    };
+    const auto checkpointOf = [&](const QString& from) {
+        auto stream = open(from);
+        EXPECT_TRUE(waitUntil([&] { return completes(*stream) == 1; }, 10000));
+        stream->reply->abort();
+        return std::make_pair(lastCheckpoint(*stream), dataFor(*stream, "input").size());
+    };
+    const QString old = checkpointOf({}).first;
+    for (int i = 0; i < 6; ++i) http.insert("input", {{"item", "Row"}, {"user_id", user.id}, {"wallet_id", wallet}}, user);
+
+    auto again = open(old);
+    ASSERT_TRUE(waitUntil([&] { return completes(*again) == 1; }, 10000));
+    again->reply->abort();
+    EXPECT_EQ(dataFor(*again, "input").size(), 6);
+    EXPECT_EQ(dataFor(*again, "wallet").size(), 1) << "a full snapshot, not only the kept changes";
+    EXPECT_EQ(messages(*again).first().value("type").toString(), "reset") << "announced before the snapshot";
+
+    // A checkpoint within what is kept still resumes with the later changes only.
+    http.insert("input", {{"item", "Latest"}, {"user_id", user.id}, {"wallet_id", wallet}}, user);
+    EXPECT_EQ(checkpointOf(lastCheckpoint(*again)).second, 1);
+}
