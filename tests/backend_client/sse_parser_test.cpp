@@ -78,9 +78,18 @@ TEST(ServerSentEvents, MultiByteTextSplitAcrossPieces) {
 }
 
 TEST(ServerSentEvents, MalformedTextIsAnError) {
-    for (const QByteArray& bad : {QByteArray("data: \xff\n\n"), QByteArray("data: \xe4\xbd")}) {
-        const Read r = readPieces({bad});
-        EXPECT_TRUE(r.failed);
-        EXPECT_TRUE(r.events.isEmpty() || r.events.size() == 0);
+    // Stray bytes, a cut-off sequence, overlong forms, surrogates and code points past
+    // U+10FFFF; whole or byte by byte, none of them may turn into replacement text.
+    const QList<QByteArray> bad{"data: \xff\n\n",         "data: \xe4\xbd",         "data: \xe0\x91\x8d\n\n",
+                                "data: \xc0\xaf\n\n",     "data: \xed\xa0\x80\n\n", "data: \xf0\x80\x80\xaf\n\n",
+                                "data: \xf4\x90\x80\x80\n\n"};
+    for (const QByteArray& body : bad) {
+        QList<QByteArray> bytes;
+        for (char c : body) bytes << QByteArray(1, c);
+        for (const QList<QByteArray>& pieces : {QList<QByteArray>{body}, bytes}) {
+            const Read r = readPieces(pieces);
+            EXPECT_TRUE(r.failed) << body.toHex().toStdString() << " in " << pieces.size() << " pieces";
+            EXPECT_TRUE(r.events.isEmpty()) << body.toHex().toStdString();
+        }
     }
 }

@@ -61,15 +61,28 @@ bool SseLineSplitter::checkUtf8(const QByteArray& bytes) {
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         if (continuationBytes_ > 0) {
-            if ((b & 0xC0) != 0x80) return false;
+            if (b < nextLow_ || b > nextHigh_) return false;
             --continuationBytes_;
-        } else if (b >= 0xC2 && b <= 0xDF) {
+            nextLow_ = 0x80;
+            nextHigh_ = 0xBF;
+            continue;
+        }
+        if (b < 0x80) continue;
+        // The lead byte fixes the length and the range of the byte after it, which
+        // rules out overlong forms, surrogates and code points past U+10FFFF.
+        nextLow_ = 0x80;
+        nextHigh_ = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
             continuationBytes_ = 1;
         } else if (b >= 0xE0 && b <= 0xEF) {
             continuationBytes_ = 2;
+            if (b == 0xE0) nextLow_ = 0xA0;
+            if (b == 0xED) nextHigh_ = 0x9F;
         } else if (b >= 0xF0 && b <= 0xF4) {
             continuationBytes_ = 3;
-        } else if (b >= 0x80) {
+            if (b == 0xF0) nextLow_ = 0x90;
+            if (b == 0xF4) nextHigh_ = 0x8F;
+        } else {
             return false;
         }
     }

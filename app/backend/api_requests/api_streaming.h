@@ -48,12 +48,14 @@ public:
     bool finish();
 
 private:
-    // Lead and continuation bytes only; overlong and surrogate forms are left to the decoder.
+    // Full UTF-8 validation across pieces, so the decoder never substitutes text.
     bool checkUtf8(const QByteArray& bytes);
 
     std::function<void(const QString&)> onLine_;
     QStringDecoder decoder_{QStringDecoder::Utf8};
     int continuationBytes_ = 0;
+    unsigned char nextLow_ = 0x80;  // allowed range of the next continuation byte
+    unsigned char nextHigh_ = 0xBF;
     QString partial_;
     bool pendingCarriageReturn_ = false;
 };
