@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
@@ -92,6 +93,9 @@ TEST_F(TransactionTabTest, SearchFiltersTheDeliveredRowsAndPeriodsMakeNewFeeds) 
     EXPECT_TRUE(s->filteredEntries().isEmpty());
     EXPECT_EQ(s->emptyTitle(), "No transactions match your search in this period.");
     EXPECT_EQ(s->feedsStarted(), 1) << "typing never queries";
+    QSignalSpy resets(s->listModel(), &QAbstractItemModel::modelReset);
+    FFAppState::instance().update([] { FFAppState::instance().setAmountText("12"); });
+    EXPECT_EQ(resets.count(), 0) << "an amount typed in a form over the tab leaves the list alone";
 
     // Month A, B, A: three feeds; the search stays open and keeps filtering.
     s->setSearchText("coffee");

@@ -25,6 +25,18 @@ TransactionListDisplay TransactionListDisplay::current() {
     return d;
 }
 
+QString TransactionListDisplay::currentSignature() {
+    const FFAppState& state = FFAppState::instance();
+    QString signature = QStringLiteral("%1%2%3%4|%5|%6|")
+                            .arg(int(state.amountFormat().shortForm()))
+                            .arg(int(state.amountFormat().dotSeparator()))
+                            .arg(int(state.amountFormat().currencyAfter()))
+                            .arg(int(state.multipleWalletMode()))
+                            .arg(LocalizationsScope::instance().languageCode(), state.currency().symbol());
+    for (qint64 id : state.currentWalletIdList()) signature += QString::number(id) + u',';
+    return signature;
+}
+
 void TransactionListModel::setEntries(QList<TransactionListEntry> entries, TransactionListDisplay display) {
     beginResetModel();
     const bool countChanges = entries.size() != entries_.size();

@@ -23,6 +23,9 @@ struct TransactionListDisplay {
 
     // The app's current format, language and wallet mode.
     static TransactionListDisplay current();
+    // What of the app's state the list's texts and totals depend on; while it stays
+    // the same, a change elsewhere in the app state leaves the list as it is.
+    static QString currentSignature();
 };
 
 // A day-grouped list of transactions for a QML ListView: one item per row with its day

@@ -40,7 +40,7 @@ SearchTransactionv2WidgetState::SearchTransactionv2WidgetState(QObject* parent) 
     totalsGroup_ = new AutoSizeGroup(this);
     connect(&FFAppState::instance(), &FFAppState::changed, this, [this] {
         requery();
-        refilter();
+        if (TransactionListDisplay::currentSignature() != listSignature_) refilter();
     });
 }
 
@@ -143,6 +143,7 @@ QCoro::Task<void> SearchTransactionv2WidgetState::loadLookups() {
 }
 
 void SearchTransactionv2WidgetState::refilter() {
+    listSignature_ = TransactionListDisplay::currentSignature();
     if (answer_) {
         const bool backendSearch = !RepositoryRegistry::useLocalFirst(QStringLiteral("input"));
         results_ = filterByTypedText(*answer_, searchText_, backendSearch);

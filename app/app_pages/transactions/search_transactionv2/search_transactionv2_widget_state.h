@@ -89,6 +89,7 @@ private:
     PeriodTotals totals_;
     TransactionLookups lookups_;
     QString queryKey_;
+    QString listSignature_;
     int latestRequest_ = 0;
     int queriesIssued_ = 0;
     bool failed_ = false;

@@ -95,7 +95,7 @@ TransactionWidgetState::TransactionWidgetState(QObject* parent) : QObject(parent
     swipe_ = new PeriodSwipeController([] { return FFAppState::instance().homePageSelectedStats(); },
                                        [this](bool forward) { _navigatePeriod(forward); }, this);
     _totalsTextGroup = new AutoSizeGroup(this);
-    connect(&FFAppState::instance(), &FFAppState::changed, this, &TransactionWidgetState::rebuild);
+    connect(&FFAppState::instance(), &FFAppState::changed, this, &TransactionWidgetState::onAppStateChanged);
     connect(&ConnectivityService::instance(), &ConnectivityService::hasNetworkInterfaceChanged, this,
             &TransactionWidgetState::changed);
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
@@ -123,6 +123,16 @@ QString TransactionWidgetState::_inputPeriodKey() const {
     return inputViewCacheUniqueKey(signedInUserId(), s.homePageSelectedStats(), s.selectedDayState(),
                                    s.selectedWeekState(), s.selectedMonthState(), s.selectedYearState(),
                                    s.selectedStartCustom(), s.selectedEndCustom(), s.currentWalletIdList());
+}
+
+void TransactionWidgetState::onAppStateChanged() {
+    // The app state announces every keystroke of an amount field (a form opened from
+    // here): only a change the list depends on builds it again.
+    if (feed_ && _inputPeriodKey() == _inputStreamKey && TransactionListDisplay::currentSignature() == listSignature_) {
+        emit changed();
+        return;
+    }
+    rebuild();
 }
 
 void TransactionWidgetState::rebuild() {
@@ -169,6 +179,7 @@ void TransactionWidgetState::onFeedError(std::exception_ptr error) {
 }
 
 void TransactionWidgetState::refilter() {
+    listSignature_ = TransactionListDisplay::currentSignature();
     filtered_ = applyTransactionSearch(entries_, _searchText);
     totals_ = periodTotals(filtered_, FFAppState::instance().currentWalletIdList());
     TransactionListDisplay display = TransactionListDisplay::current();

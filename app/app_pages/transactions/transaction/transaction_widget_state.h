@@ -149,6 +149,7 @@ signals:
 
 private:
     void rebuild();
+    void onAppStateChanged();
     void _watchInputView(bool restart = false);
     void onFeedError(std::exception_ptr error);
     void refilter();
@@ -187,4 +188,5 @@ private:
     bool hasList_ = false;
     bool refreshing_ = false;
     int routerDepth_ = 0;
+    QString listSignature_;
 };
