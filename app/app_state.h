@@ -82,6 +82,7 @@ class QJSEngine;
     X(QString, importStatus, ImportStatus, QStringLiteral("IMPORT_ERROR"), QML)                          \
     X(QDateTime, calendarSelectedMonth, CalendarSelectedMonth, atMs(1735650000000LL), QML)               \
     X(bool, walletInvitePending, WalletInvitePending, false, QML)                                        \
+    X(bool, isInvited, IsInvited, false, QML)                                                            \
     X(QString, walletInviteId, WalletInviteId, {}, QML)                                                  \
     X(QList<qint64>, availableWalletIdList, AvailableWalletIdList, {}, CPP)                              \
     X(int, walletLoopIndex, WalletLoopIndex, 0, QML)                                                     \

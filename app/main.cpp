@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
+#include <qcoro/qcoroqml.h>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstring>
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     applyOffscreenFlag(argc, argv);
     installLogRedaction();
     QGuiApplication app(argc, argv);
+    // Lets QML views await the tasks that C++ actions return.
+    QCoro::Qml::registerTypes();
     QGuiApplication::setApplicationName(QStringLiteral("dovra"));
     QGuiApplication::setOrganizationName(QStringLiteral("dovra"));
     QGuiApplication::setApplicationVersion(QStringLiteral(DOVRA_VERSION));

@@ -1,6 +1,7 @@
 #include "startup/available_services.h"
 
 #include "app_state.h"
+#include "auth/auth_hooks.h"
 #include "backend/supabase/supa_flow.h"
 #include "component/backend_query_loading/loading_animation.h"
 #include "component/comma_text_field/comma_text_field_state.h"
@@ -13,6 +14,7 @@
 void installAvailableServices() {
     ShellHooks& hooks = ShellHooks::instance();
     hooks.supaFlowInitialize = [] { return SupaFlow::initialize(); };
+    installAuthHooks();
     hooks.appStateInitialize = [] { return FFAppState::instance().initializePersistedState(); };
     hooks.exchangeRatesInit = [] { return ExchangeRateService::instance().init(); };
     hooks.mainCurrencyInit = [] { return MainCurrencyService::instance().init(); };

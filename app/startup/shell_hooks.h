@@ -53,6 +53,13 @@ struct ShellHooks {
     Step drainQuickAddQueue = done;
     Step refreshNotificationCapture = done;
 
+    // Sign-out's clean-up of this device's share, in this order, before the session ends.
+    Step clearWidgetData = done;
+    Step clearBudgetWidget = done;
+    Step unregisterPushToken = done;
+    // After an account deletion: the user's local database and upload queue go too.
+    std::function<QCoro::Task<void>(const QString& userId)> removeLocalUserData = [](const QString&) { return done(); };
+
     // The app state's invitation flags, which waitForDeepLink watches.
     std::function<bool()> walletInvitePending = [] { return false; };
     std::function<bool()> challengeInvitePending = [] { return false; };

@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QQmlEngineExtensionPlugin>
+#include <qcoro/qcoroqml.h>
 #include <gtest/gtest.h>
 
 #include "kivo/util/log.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", "UTC");
     installLogRedaction();
     QGuiApplication app(argc, argv);
+    // Lets QML views await the tasks that C++ actions return.
+    QCoro::Qml::registerTypes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -36,6 +36,13 @@ FFRoute pageRoute(const QString& name, const QString& path, bool requireAuth, QL
     return route;
 }
 
+// A built page that takes no parameters.
+FFRoute qmlPageRoute(const QString& name, const QString& path, bool requireAuth, const QString& componentUrl) {
+    FFRoute route{name, path, requireAuth, {}, {}, {}};
+    route.builder = [componentUrl](const FFParameters&, bool) { return PageSpec{componentUrl, {}}; };
+    return route;
+}
+
 // The four tabs: the tab bar opened on that tab, or the bare tab page when the
 // navigation carries any parameter.
 FFRoute tabRoute(const QString& name, const QString& path, bool requireAuth, const QString& bareUrl = {}) {
@@ -69,10 +76,13 @@ PageSpec rootContent(bool signedIn) {
 QList<FFRoute> routeTable() {
     return {
         pageRoute(u"Welcome"_s, u"welcome"_s, false, {}),
-        pageRoute(u"CreateAccount"_s, u"createAccount"_s, false, {}),
-        pageRoute(u"Login"_s, u"login"_s, false, {}),
-        pageRoute(u"ForgotPassword"_s, u"forgotPassword"_s, false, {}),
-        pageRoute(u"UpdatePassword"_s, u"updatePassword"_s, false, {}),
+        qmlPageRoute(u"CreateAccount"_s, u"createAccount"_s, false,
+                     u"qrc:/qt/qml/Dovra/auth/create_account/CreateAccountWidget.qml"_s),
+        qmlPageRoute(u"Login"_s, u"login"_s, false, u"qrc:/qt/qml/Dovra/auth/login/LoginWidget.qml"_s),
+        qmlPageRoute(u"ForgotPassword"_s, u"forgotPassword"_s, false,
+                     u"qrc:/qt/qml/Dovra/app_pages/auth/forgot_password/ForgotPasswordWidget.qml"_s),
+        qmlPageRoute(u"UpdatePassword"_s, u"updatePassword"_s, false,
+                     u"qrc:/qt/qml/Dovra/auth/update_password/UpdatePasswordWidget.qml"_s),
         pageRoute(u"Introduction"_s, u"introduction"_s, false, {}),
         pageRoute(u"IntroductionTemplate2"_s, u"onboardingTemplate2"_s, false, {}),
 

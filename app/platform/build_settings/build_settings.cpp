@@ -52,6 +52,10 @@ QString BuildSettings::effectiveIdentityProviderUrl() const {
                                          : identityProviderUrl;
 }
 
+QString BuildSettings::passwordResetRedirectUrl() const {
+    return QStringLiteral("https://") + webHost + QStringLiteral("/updatePassword");
+}
+
 BuildSettings BuildSettings::load() {
     BuildSettings s;
     QString path = qEnvironmentVariable("DOVRA_SETTINGS_FILE");
@@ -71,6 +75,9 @@ BuildSettings BuildSettings::load() {
             readString(o, "identityProviderUrl", s.identityProviderUrl);
             readString(o, "deepLinkHost", s.deepLinkHost);
             readString(o, "webHost", s.webHost);
+            readString(o, "googleClientId", s.googleClientId);
+            readString(o, "googleServerClientId", s.googleServerClientId);
+            readString(o, "appleServiceId", s.appleServiceId);
             if (o.value(QLatin1String("probeEndpoints")).isArray()) {
                 s.probeEndpoints.clear();
                 for (const QJsonValue& v : o.value(QLatin1String("probeEndpoints")).toArray())
@@ -90,6 +97,9 @@ BuildSettings BuildSettings::load() {
     readEnv("DOVRA_IDENTITY_PROVIDER_URL", s.identityProviderUrl);
     readEnv("DOVRA_DEEP_LINK_HOST", s.deepLinkHost);
     readEnv("DOVRA_WEB_HOST", s.webHost);
+    readEnv("DOVRA_GOOGLE_CLIENT_ID", s.googleClientId);
+    readEnv("DOVRA_GOOGLE_SERVER_CLIENT_ID", s.googleServerClientId);
+    readEnv("DOVRA_APPLE_SERVICE_ID", s.appleServiceId);
     if (qEnvironmentVariableIsSet("DOVRA_PROBE_ENDPOINTS"))
         s.probeEndpoints = qEnvironmentVariable("DOVRA_PROBE_ENDPOINTS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     return s;

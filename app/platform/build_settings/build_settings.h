@@ -9,7 +9,8 @@
 // overrides the defaults, and environment variables override the file:
 //   DOVRA_BACKEND_URL, DOVRA_ANON_KEY, DOVRA_SYNC_URL, DOVRA_ANALYTICS_KEY,
 //   DOVRA_ANALYTICS_HOST, DOVRA_PROBE_ENDPOINTS (comma-separated), DOVRA_APP_GROUP_ID,
-//   DOVRA_REMOTE_CONFIG_URL, DOVRA_IDENTITY_PROVIDER_URL, DOVRA_DEEP_LINK_HOST, DOVRA_WEB_HOST.
+//   DOVRA_REMOTE_CONFIG_URL, DOVRA_IDENTITY_PROVIDER_URL, DOVRA_DEEP_LINK_HOST, DOVRA_WEB_HOST,
+//   DOVRA_GOOGLE_CLIENT_ID, DOVRA_GOOGLE_SERVER_CLIENT_ID, DOVRA_APPLE_SERVICE_ID.
 // No secret is built in: the anonymous key is public by design and empty by default.
 struct BuildSettings {
     QString backendUrl = QStringLiteral("http://127.0.0.1:54321");
@@ -21,6 +22,11 @@ struct BuildSettings {
     QString appGroupId = QStringLiteral("group.com.dovra.moneytracker");
     QString remoteConfigUrl;   // empty: the backend's remote-config endpoint
     QString identityProviderUrl;  // empty: the backend's test identity provider
+    // The Google sign-in's client ids (the app's, and the backend's, for which the id
+    // token is issued) and the Apple service id; empty: the provider's default audience.
+    QString googleClientId;
+    QString googleServerClientId;
+    QString appleServiceId;
     // The host of the app's own-scheme deep links, shared with the widget extension,
     // and the web host whose invitation links the app opens.
     QString deepLinkHost = QStringLiteral("open.dovra.app");
@@ -31,6 +37,8 @@ struct BuildSettings {
     QStringList effectiveProbeEndpoints() const;
     QString effectiveRemoteConfigUrl() const;
     QString effectiveIdentityProviderUrl() const;
+    // Where the password-reset e-mail's link leads: the web host's "/updatePassword".
+    QString passwordResetRedirectUrl() const;
 
     // Loads defaults, then the settings file, then the environment.
     static BuildSettings load();

@@ -1,0 +1,76 @@
+import QtQuick
+import Dovra
+
+// The sign-up page.
+AuthFormPage {
+    id: page
+    objectName: "createAccountPage"
+    property RoutePageEntry routePage
+    readonly property CreateAccountWidgetState pageState: signUpState
+    function t(key) { return LocalizationsScope.languageCode, LocalizationsScope.getText(key) }
+
+    CreateAccountWidgetState { id: signUpState }
+
+    KivoText {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: page.t("93xkestw")
+        textStyle: TextStyleHelper.override(KivoTheme.displaySmall, {fontSize: 36, fontWeight: 600})
+    }
+    KivoText {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: page.t("1s097w4d")
+        textStyle: KivoTheme.labelMedium
+        color: KivoTheme.secondaryText
+    }
+    AuthTextField {
+        objectName: "signUpEmail"
+        width: parent.width
+        labelText: page.t("v77ytz2l")
+        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        onTextChanged: signUpState.email = text
+    }
+    AuthTextField {
+        objectName: "signUpPassword"
+        width: parent.width
+        labelText: page.t("u69uzoqk")
+        secret: true
+        revealed: signUpState.passwordVisibility
+        onRevealToggled: signUpState.passwordVisibility = !signUpState.passwordVisibility
+        onTextChanged: signUpState.password = text
+    }
+    AuthTextField {
+        objectName: "signUpConfirmPassword"
+        width: parent.width
+        labelText: page.t("9zkrd4mr")
+        secret: true
+        revealed: signUpState.confirmPasswordVisibility
+        onRevealToggled: signUpState.confirmPasswordVisibility = !signUpState.confirmPasswordVisibility
+        onTextChanged: signUpState.confirmPassword = text
+    }
+    FFButtonWidget {
+        objectName: "createAccountButton"
+        width: parent.width
+        text: page.t("ds0svxqd")
+        action: function () { return signUpState.createAccount() }
+        options: FFButtonOptions { height: 50; borderRadius: 12 }
+    }
+    SocialSignInButtons {
+        width: parent.width
+        orText: page.t("45v7rgma")
+        googleText: page.t("u8zql7nc")
+        appleText: page.t("vr1yk2yj")
+        googleAction: function () { return signUpState.continueWithGoogle() }
+        appleAction: function () { return signUpState.continueWithApple() }
+    }
+    AuthLinkLine {
+        objectName: "signUpLoginLink"
+        anchors.horizontalCenter: parent.horizontalCenter
+        leadText: page.t("g1j06heg")
+        linkText: page.t("lw72d6pq")
+        onActivated: signUpState.openLogin()
+    }
+}

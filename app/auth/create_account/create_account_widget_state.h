@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <qcoro/qcoroqmltask.h>
+
+// The sign-up page: a new e-mail account (the two passwords must match exactly), or
+// Google or Apple, each ending in onboarding for a new user.
+class CreateAccountWidgetState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString email MEMBER email_ NOTIFY fieldsChanged)
+    Q_PROPERTY(QString password MEMBER password_ NOTIFY fieldsChanged)
+    Q_PROPERTY(QString confirmPassword MEMBER confirmPassword_ NOTIFY fieldsChanged)
+    Q_PROPERTY(bool passwordVisibility MEMBER passwordVisibility_ NOTIFY fieldsChanged)
+    Q_PROPERTY(bool confirmPasswordVisibility MEMBER confirmPasswordVisibility_ NOTIFY fieldsChanged)
+public:
+    explicit CreateAccountWidgetState(QObject* parent = nullptr);
+
+    Q_INVOKABLE QCoro::QmlTask createAccount();
+    Q_INVOKABLE QCoro::QmlTask continueWithGoogle();
+    Q_INVOKABLE QCoro::QmlTask continueWithApple();
+    // Replaces this page with the log-in page.
+    Q_INVOKABLE void openLogin();
+
+signals:
+    void fieldsChanged();
+
+private:
+    QString email_;
+    QString password_;
+    QString confirmPassword_;
+    bool passwordVisibility_ = false;
+    bool confirmPasswordVisibility_ = false;
+};

@@ -1,0 +1,74 @@
+import QtQuick
+import Dovra
+
+// The log-in page.
+AuthFormPage {
+    id: page
+    objectName: "loginPage"
+    property RoutePageEntry routePage
+    readonly property LoginWidgetState pageState: loginState
+    function t(key) { return LocalizationsScope.languageCode, LocalizationsScope.getText(key) }
+
+    LoginWidgetState { id: loginState }
+
+    KivoText {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: page.t("t8fgfq0a")
+        textStyle: TextStyleHelper.override(KivoTheme.displaySmall, {fontSize: 36, fontWeight: 600})
+    }
+    KivoText {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: page.t("4wxb93vw")
+        textStyle: KivoTheme.labelMedium
+        color: KivoTheme.secondaryText
+    }
+    AuthTextField {
+        objectName: "loginEmail"
+        width: parent.width
+        labelText: page.t("oliyvtmb")
+        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        onTextChanged: loginState.email = text
+    }
+    AuthTextField {
+        objectName: "loginPassword"
+        width: parent.width
+        labelText: page.t("b79ix97q")
+        secret: true
+        revealed: loginState.passwordVisibility
+        onRevealToggled: loginState.passwordVisibility = !loginState.passwordVisibility
+        onTextChanged: loginState.password = text
+    }
+    FFButtonWidget {
+        objectName: "loginButton"
+        width: parent.width
+        text: page.t("hwdhln8h")
+        action: function () { return loginState.logIn() }
+        options: FFButtonOptions { height: 50; borderRadius: 12 }
+    }
+    AuthLinkLine {
+        objectName: "loginForgotLink"
+        anchors.horizontalCenter: parent.horizontalCenter
+        leadText: page.t("da4o731v")
+        linkText: page.t("0kp9qtlx")
+        onActivated: loginState.openForgotPassword()
+    }
+    SocialSignInButtons {
+        width: parent.width
+        orText: page.t("3tz27cut")
+        googleText: page.t("dl2td6fh")
+        appleText: page.t("zda1rjw3")
+        googleAction: function () { return loginState.continueWithGoogle() }
+        appleAction: function () { return loginState.continueWithApple() }
+    }
+    AuthLinkLine {
+        objectName: "loginSignUpLink"
+        anchors.horizontalCenter: parent.horizontalCenter
+        leadText: page.t("slmd2uv2")
+        linkText: page.t("fxhz0oq1")
+        onActivated: loginState.openCreateAccount()
+    }
+}

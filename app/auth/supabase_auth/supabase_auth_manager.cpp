@@ -1,0 +1,113 @@
+#include "auth/supabase_auth/supabase_auth_manager.h"
+
+#include "auth/supabase_auth/apple_auth.h"
+#include "auth/supabase_auth/auth_util.h"
+#include "auth/supabase_auth/email_auth.h"
+#include "auth/supabase_auth/google_auth.h"
+#include "backend/supabase/supa_flow.h"
+#include "kivo/nav/app_state_notifier.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/util/log.h"
+#include "platform/analytics/crash_reporter.h"
+#include "platform/backend_client/backend_error.h"
+#include "platform/build_settings/build_settings.h"
+#include "startup/shell_hooks.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("[auth]");
+
+// Sign-out's clean-up steps never stop the sign-out.
+QCoro::Task<void> runCleanupStep(ShellHooks::Step step, QString name) {
+    try {
+        co_await step();
+    } catch (const std::exception& e) {
+        logLine(kTag, name + QStringLiteral(" failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace
+
+SupabaseAuthManager& SupabaseAuthManager::instance() {
+    static SupabaseAuthManager manager;
+    return manager;
+}
+
+QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::signInOrCreateAccount(QPointer<QObject> context,
+                                                                       SignInFunc signInFunc) {
+    std::optional<QJsonObject> user;
+    try {
+        user = co_await signInFunc();
+    } catch (const BackendError& e) {
+        showAppSnackBar(e.message().contains(QLatin1String("User already registered"))
+                            ? QStringLiteral("Error: The email is already in use by a different account")
+                            : QStringLiteral("Error: ") + e.message());
+        co_return SupabaseUserPtr{};
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        if (text.toLower().contains(QLatin1String("cancel"))) co_return SupabaseUserPtr{};
+        CrashReporter::recordError(text, QString(), QStringLiteral("social/email sign-in failed"));
+        if (context) showAppSnackBar(QStringLiteral("Couldn't complete sign-in. Please check your connection and try again."));
+        co_return SupabaseUserPtr{};
+    }
+    if (!user) co_return SupabaseUserPtr{};
+    auto signedIn = std::make_shared<DovraMoneyTrackerSupabaseUser>(std::move(user));
+    setCurrentUser(signedIn);
+    AppStateNotifier::instance().update(signedIn->signInState());
+    co_return signedIn;
+}
+
+QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::signInWithEmail(QPointer<QObject> context, QString email,
+                                                                 QString password) {
+    SignInFunc func = [email, password] { return emailSignInFunc(email, password); };
+    co_return co_await signInOrCreateAccount(context, std::move(func));
+}
+
+QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::createAccountWithEmail(QPointer<QObject> context, QString email,
+                                                                        QString password) {
+    SignInFunc func = [email, password] { return emailCreateAccountFunc(email, password); };
+    co_return co_await signInOrCreateAccount(context, std::move(func));
+}
+
+QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::signInWithGoogle(QPointer<QObject> context) {
+    co_return co_await signInOrCreateAccount(context, &googleSignInFunc);
+}
+
+QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::signInWithApple(QPointer<QObject> context) {
+    co_return co_await signInOrCreateAccount(context, &appleSignInFunc);
+}
+
+QCoro::Task<void> SupabaseAuthManager::resetPassword(QString email, QPointer<QObject>) {
+    try {
+        co_await SupaFlow::client().resetPasswordForEmail(email, BuildSettings::instance().passwordResetRedirectUrl());
+    } catch (const BackendError& e) {
+        showAppSnackBar(QStringLiteral("Error: ") + e.message());
+        co_return;
+    }
+    showAppSnackBar(QStringLiteral("Password reset email sent"));
+}
+
+QCoro::Task<bool> SupabaseAuthManager::updatePassword(QString newPassword, QPointer<QObject>) {
+    const SupabaseUserPtr user = currentUser();
+    if (!loggedIn() || !user) {
+        logLine(kTag, QStringLiteral("Error: update password attempted with no logged in user!"));
+        co_return false;
+    }
+    try {
+        co_await user->updatePassword(newPassword);
+    } catch (const BackendError& e) {
+        showAppSnackBar(QStringLiteral("Error: ") + e.message());
+        co_return false;
+    }
+    showAppSnackBar(QStringLiteral("Password updated successfully"));
+    co_return true;
+}
+
+QCoro::Task<void> SupabaseAuthManager::signOut() {
+    const ShellHooks& hooks = ShellHooks::instance();
+    co_await runCleanupStep(hooks.clearWidgetData, QStringLiteral("widget data clear"));
+    co_await runCleanupStep(hooks.clearBudgetWidget, QStringLiteral("budget widget clear"));
+    // The push token goes while the session can still prove whose it is.
+    co_await runCleanupStep(hooks.unregisterPushToken, QStringLiteral("push token removal"));
+    co_await SupaFlow::client().signOut();
+}

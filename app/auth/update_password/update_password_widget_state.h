@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <qcoro/qcoroqmltask.h>
+
+// The page a password-reset link opens: the new password twice, then home. A new
+// password the backend refuses keeps the user here to try another.
+class UpdatePasswordWidgetState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString password MEMBER password_ NOTIFY fieldsChanged)
+    Q_PROPERTY(QString confirmPassword MEMBER confirmPassword_ NOTIFY fieldsChanged)
+    Q_PROPERTY(bool passwordVisibility MEMBER passwordVisibility_ NOTIFY fieldsChanged)
+    Q_PROPERTY(bool confirmPasswordVisibility MEMBER confirmPasswordVisibility_ NOTIFY fieldsChanged)
+public:
+    explicit UpdatePasswordWidgetState(QObject* parent = nullptr);
+
+    Q_INVOKABLE QCoro::QmlTask confirm();
+    // Always to the log-in page, replacing this one.
+    Q_INVOKABLE void back();
+
+signals:
+    void fieldsChanged();
+
+private:
+    QString password_;
+    QString confirmPassword_;
+    bool passwordVisibility_ = false;
+    bool confirmPasswordVisibility_ = false;
+};

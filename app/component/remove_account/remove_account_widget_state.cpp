@@ -1,0 +1,105 @@
+#include "component/remove_account/remove_account_widget_state.h"
+
+#include <QPointer>
+
+#include "auth/sign_in_flows.h"
+#include "auth/supabase_auth/auth_util.h"
+#include "auth/supabase_auth/supabase_auth_manager.h"
+#include "backend/api_requests/api_calls.h"
+#include "backend/supabase/supa_flow.h"
+#include "kivo/internationalization/ff_localizations.h"
+#include "kivo/nav/app_router.h"
+#include "kivo/nav/nav_operations.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/util/log.h"
+#include "services/connectivity/connectivity_service.h"
+#include "startup/shell_hooks.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("[auth]");
+
+// A fresh token if the session can be refreshed, else the last one seen.
+QCoro::Task<QString> deletionToken() {
+    try {
+        co_await SupaFlow::client().refreshSession();
+        const std::optional<AuthSession> session = SupaFlow::client().currentSession();
+        co_return session ? session->accessToken : QString();
+    } catch (const std::exception&) {
+        // The backend decides on the last known token.
+    }
+    co_return currentJwtToken().value_or(QString());
+}
+
+QCoro::Task<void> removeThisDevicesCopy(QString userId) {
+    try {
+        co_await ShellHooks::instance().removeLocalUserData(userId);
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("local data of the deleted account not removed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QCoro::Task<void> deleteAccount(QPointer<RemoveAccountWidgetState> sheet) {
+    // Taken before any wait: the sheet may be gone by the time they are used.
+    const QPointer<AppRouter> router = currentRouter();
+    const QString success = RemoveAccountWidgetState::successMessage();
+    const QString failure = RemoveAccountWidgetState::failureMessage();
+    const QString userId = currentUserUid();
+
+    const QString token = co_await deletionToken();
+    const ApiCallResponse response = co_await DeleteAccountCall::call(token);
+    if (!response.succeeded()) {
+        showAppSnackBar(failure, 4000);
+        co_return;
+    }
+    if (sheet) emit sheet->closeRequested();
+    prepareAuthEvent();
+    co_await authManager().signOut();
+    co_await removeThisDevicesCopy(userId);
+    clearRedirectLocation();
+    if (router) router->goNamed(QStringLiteral("Welcome"));
+    showAppSnackBar(success, 4000);
+}
+
+}  // namespace
+
+RemoveAccountWidgetState::RemoveAccountWidgetState(QObject* parent)
+    : QObject(parent),
+      model_(createModel<RemoveAccountModel>(ModelContext(), [] { return std::make_shared<RemoveAccountModel>(); })) {}
+
+RemoveAccountWidgetState::~RemoveAccountWidgetState() { model_->maybeDispose(); }
+
+QCoro::QmlTask RemoveAccountWidgetState::confirm() {
+    if (!ensureOnline()) return finishedAction();
+    return deleteAccount(this);
+}
+
+QString RemoveAccountWidgetState::successMessage() {
+    return FFLocalizations::of().getVariableText({
+        .enText = QStringLiteral("Your account has been deleted."),
+        .esText = QStringLiteral("Tu cuenta ha sido eliminada."),
+        .frText = QStringLiteral("Votre compte a été supprimé."),
+        .hiText = QStringLiteral("आपका खाता हटा दिया गया है।"),
+        .idText = QStringLiteral("Akun Anda telah dihapus."),
+        .jaText = QStringLiteral("アカウントを削除しました。"),
+        .koText = QStringLiteral("계정이 삭제되었습니다."),
+        .viText = QStringLiteral("Tài khoản của bạn đã bị xóa."),
+        .zhHansText = QStringLiteral("你的账户已删除。"),
+        .zhHantText = QStringLiteral("你的帳戶已刪除。"),
+    });
+}
+
+QString RemoveAccountWidgetState::failureMessage() {
+    return FFLocalizations::of().getVariableText({
+        .enText = QStringLiteral("Could not delete account. Please try again."),
+        .esText = QStringLiteral("No se pudo eliminar la cuenta. Inténtalo de nuevo."),
+        .frText = QStringLiteral("Impossible de supprimer le compte. Veuillez réessayer."),
+        .hiText = QStringLiteral("खाता हटाया नहीं जा सका। कृपया फिर से प्रयास करें।"),
+        .idText = QStringLiteral("Tidak dapat menghapus akun. Silakan coba lagi."),
+        .jaText = QStringLiteral("アカウントを削除できませんでした。もう一度お試しください。"),
+        .koText = QStringLiteral("계정을 삭제할 수 없습니다. 다시 시도해 주세요."),
+        .viText = QStringLiteral("Không thể xóa tài khoản. Vui lòng thử lại."),
+        .zhHansText = QStringLiteral("无法删除账户，请重试。"),
+        .zhHantText = QStringLiteral("無法刪除帳戶，請再試一次。"),
+    });
+}

@@ -1,0 +1,217 @@
+#include <QPointer>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include "auth/auth_hooks.h"
+#include "auth/supabase_auth/supabase_auth_manager.h"
+#include "auth_backend_fixture.h"
+#include "backend/supabase/database/tables/profile.h"
+#include "kivo/internationalization/localizations_scope.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/nav/route_table.h"
+#include "qml_test_helper.h"
+#include "startup/navigation_hops.h"
+
+namespace {
+
+// The real window and router over a real backend, driven through the pages' fields
+// and buttons.
+class SignInPagesTest : public AuthBackendTest {
+protected:
+    void SetUp() override {
+        AuthBackendTest::SetUp();
+        runTask(FFLocalizations::initialize());
+        AppStateNotifier& notifier = AppStateNotifier::instance();
+        notifier.clearRedirectLocation();
+        notifier.update(SignInState::signedOut());
+        notifier.stopShowingSplashImage();
+        router = std::make_unique<AppRouter>(notifier, rootRoute(), QStringLiteral("/login"));
+        ASSERT_TRUE(ui.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+            << ui.errors().toStdString();
+        ui.settle(400);
+    }
+    void TearDown() override {
+        appNavigatorKey().detach();
+        LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+        AuthBackendTest::TearDown();
+    }
+
+    QString routeName() const { return router->top() ? router->top()->routeName() : QString(); }
+    // The route is on top and its page has finished coming in.
+    bool reached(const QString& name) {
+        const bool there = waitUntil([&] { return routeName() == name; }, 8000);
+        ui.settle(500);
+        return there;
+    }
+    void open(const QString& location) {
+        router->go(location);
+        ui.settle(400);
+    }
+    void type(const QString& field, const QString& text) {
+        QQuickItem* input = ui.find(field + "Input");
+        ASSERT_NE(input, nullptr) << field.toStdString();
+        input->setProperty("text", text);
+    }
+    // Taps a button and waits for its action (its spinner) to end.
+    void press(const QString& button) {
+        QPointer<QQuickItem> item = ui.find(button);
+        ASSERT_NE(item, nullptr) << button.toStdString();
+        ui.click(item);
+        // The page may be gone when the action ends by navigating.
+        ASSERT_TRUE(waitUntil([item] { return !item || !item->property("loading").toBool(); }, 10000));
+        ui.settle(100);
+    }
+    void shot(const QString& name) {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        ui.settle(500);  // the card's entrance is over
+        ASSERT_TRUE(ui.saveScreenshot(dir + "/" + name + ".png"));
+    }
+    QList<ProfileRow> ownProfile() {
+        const QString uid = currentUserUid();
+        return runTask(ProfileTable().queryRows([uid](PostgrestQuery q) { return q.eq("id", uid); }));
+    }
+    void signOutToLogin() {
+        runTask(SupabaseAuthManager::instance().signOut());
+        AppStateNotifier::instance().update(SignInState::signedOut());
+        open("/login");
+    }
+
+    std::unique_ptr<AppRouter> router;
+    QmlTestHelper ui;
+};
+
+TEST_F(SignInPagesTest, SignUpThenLogOutAndBackIn) {
+    open("/createAccount");
+    ASSERT_EQ(routeName(), "CreateAccount");
+    type("signUpEmail", email());
+    type("signUpPassword", "first-password");
+    type("signUpConfirmPassword", "first-password ");
+    press("createAccountButton");
+    EXPECT_EQ(toast(), "Passwords don't match!");
+    EXPECT_FALSE(client->currentSession()) << "nothing is sent for differing passwords";
+
+    FFAppState::instance().setIsInvited(true);
+    type("signUpConfirmPassword", "first-password");
+    press("createAccountButton");
+    ASSERT_TRUE(reached("OnBoarding1")) << toast().toStdString();
+    const QList<ProfileRow> profile = ownProfile();
+    ASSERT_EQ(profile.size(), 1);
+    EXPECT_TRUE(profile[0].data().value("isInvited").toBool());
+    EXPECT_FALSE(profile[0].data().value("newsletter_subscribe").toBool());
+
+    signOutToLogin();
+    type("loginEmail", email());
+    type("loginPassword", "wrong-password");
+    press("loginButton");
+    EXPECT_EQ(routeName(), "Login");
+    EXPECT_EQ(toast(), "Error: Invalid login credentials");
+    type("loginPassword", "first-password");
+    press("loginButton");
+    EXPECT_TRUE(reached("HomePage"));
+
+    signOutToLogin();
+    open("/createAccount");
+    type("signUpEmail", email());
+    type("signUpPassword", "other-password");
+    type("signUpConfirmPassword", "other-password");
+    press("createAccountButton");
+    EXPECT_EQ(toast(), "Error: The email is already in use by a different account");
+    EXPECT_EQ(routeName(), "CreateAccount");
+}
+
+TEST_F(SignInPagesTest, EmailSignInCompletesASignUpWhoseProfileRowIsMissing) {
+    const AuthSession session = runTask(client->signUp(email(), "first-password"));
+    runTask(client->signOut());
+    type("loginEmail", email());
+    type("loginPassword", "first-password");
+    press("loginButton");
+    ASSERT_TRUE(reached("OnBoarding1"));
+    EXPECT_EQ(currentUserUid(), session.userId());
+    EXPECT_EQ(ownProfile().size(), 1);
+}
+
+TEST_F(SignInPagesTest, GoogleAndAppleFirstSignInsAreSignUps) {
+    const struct {
+        const char* button;
+        IdentityProviderKind kind;
+        QString onboarding;
+        QString query;
+        bool writesName;
+    } cases[] = {
+        {"googleButton", IdentityProviderKind::Google, "OnBoarding1", "prefilledName=", false},
+        {"appleButton", IdentityProviderKind::Apple, "OnBoarding2", "profileName=&showBack=false", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const QString address = email(QString::fromLatin1(c.button));
+        idpAccount = IdentityAccount{IdentityProvider::subjectFor(c.kind, address), address};
+        press(c.button);
+        ASSERT_TRUE(reached(c.onboarding)) << toast().toStdString();
+        EXPECT_EQ(QUrl(router->currentLocation()).query(), c.query);
+        const QList<ProfileRow> profile = ownProfile();
+        ASSERT_EQ(profile.size(), 1);
+        EXPECT_EQ(profile[0].data().contains("name") && !profile[0].data().value("name").isNull(), c.writesName);
+
+        signOutToLogin();
+        press(c.button);
+        EXPECT_TRUE(reached("HomePage")) << "a returning user";
+        signOutToLogin();
+    }
+    idpAccount.reset();
+    press("googleButton");
+    EXPECT_EQ(routeName(), "Login") << "a closed chooser leaves the page as it was";
+}
+
+TEST_F(SignInPagesTest, ResetLinkOpensUpdatePasswordWhereARefusedPasswordKeepsTheUser) {
+    ASSERT_TRUE(runTask(SupabaseAuthManager::instance().createAccountWithEmail(nullptr, email(), "first-password")));
+    signOutToLogin();
+    installAuthHooks();
+    ShellHooks::instance().listenForPasswordRecovery([] { goToUpdatePassword(0); });
+
+    ui.click(ui.find("loginForgotLinkTap"));
+    ASSERT_TRUE(reached("ForgotPassword"));
+    press("sendLinkButton");
+    EXPECT_EQ(toast(), "Email required!");
+    type("resetEmail", email());
+    press("sendLinkButton");
+    EXPECT_EQ(toast(), "Password reset email sent");
+
+    ASSERT_TRUE(runTask(client->handleAuthLink(followNewestResetLink())));
+    ASSERT_TRUE(reached("UpdatePassword"));
+    auto users = ShellHooks::instance().userStream().listen(
+        [](const SignInState& s) { AppStateNotifier::instance().update(s); });
+    ASSERT_TRUE(waitUntil([] { return loggedIn(); }));
+
+    type("newPassword", "short");
+    type("confirmNewPassword", "shorter");
+    press("updatePasswordButton");
+    EXPECT_EQ(toast(), "Passwords don't match!");
+    type("confirmNewPassword", "short");
+    press("updatePasswordButton");
+    EXPECT_EQ(toast(), "Error: Password should be at least 6 characters.");
+    EXPECT_EQ(routeName(), "UpdatePassword") << "a refused password is not a success";
+
+    type("newPassword", "second-password");
+    type("confirmNewPassword", "second-password");
+    press("updatePasswordButton");
+    EXPECT_EQ(toast(), "Password updated successfully");
+    EXPECT_TRUE(reached("HomePage"));
+
+    runTask(SupabaseAuthManager::instance().signOut());
+    EXPECT_TRUE(runTask(SupabaseAuthManager::instance().signInWithEmail(nullptr, email(), "second-password")));
+}
+
+TEST_F(SignInPagesTest, PagesInEnglishAndJapanese) {
+    for (const QString language : {"en", "ja"}) {
+        LocalizationsScope::instance().setAppLanguage(language);
+        for (const auto& [location, name] : {std::pair{"/login", "login"}, {"/createAccount", "create-account"},
+                                             {"/forgotPassword", "forgot-password"},
+                                             {"/updatePassword", "update-password"}}) {
+            open(QString::fromLatin1(location));
+            shot(QStringLiteral("auth-%1-%2").arg(QString::fromLatin1(name), language));
+        }
+    }
+}
+
+}  // namespace
