@@ -25,6 +25,7 @@ void installAvailableServices() {
     // Sign-out closes the user's database, so the next user never sees its rows.
     hooks.syncDisconnect = [] { return PowerSyncService::instance().closeForSignOut(); };
     hooks.syncEnsureConnected = [] { return PowerSyncService::instance().ensureConnected(); };
+    hooks.removeLocalUserData = [](const QString& userId) { return PowerSyncService::instance().removeLocalData(userId); };
     CommaTextFieldState::setGlobalAmountSink([](const QString& text) { FFAppState::instance().setAmountText(text); });
     LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
 }

@@ -21,6 +21,8 @@ Item {
         height: body.implicitHeight + 48
         radius: 16
         color: KivoTheme.secondaryBackground
+        border.color: KivoTheme.alternate
+        border.width: 1
 
         Column {
             id: body
