@@ -1,7 +1,9 @@
 #include "auth/auth_hooks.h"
 
+#include "auth/password_reset_link.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
+#include "platform/deep_links/deep_link_handler.h"
 #include "startup/shell_hooks.h"
 
 namespace {
@@ -28,6 +30,7 @@ void installAuthHooks() {
     hooks.userStream = &signInStates;
     hooks.jwtTokenStream = &jwtTokenStream;
     hooks.loggedIn = &loggedIn;
+    DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
     hooks.listenForPasswordRecovery = [](std::function<void()> onPasswordRecovery) {
         static Subscription<AuthState> recovery;
         recovery = SupaFlow::client().onAuthStateChange().listen([onPasswordRecovery](const AuthState& state) {

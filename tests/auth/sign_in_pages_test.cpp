@@ -9,6 +9,7 @@
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/route_table.h"
+#include "platform/deep_links/deep_link_handler.h"
 #include "qml_test_helper.h"
 #include "startup/navigation_hops.h"
 
@@ -31,6 +32,7 @@ protected:
         ui.settle(400);
     }
     void TearDown() override {
+        DeepLinkHandler::setAuthLinkHandler({});
         appNavigatorKey().detach();
         LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
         AuthBackendTest::TearDown();
@@ -177,7 +179,12 @@ TEST_F(SignInPagesTest, ResetLinkOpensUpdatePasswordWhereARefusedPasswordKeepsTh
     press("sendLinkButton");
     EXPECT_EQ(toast(), "Password reset email sent");
 
-    ASSERT_TRUE(runTask(client->handleAuthLink(followNewestResetLink())));
+    // The link opens the app the way any outside link does.
+    DeepLinkHandler links;
+    links.handleLink(QStringLiteral("https://dovra.app/updatePassword#error=access_denied&error_description=Email%20link%20is%20invalid%20or%20has%20expired"));
+    EXPECT_TRUE(waitUntil([&] { return toast() == "Error: Email link is invalid or has expired"; }));
+    EXPECT_EQ(routeName(), "ForgotPassword");
+    links.handleLink(followNewestResetLink().toString());
     ASSERT_TRUE(reached("UpdatePassword"));
     auto users = ShellHooks::instance().userStream().listen(
         [](const SignInState& s) { AppStateNotifier::instance().update(s); });

@@ -8,7 +8,19 @@ DeepLinkHandler::DeepLinkHandler(QObject* parent) : QObject(parent) {
     connect(&appNavigatorKey(), &NavigatorKey::routerChanged, this, &DeepLinkHandler::flush);
 }
 
+namespace {
+
+DeepLinkHandler::AuthLinkHandler& authLinkHandler() {
+    static DeepLinkHandler::AuthLinkHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+void DeepLinkHandler::setAuthLinkHandler(AuthLinkHandler handler) { authLinkHandler() = std::move(handler); }
+
 void DeepLinkHandler::handleLink(const QString& link) {
+    if (authLinkHandler() && authLinkHandler()(link)) return;
     const std::optional<QString> location = deepLinkLocation(link);
     if (!location) {
         logLine(QStringLiteral("[deeplink]"), QStringLiteral("ignored a link the app does not open"));

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Takes links from outside the app (launch arguments, a second launch) to the router
 // on screen. Links that come before the UI exists wait for it; links the app does not
@@ -13,6 +14,11 @@ public:
     explicit DeepLinkHandler(QObject* parent = nullptr);
 
     void handleLink(const QString& link);
+
+    // Sign-in links (a password reset's) go to the sign-in layer instead of the
+    // router; the handler says whether it took the link.
+    using AuthLinkHandler = std::function<bool(const QString& link)>;
+    static void setAuthLinkHandler(AuthLinkHandler handler);
     QStringList pendingLocations() const { return pending_; }
 
     // The launch arguments that are links (everything but options).
