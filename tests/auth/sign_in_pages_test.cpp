@@ -89,6 +89,7 @@ TEST_F(SignInPagesTest, SignUpThenLogOutAndBackIn) {
     type("signUpEmail", email());
     type("signUpPassword", "first-password");
     type("signUpConfirmPassword", "first-password ");
+    shot("auth-create-account-filled-en");
     press("createAccountButton");
     EXPECT_EQ(toast(), "Passwords don't match!");
     EXPECT_FALSE(client->currentSession()) << "nothing is sent for differing passwords";

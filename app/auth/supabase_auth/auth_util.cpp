@@ -33,7 +33,7 @@ TokenFeed& tokenFeed() {
             std::optional<QString> token;
             if (state.session) token = state.session->accessToken;
             currentJwtTokenSlot() = token;
-            tokenFeed().controller.add(token);
+            feed.controller.add(token);
         });
     }
     return feed;
