@@ -210,6 +210,38 @@ TEST_F(SignInPagesTest, ResetLinkOpensUpdatePasswordWhereARefusedPasswordKeepsTh
     EXPECT_TRUE(runTask(SupabaseAuthManager::instance().signInWithEmail(nullptr, email(), "second-password")));
 }
 
+TEST_F(SignInPagesTest, LinksBetweenTheSignInPages) {
+    const struct {
+        QString from;
+        QString page;
+        QString tap;
+        QString to;
+        int depth;  // pages on the stack afterwards, the root included
+    } cases[] = {
+        {"/login", "loginPage", "loginForgotLinkTap", "ForgotPassword", 3},  // pushed on top of the log-in page
+        {"/login", "loginPage", "loginSignUpLinkTap", "CreateAccount", 2},   // replaces it
+        {"/createAccount", "createAccountPage", "signUpLoginLinkTap", "Login", 2},
+        {"/updatePassword", "updatePasswordPage", "iconButtonTapArea", "Login", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.from + " " + c.tap).toStdString());
+        open(c.from);
+        QQuickItem* page = ui.find(c.page);
+        ASSERT_NE(page, nullptr);
+        QQuickItem* tap = page->findChild<QQuickItem*>(c.tap);
+        ASSERT_NE(tap, nullptr);
+        ui.click(tap);
+        EXPECT_TRUE(reached(c.to));
+        EXPECT_EQ(router->stack().size(), c.depth);
+    }
+    // Back from the reset page returns to the log-in page below it.
+    open("/login");
+    ui.click(ui.find("loginForgotLinkTap"));
+    ASSERT_TRUE(reached("ForgotPassword"));
+    ui.click(ui.find("forgotPasswordPage")->findChild<QQuickItem*>("iconButtonTapArea"));
+    EXPECT_TRUE(reached("Login"));
+}
+
 TEST_F(SignInPagesTest, PagesInEnglishAndJapanese) {
     for (const QString language : {"en", "ja"}) {
         LocalizationsScope::instance().setAppLanguage(language);
