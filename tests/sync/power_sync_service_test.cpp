@@ -74,6 +74,15 @@ TEST_F(PowerSyncServiceTest, AFailedOpenFallsBackToOnlineOnlyAndALaterCallRetrie
 }
 
 TEST_F(PowerSyncServiceTest, TheConnectionFollowsTheRemoteSwitch) {
+    // Start-up's open and a sign-in's connect may overlap: the connect waits for the open.
+    PowerSyncService::resetForTesting();
+    QCoro::Task<void> opening = sync().initialize();
+    QCoro::Task<void> connecting = sync().connect();
+    runTask(std::move(opening));
+    runTask(std::move(connecting));
+    EXPECT_NE(sync().status(), SyncConnectionStatus::Disconnected);
+    runTask(sync().disconnect());
+
     setLocalFirst("input", false);
     runTask(sync().connect());
     EXPECT_EQ(sync().status(), SyncConnectionStatus::Disconnected);

@@ -74,7 +74,7 @@ QCoro::Task<void> PowerSyncService::initialize() {
     }
     if (opening_) {
         // Another call is opening it; this one ends with it.
-        co_await waitReady();
+        co_await qCoro(this, &PowerSyncService::openingFinished);
         co_return;
     }
     opening_ = true;
@@ -98,6 +98,7 @@ QCoro::Task<void> PowerSyncService::initialize() {
     }
     opening_ = false;
     ready_.open();
+    emit openingFinished();
 }
 
 QCoro::Task<void> PowerSyncService::initializeInternal(const QString& userId) {

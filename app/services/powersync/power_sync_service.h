@@ -74,6 +74,8 @@ public:
 signals:
     void firstSyncCompleted();
     void statusChanged();
+    // An initialize call has ended (well or not).
+    void openingFinished();
 
 private:
     PowerSyncService() = default;
