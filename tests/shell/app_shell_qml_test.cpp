@@ -88,7 +88,7 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
 TEST_F(AppShellQmlTest, SignedOutRootShowsWelcome) {
     notifier.update(SignInState::signedOut());
     ui.settle(300);
-    EXPECT_EQ(shownTitle(), "Welcome");
+    EXPECT_NE(findVisual(stackView(), "welcomePage"), nullptr);
     EXPECT_EQ(ui.find("navBarPage"), nullptr);
 }
 

@@ -126,7 +126,7 @@ TEST_F(RouterTest, OpenRoutesOpenSignedOutAndRootFollowsSignInState) {
     router->go(QStringLiteral("/"));
     ASSERT_EQ(router->stack().size(), 1);
     RoutePageEntry* root = top();
-    EXPECT_EQ(root->pageProperties().value("routeName"), "Welcome");
+    EXPECT_EQ(root->componentUrl(), "qrc:/qt/qml/Dovra/auth/welcome/WelcomeWidget.qml");
     QSignalSpy rebuilt(root, &RoutePageEntry::pageChanged);
     signIn();
     settle();

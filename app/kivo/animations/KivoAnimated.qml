@@ -11,7 +11,7 @@ Item {
     property bool hasBeenTriggered: false
     default property alias content: holder.data
 
-    readonly property bool pageLoad: info !== null && info.trigger === AnimationInfo.onPageLoad
+    readonly property bool pageLoad: info !== null && info.playsOnPageLoad
     readonly property bool active: info !== null && (pageLoad || hasBeenTriggered || info.applyBeginState)
     readonly property KivoAnimationController controller: info ? info.ensureController() : null
     readonly property animationFrame frame: info.frameAt(active && controller ? controller.value : 1)

@@ -46,6 +46,8 @@ class AnimationInfo : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Trigger trigger MEMBER trigger NOTIFY settingsChanged)
+    // QML cannot name the lower-case trigger values, so views ask this instead.
+    Q_PROPERTY(bool playsOnPageLoad READ playsOnPageLoad NOTIFY settingsChanged)
     Q_PROPERTY(bool applyBeginState MEMBER applyBeginState NOTIFY settingsChanged)
     Q_PROPERTY(bool loop MEMBER loop NOTIFY settingsChanged)
     Q_PROPERTY(bool reverse MEMBER reverse NOTIFY settingsChanged)
@@ -67,6 +69,7 @@ public:
     bool loop = false;
     bool reverse = false;  // kept with the animation; nothing plays it backwards
 
+    bool playsOnPageLoad() const { return trigger == Trigger::onPageLoad; }
     const QList<AnimationEffect*>& effects();
     int totalDurationMs();
     // Throws std::logic_error before createAnimation.

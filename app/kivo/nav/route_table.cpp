@@ -10,6 +10,7 @@ const QString kNavBarPageUrl = u"qrc:/qt/qml/Dovra/app_pages/nav_bar_page/NavBar
 const QString kTransactionPageUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml"_s;
 const QString kSearchTransactionPageUrl =
     u"qrc:/qt/qml/Dovra/app_pages/transactions/search_transactionv2/SearchTransactionv2Widget.qml"_s;
+const QString kWelcomePageUrl = u"qrc:/qt/qml/Dovra/auth/welcome/WelcomeWidget.qml"_s;
 
 RouteParamSpec plain(const QString& name, ParamType kind, const QVariant& defaultValue = {}) {
     return {name, kind, false, QString(), defaultValue};
@@ -55,12 +56,6 @@ FFRoute tabRoute(const QString& name, const QString& path, bool requireAuth, con
     return route;
 }
 
-FFRoute builtPageRoute(const QString& name, const QString& path, bool requireAuth, const QString& url) {
-    FFRoute route{name, path, requireAuth, {}, {}, {}};
-    route.builder = [url](const FFParameters&, bool) { return PageSpec{url, {}}; };
-    return route;
-}
-
 }  // namespace
 
 PageSpec navBarPage(const QString& initialPage) {
@@ -70,12 +65,12 @@ PageSpec navBarPage(const QString& initialPage) {
 }
 
 PageSpec rootContent(bool signedIn) {
-    return signedIn ? navBarPage() : routePlaceholderPage(u"Welcome"_s, {}, {});
+    return signedIn ? navBarPage() : PageSpec{kWelcomePageUrl, {}};
 }
 
 QList<FFRoute> routeTable() {
     return {
-        pageRoute(u"Welcome"_s, u"welcome"_s, false, {}),
+        qmlPageRoute(u"Welcome"_s, u"welcome"_s, false, kWelcomePageUrl),
         qmlPageRoute(u"CreateAccount"_s, u"createAccount"_s, false,
                      u"qrc:/qt/qml/Dovra/auth/create_account/CreateAccountWidget.qml"_s),
         qmlPageRoute(u"Login"_s, u"login"_s, false, u"qrc:/qt/qml/Dovra/auth/login/LoginWidget.qml"_s),
@@ -83,8 +78,10 @@ QList<FFRoute> routeTable() {
                      u"qrc:/qt/qml/Dovra/app_pages/auth/forgot_password/ForgotPasswordWidget.qml"_s),
         qmlPageRoute(u"UpdatePassword"_s, u"updatePassword"_s, false,
                      u"qrc:/qt/qml/Dovra/auth/update_password/UpdatePasswordWidget.qml"_s),
-        pageRoute(u"Introduction"_s, u"introduction"_s, false, {}),
-        pageRoute(u"IntroductionTemplate2"_s, u"onboardingTemplate2"_s, false, {}),
+        qmlPageRoute(u"Introduction"_s, u"introduction"_s, false,
+                     u"qrc:/qt/qml/Dovra/auth/introduction/IntroductionWidget.qml"_s),
+        qmlPageRoute(u"IntroductionTemplate2"_s, u"onboardingTemplate2"_s, false,
+                     u"qrc:/qt/qml/Dovra/auth/introduction_template2/IntroductionTemplate2Widget.qml"_s),
 
         // Transactions
         tabRoute(u"Transaction"_s, u"transaction"_s, true, kTransactionPageUrl),
@@ -94,7 +91,7 @@ QList<FFRoute> routeTable() {
             row(u"chatHistory"_s, u"ChatHistoryWithInputViewRow"_s)}),
         pageRoute(u"AddTransactionManual"_s, u"addTransactionManuall"_s, true, {
             record(u"category"_s, u"CategoryDataStruct"_s)}),
-        builtPageRoute(u"SearchTransactionv2"_s, u"searchTransactionv2"_s, true, kSearchTransactionPageUrl),
+        qmlPageRoute(u"SearchTransactionv2"_s, u"searchTransactionv2"_s, true, kSearchTransactionPageUrl),
 
         // Chat assistant
         pageRoute(u"AddTransactionChatMode"_s, u"addTransactionChatMode"_s, true, {
