@@ -22,7 +22,8 @@ struct PageUnderTest {
 };
 
 const PageUnderTest kPages[] = {
-    {"tab_bar", "qrc:/qt/qml/Dovra/app_pages/nav_bar_page/NavBarPage.qml"},
+    {"login", "qrc:/qt/qml/Dovra/auth/login/LoginWidget.qml"},
+    {"create_account", "qrc:/qt/qml/Dovra/auth/create_account/CreateAccountWidget.qml"},
 };
 
 QString screenshotFolder() {
