@@ -10,6 +10,7 @@
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/internationalization/translations_catalogue.h"
+#include "platform/reduce_motion/reduce_motion.h"
 #include "qml_test_helper.h"
 
 // Renders pages offscreen in every language, writes a screenshot of each for a look by
@@ -22,6 +23,7 @@ struct PageUnderTest {
 };
 
 const PageUnderTest kPages[] = {
+    {"welcome", "qrc:/qt/qml/Dovra/auth/welcome/WelcomeWidget.qml"},
     {"login", "qrc:/qt/qml/Dovra/auth/login/LoginWidget.qml"},
     {"create_account", "qrc:/qt/qml/Dovra/auth/create_account/CreateAccountWidget.qml"},
 };
@@ -74,6 +76,8 @@ protected:
     void SetUp() override {
         DataRootTest::SetUp();
         runTask(FFLocalizations::initialize());
+        // Typed and animated texts show in full at once, so every screenshot holds the whole text.
+        ReduceMotion::instance().setEnabled(true);
     }
     void TearDown() override {
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
