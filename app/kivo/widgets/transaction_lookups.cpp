@@ -1,5 +1,6 @@
 #include "transaction_lookups.h"
 
+#include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
@@ -71,6 +72,9 @@ QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryChallengesOf(QString use
 }
 
 QString signedInUserId() {
+    const QString uid = currentUserUid();
+    if (!uid.isEmpty()) return uid;
+    // Before the user stream has delivered, the backend client's session names the user.
     try {
         const auto session = SupaFlow::client().currentSession();
         return session ? session->userId() : QString();
