@@ -1,6 +1,11 @@
 #include "route_table.h"
 
 #include "app_pages/route_placeholder/route_placeholder.h"
+#include "backend/schema/structs/category_data_struct.h"
+#include "backend/supabase/database/tables/chat_history_with_input_view.h"
+#include "backend/supabase/database/tables/input_view.h"
+#include "backend/supabase/database/tables/wallet_with_members.h"
+#include "kivo/nav/param_codecs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +16,9 @@ const QString kTransactionPageUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/t
 const QString kSearchTransactionPageUrl =
     u"qrc:/qt/qml/Dovra/app_pages/transactions/search_transactionv2/SearchTransactionv2Widget.qml"_s;
 const QString kWelcomePageUrl = u"qrc:/qt/qml/Dovra/auth/welcome/WelcomeWidget.qml"_s;
+const QString kAddTransactionManualUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/transactions/add_transaction_manual/AddTransactionManualWidget.qml"_s;
+const QString kEditTransactionUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml"_s;
 
 RouteParamSpec plain(const QString& name, ParamType kind, const QVariant& defaultValue = {}) {
     return {name, kind, false, QString(), defaultValue};
@@ -56,6 +64,51 @@ FFRoute tabRoute(const QString& name, const QString& path, bool requireAuth, con
     return route;
 }
 
+// The manual add form gets its category as the serialised record (empty: none).
+FFRoute addTransactionManualRoute() {
+    FFRoute route{u"AddTransactionManual"_s, u"addTransactionManuall"_s, true,
+                  {record(u"category"_s, u"CategoryDataStruct"_s)}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        std::optional<CategoryDataStruct> category;
+        try {
+            category = p.getParam<CategoryDataStruct>(u"category"_s, ParamType::DataStruct);
+        } catch (const std::exception&) {
+            category.reset();  // an unreadable category opens the form without one
+        }
+        return PageSpec{kAddTransactionManualUrl, {{u"category"_s, category ? category->serialize() : QString()}}};
+    };
+    return route;
+}
+
+// The edit form gets its rows as their column maps (empty when absent or unreadable).
+FFRoute editTransactionRoute() {
+    FFRoute route{u"EditTransaction"_s, u"editTransaction"_s, true,
+                  {row(u"transaction"_s, u"InputViewRow"_s), rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
+                   row(u"chatHistory"_s, u"ChatHistoryWithInputViewRow"_s)}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        auto read = [&p](auto param) {
+            try {
+                return param();
+            } catch (const std::exception&) {
+                return decltype(param())();
+            }
+        };
+        const auto transaction = read([&] { return p.getParam<InputViewRow>(u"transaction"_s, ParamType::SupabaseRow); });
+        const auto wallets =
+            read([&] { return p.getParamList<WalletWithMembersRow>(u"availableWallet"_s, ParamType::SupabaseRow); });
+        const auto chat =
+            read([&] { return p.getParam<ChatHistoryWithInputViewRow>(u"chatHistory"_s, ParamType::SupabaseRow); });
+        QVariantList walletMaps;
+        for (const WalletWithMembersRow& wallet : wallets.value_or(QList<WalletWithMembersRow>()))
+            walletMaps.append(wallet.data().toVariantMap());
+        return PageSpec{kEditTransactionUrl,
+                        {{u"transaction"_s, transaction ? transaction->data().toVariantMap() : QVariantMap()},
+                         {u"availableWallet"_s, walletMaps},
+                         {u"chatHistory"_s, chat ? chat->data().toVariantMap() : QVariantMap()}}};
+    };
+    return route;
+}
+
 }  // namespace
 
 PageSpec navBarPage(const QString& initialPage) {
@@ -85,12 +138,8 @@ QList<FFRoute> routeTable() {
 
         // Transactions
         tabRoute(u"Transaction"_s, u"transaction"_s, true, kTransactionPageUrl),
-        pageRoute(u"EditTransaction"_s, u"editTransaction"_s, true, {
-            row(u"transaction"_s, u"InputViewRow"_s),
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
-            row(u"chatHistory"_s, u"ChatHistoryWithInputViewRow"_s)}),
-        pageRoute(u"AddTransactionManual"_s, u"addTransactionManuall"_s, true, {
-            record(u"category"_s, u"CategoryDataStruct"_s)}),
+        editTransactionRoute(),
+        addTransactionManualRoute(),
         qmlPageRoute(u"SearchTransactionv2"_s, u"searchTransactionv2"_s, true, kSearchTransactionPageUrl),
 
         // Chat assistant

@@ -1,0 +1,264 @@
+import QtQuick
+import Dovra
+
+// The fields both transaction forms show, top to bottom: type chips, item, amount
+// with its currency and conversion line, date, note, category, subcategory and the
+// attached picture; with the sheets and the date picker they open.
+Column {
+    id: fields
+    required property TransactionFormState formState
+    // The forms label their fields with their own text keys.
+    property var labelKeys: ({})
+    property bool focusItemOnOpen: false
+    readonly property var texts: formState.sheetTexts
+
+    function text(key) { return LocalizationsScope.languageCode, LocalizationsScope.getText(key) }
+
+    spacing: 16
+
+    component TypeChip: Rectangle {
+        property string type
+        property string label
+        readonly property bool selected: fields.formState.transactionType === type
+        width: chipLabel.implicitWidth + 32
+        height: 36
+        radius: 18
+        color: selected ? KivoTheme.primary : KivoTheme.alternate
+        KivoText {
+            id: chipLabel
+            anchors.centerIn: parent
+            text: parent.label
+            textStyle: KivoTheme.labelLarge
+            color: parent.selected ? KivoTheme.secondaryBackground : KivoTheme.primaryText
+        }
+        TapHandler { onTapped: fields.formState.setTransactionType(parent.type) }
+    }
+
+    Row {
+        spacing: 8
+        TypeChip {
+            objectName: "typeChipExpense"
+            type: "Expense"
+            label: fields.text("trenj0rz")
+        }
+        TypeChip {
+            objectName: "typeChipIncome"
+            type: "Income"
+            label: fields.text("frhr4v8x")
+        }
+    }
+
+    FormTextField {
+        id: itemField
+        objectName: "itemField"
+        width: parent.width
+        label: fields.text(fields.labelKeys.item)
+        errorText: fields.formState.itemError
+        onEdited: function (text) { fields.formState.itemText = text }
+        Component.onCompleted: {
+            text = fields.formState.itemText
+            if (fields.focusItemOnOpen) field.forceActiveFocus()
+        }
+    }
+
+    Row {
+        width: parent.width
+        spacing: 8
+        CommaTextField {
+            id: amountField
+            objectName: "amountField"
+            width: parent.width - currencyChip.width - 8
+            labelText: fields.text(fields.labelKeys.amount)
+            hintText: fields.formState.amountHint
+            value: fields.formState.amountFieldValue
+            errorText: fields.formState.amountError
+            // The field has written the app state's amount text; the conversion follows.
+            onValueEdited: fields.formState.amountEdited()
+        }
+        Rectangle {
+            id: currencyChip
+            objectName: "currencyChip"
+            width: chipRow.implicitWidth + 24
+            height: 48
+            y: (amountField.field.height - height) / 2
+            radius: 12
+            color: KivoTheme.secondaryBackground
+            border.width: 1
+            border.color: KivoTheme.alternate
+            Row {
+                id: chipRow
+                anchors.centerIn: parent
+                spacing: 2
+                KivoText {
+                    objectName: "currencyChipCode"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: fields.formState.chipCurrency
+                    textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {fontWeight: 600})
+                }
+                KivoIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "arrow_drop_down"
+                    size: 20
+                    color: KivoTheme.primaryText
+                }
+            }
+            TapHandler { onTapped: fields.formState.pickEntryCurrency() }
+        }
+    }
+
+    Column {
+        objectName: "conversionLine"
+        visible: fields.formState.foreignEntry
+        width: parent.width
+        spacing: 4
+        KivoText {
+            objectName: "convertedText"
+            visible: text.length > 0
+            text: fields.formState.convertedText
+            textStyle: KivoTheme.titleSmall
+        }
+        Row {
+            width: parent.width
+            spacing: 8
+            KivoText {
+                objectName: "rateText"
+                width: parent.width - changeRateLink.implicitWidth - 8
+                wrapMode: Text.WordWrap
+                text: fields.formState.rateText
+                textStyle: KivoTheme.bodySmall
+                color: KivoTheme.secondaryText
+            }
+            KivoText {
+                id: changeRateLink
+                objectName: "changeRateLink"
+                text: fields.texts.changeRate
+                textStyle: KivoTheme.bodySmall
+                color: KivoTheme.primary
+                font.underline: true
+                TapHandler { onTapped: fields.formState.changeRate() }
+            }
+        }
+    }
+
+    FormTile {
+        objectName: "dateField"
+        label: fields.text(fields.labelKeys.date)
+        onTapped: datePicker.openOn(fields.formState.pickerDate)
+        KivoIcon {
+            name: "calendar_today"
+            size: 18
+            color: KivoTheme.secondaryText
+        }
+        KivoText {
+            objectName: "dateText"
+            text: fields.formState.dateText
+            textStyle: KivoTheme.bodyLarge
+        }
+    }
+
+    FormTextField {
+        objectName: "noteField"
+        width: parent.width
+        label: fields.text(fields.labelKeys.note)
+        onEdited: function (text) { fields.formState.noteText = text }
+        Component.onCompleted: text = fields.formState.noteText
+    }
+
+    FormTile {
+        objectName: "categoryTile"
+        label: fields.text(fields.labelKeys.category)
+        onTapped: categorySheet.open()
+        CategoryIconPlaceholder {
+            anchors.verticalCenter: parent.verticalCenter
+            source: fields.formState.categoryIconUrl
+        }
+        KivoText {
+            objectName: "categoryTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            text: fields.formState.categoryTitle
+            textStyle: KivoTheme.bodyLarge
+        }
+    }
+
+    FormTile {
+        objectName: "subcategoryTile"
+        label: fields.text(fields.labelKeys.subcategory)
+        onTapped: {
+            subcategorySheet.choices = []
+            fields.formState.loadSubcategoryChoices()
+            subcategorySheet.open()
+        }
+        KivoText {
+            objectName: "subcategoryTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            text: fields.formState.subcategoryTitle
+            textStyle: KivoTheme.bodyLarge
+        }
+        KivoIcon {
+            objectName: "subcategoryClear"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: fields.formState.hasSubcategory
+            name: "close"
+            size: 16
+            color: KivoTheme.secondaryText
+            TapHandler { onTapped: fields.formState.clearSubcategory() }
+        }
+    }
+
+    Column {
+        width: parent.width
+        spacing: 8
+        KivoText {
+            text: fields.text(fields.labelKeys.picture)
+            textStyle: KivoTheme.labelLarge
+        }
+        ReceiptPictureBlock {
+            imageUrl: fields.formState.imageUrl
+            uploading: fields.formState.uploading
+            attachText: fields.text("ubu92o0p")
+            onAttachRequested: fields.formState.attachImage()
+            onRemoveRequested: fields.formState.removeImage()
+        }
+    }
+
+    CurrencySheetPlaceholder {
+        id: currencySheet
+        codes: fields.formState.currencyChoices
+        onPicked: function (code) { fields.formState.entryCurrencyPicked(code) }
+    }
+    ChangeRateSheetPlaceholder {
+        id: rateSheet
+        fromCode: fields.formState.chipCurrency
+        toCode: fields.formState.walletCurrency
+        currentRate: fields.formState.activeRate
+        marketRate: fields.formState.marketRate
+        changeRateText: fields.texts.changeRate
+        rateLabel: fields.texts.rate
+        useMarketText: fields.texts.useMarket
+        saveText: fields.texts.save
+        cancelText: fields.texts.cancel
+        onChosen: function (rate, useMarket) { fields.formState.rateChosen(rate, useMarket) }
+    }
+    CategorySheetPlaceholder {
+        id: categorySheet
+        choices: fields.formState.categoryChoices
+        onChosen: function (category) { fields.formState.categoryChosen(category) }
+    }
+    SubcategorySheetPlaceholder {
+        id: subcategorySheet
+        onChosen: function (subcategory) { fields.formState.subcategoryChosen(subcategory) }
+    }
+    TransactionDatePicker {
+        id: datePicker
+        onFinished: function (year, month, day) { fields.formState.datePickerClosedOn(year, month, day) }
+    }
+    Connections {
+        target: fields.formState
+        function onCurrencySheetRequested(markedCode) {
+            currencySheet.markedCode = markedCode
+            currencySheet.open()
+        }
+        function onRateSheetRequested() { rateSheet.open() }
+        function onSubcategoryChoicesReady(choices) { subcategorySheet.choices = choices }
+    }
+}

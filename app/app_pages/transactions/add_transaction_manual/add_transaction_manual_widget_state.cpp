@@ -1,0 +1,81 @@
+#include "add_transaction_manual_widget_state.h"
+
+#include "app_state.h"
+#include "kivo/nav/param_codecs.h"
+#include "kivo/util/async.h"
+#include "kivo/util/clock.h"
+#include "repositories/input_repository.h"
+#include "repositories/repository_registry.h"
+
+AddTransactionManualWidgetState::AddTransactionManualWidgetState(QObject* parent) : TransactionFormState(parent) {}
+
+void AddTransactionManualWidgetState::setCategory(const QString& serialized) {
+    if (serialized == category_) return;
+    category_ = serialized;
+    announce();
+}
+
+void AddTransactionManualWidgetState::start() {
+    selectedDate_ = Clock::instance().now();
+    std::optional<CategoryDataStruct> given;
+    if (!category_.isEmpty()) {
+        try {
+            given = ParamCodec<CategoryDataStruct>::read(category_);
+        } catch (const std::exception&) {
+            given.reset();  // an unreadable parameter opens the form without a category
+        }
+    }
+    // The form always holds a category struct; without a parameter it stays empty.
+    CategoryDataStruct selected;
+    if (given) {
+        selected.title = given->title();
+        selected.id = given->id();
+        selected.type = given->type();
+        selected.iconImageUrl = given->iconImageUrl();
+        transactionType_ = given->type();
+    }
+    selectedCategory_ = selected;
+    FFAppState::instance().setAmountText(QStringLiteral("0"));
+    announce();
+    startTask(loadWalletCategories(FFAppState::instance().currentWalletId(), true), QStringLiteral("[TxnForm]"));
+}
+
+QString AddTransactionManualWidgetState::amountHint() const {
+    return isForeignEntry() ? *entryCurrency_ : FFAppState::instance().currency().symbol();
+}
+
+QString AddTransactionManualWidgetState::walletCurrency() const {
+    const QString code = FFAppState::instance().currentWallet().currency().code();
+    return code.isEmpty() ? QStringLiteral("USD") : code.toUpper();
+}
+
+QString AddTransactionManualWidgetState::walletSymbol() const {
+    return FFAppState::instance().currentWallet().currency().symbol();
+}
+
+qint64 AddTransactionManualWidgetState::targetWalletId() const { return FFAppState::instance().currentWalletId(); }
+
+QDateTime AddTransactionManualWidgetState::dateWhenNeverPicked() const { return Clock::instance().now(); }
+
+QCoro::Task<void> AddTransactionManualWidgetState::writeRow(double amount, double entered, bool foreign,
+                                                            std::optional<double> rate) {
+    QJsonObject row{{QStringLiteral("item"), itemText_}, {QStringLiteral("amount"), amount}};
+    if (foreign) {
+        row.insert(QStringLiteral("original_amount"), entered);
+        row.insert(QStringLiteral("original_currency"), *entryCurrency_);
+        row.insert(QStringLiteral("exchange_rate"), *rate);
+    }
+    row.insert(QStringLiteral("date"), serializedDate());
+    row.insert(QStringLiteral("type"), transactionType_);
+    row.insert(QStringLiteral("message_out"), QStringLiteral("Manual entry"));
+    row.insert(QStringLiteral("message_in"), QStringLiteral("Manual Entry"));
+    row.insert(QStringLiteral("user_id"), currentUserUid());
+    row.insert(QStringLiteral("category_id"), selectedCategory_ ? selectedCategory_->id() : 0);
+    row.insert(QStringLiteral("wallet_id"), targetWalletId());
+    row.insert(QStringLiteral("subcategory_id"),
+               selectedSubcategory_ ? QJsonValue(selectedSubcategory_->id()) : QJsonValue(QJsonValue::Null));
+    const QString note = noteText_.trimmed();
+    if (!note.isEmpty()) row.insert(QStringLiteral("note"), note);
+    if (hasImage()) row.insert(QStringLiteral("image_url"), imageUrl());
+    co_await RepositoryRegistry::instance().input().insert(row, QStringLiteral("manual"));
+}

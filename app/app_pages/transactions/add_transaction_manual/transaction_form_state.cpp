@@ -1,0 +1,470 @@
+#include "transaction_form_state.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+#include <cmath>
+#include <qcoro/qcoroqml.h>
+
+#include "app_state.h"
+#include "backend/supabase/database/supa_serialize.h"
+#include "backend/supabase/storage/supabase_storage.h"
+#include "backend/supabase/supa_flow.h"
+#include "kivo/custom_functions/amount_text.h"
+#include "kivo/custom_functions/date_time_format.h"
+#include "kivo/internationalization/ff_localizations.h"
+#include "kivo/nav/nav_operations.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/util/async.h"
+#include "kivo/util/clock.h"
+#include "kivo/util/log.h"
+#include "l10n/app_strings.h"
+#include "platform/media_picker/file_format_check.h"
+#include "platform/media_picker/media_picker.h"
+#include "repositories/category_repository.h"
+#include "repositories/repository_registry.h"
+#include "repositories/subcategory_repository.h"
+#include "services/currency/exchange_rate_service.h"
+#include "transaction_form_texts.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("[TxnForm]");
+const QString kExpense = QStringLiteral("Expense");
+const QString kIncome = QStringLiteral("Income");
+
+// "0.##": no grouping, at most two decimals, trailing zeros dropped.
+QString plainAmountText(double value) {
+    QString text = QString::number(value, 'f', 2);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    return text;
+}
+
+// "#,##0.####": comma grouping, at most four decimals, trailing zeros dropped.
+QString rateFigure(double rate) {
+    QString text = QLocale(QLocale::English, QLocale::UnitedStates).toString(rate, 'f', 4);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
+QString errorText(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+}  // namespace
+
+// The forms' buttons wait for their actions through the tasks these return.
+static void registerQmlTasks() { QCoro::Qml::registerTypes(); }
+Q_COREAPP_STARTUP_FUNCTION(registerQmlTasks)
+
+TransactionFormState::TransactionFormState(QObject* parent) : QObject(parent) {
+    connect(&FFAppState::instance(), &FFAppState::changed, this, &TransactionFormState::amountEdited);
+}
+
+void TransactionFormState::amountEdited() {
+    if (!amountError_.isEmpty() && enteredAmount() > 0) amountError_.clear();
+    announce();
+}
+
+void TransactionFormState::setItemText(const QString& text) {
+    if (text == itemText_ && itemTouched_) return;
+    itemText_ = text;
+    itemTouched_ = true;
+    itemError_ = validateItem(text).value_or(QString());
+    announce();
+}
+
+void TransactionFormState::setNoteText(const QString& text) {
+    if (text == noteText_) return;
+    noteText_ = text;
+    announce();
+}
+
+std::optional<QString> TransactionFormState::validateItem(const QString& text) const {
+    if (!text.isEmpty()) return std::nullopt;
+    return FFLocalizations::of().getText(QStringLiteral("t37ctt9t"));
+}
+
+bool TransactionFormState::isForeignEntry() const {
+    return entryCurrency_ && entryCurrency_->toUpper() != walletCurrency();
+}
+
+double TransactionFormState::enteredAmount() const {
+    return parseFormattedAmount(FFAppState::instance().amountText());
+}
+
+std::optional<double> TransactionFormState::marketRate() const {
+    if (!entryCurrency_) return std::nullopt;
+    return ExchangeRateService::instance().rate(*entryCurrency_, walletCurrency());
+}
+
+std::optional<double> TransactionFormState::activeRate() const { return customRate_ ? customRate_ : marketRate(); }
+
+QVariant TransactionFormState::activeRateValue() const {
+    const std::optional<double> rate = activeRate();
+    return rate ? QVariant(*rate) : QVariant();
+}
+
+QVariant TransactionFormState::marketRateValue() const {
+    const std::optional<double> rate = marketRate();
+    return rate ? QVariant(*rate) : QVariant();
+}
+
+QString TransactionFormState::convertedText() const {
+    const std::optional<double> rate = activeRate();
+    if (!isForeignEntry() || !rate) return {};
+    const AmountFormatStruct& format = FFAppState::instance().amountFormat();
+    const double converted = ExchangeRateService::roundFor(walletCurrency(), enteredAmount() * *rate);
+    return QStringLiteral("≈ ") +
+           formatAmount(converted, false, walletSymbol(), format.dotSeparator(), format.currencyAfter());
+}
+
+QString TransactionFormState::rateText() const {
+    if (!isForeignEntry()) return {};
+    const std::optional<double> rate = activeRate();
+    if (!rate || *rate <= 0) return TransactionFormTexts::noRateAvailable();
+    QString label;
+    switch (rateSource()) {
+    case RateSource::market: label = TransactionFormTexts::marketRate(); break;
+    case RateSource::user: label = TransactionFormTexts::yourRate(); break;
+    case RateSource::saved: label = TransactionFormTexts::rateUsed(); break;
+    }
+    const QString from = *entryCurrency_;
+    const QString to = walletCurrency();
+    // The rate is read in the direction in which it is at least one.
+    const QString sentence = *rate >= 1
+        ? QStringLiteral("1 %1 = %2 %3").arg(from, rateFigure(*rate), to)
+        : QStringLiteral("1 %1 = %2 %3").arg(to, rateFigure(1.0 / *rate), from);
+    return label + QStringLiteral(": ") + sentence;
+}
+
+QString TransactionFormState::dateText() const {
+    const QDateTime shown = selectedDate_.value_or(dateWhenNeverPicked());
+    if (!shown.isValid()) return QStringLiteral("date");
+    return dateTimeFormat(QStringLiteral("yMMMd"), shown, FFLocalizations::of().languageCode());
+}
+
+QDateTime TransactionFormState::pickerDate() const {
+    const QDateTime shown = selectedDate_.value_or(dateWhenNeverPicked());
+    return QDateTime(shown.isValid() ? shown.date() : Clock::instance().today(), QTime(0, 0));
+}
+
+QString TransactionFormState::categoryTitle() const {
+    const QString title = selectedCategory_ ? selectedCategory_->title() : QString();
+    return title.isEmpty() ? QStringLiteral("title") : title;
+}
+
+QString TransactionFormState::categoryIconUrl() const {
+    return selectedCategory_ ? selectedCategory_->iconImageUrl() : CategoryDataStruct().iconImageUrl();
+}
+
+QVariantList TransactionFormState::categoryChoices() const {
+    const FFAppState& app = FFAppState::instance();
+    const QList<CategoryDataStruct>* list = transactionType_ == kExpense ? &app.categoryListExpense()
+                                            : transactionType_ == kIncome ? &app.categoryListIncome()
+                                                                          : nullptr;
+    QVariantList choices;
+    if (!list) return choices;
+    for (const CategoryDataStruct& category : *list) {
+        choices.append(QVariantMap{{QStringLiteral("title"), category.title()},
+                                   {QStringLiteral("id"), category.id()},
+                                   {QStringLiteral("type"), category.type()},
+                                   {QStringLiteral("iconImageUrl"), category.iconImageUrl()}});
+    }
+    return choices;
+}
+
+QString TransactionFormState::subcategoryTitle() const {
+    return selectedSubcategory_ ? selectedSubcategory_->title() : QStringLiteral("-");
+}
+
+QStringList TransactionFormState::currencyChoices() {
+    // The codes of the currency sheet until the app's full currency list is in place.
+    return {QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP"), QStringLiteral("JPY"),
+            QStringLiteral("IDR"), QStringLiteral("VND"), QStringLiteral("KRW"), QStringLiteral("CNY"),
+            QStringLiteral("TWD"), QStringLiteral("INR"), QStringLiteral("SGD"), QStringLiteral("MYR"),
+            QStringLiteral("THB"), QStringLiteral("PHP"), QStringLiteral("AUD"), QStringLiteral("CAD"),
+            QStringLiteral("CHF"), QStringLiteral("HKD"), QStringLiteral("MXN"), QStringLiteral("BRL")};
+}
+
+QVariantMap TransactionFormState::sheetTexts() {
+    return {{QStringLiteral("changeRate"), TransactionFormTexts::changeRate()},
+            {QStringLiteral("rate"), TransactionFormTexts::rate()},
+            {QStringLiteral("useMarket"), TransactionFormTexts::useMarketRate()},
+            {QStringLiteral("save"), TransactionFormTexts::save()},
+            {QStringLiteral("cancel"), AppStrings::cancel()}};
+}
+
+void TransactionFormState::setTransactionType(const QString& type) {
+    if (type == transactionType_) return;
+    transactionType_ = type;
+    announce();
+}
+
+void TransactionFormState::pickEntryCurrency() { emit currencySheetRequested(chipCurrency()); }
+
+std::optional<QString> TransactionFormState::convertEnteredTo(const QString& code) const {
+    const double amount = enteredAmount();
+    if (!(amount > 0)) return std::nullopt;
+    if (code == entryCurrency_.value_or(walletCurrency())) return std::nullopt;
+    double walletAmount = amount;
+    if (entryCurrency_) {
+        const std::optional<double> rate = activeRate();
+        if (!rate) return std::nullopt;
+        walletAmount = amount * *rate;
+    }
+    const std::optional<double> targetRate =
+        code == walletCurrency() ? std::optional<double>(1.0) : ExchangeRateService::instance().rate(code, walletCurrency());
+    if (!targetRate || !(*targetRate > 0)) return std::nullopt;
+    return plainAmountText(ExchangeRateService::roundFor(code, walletAmount / *targetRate));
+}
+
+void TransactionFormState::entryCurrencyPicked(const QString& picked) {
+    const QString code = picked.toUpper();
+    const std::optional<QString> converted = convertEnteredTo(code);
+    entryCurrency_ = code == walletCurrency() ? std::nullopt : std::optional<QString>(code);
+    customRate_.reset();
+    onEntryCurrencyChanged();
+    if (converted) {
+        amountFieldValue_ = *converted;
+        FFAppState::instance().setAmountText(*converted);
+    }
+    announce();
+}
+
+void TransactionFormState::changeRate() { emit rateSheetRequested(); }
+
+void TransactionFormState::rateChosen(const QVariant& rate, bool useMarket) {
+    bool ok = false;
+    const double value = rate.toDouble(&ok);
+    if (useMarket)
+        customRate_.reset();
+    else if (ok && value > 0 && std::isfinite(value))
+        customRate_ = value;
+    else
+        return;  // no usable rate: the sheet's answer changes nothing
+    onEntryCurrencyChanged();
+    announce();
+}
+
+void TransactionFormState::datePickerClosed(const QDate& pickedDay) {
+    if (pickedDay.isValid())
+        pickedDay_ = QDateTime(pickedDay, QTime(0, 0));
+    else if (pickedDay_)
+        pickedDay_ = selectedDate_.value_or(dateWhenNeverPicked());
+    selectedDate_ = pickedDay_ ? *pickedDay_ : dateWhenNeverPicked();
+    announce();
+}
+
+void TransactionFormState::categoryChosen(const QVariantMap& category) {
+    CategoryDataStruct chosen;
+    chosen.title = category.value(QStringLiteral("title")).toString();
+    chosen.id = category.value(QStringLiteral("id")).toLongLong();
+    chosen.type = category.value(QStringLiteral("type")).toString();
+    const QString icon = category.value(QStringLiteral("iconImageUrl")).toString();
+    if (!icon.isEmpty()) chosen.iconImageUrl = icon;
+    selectedCategory_ = chosen;
+    selectedSubcategory_.reset();
+    onCategoryPicked();
+    announce();
+}
+
+void TransactionFormState::subcategoryChosen(const QVariantMap& subcategory) {
+    SubcategoryDataStruct chosen;
+    chosen.title = subcategory.value(QStringLiteral("title")).toString();
+    chosen.id = subcategory.value(QStringLiteral("id")).toLongLong();
+    selectedSubcategory_ = chosen;
+    announce();
+}
+
+void TransactionFormState::clearSubcategory() {
+    selectedSubcategory_.reset();
+    announce();
+}
+
+QCoro::Task<QVariantList> TransactionFormState::subcategoryChoices() {
+    const qint64 categoryId = selectedCategory_ ? selectedCategory_->id() : 0;
+    const QList<SubcategoryRow> rows = co_await RepositoryRegistry::instance().subcategory().queryForCategory(categoryId);
+    QVariantList choices;
+    for (const SubcategoryRow& row : rows)
+        choices.append(QVariantMap{{QStringLiteral("id"), row.id()},
+                                   {QStringLiteral("title"), row.title().value_or(QString())}});
+    co_return choices;
+}
+
+void TransactionFormState::loadSubcategoryChoices() {
+    auto load = [](QPointer<TransactionFormState> self) -> QCoro::Task<void> {
+        QVariantList choices;
+        try {
+            choices = co_await self->subcategoryChoices();
+        } catch (const std::exception& e) {
+            logLine(kTag, QStringLiteral("subcategory lookup failed: ") + errorText(e));
+        }
+        if (self) emit self->subcategoryChoicesReady(choices);
+    };
+    startTask(load(this), kTag);
+}
+
+QCoro::Task<void> TransactionFormState::loadWalletCategories(qint64 walletId, bool withTitleAndId) {
+    FFAppState& app = FFAppState::instance();
+    app.setCategoryListExpense({});
+    app.setCategoryListIncome({});
+    app.setExpenseLoopIndex(0);
+    app.setIncomeLoopIndex(0);
+    QPointer<TransactionFormState> self = this;
+    auto loadType = [walletId, withTitleAndId](QString type) -> QCoro::Task<QList<CategoryDataStruct>> {
+        QList<CategoryDataStruct> categories;
+        try {
+            const QList<CategoryRow> rows = co_await RepositoryRegistry::instance().category().queryForWallet(walletId, type);
+            for (const CategoryRow& row : rows) {
+                CategoryDataStruct category;
+                category.title = row.title().value_or(QString());
+                category.id = row.id();
+                if (row.iconImageUrl()) category.iconImageUrl = *row.iconImageUrl();
+                category.type = type;
+                if (withTitleAndId)
+                    category.titleAndId = category.title() + QStringLiteral("(id:") + QString::number(row.id()) + QLatin1Char(')');
+                categories.append(category);
+            }
+        } catch (const std::exception& e) {
+            // A missing list leaves the category sheet without that type's entries.
+            logLine(kTag, QStringLiteral("category load failed: ") + errorText(e));
+        }
+        co_return categories;
+    };
+    auto expenseTask = loadType(kExpense);
+    auto incomeTask = loadType(kIncome);
+    const QList<CategoryDataStruct> expense = co_await std::move(expenseTask);
+    const QList<CategoryDataStruct> income = co_await std::move(incomeTask);
+    if (!self) co_return;
+    app.setCategoryListExpense(expense);
+    app.setCategoryListIncome(income);
+    app.update();
+}
+
+void TransactionFormState::attachImage() {
+    if (uploading_) return;
+    startTask(runAttachImage(), kTag);
+}
+
+QCoro::Task<void> TransactionFormState::runAttachImage() {
+    QPointer<TransactionFormState> self = this;
+    const std::optional<QList<SelectedFile>> files =
+        co_await MediaPicker::instance().selectMediaWithSourceBottomSheet(50, currentUserUid());
+    if (!self || !files || files->isEmpty()) co_return;
+    for (const SelectedFile& file : *files)
+        if (!validateFileFormat(file.storagePath, file.bytes)) co_return;
+    uploading_ = true;
+    announce();
+    QList<QString> urls;
+    try {
+        urls = co_await uploadSupabaseStorageFiles(*files);
+    } catch (const std::exception& e) {
+        if (!self) co_return;
+        uploading_ = false;
+        announce();
+        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("flsavx01")) + QLatin1Char(' ') + errorText(e));
+        co_return;
+    }
+    if (!self) co_return;
+    uploading_ = false;
+    if (urls.size() == files->size()) uploadedFileUrl_ = urls.first();
+    if (!uploadedFileUrl_.isEmpty()) imageUrl_ = uploadedFileUrl_;
+    announce();
+}
+
+void TransactionFormState::removeImage() {
+    imageUrl_ = QString();
+    uploadedFileUrl_.clear();
+    announce();
+}
+
+double TransactionFormState::storedAmount(double entered, bool foreign, std::optional<double> rate) const {
+    if (!foreign) return entered;
+    return ExchangeRateService::roundFor(walletCurrency(), entered * *rate);
+}
+
+QString TransactionFormState::serializedDate() const {
+    return supaSerialize<QDateTime>(selectedDate_.value_or(dateWhenNeverPicked())).toString();
+}
+
+QCoro::QmlTask TransactionFormState::saveTask() { return runSave(); }
+
+QCoro::Task<void> TransactionFormState::refuse(QString title, QString message) {
+    co_await showAppNoticeDialog(title, message, TransactionFormTexts::dismiss());
+}
+
+QCoro::Task<bool> TransactionFormState::runSave() {
+    if (saving_) co_return false;
+    QPointer<TransactionFormState> self = this;
+    itemTouched_ = true;
+    itemError_ = validateItem(itemText_).value_or(QString());
+    if (!itemError_.isEmpty()) {
+        announce();
+        co_return false;
+    }
+    const double entered = enteredAmount();
+    // A zero amount would be stored but left out of every list, so it is refused.
+    if (!(entered > 0)) {
+        amountError_ = TransactionFormTexts::amountAboveZero();
+        announce();
+        co_return false;
+    }
+    if (transactionType_ != kExpense && transactionType_ != kIncome) {
+        co_await refuse(TransactionFormTexts::chooseType());
+        co_return false;
+    }
+    const bool foreign = isForeignEntry();
+    const std::optional<double> rate = activeRate();
+    if (foreign && !rate) {
+        changeRate();
+        co_return false;
+    }
+    if (!selectedCategory_ || selectedCategory_->id() == 0) {
+        co_await refuse(TransactionFormTexts::chooseCategory());
+        co_return false;
+    }
+    if (selectedCategory_->type() != transactionType_) {
+        co_await refuse(TransactionFormTexts::categoryMismatchTitle(), TransactionFormTexts::categoryMismatchMessage());
+        co_return false;
+    }
+    if (targetWalletId() == 0) {
+        co_await refuse(TransactionFormTexts::chooseWallet());
+        co_return false;
+    }
+    if (!self) co_return false;
+
+    saving_ = true;
+    announce();
+    try {
+        co_await writeRow(storedAmount(entered, foreign, rate), entered, foreign, rate);
+        if (!self) co_return true;
+        FFAppState::instance().setAmountText(QStringLiteral("0"));
+        co_await afterWrite();
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("save failed: ") + errorText(e));
+        if (!self) co_return false;
+        saving_ = false;
+        announce();
+        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("flsavx01")) + QLatin1Char(' ') + errorText(e));
+        co_return false;
+    }
+    if (!self) co_return true;
+    saving_ = false;
+    announce();
+    leave();
+    co_return true;
+}
+
+void TransactionFormState::close() { leave(); }
+
+void TransactionFormState::leave() {
+    if (AppRouter* router = appNavigatorKey().currentRouter()) safePop(*router);
+    emit closed();
+}
+
+QString TransactionFormState::currentUserUid() {
+    const std::optional<AuthSession> session = SupaFlow::client().currentSession();
+    return session ? session->userId() : QString();
+}
