@@ -230,7 +230,7 @@ TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
     EXPECT_EQ(wallet["selectedAccoutName"], "B");
     EXPECT_FALSE(wallet.contains("selectedAccountName"));
     EXPECT_EQ(shown(QStringLiteral("/notificationCaptureSetup"))["walletId"], "0");
-    EXPECT_EQ(shown(QStringLiteral("/editTransaction?transaction=%5B1%5D"))["transaction"], "none");
+    EXPECT_EQ(shown(QStringLiteral("/editTransfer?currentTransfer=%5B1%5D"))["currentTransfer"], "none");
 }
 
 TEST(AppStateNotifierTest, NotifiesOnChangesOfUser) {

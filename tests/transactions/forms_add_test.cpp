@@ -95,8 +95,9 @@ TEST_F(AddFormTest, ForeignEntryStoresTheWalletAmountBesideWhatWasTyped) {
             rate = c.typedRate.toDouble();
             EXPECT_TRUE(item(QStringLiteral("rateText"))->property("text").toString().startsWith(QStringLiteral("Your rate: ")));
         }
-        if (c.walletCode == QStringLiteral("USD") && c.typedRate.isEmpty())
+        if (c.walletCode == QStringLiteral("USD") && c.typedRate.isEmpty()) {
             ASSERT_TRUE(qml.saveScreenshot(kitScreenshotPath(QStringLiteral("transaction-add-form-foreign.png"))));
+        }
 
         pressSave();
         ASSERT_TRUE(closed());

@@ -26,6 +26,7 @@
 #include "repositories/repository_registry.h"
 #include "repositories/subcategory_repository.h"
 #include "services/currency/exchange_rate_service.h"
+#include "app_pages/transactions/transaction/transaction_texts.h"
 #include "transaction_form_texts.h"
 
 namespace {
@@ -392,7 +393,7 @@ QString TransactionFormState::serializedDate() const {
 QCoro::QmlTask TransactionFormState::saveTask() { return runSave(); }
 
 QCoro::Task<void> TransactionFormState::refuse(QString title, QString message) {
-    co_await showAppNoticeDialog(title, message, TransactionFormTexts::dismiss());
+    co_await showAppNoticeDialog(title, message, TransactionTexts::dismiss());
 }
 
 QCoro::Task<bool> TransactionFormState::runSave() {

@@ -30,20 +30,6 @@ QString categoryMismatchMessage(const FFLocalizations& l) {
         .zhHantText = QStringLiteral("請重新選擇此交易的類別。")});
 }
 
-QString dismiss(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("Dismiss"),
-        .esText = QStringLiteral("Cerrar"),
-        .frText = QStringLiteral("Fermer"),
-        .hiText = QStringLiteral("बंद करें"),
-        .idText = QStringLiteral("Tutup"),
-        .jaText = QStringLiteral("閉じる"),
-        .koText = QStringLiteral("닫기"),
-        .viText = QStringLiteral("Đóng"),
-        .zhHansText = QStringLiteral("关闭"),
-        .zhHantText = QStringLiteral("關閉")});
-}
-
 QString amountAboveZero(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Enter an amount above zero."),

@@ -11,7 +11,6 @@ namespace TransactionFormTexts {
 
 QString categoryMismatchTitle(const FFLocalizations& l = FFLocalizations::of());
 QString categoryMismatchMessage(const FFLocalizations& l = FFLocalizations::of());
-QString dismiss(const FFLocalizations& l = FFLocalizations::of());
 
 QString amountAboveZero(const FFLocalizations& l = FFLocalizations::of());
 QString chooseType(const FFLocalizations& l = FFLocalizations::of());
