@@ -17,6 +17,7 @@
 #include "event_loop.h"
 #include "kivo/presenter/app_presenter.h"
 #include "platform/backend_client/backend_client.h"
+#include "platform/build_settings/build_settings.h"
 #include "qml_test_helper.h"
 #include "services/currency/exchange_rate_service.h"
 
@@ -33,6 +34,10 @@ protected:
         ASSERT_TRUE(backend.start({"--seed", "demo"})) << backend.output().toStdString();
         qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
         const QString key = backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"});
+        BuildSettings settings;
+        settings.backendUrl = backend.baseUrl();
+        settings.anonKey = key;
+        BuildSettings::install(settings);
         client = std::make_unique<BackendClient>(
             BackendClient::Options{backend.baseUrl(), key, "dovra-tests", QDir(root()).filePath("session.json")});
         SupaFlow::install(client.get());
@@ -60,6 +65,7 @@ protected:
         SupaFlow::install(nullptr);
         client.reset();
         backend.stop();
+        BuildSettings::install(BuildSettings{});
         DataRootTest::TearDown();
     }
 
