@@ -7,6 +7,8 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "platform/preferences/preferences_store.h"
+#include "repositories/profile_repository.h"
+#include "services/powersync/signed_in_user.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/extra_currencies.h"
 
@@ -112,7 +114,7 @@ QCoro::Task<void> MainCurrencyService::cache(CurrencyDataStruct currency) {
 }
 
 QCoro::Task<void> MainCurrencyService::saveToProfile(QString code) {
-    const QString userId = currentUserId();
+    const QString userId = signedInUserId();
     if (userId.isEmpty()) co_return;
     ++profileWritesInFlight_;
     try {
@@ -127,16 +129,15 @@ QCoro::Task<void> MainCurrencyService::saveToProfile(QString code) {
 
 QCoro::Task<void> MainCurrencyService::loadFromProfile() {
     try {
-        const QString userId = currentUserId();
+        const QString userId = signedInUserId();
         if (userId.isEmpty()) co_return;
         const int changesBefore = localChanges_;
-        auto byUser = [userId](PostgrestQuery query) { return query.eq(QStringLiteral("id"), userId); };
-        const QList<ProfileRow> rows = co_await ProfileTable().querySingleRow(byUser);
+        const std::optional<ProfileRow> profile = co_await ProfileRepository().queryCurrent(userId);
         // A main currency set here meanwhile, or still on its way to the profile, is
         // newer than what the profile showed.
         if (profileWritesInFlight_ > 0 || localChanges_ != changesBefore) co_return;
 
-        const std::optional<QString> stored = rows.isEmpty() ? std::nullopt : rows.first().baseCurrency();
+        const std::optional<QString> stored = profile ? profile->baseCurrency() : std::nullopt;
         const QString profileCode = stored.value_or(QString()).toUpper();
         if (profileCode.isEmpty()) {
             if (main_) co_await saveToProfile(main_->code());
@@ -171,13 +172,4 @@ QString MainCurrencyService::symbolFor(const QString& code) {
         if (entry.code.toUpper() == code) return entry.symbol;
     }
     return code;
-}
-
-QString MainCurrencyService::currentUserId() {
-    try {
-        const std::optional<AuthSession> session = SupaFlow::client().currentSession();
-        return session ? session->userId() : QString();
-    } catch (const std::logic_error&) {
-        return {};  // no backend client yet: nobody is signed in
-    }
 }

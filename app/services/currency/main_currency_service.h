@@ -45,7 +45,6 @@ private:
     QCoro::Task<void> cache(CurrencyDataStruct currency);
     QCoro::Task<void> saveToProfile(QString code);
     static QString symbolFor(const QString& code);
-    static QString currentUserId();
 
     std::optional<CurrencyDataStruct> main_;
     // Profile writes started by setMain that have not landed yet; a profile read
