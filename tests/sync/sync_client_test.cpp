@@ -92,6 +92,23 @@ TEST_F(SyncClientTest, SnapshotThenLiveChangesArriveWithoutEnteringTheQueue) {
     EXPECT_EQ(runTask(db->queuedEntryCount()), 0);
 }
 
+TEST_F(SyncClientTest, ACheckpointTheServerNoLongerKnowsReplacesTheDownloadedRows) {
+    const QJsonObject wallet = http->insert(QStringLiteral("wallet"), {{"name", "Cash"}, {"user_id", user.id}}, user);
+    // A row downloaded long ago whose deletion the server can no longer name.
+    SyncDownloadOp ghost{SyncDownloadOp::Kind::Put, QStringLiteral("wallet"), QStringLiteral("424242"),
+                         QJsonObject{{QStringLiteral("name"), QStringLiteral("Deleted meanwhile")}}};
+    ASSERT_TRUE(runTask(db->applyCheckpoint({ghost}, QStringLiteral("99999999"))));
+
+    bool firstSync = false;
+    QObject::connect(client.get(), &SyncClient::firstSyncCompleted, [&] { firstSync = true; });
+    client->connectWith(connector);
+    ASSERT_TRUE(waitUntil([&] { return firstSync; }, 10000));
+    EXPECT_FALSE(local(QStringLiteral("SELECT 1 FROM wallet WHERE id = '424242'")));
+    EXPECT_TRUE(local(QStringLiteral("SELECT 1 FROM wallet WHERE id = ?"),
+                      {QString::number(wallet.value("id").toInteger())}));
+    EXPECT_EQ(runTask(db->queuedEntryCount()), 0);
+}
+
 TEST_F(SyncClientTest, UploadsDrainInOrderAndAFailedOneIsRetried) {
     connector->failUploads = true;
     client->connectWith(connector);

@@ -39,3 +39,18 @@ TEST(SyncStreamParser, DataWithoutTableIdOrKnownOpIsSkipped) {
     EXPECT_TRUE(done[0].ops.isEmpty());
     EXPECT_EQ(parser.malformedLines(), 3);
 }
+
+TEST(SyncStreamParser, ResetMarksTheNextCheckpointAsTheWholeSetAndDropsWhatCameBefore) {
+    SyncStreamParser parser;
+    auto done = parser.feed(
+        "{\"type\":\"data\",\"table\":\"t\",\"op\":\"PUT\",\"id\":\"old\",\"data\":{}}\n"
+        "{\"type\":\"reset\"}\n"
+        "{\"type\":\"data\",\"table\":\"t\",\"op\":\"PUT\",\"id\":\"new\",\"data\":{}}\n"
+        "{\"type\":\"checkpoint_complete\",\"checkpoint\":\"5\"}\n"
+        "{\"type\":\"checkpoint_complete\",\"checkpoint\":\"6\"}\n");
+    ASSERT_EQ(done.size(), 2);
+    EXPECT_TRUE(done[0].replacesAll);
+    ASSERT_EQ(done[0].ops.size(), 1);
+    EXPECT_EQ(done[0].ops[0].id, QStringLiteral("new"));
+    EXPECT_FALSE(done[1].replacesAll);
+}

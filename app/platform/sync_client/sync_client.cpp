@@ -120,7 +120,7 @@ QCoro::Task<void> SyncClient::applyPending() {
     try {
         while (!pending_.isEmpty()) {
             const SyncStreamParser::Checkpoint next = pending_.first();
-            const bool applied = co_await database_.applyCheckpoint(next.ops, next.checkpoint);
+            const bool applied = co_await database_.applyCheckpoint(next.ops, next.checkpoint, next.replacesAll);
             if (!self) co_return;
             if (!applied) break;  // local changes first; retried once the queue drains
             pending_.removeFirst();

@@ -277,17 +277,23 @@ QCoro::Task<int> SyncDatabase::queuedEntryCount() {
     co_return int(rows.value(0).value(QStringLiteral("n")).toInteger());
 }
 
-QCoro::Task<bool> SyncDatabase::applyCheckpoint(QList<SyncDownloadOp> ops, QString checkpoint) {
+QCoro::Task<bool> SyncDatabase::applyCheckpoint(QList<SyncDownloadOp> ops, QString checkpoint, bool replacesAll) {
     if (!worker_) throw SqliteError(SQLITE_MISUSE, QStringLiteral("the local database is not open"));
     const SyncSchema schema = schema_;
     CaptureState* state = capture_.get();
-    auto job = [ops = std::move(ops), checkpoint, schema, state](SqliteConnection& db) {
+    auto job = [ops = std::move(ops), checkpoint, replacesAll, schema, state](SqliteConnection& db) {
         bool applied = false;
         state->capture = false;
         try {
             db.transaction([&] {
                 const auto queued = db.query(QStringLiteral("SELECT COUNT(*) AS n FROM ps_crud"));
                 if (queued.value(0).value(QStringLiteral("n")).toInteger() > 0) return;
+                // The queue is empty here, so every local row is also on the server and
+                // comes back in the snapshot.
+                if (replacesAll) {
+                    for (const SyncTable& table : schema.tables)
+                        db.execute(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(table.name)));
+                }
                 for (const SyncDownloadOp& op : ops) {
                     const SyncTable* table = schema.table(op.table);
                     if (!table) continue;  // a table this client does not keep

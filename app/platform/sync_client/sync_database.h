@@ -62,7 +62,8 @@ public:
     // Downloaded rows, applied without entering the upload queue. A checkpoint's rows
     // are applied only while the upload queue is empty, so rows written locally first
     // are never overwritten by an older server state; returns false when deferred.
-    QCoro::Task<bool> applyCheckpoint(QList<SyncDownloadOp> ops, QString checkpoint);
+    // With replacesAll, every downloaded row goes first and the ops are the whole new set.
+    QCoro::Task<bool> applyCheckpoint(QList<SyncDownloadOp> ops, QString checkpoint, bool replacesAll = false);
     QCoro::Task<QString> lastAppliedCheckpoint();
 
 signals:

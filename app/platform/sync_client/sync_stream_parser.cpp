@@ -44,7 +44,13 @@ void SyncStreamParser::handleLine(const QByteArray& line, QList<Checkpoint>& don
         pending_.append(downloaded);
     } else if (type == QLatin1String("checkpoint_complete")) {
         const QJsonValue cp = message.value(QStringLiteral("checkpoint"));
-        done.append({cp.isDouble() ? QString::number(cp.toInteger()) : cp.toString(), std::move(pending_)});
+        done.append({cp.isDouble() ? QString::number(cp.toInteger()) : cp.toString(), std::move(pending_),
+                     resetPending_});
         pending_.clear();
+        resetPending_ = false;
+    } else if (type == QLatin1String("reset")) {
+        // What came before the reset belongs to the forgotten history.
+        pending_.clear();
+        resetPending_ = true;
     }
 }

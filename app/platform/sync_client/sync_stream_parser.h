@@ -11,6 +11,8 @@
 //   {"type":"data","table":"input","op":"PUT","id":"...","data":{...}}
 //   {"type":"data","table":"input","op":"DELETE","id":"..."}
 //   {"type":"checkpoint_complete","checkpoint":"42"}
+//   {"type":"reset"}: the server no longer knows our checkpoint; the snapshot that
+//   follows replaces every downloaded row (rows deleted meanwhile can't be named).
 //   {"type":"keepalive"} and other types are ignored.
 // Bytes arrive in arbitrary chunks; complete checkpoints come out whole.
 class SyncStreamParser {
@@ -18,6 +20,7 @@ public:
     struct Checkpoint {
         QString checkpoint;
         QList<SyncDownloadOp> ops;
+        bool replacesAll = false;  // set on the first checkpoint after a reset
     };
 
     // Feeds bytes; returns the checkpoints completed by them, in order. Malformed
@@ -30,5 +33,6 @@ private:
 
     QByteArray buffer_;
     QList<SyncDownloadOp> pending_;
+    bool resetPending_ = false;
     int malformed_ = 0;
 };
