@@ -12,7 +12,7 @@
 #include "repositories/repository_stream.h"
 #include "repositories/upgradable_stream.h"
 #include "services/powersync/power_sync_service.h"
-#include "services/powersync/signed_in_user.h"
+#include "auth/supabase_auth/signed_in_user.h"
 
 namespace {
 

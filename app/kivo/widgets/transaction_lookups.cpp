@@ -71,14 +71,3 @@ QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryChallengesOf(QString use
     co_return co_await queryOwnRows<ChallengeMembersSavingsViewRow, ChallengeMembersSavingsViewTable>(userId);
 }
 
-QString signedInUserId() {
-    const QString uid = currentUserUid();
-    if (!uid.isEmpty()) return uid;
-    // Before the user stream has delivered, the backend client's session names the user.
-    try {
-        const auto session = SupaFlow::client().currentSession();
-        return session ? session->userId() : QString();
-    } catch (const std::logic_error&) {
-        return {};  // no backend client yet: nobody is signed in
-    }
-}

@@ -5,6 +5,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/supabase/database/tables/challenge_members_savings_view.h"
 #include "backend/supabase/database/tables/debt_with_total.h"
 #include "backend/supabase/database/tables/loan_with_total.h"
@@ -39,5 +40,3 @@ QCoro::Task<QList<DebtWithTotalRow>> queryDebtsOf(QString userId);
 QCoro::Task<QList<LoanWithTotalRow>> queryLoansOf(QString userId);
 QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryChallengesOf(QString userId);
 
-// The id of the signed-in user, "" when nobody is signed in.
-QString signedInUserId();

@@ -8,7 +8,7 @@
 #include "kivo/util/async.h"
 #include "platform/preferences/preferences_store.h"
 #include "repositories/profile_repository.h"
-#include "services/powersync/signed_in_user.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/extra_currencies.h"
 

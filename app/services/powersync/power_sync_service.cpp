@@ -11,7 +11,7 @@
 #include "platform/remote_config/remote_config_util.h"
 #include "services/powersync/dovra_backend_connector.h"
 #include "services/powersync/local_sync_schema.h"
-#include "services/powersync/signed_in_user.h"
+#include "auth/supabase_auth/signed_in_user.h"
 
 namespace {
 

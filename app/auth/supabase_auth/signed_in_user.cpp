@@ -1,4 +1,4 @@
-#include "services/powersync/signed_in_user.h"
+#include "auth/supabase_auth/signed_in_user.h"
 
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
