@@ -10,6 +10,7 @@
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/route_table.h"
 #include "qml_test_helper.h"
+#include "screenshot_path.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/powersync/power_sync_service.h"
 
@@ -95,7 +96,7 @@ protected:
 };
 
 TEST_F(RemoveAccountTest, DeletionRemovesTheAccountEverywhereAndEndsOnWelcome) {
-    sheet.saveScreenshot(QCoreApplication::applicationDirPath() + "/screenshots/auth-remove-account-en.png");
+    sheet.saveScreenshot(testScreenshotPath("auth-remove-account-en.png"));
     confirm();
     EXPECT_FALSE(sheetShown()) << "the sheet closes";
     EXPECT_EQ(toast(), "Your account has been deleted.");
@@ -138,7 +139,7 @@ TEST_F(RemoveAccountTest, MessagesFollowTheLanguage) {
     EXPECT_EQ(RemoveAccountWidgetState::successMessage(), "アカウントを削除しました。");
     EXPECT_EQ(RemoveAccountWidgetState::failureMessage(), "アカウントを削除できませんでした。もう一度お試しください。");
     sheet.settle(100);
-    sheet.saveScreenshot(QCoreApplication::applicationDirPath() + "/screenshots/auth-remove-account-ja.png");
+    sheet.saveScreenshot(testScreenshotPath("auth-remove-account-ja.png"));
     LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
 }
 

@@ -11,6 +11,7 @@
 #include "kivo/nav/route_table.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "qml_test_helper.h"
+#include "screenshot_path.h"
 #include "startup/navigation_hops.h"
 
 namespace {
@@ -64,10 +65,8 @@ protected:
         ui.settle(100);
     }
     void shot(const QString& name) {
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
         ui.settle(500);  // the card's entrance is over
-        ASSERT_TRUE(ui.saveScreenshot(dir + "/" + name + ".png"));
+        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath(name + ".png")));
     }
     QList<ProfileRow> ownProfile() {
         const QString uid = currentUserUid();

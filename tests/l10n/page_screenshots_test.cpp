@@ -12,6 +12,7 @@
 #include "kivo/internationalization/translations_catalogue.h"
 #include "platform/reduce_motion/reduce_motion.h"
 #include "qml_test_helper.h"
+#include "screenshot_path.h"
 
 // Renders pages offscreen in every language, writes a screenshot of each for a look by
 // eye, and fails on any visible text that does not fit the box the page gives it.
@@ -27,13 +28,6 @@ const PageUnderTest kPages[] = {
     {"login", "qrc:/qt/qml/Dovra/auth/login/LoginWidget.qml"},
     {"create_account", "qrc:/qt/qml/Dovra/auth/create_account/CreateAccountWidget.qml"},
 };
-
-QString screenshotFolder() {
-    const QString chosen = qEnvironmentVariable("DOVRA_SCREENSHOT_DIR");
-    const QString folder = chosen.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots")
-                                            : chosen;
-    return QDir(folder).filePath(QStringLiteral("l10n"));
-}
 
 // Qt's own values of Text.elide and Text.wrapMode.
 constexpr int kElideNone = 3;
@@ -88,8 +82,6 @@ protected:
 }  // namespace
 
 TEST_F(PageScreenshotsTest, EveryPageFitsItsTextsInEveryLanguage) {
-    const QDir folder(screenshotFolder());
-    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
     for (const QString& code : TranslationsCatalogueData::languageCodes()) {
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(code));
         for (const PageUnderTest& page : kPages) {
@@ -97,7 +89,7 @@ TEST_F(PageScreenshotsTest, EveryPageFitsItsTextsInEveryLanguage) {
             QmlTestHelper qml;
             ASSERT_TRUE(qml.load(QString::fromLatin1(page.url))) << qml.errors().toStdString();
             qml.settle(300);
-            const QString path = folder.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(page.name), code));
+            const QString path = testScreenshotPath(QStringLiteral("l10n/%1_%2.png").arg(QLatin1String(page.name), code));
             EXPECT_TRUE(qml.saveScreenshot(path)) << path.toStdString();
             std::cout << "[screenshot] " << path.toStdString() << std::endl;
             QStringList faults;

@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "backend/schema/structs/category_data_struct.h"
-#include "../uikit/screenshot_path.h"
+#include "screenshot_path.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(AddFormTest, AddsAnExpenseInTheWalletCurrency) {
     fill(QStringLiteral("Sandwich"), QStringLiteral("1234.5"));
     typeInto(QStringLiteral("noteFieldInput"), QStringLiteral("  with tea  "));
     EXPECT_EQ(item(QStringLiteral("categoryTitle"))->property("text").toString(), QStringLiteral("Food"));
-    ASSERT_TRUE(qml.saveScreenshot(kitScreenshotPath(QStringLiteral("transaction-add-form.png"))));
+    ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("transaction-add-form.png"))));
 
     pressSave();
     ASSERT_TRUE(closed()) << "the form closes after the write";
@@ -96,7 +96,7 @@ TEST_F(AddFormTest, ForeignEntryStoresTheWalletAmountBesideWhatWasTyped) {
             EXPECT_TRUE(item(QStringLiteral("rateText"))->property("text").toString().startsWith(QStringLiteral("Your rate: ")));
         }
         if (c.walletCode == QStringLiteral("USD") && c.typedRate.isEmpty()) {
-            ASSERT_TRUE(qml.saveScreenshot(kitScreenshotPath(QStringLiteral("transaction-add-form-foreign.png"))));
+            ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("transaction-add-form-foreign.png"))));
         }
 
         pressSave();
@@ -196,7 +196,7 @@ TEST_F(AddFormTest, AttachedReceiptIsUploadedUnderTheUserAndSavedWithTheRow) {
         stored << it.next();
     EXPECT_EQ(stored.size(), 1) << "the picture lands in the user's folder of the bucket";
     qml.settle(600);
-    ASSERT_TRUE(qml.saveScreenshot(kitScreenshotPath(QStringLiteral("transaction-add-form-receipt.png"))));
+    ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("transaction-add-form-receipt.png"))));
 
     pressSave();
     ASSERT_TRUE(closed());

@@ -1,6 +1,6 @@
 #include "forms_fixture.h"
 
-#include "../uikit/screenshot_path.h"
+#include "screenshot_path.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(EditFormTest, ChangesTheStoredRowAndKeepsItsDate) {
     EXPECT_EQ(shownText(QStringLiteral("categoryTitle")), QStringLiteral("Food"));
     EXPECT_EQ(shownText(QStringLiteral("dateText")), QStringLiteral("May 3, 2025"));
     EXPECT_NE(item(QStringLiteral("walletChip_%1").arg(walletId)), nullptr);
-    ASSERT_TRUE(qml.saveScreenshot(kitScreenshotPath(QStringLiteral("transaction-edit-form.png"))));
+    ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("transaction-edit-form.png"))));
 
     typeInto(QStringLiteral("itemFieldInput"), QStringLiteral("Latte"));
     typeInto(QStringLiteral("commaTextField"), QStringLiteral("5.25"));
@@ -125,7 +125,7 @@ TEST_F(EditFormTest, DeleteRemovesOnlyThatRowAfterConfirmation) {
 
     tap(QStringLiteral("deleteButton"));
     ASSERT_NE(item(QStringLiteral("confirmDeleteTransaction")), nullptr);
-    ASSERT_TRUE(qml.saveScreenshot(kitScreenshotPath(QStringLiteral("transaction-delete-confirmation.png"))));
+    ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("transaction-delete-confirmation.png"))));
     tap(QStringLiteral("confirmDeleteCancel"));
     EXPECT_FALSE(closed());
     EXPECT_FALSE(stored(id).isEmpty()) << "cancel deletes nothing";

@@ -12,6 +12,7 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/widgets/haptic_feedback.h"
 #include "qml_test_helper.h"
+#include "screenshot_path.h"
 #include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
@@ -104,7 +105,7 @@ protected:
     // Saves what the page shows under the test output folder and prints the path.
     void screenshot(const QString& name) {
         page->settle(1200);  // the page-load animations end
-        const QString path = QDir(qEnvironmentVariable("DOVRA_TEST_OUTPUT", QDir::tempPath())).filePath(name);
+        const QString path = testScreenshotPath(name);
         ASSERT_TRUE(page->saveScreenshot(path));
         std::printf("screenshot: %s\n", qPrintable(path));
     }

@@ -19,7 +19,7 @@ TEST(KitGallery, RendersInLightAndDarkInInter) {
             << qml.errors().toStdString();
         qml.settle(1200);  // entrance animations finish
         const QImage image = qml.grab();
-        ASSERT_TRUE(image.save(kitScreenshotPath(QLatin1String(c.file))));
+        ASSERT_TRUE(image.save(testScreenshotPath(QLatin1String(c.file))));
         EXPECT_EQ(image.pixel(2, 2) | 0xFF000000, c.background) << c.file;
     }
     KivoTheme::instance().setMode(KivoTheme::ThemeMode::System);

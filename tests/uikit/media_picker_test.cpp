@@ -101,7 +101,7 @@ TEST_F(MediaPickerTest, SourceSheetClosedWithoutAChoiceGivesNothing) {
     auto closed = picker.selectMediaWithSourceBottomSheet(80, QStringLiteral("user-1"));
     qml.settle(400);
     ASSERT_NE(qml.find(QStringLiteral("sourcePhotoGallery")), nullptr);
-    ASSERT_TRUE(qml.saveScreenshot(kitScreenshotPath(QStringLiteral("media-source-sheet.png"))));
+    ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("media-source-sheet.png"))));
     QTest::mouseClick(qml.window(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(runTask(std::move(closed), 3000).has_value());
 

@@ -46,7 +46,7 @@ TEST_F(PresenterHostTest, ConfirmClosedByTappingOutsideAnswersFalse) {
     QQuickItem* card = qml.find(QStringLiteral("dialogCard"));
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->isVisible());
-    ASSERT_TRUE(qml.saveScreenshot(kitScreenshotPath(QStringLiteral("confirm-dialog.png"))));
+    ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("confirm-dialog.png"))));
 
     // A tap on the card itself keeps the dialog open.
     QTest::mouseClick(qml.window(), Qt::LeftButton, {}, card->mapToScene(QPointF(20, 10)).toPoint());

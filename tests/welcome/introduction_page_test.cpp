@@ -39,7 +39,7 @@ TEST_F(IntroductionPageTest, ArrowWalksThroughTheFivePagesAndTheLastLeavesForCre
             EXPECT_NE(find(slides[page]), nullptr);
         }
         ui->settle(700);
-        ui->saveScreenshot(kitScreenshotPath(QStringLiteral("introduction-en-%1.png").arg(page + 1)));
+        ui->saveScreenshot(testScreenshotPath(QStringLiteral("introduction-en-%1.png").arg(page + 1)));
         if (page < 4) tapArrowOn(page);
     }
     EXPECT_EQ(stackNames(), (QStringList{QStringLiteral("_initialize"), QStringLiteral("Introduction")}));
@@ -90,12 +90,12 @@ TEST_F(IntroductionPageTest, TextsFollowTheLanguageAndJapaneseSlidesShowYen) {
     const FFLocalizations ja(FFLocalizations::createLocale(QStringLiteral("ja")));
     EXPECT_EQ(find(QStringLiteral("introductionTitle_0"))->property("text").toString(), ja.getText("lyiu3aeq"));
     ui->settle(700);
-    ui->saveScreenshot(kitScreenshotPath(QStringLiteral("introduction-ja-1.png")));
+    ui->saveScreenshot(testScreenshotPath(QStringLiteral("introduction-ja-1.png")));
     for (int page = 1; page < 5; ++page) {
         tapArrowOn(page - 1);
         ASSERT_TRUE(waitForPage(page));
         ui->settle(700);
-        ui->saveScreenshot(kitScreenshotPath(QStringLiteral("introduction-ja-%1.png").arg(page + 1)));
+        ui->saveScreenshot(testScreenshotPath(QStringLiteral("introduction-ja-%1.png").arg(page + 1)));
     }
     EXPECT_EQ(find(QStringLiteral("introMonthSpent"))->property("text").toString(),
               QStringLiteral("今月は¥147,800使いました。いちばん大きいのは家賃ですが、外食がじわじわ増えています："));

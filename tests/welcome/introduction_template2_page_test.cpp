@@ -35,7 +35,7 @@ TEST_F(IntroductionTemplate2PageTest, ContinueStepsThroughTheSlidesAndStaysOnThe
     EXPECT_LT(titleOpacity(), 1.0);  // the title block fades in once the page is shown
     ui->settle(700);
     EXPECT_EQ(titleOpacity(), 1.0);
-    ui->saveScreenshot(kitScreenshotPath(QStringLiteral("introduction-template2-en-1.png")));
+    ui->saveScreenshot(testScreenshotPath(QStringLiteral("introduction-template2-en-1.png")));
 
     tapContinue();
     ASSERT_TRUE(waitForSlide(1));
@@ -46,7 +46,7 @@ TEST_F(IntroductionTemplate2PageTest, ContinueStepsThroughTheSlidesAndStaysOnThe
     ASSERT_TRUE(waitForSlide(2));
     ui->settle(700);
     EXPECT_EQ(title(), QStringLiteral("Safe and secure"));
-    ui->saveScreenshot(kitScreenshotPath(QStringLiteral("introduction-template2-en-3.png")));
+    ui->saveScreenshot(testScreenshotPath(QStringLiteral("introduction-template2-en-3.png")));
 
     tapContinue();
     ui->settle(400);

@@ -15,7 +15,7 @@
 #include "platform/reduce_motion/reduce_motion.h"
 #include "qml_test_helper.h"
 #include "startup/shell_hooks.h"
-#include "../uikit/screenshot_path.h"
+#include "screenshot_path.h"
 
 // The real app window with the real router and root, offscreen, for a user who is not
 // signed in: the root shows the welcome page.

@@ -173,7 +173,7 @@ TEST_F(WelcomePageTest, ChoosingALanguageChangesEveryTextRetypesTheGreetingAndIs
     auto* reveal = greeting->findChild<TypewriterTextState*>();
     ASSERT_NE(reveal, nullptr);
     EXPECT_EQ(reveal->visibleCount(), reveal->graphemeCount());
-    ui->saveScreenshot(kitScreenshotPath(QStringLiteral("welcome-en.png")));
+    ui->saveScreenshot(testScreenshotPath(QStringLiteral("welcome-en.png")));
 
     welcomeState()->chooseLanguage(QStringLiteral("ja"));
     ui->settle(30);
@@ -185,9 +185,9 @@ TEST_F(WelcomePageTest, ChoosingALanguageChangesEveryTextRetypesTheGreetingAndIs
     EXPECT_EQ(PreferencesStore::instance().getString(FFLocalizations::kLocaleStorageKey), QStringLiteral("ja"));
 
     ui->settle(300);
-    ui->saveScreenshot(kitScreenshotPath(QStringLiteral("welcome-ja-typing.png")));
+    ui->saveScreenshot(testScreenshotPath(QStringLiteral("welcome-ja-typing.png")));
     ui->settle(2300);
-    ui->saveScreenshot(kitScreenshotPath(QStringLiteral("welcome-ja.png")));
+    ui->saveScreenshot(testScreenshotPath(QStringLiteral("welcome-ja.png")));
 }
 
 TEST_F(WelcomePageTest, WithReducedMotionTheGreetingShowsInFullAtTheFirstFrame) {
