@@ -3,7 +3,7 @@
 #include "kivo/custom_functions/input_view_cache_key.h"
 #include "kivo/custom_functions/selected_period.h"
 #include "kivo/util/clock.h"
-#include "data_root_fixture.h"
+#include "../helpers/zoned_clock_fixture.h"
 
 namespace {
 
@@ -32,18 +32,8 @@ TEST(ListCacheKey, NamesUserKindPeriodAndSortedWallets) {
               "u_1_2025-05-01T00:00:00.000Z_");
 }
 
-class ListPeriodTest : public DataRootTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        DataRootTest::SetUp();
-        zone_.emplace(GetParam());
-    }
-    void TearDown() override {
-        zone_.reset();
-        DataRootTest::TearDown();
-    }
-    std::optional<ScopedTimeZone> zone_;
-};
+// Periods are calendar ranges: every case runs in a zone with daylight saving too.
+class ListPeriodTest : public ZonedClockTest {};
 
 INSTANTIATE_TEST_SUITE_P(Zones, ListPeriodTest, ::testing::Values("UTC", "Europe/Berlin"));
 
