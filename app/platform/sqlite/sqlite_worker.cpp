@@ -1,5 +1,7 @@
 #include "platform/sqlite/sqlite_worker.h"
 
+#include <QCoreApplication>
+
 #include <QMetaObject>
 #include <sqlite3.h>
 
@@ -37,6 +39,15 @@ SqliteWorker::SqliteWorker(const QString& path) {
 }
 
 SqliteWorker::~SqliteWorker() {
+    if (!QCoreApplication::instance()) {
+        // At process exit, after the application object is gone, nothing posted to the
+        // worker runs any more: stop its thread first, then its objects are ours to free.
+        thread_.quit();
+        thread_.wait();
+        connection_.reset();
+        delete context_;
+        return;
+    }
     QMetaObject::invokeMethod(context_, [this] {
         connection_.reset();
         delete context_;
