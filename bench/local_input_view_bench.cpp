@@ -101,9 +101,11 @@ int main(int argc, char** argv) {
         "SELECT * FROM input_view WHERE date(date) >= date('2024-05-01T00:00:00') AND "
         "date(date) <= date('2024-05-31T00:00:00') AND wallet_id IN (7) AND amount != 0 "
         "ORDER BY date DESC, created_at DESC");
-    shell.start(QStringLiteral("sqlite3"), {fixture().db->path(), QStringLiteral(".timer on"),
-                                            QStringLiteral("SELECT count(*) FROM (") + sql + QStringLiteral(");"),
-                                            QStringLiteral("SELECT count(*) FROM (") + sql + QStringLiteral(");")});
+    // The shell prints its timer only for commands read from standard input.
+    shell.start(QStringLiteral("sqlite3"), {fixture().db->path()});
+    const QString counted = QStringLiteral("SELECT count(*) FROM (") + sql + QStringLiteral(");\n");
+    shell.write((QStringLiteral(".timer on\n") + counted + counted).toUtf8());
+    shell.closeWriteChannel();
     shell.waitForFinished(60000);
     std::printf("sqlite3 shell, same query:\n%s\n", shell.readAllStandardOutput().constData());
     benchmark::Shutdown();
