@@ -1,5 +1,7 @@
 #include "backend/api_requests/api_manager.h"
 
+#include "kivo/util/signal_gate.h"
+
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -224,14 +226,11 @@ QCoro::Task<ApiCallResponse> ApiManager::send(QByteArray method, QString url, Ap
         QNetworkReply* reply = network->sendCustomRequest(request, method, payload);
         // Until the status and headers are in (or the request failed), without a time limit.
         if (!reply->isFinished() && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
-            // Whichever comes first opens the gate; a timer's signal can be awaited
-            // safely (awaiting an object's own destruction never resumes).
-            QTimer gate;
-            gate.setSingleShot(true);
-            auto open = [&gate] { gate.start(0); };
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, &gate, open);
-            QObject::connect(reply, &QNetworkReply::finished, &gate, open);
-            co_await qCoro(&gate, &QTimer::timeout);
+            // Whichever comes first opens the gate.
+            SignalGate gate;
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, &gate, &SignalGate::open);
+            QObject::connect(reply, &QNetworkReply::finished, &gate, &SignalGate::open);
+            co_await qCoro(&gate, &SignalGate::opened);
         }
         ApiCallResponse r;
         r.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
