@@ -1,5 +1,10 @@
 // The local backend under load: a month of one user's transactions read through
 // input_view over 100,000 rows in 20 wallets, and 64 clients at once for 10 seconds.
+//
+// Two histories of the same 100,000 rows. "History" is how rows arrive in use: logged
+// day by day over five years (about 55 a day across the wallets), so a month is some
+// 1,650 rows. "Dense" crams them into one year (274 a day, 8,220 in the month, a 9 MB
+// reply) to show how the reply time grows with the size of the month.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -11,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTcpServer>
 #include <atomic>
+#include <map>
+#include <memory>
 #include <thread>
 
 #include "core/backend_server.h"
@@ -23,6 +30,7 @@ constexpr int kWallets = 20;
 constexpr int kRows = 100000;
 
 struct Fixture {
+    int days = 0;
     QTemporaryDir dir;
     int port = 0;
     std::unique_ptr<BackendServer> server;
@@ -31,18 +39,14 @@ struct Fixture {
     std::string walletList;
     bool ready = false;
 
-    Fixture() {
+    explicit Fixture(int historyDays) : days(historyDays) {
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost, 0);
         port = probe.serverPort();
         probe.close();
         const std::string db = (dir.path() + "/bench.db").toStdString();
-        const std::string portText = std::to_string(port);
-        const char* argv[] = {"bench", "--db", db.c_str(), "--port", portText.c_str()};
-        server = std::make_unique<BackendServer>(BackendSettings::fromArguments(5, const_cast<char**>(argv)));
-        thread = std::thread([this] { server->run(); });
+        start(db);
         httplib::Client client("127.0.0.1", port);
-        for (int i = 0; i < 100 && !client.Get("/auth/v1/health"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const std::string anon = server->anonKey().toStdString();
         const auto signUp = client.Post("/auth/v1/signup", {{"apikey", anon}},
                                         R"({"email":"bench@example.com","password":"bench-password"})", "application/json");
@@ -56,28 +60,47 @@ struct Fixture {
             if (!r || r->status != 201) return;
             walletList += (w ? "," : "") + std::to_string(w + 1);
         }
-        // Bulk rows straight into SQLite: the REST path is not what this measures.
-        SqliteConnection sql(db);
-        WriteTransaction tx(sql);
-        SqliteStatement insert(sql.handle(),
-                               "INSERT INTO input(item, amount, date, type, user_id, wallet_id, client_uuid, created_at) "
-                               "VALUES ('Item', ?, ?, 'Expense', ?, ?, lower(hex(randomblob(16))), ?)");
-        const QDate start(2024, 1, 1);
-        for (int i = 0; i < kRows; ++i) {
-            insert.reset();
-            const QString day = start.addDays(i % 365).toString(Qt::ISODate);
-            // In the stored form of a wall-clock date-time, as the REST layer writes it.
-            insert.bindAll({static_cast<double>(i % 97), (day + "T12:00:00.000").toStdString(), userId,
-                            std::int64_t(1 + i % kWallets),
-                            (day + "T12:00:00.000+00:00").toStdString()});
-            insert.step();
+        {
+            // Bulk rows straight into SQLite: the REST path is not what this measures.
+            SqliteConnection sql(db);
+            WriteTransaction tx(sql);
+            SqliteStatement insert(sql.handle(),
+                                   "INSERT INTO input(item, amount, date, type, user_id, wallet_id, client_uuid, created_at) "
+                                   "VALUES ('Item', ?, ?, 'Expense', ?, ?, lower(hex(randomblob(16))), ?)");
+            // The month read is May 2024, the last year of either history.
+            const QDate firstDay = QDate(2025, 1, 1).addDays(-days);
+            for (int i = 0; i < kRows; ++i) {
+                insert.reset();
+                // Rows in the order they were logged: day after day, through the day's hours.
+                const QString day = firstDay.addDays(static_cast<qint64>(i) * days / kRows).toString(Qt::ISODate);
+                const QString time = QStringLiteral("T%1:%2:00.000").arg(8 + i % 12, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
+                // In the stored form of a wall-clock date-time, as the REST layer writes it.
+                insert.bindAll({static_cast<double>(i % 97), (day + time).toStdString(), userId,
+                                std::int64_t(1 + i % kWallets), (day + time + "+00:00").toStdString()});
+                insert.step();
+            }
+            tx.commit();
         }
-        tx.commit();
+        // Measured as a server started over the filled file, as after any restart.
+        stop();
+        start(db);
         ready = true;
     }
-    ~Fixture() {
+    ~Fixture() { stop(); }
+
+    void start(const std::string& db) {
+        const std::string portText = std::to_string(port);
+        const char* argv[] = {"bench", "--db", db.c_str(), "--port", portText.c_str()};
+        server = std::make_unique<BackendServer>(BackendSettings::fromArguments(5, const_cast<char**>(argv)));
+        thread = std::thread([this] { server->run(); });
+        httplib::Client client("127.0.0.1", port);
+        for (int i = 0; i < 100 && !client.Get("/auth/v1/health"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    void stop() {
+        if (!server) return;
         server->stop();
         thread.join();
+        server.reset();
     }
 
     httplib::Headers headers() const {
@@ -89,13 +112,19 @@ struct Fixture {
     }
 };
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
+constexpr int kHistoryDays = 5 * 365 + 1;
+constexpr int kDenseDays = 366;
+
+// One backend per history, set up on first use.
+Fixture& fixture(int days) {
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    auto& f = fixtures[days];
+    if (!f) f = std::make_unique<Fixture>(days);
+    return *f;
 }
 
 void BM_InputViewOneMonth(benchmark::State& state) {
-    Fixture& f = fixture();
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
     if (!f.ready) {
         state.SkipWithError("the backend has no schema to seed");
         return;
@@ -115,11 +144,17 @@ void BM_InputViewOneMonth(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(QJsonDocument::fromJson(QByteArray::fromStdString(body)).array().size());
     state.counters["kB"] = static_cast<double>(body.size()) / 1024.0;
 }
-BENCHMARK(BM_InputViewOneMonth)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InputViewOneMonth)
+    ->ArgName("history_days")
+    ->Arg(kHistoryDays)
+    ->Arg(kDenseDays)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // 64 clients for 10 seconds, each repeating the month query; counts the errors.
 void BM_SixtyFourClients(benchmark::State& state) {
-    Fixture& f = fixture();
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
     if (!f.ready) {
         state.SkipWithError("the backend has no schema to seed");
         return;
@@ -144,7 +179,7 @@ void BM_SixtyFourClients(benchmark::State& state) {
         state.counters["per_second"] = static_cast<double>(done) / 10.0;
     }
 }
-BENCHMARK(BM_SixtyFourClients)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SixtyFourClients)->ArgName("history_days")->Arg(kHistoryDays)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

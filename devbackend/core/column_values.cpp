@@ -188,46 +188,4 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-namespace {
-
-void appendNumber(std::string& out, double d) {
-    if (!std::isfinite(d)) {
-        out += "null";
-        return;
-    }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
-    out.append(buffer, result.ptr);
-}
-
-}  // namespace
-
-void appendColumnJson(std::string& out, const ColumnInfo* column, sqlite3_stmt* statement, int index) {
-    switch (sqlite3_column_type(statement, index)) {
-    case SQLITE_NULL:
-        out += "null";
-        return;
-    case SQLITE_INTEGER: {
-        const std::int64_t i = sqlite3_column_int64(statement, index);
-        if (column && column->isBool()) {
-            out += i != 0 ? "true" : "false";
-            return;
-        }
-        char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, i);
-        out.append(buffer, result.ptr);
-        return;
-    }
-    case SQLITE_FLOAT:
-        appendNumber(out, sqlite3_column_double(statement, index));
-        return;
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        const std::string_view view(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
-        if (column && column->isJson()) out += view;  // stored as compact JSON text by fromJson
-        else appendJsonString(out, view);
-    }
-    }
-}
-
 }  // namespace ColumnValues

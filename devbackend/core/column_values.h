@@ -18,8 +18,6 @@ SqlValue fromJson(const ColumnInfo* column, const QJsonValue& value);
 SqlValue fromText(const ColumnInfo* column, const QString& text);
 QJsonValue toJson(const ColumnInfo* column, const SqlValue& value);
 void appendJsonString(std::string& out, std::string_view text);
-// Column `index` of the statement's current row, written as JSON without copying it first.
-void appendColumnJson(std::string& out, const ColumnInfo* column, sqlite3_stmt* statement, int index);
 
 // "2024-05-01T10:00:00+02:00" -> "2024-05-01T08:00:00.000+00:00"; text without a zone
 // is taken as UTC. Empty when the text is no date-time.

@@ -29,9 +29,10 @@ SqliteConnection& Database::connection() {
                                 currentUserIdFunction,
                                 nullptr, nullptr);
         slot->exec("PRAGMA case_sensitive_like=ON");
-        // Reads go straight through a shared mapping of the file instead of copying every
-        // page into each connection's own cache; sorts stay in memory.
-        slot->exec("PRAGMA mmap_size=1073741824; PRAGMA temp_store=MEMORY");
+        // Each connection caches up to 8 MB of pages (a month of a busy user's rows and
+        // what they join), and sorts stay in memory. Reading through a memory mapping of
+        // the file instead measured slower here: every page it hands out is set up anew.
+        slot->exec("PRAGMA cache_size=-8192; PRAGMA temp_store=MEMORY");
     }
     return *slot;
 }

@@ -125,6 +125,9 @@ void createIndexes(SqliteConnection& db, const SchemaCatalog& catalog) {
     }
     if (const RelationInfo* input = catalog.relation("input"); input && input->hasColumn("date"))
         db.exec("CREATE INDEX IF NOT EXISTS idx_input_wallet_date ON input(wallet_id, date)");
+    // A period across several wallets, newest first, read in date order without a sort.
+    if (const RelationInfo* input = catalog.relation("input"); input && input->hasColumn("date") && input->hasColumn("wallet_id"))
+        db.exec("CREATE INDEX IF NOT EXISTS idx_input_date_wallet ON input(date, wallet_id)");
 }
 
 void createBookkeeping(SqliteConnection& db) {
@@ -276,4 +279,8 @@ void SchemaBuilder::apply(SqliteConnection& db, SchemaCatalog& catalog) {
     createViews(db);
     tx.commit();
     completeViewColumns(db, catalog);
+    // Planner statistics for the rows already stored, so that a period across wallets is
+    // read through the date index rather than gathered wallet by wallet and sorted.
+    // Sampled, so that a large file still starts at once.
+    db.exec("PRAGMA analysis_limit=2000; ANALYZE");
 }

@@ -6,6 +6,7 @@
 
 #include "core/api_error.h"
 #include "core/column_values.h"
+#include "core/json_rows_writer.h"
 #include "rest/constraint_errors.h"
 #include "rest/rest_query.h"
 #include "rest/sql_builder.h"
@@ -161,12 +162,10 @@ HttpReply RestService::get(const RelationInfo& relation, const RestRequest& requ
                          request.accept);
     // Lists are written straight from the statement as text: building JSON objects
     // first costs more than the query itself.
-    std::vector<std::string> keys;
+    std::vector<QString> keys;
     std::vector<const ColumnInfo*> infos;
     for (const SelectItem& item : columns) {
-        std::string key;
-        ColumnValues::appendJsonString(key, item.alias.toStdString());
-        keys.push_back(key + ':');
+        keys.push_back(item.alias);
         infos.push_back(relation.column(item.column));
     }
     SqliteStatement statement(db_.connection().handle(), sql.toStdString());
@@ -174,19 +173,9 @@ HttpReply RestService::get(const RelationInfo& relation, const RestRequest& requ
     // Start at the size of this thread's last list so that a large reply is not copied
     // over and over while it grows.
     thread_local size_t lastSize = 0;
-    std::string out;
-    out.reserve(lastSize + lastSize / 8 + 64);
-    out += '[';
-    for (bool first = true; statement.step(); first = false) {
-        out += first ? "{" : ",{";
-        for (size_t i = 0; i < columns.size(); ++i) {
-            if (i) out += ',';
-            out += keys[i];
-            ColumnValues::appendColumnJson(out, infos[i], statement.handle(), static_cast<int>(i));
-        }
-        out += '}';
-    }
-    out += ']';
+    JsonRowsWriter writer(keys, infos, lastSize + lastSize / 8);
+    while (statement.step()) writer.appendRow(statement.handle());
+    std::string out = writer.finish();
     lastSize = out.size();
     return HttpReply::fromJsonText(200, std::move(out));
 }
