@@ -5,21 +5,13 @@
 
 // Failures answer in the backend's JSON form with the matching status, and nothing
 // a client writes into a query string reaches SQL as code.
-class RestErrorsTest : public ::testing::Test {
+class RestErrorsTest : public WalletOwnerBackendTest {
 protected:
     void SetUp() override {
-        if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
-        ASSERT_TRUE(backend.start());
-        http = std::make_unique<BackendHttp>(backend);
-        user = http->signUp("errors@example.com");
-        wallet = http->insert("wallet", {{"name", "W"}, {"user_id", user.id}}, user).value("id").toInteger();
+        WalletOwnerBackendTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         http->insert("input", {{"item", "Coffee"}, {"user_id", user.id}, {"wallet_id", wallet}}, user);
     }
-
-    BackendProcess backend;
-    std::unique_ptr<BackendHttp> http;
-    TestUser user;
-    qint64 wallet = 0;
 };
 
 TEST_F(RestErrorsTest, ConstraintViolationsCarryTheirCodes) {

@@ -6,14 +6,11 @@
 
 // The query-string filters the app sends, run against a real backend over rows
 // chosen so that each filter picks a different set.
-class RestFiltersTest : public ::testing::Test {
+class RestFiltersTest : public WalletOwnerBackendTest {
 protected:
     void SetUp() override {
-        if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
-        ASSERT_TRUE(backend.start());
-        http = std::make_unique<BackendHttp>(backend);
-        user = http->signUp("filters@example.com");
-        wallet = http->insert("wallet", {{"name", "W"}, {"user_id", user.id}}, user).value("id").toInteger();
+        WalletOwnerBackendTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         const QJsonArray rows{
             QJsonObject{{"item", "Coffee"}, {"amount", 4.5}, {"date", "2024-05-01"}, {"note", QJsonValue::Null}},
             QJsonObject{{"item", "lunch, with (friends)."}, {"amount", 12}, {"date", "2024-05-10"}, {"note", "work"}},
@@ -35,11 +32,6 @@ protected:
         for (const QJsonValue& v : r.array()) out << v.toObject().value("item").toString();
         return out;
     }
-
-    BackendProcess backend;
-    std::unique_ptr<BackendHttp> http;
-    TestUser user;
-    qint64 wallet = 0;
 };
 
 TEST_F(RestFiltersTest, EachOperatorSelectsTheRightRows) {

@@ -6,21 +6,7 @@
 
 // List replies are written straight from SQLite as text, single rows and written rows
 // through JSON objects. Both must give the client the same values back.
-class RestListReplyTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
-        ASSERT_TRUE(backend.start());
-        http = std::make_unique<BackendHttp>(backend);
-        user = http->signUp("lists@example.com");
-        wallet = http->insert("wallet", {{"name", "W"}, {"user_id", user.id}}, user).value("id").toInteger();
-    }
-
-    BackendProcess backend;
-    std::unique_ptr<BackendHttp> http;
-    TestUser user;
-    qint64 wallet = 0;
-};
+class RestListReplyTest : public WalletOwnerBackendTest {};
 
 TEST_F(RestListReplyTest, ListReadsBackEveryValueAsWritten) {
     // Long enough, and dense enough in characters that need escaping, to outgrow the
