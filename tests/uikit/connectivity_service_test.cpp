@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "event_loop.h"
+#include "kivo/internationalization/localizations_scope.h"
 #include "kivo/presenter/app_presenter.h"
 #include "qml_test_helper.h"
 #include "services/connectivity/connectivity_mixin.h"
@@ -166,4 +167,19 @@ TEST_F(ConnectivityServiceTest, OfflineBannerShowsTheMessageWhenProbesFailAndSta
     qml.click(QStringLiteral("checkInternetClose"));
     EXPECT_TRUE(h.service->offlineBannerDismissed());
     EXPECT_FALSE(qml.find(QStringLiteral("checkInternetWidget"))->isVisible());
+}
+
+TEST_F(ConnectivityServiceTest, OfflineBannerFollowsALanguageChange) {
+    Harness h = installService({{closedPortUrl(), true}});
+    ASSERT_TRUE(waitUntil([&] { return !h.service->isConnected(); }));
+    QmlTestHelper qml;
+    ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/uikit/qml/OfflineBannerHarness.qml"))) << qml.errors().toStdString();
+    QQuickItem* text = qml.find(QStringLiteral("checkInternetText"));
+    ASSERT_NE(text, nullptr);
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("ja"));
+    const QString japanese = FFLocalizations(FFLocalizations::createLocale(QStringLiteral("ja"))).getText("er4f237b");
+    EXPECT_EQ(text->property("text").toString(), japanese);
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+    EXPECT_EQ(text->property("text").toString(),
+              QStringLiteral("You're offline. Some features aren't available right now."));
 }

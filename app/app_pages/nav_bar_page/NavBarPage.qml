@@ -62,7 +62,7 @@ Item {
                         }
                         KivoText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: LocalizationsScope.languageCode, LocalizationsScope.getText(tab.modelData.labelKey)
+                            text: CatalogueText.get(tab.modelData.labelKey, LocalizationsScope.languageCode)
                             textStyle: KivoTheme.labelSmall
                             color: tab.selected ? KivoTheme.primary : KivoTheme.secondaryText
                         }

@@ -83,7 +83,7 @@ Item {
                 FFButtonWidget {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 4
-                    text: LocalizationsScope.languageCode, LocalizationsScope.getText("n48g0015")
+                    text: CatalogueText.get("n48g0015", LocalizationsScope.languageCode)
                     action: function () { root.closeRequested() }
                     options.height: 40
                     options.paddingHorizontal: 20

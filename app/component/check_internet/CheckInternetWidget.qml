@@ -24,7 +24,7 @@ Item {
             objectName: "checkInternetText"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: LocalizationsScope.languageCode, LocalizationsScope.getText(banner.messageKey)
+            text: CatalogueText.get(banner.messageKey, LocalizationsScope.languageCode)
             textStyle: KivoTheme.bodyMedium
         }
         Item {

@@ -33,7 +33,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: LocalizationsScope.languageCode, LocalizationsScope.getText("featoff1")
+            text: CatalogueText.get("featoff1", LocalizationsScope.languageCode)
             textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {color: KivoTheme.secondaryText})
         }
     }

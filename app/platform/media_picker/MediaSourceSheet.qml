@@ -73,13 +73,13 @@ Drawer {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 12
             Layout.bottomMargin: 12
-            text: LocalizationsScope.languageCode, MediaSourceTexts.titleText()
+            text: MediaSourceTexts.titleText(LocalizationsScope.languageCode)
             textStyle: TextStyleHelper.override(KivoTheme.bodyLarge, {color: KivoTheme.secondaryText})
         }
         SourceRow { objectName: "sourcePhotoGallery"; iconName: "photo_library"; index: 0
-                    label: LocalizationsScope.languageCode, MediaSourceTexts.photoGalleryText() }
+                    label: MediaSourceTexts.photoGalleryText(LocalizationsScope.languageCode) }
         SourceRow { objectName: "sourceCamera"; iconName: "photo_camera"; index: 1
-                    label: LocalizationsScope.languageCode, MediaSourceTexts.cameraText() }
+                    label: MediaSourceTexts.cameraText(LocalizationsScope.languageCode) }
         Item { Layout.preferredHeight: 16 }
     }
 }

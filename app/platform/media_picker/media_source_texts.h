@@ -17,8 +17,11 @@ public:
     static QString photoGallery(const FFLocalizations& l = FFLocalizations::of());
     static QString camera(const FFLocalizations& l = FFLocalizations::of());
 
-    // The same, in the app's current language, for the sheet's view.
-    Q_INVOKABLE QString titleText() const { return title(); }
-    Q_INVOKABLE QString photoGalleryText() const { return photoGallery(); }
-    Q_INVOKABLE QString cameraText() const { return camera(); }
+    // The same for the sheet's view; taking the language makes its bindings follow a change.
+    Q_INVOKABLE QString titleText(const QString& languageCode) const { return title(in(languageCode)); }
+    Q_INVOKABLE QString photoGalleryText(const QString& languageCode) const { return photoGallery(in(languageCode)); }
+    Q_INVOKABLE QString cameraText(const QString& languageCode) const { return camera(in(languageCode)); }
+
+private:
+    static FFLocalizations in(const QString& languageCode) { return FFLocalizations(FFLocalizations::createLocale(languageCode)); }
 };

@@ -62,7 +62,7 @@ Item {
                     objectName: "searchPageField"
                     Layout.fillWidth: true
                     background: Item {}
-                    placeholderText: LocalizationsScope.languageCode, LocalizationsScope.getText("eog19nua")
+                    placeholderText: CatalogueText.get("eog19nua", LocalizationsScope.languageCode)
                     font.family: KivoTheme.bodyMedium.font.family
                     font.pixelSize: 15
                     onTextEdited: search.textEdited(text)
@@ -183,8 +183,8 @@ Item {
                     objectName: "searchEmpty"
                     Layout.fillWidth: true
                     visible: search.listModel.count === 0
-                    title: LocalizationsScope.languageCode, LocalizationsScope.getText("kk0h3d8f")
-                    message: LocalizationsScope.languageCode, LocalizationsScope.getText("151l029k")
+                    title: CatalogueText.get("kk0h3d8f", LocalizationsScope.languageCode)
+                    message: CatalogueText.get("151l029k", LocalizationsScope.languageCode)
                 }
                 Item { Layout.fillHeight: true; visible: search.listModel.count === 0 }
             }

@@ -41,7 +41,7 @@ Popup {
                 Layout.fillWidth: true
                 KivoText {
                     Layout.fillWidth: true
-                    text: LocalizationsScope.languageCode, LocalizationsScope.getText(modelData.key)
+                    text: CatalogueText.get(modelData.key, LocalizationsScope.languageCode)
                     textStyle: KivoTheme.bodyLarge
                 }
                 KivoText { text: modelData.text || ""; textStyle: KivoTheme.titleSmall }

@@ -31,7 +31,7 @@ Popup {
         spacing: 8
         KivoText {
             visible: sheet.kind === "period"
-            text: LocalizationsScope.languageCode, LocalizationsScope.getText("mfrhxzhc")
+            text: CatalogueText.get("mfrhxzhc", LocalizationsScope.languageCode)
             textStyle: KivoTheme.titleMedium
         }
         Repeater {
@@ -40,7 +40,7 @@ Popup {
                 required property var modelData
                 objectName: "periodKind_" + modelData.kind
                 Layout.fillWidth: true
-                text: LocalizationsScope.languageCode, LocalizationsScope.getText(modelData.key)
+                text: CatalogueText.get(modelData.key, LocalizationsScope.languageCode)
                 options.color: sheet.pageState && sheet.pageState.periodKind === modelData.kind ? KivoTheme.primary : KivoTheme.lightGrey
                 options.textStyle: TextStyleHelper.override(KivoTheme.bodyLarge, {
                     color: sheet.pageState && sheet.pageState.periodKind === modelData.kind ? "white" : KivoTheme.primaryText})

@@ -88,7 +88,7 @@ Item {
                         objectName: "searchField"
                         Layout.fillWidth: true
                         background: Item {}
-                        placeholderText: LocalizationsScope.languageCode, LocalizationsScope.getText("eog19nua")
+                        placeholderText: CatalogueText.get("eog19nua", LocalizationsScope.languageCode)
                         font.family: KivoTheme.bodyMedium.font.family
                         font.pixelSize: 14
                         inputMethodHints: Qt.ImhNoPredictiveText
@@ -110,7 +110,7 @@ Item {
             Layout.preferredHeight: 44
             KivoText {
                 Layout.fillWidth: true
-                text: LocalizationsScope.languageCode, LocalizationsScope.getText("53dkp6vc")
+                text: CatalogueText.get("53dkp6vc", LocalizationsScope.languageCode)
                 textStyle: KivoTheme.headlineSmall
             }
             KivoIconButton {
