@@ -7,7 +7,8 @@ Rectangle {
     id: host
     required property RoutePageEntry entry
     required property AppRouter router
-    objectName: "routePage_" + entry.routeName
+    // The entry is gone for a moment while a replaced page is torn down.
+    objectName: entry ? "routePage_" + entry.routeName : ""
     color: KivoTheme.primaryBackground
 
     function load() {
