@@ -1,5 +1,6 @@
 #include "core/database.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -18,23 +19,34 @@ void currentUserIdFunction(sqlite3_context* context, int, sqlite3_value**) {
 Database::Database(std::string path) : path_(std::move(path)) {}
 
 SqliteConnection& Database::connection() {
+    struct Slot {
+        std::unique_ptr<SqliteConnection> connection;
+        std::chrono::steady_clock::time_point lastOptimized;
+    };
     // Keyed by database so that a process with several backends (the benchmark) keeps them apart.
-    thread_local std::map<const Database*, std::unique_ptr<SqliteConnection>> connections;
-    auto& slot = connections[this];
-    if (!slot) {
-        slot = std::make_unique<SqliteConnection>(path_);
+    thread_local std::map<const Database*, Slot> connections;
+    Slot& slot = connections[this];
+    const auto now = std::chrono::steady_clock::now();
+    if (!slot.connection) {
+        slot.connection = std::make_unique<SqliteConnection>(path_);
+        slot.lastOptimized = now;
+        SqliteConnection& db = *slot.connection;
         // Row-level rules and views read the caller through current_user_id(). The caller
         // is fixed for a statement's whole run, so SQLite may compute it once per run.
-        sqlite3_create_function(slot->handle(), "current_user_id", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                currentUserIdFunction,
-                                nullptr, nullptr);
-        slot->exec("PRAGMA case_sensitive_like=ON");
+        sqlite3_create_function(db.handle(), "current_user_id", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                currentUserIdFunction, nullptr, nullptr);
+        db.exec("PRAGMA case_sensitive_like=ON");
         // Each connection caches up to 8 MB of pages (a month of a busy user's rows and
         // what they join), and sorts stay in memory. Reading through a memory mapping of
         // the file instead measured slower here: every page it hands out is set up anew.
-        slot->exec("PRAGMA cache_size=-8192; PRAGMA temp_store=MEMORY");
+        db.exec("PRAGMA cache_size=-8192; PRAGMA temp_store=MEMORY");
+    } else if (now - slot.lastOptimized > std::chrono::hours(1)) {
+        // Connections live as long as the server: refresh the planner statistics of the
+        // tables this one has seen grow, as SQLite advises for long-lived connections.
+        slot.lastOptimized = now;
+        slot.connection->exec("PRAGMA analysis_limit=400; PRAGMA optimize");
     }
-    return *slot;
+    return *slot.connection;
 }
 
 void Database::notifyChanged() {
