@@ -154,7 +154,7 @@ TEST_F(ConnectivityServiceTest, MixinRebuildsOnChangesOnlyWhileThePageLives) {
     EXPECT_EQ(rebuilds, 1);
 }
 
-TEST_F(ConnectivityServiceTest, OfflineBannerShowsTheMessageWhenProbesFailAndStaysDismissed) {
+TEST_F(ConnectivityServiceTest, OfflineBannerShowsTheMessageInTheCurrentLanguageAndStaysDismissed) {
     Harness h = installService({{closedPortUrl(), true}});
     ASSERT_TRUE(waitUntil([&] { return !h.service->isConnected(); }));
     QmlTestHelper qml;
@@ -162,24 +162,16 @@ TEST_F(ConnectivityServiceTest, OfflineBannerShowsTheMessageWhenProbesFailAndSta
     QQuickItem* text = qml.find(QStringLiteral("checkInternetText"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isVisible());
+    const QString english = QStringLiteral("You're offline. Some features aren't available right now.");
+    EXPECT_EQ(text->property("text").toString(), english);
+
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("ja"));
     EXPECT_EQ(text->property("text").toString(),
-              QStringLiteral("You're offline. Some features aren't available right now."));
+              FFLocalizations(FFLocalizations::createLocale(QStringLiteral("ja"))).getText("er4f237b"));
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+    EXPECT_EQ(text->property("text").toString(), english);
+
     qml.click(QStringLiteral("checkInternetClose"));
     EXPECT_TRUE(h.service->offlineBannerDismissed());
     EXPECT_FALSE(qml.find(QStringLiteral("checkInternetWidget"))->isVisible());
-}
-
-TEST_F(ConnectivityServiceTest, OfflineBannerFollowsALanguageChange) {
-    Harness h = installService({{closedPortUrl(), true}});
-    ASSERT_TRUE(waitUntil([&] { return !h.service->isConnected(); }));
-    QmlTestHelper qml;
-    ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/uikit/qml/OfflineBannerHarness.qml"))) << qml.errors().toStdString();
-    QQuickItem* text = qml.find(QStringLiteral("checkInternetText"));
-    ASSERT_NE(text, nullptr);
-    LocalizationsScope::instance().setAppLanguage(QStringLiteral("ja"));
-    const QString japanese = FFLocalizations(FFLocalizations::createLocale(QStringLiteral("ja"))).getText("er4f237b");
-    EXPECT_EQ(text->property("text").toString(), japanese);
-    LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
-    EXPECT_EQ(text->property("text").toString(),
-              QStringLiteral("You're offline. Some features aren't available right now."));
 }
