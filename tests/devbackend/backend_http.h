@@ -129,36 +129,45 @@ private:
     QString anonKey_;
 };
 
-// A running backend with one signed-up user who owns a wallet.
-class WalletOwnerBackendTest : public ::testing::Test {
+// A running backend and plain HTTP to it.
+class RunningBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
         ASSERT_TRUE(backend.start());
         http = std::make_unique<BackendHttp>(backend);
+    }
+    // Whether SetUp got as far as a running backend, for fixtures that build on it.
+    bool running() const { return !IsSkipped() && !HasFatalFailure(); }
+
+    BackendProcess backend;
+    std::unique_ptr<BackendHttp> http;
+};
+
+// A running backend with one signed-up user who owns a wallet.
+class WalletOwnerBackendTest : public RunningBackendTest {
+protected:
+    void SetUp() override {
+        RunningBackendTest::SetUp();
+        if (!running()) return;
         user = http->signUp("owner@example.com");
         wallet = http->insert("wallet", {{"name", "W"}, {"user_id", user.id}}, user).value("id").toInteger();
     }
 
-    BackendProcess backend;
-    std::unique_ptr<BackendHttp> http;
     TestUser user;
     qint64 wallet = 0;
 };
 
 // A running backend with two signed-up users, Alice and Bob, for tests about what one
 // user may do with the other's rows.
-class TwoUserBackendTest : public ::testing::Test {
+class TwoUserBackendTest : public RunningBackendTest {
 protected:
     void SetUp() override {
-        if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
-        ASSERT_TRUE(backend.start());
-        http = std::make_unique<BackendHttp>(backend);
+        RunningBackendTest::SetUp();
+        if (!running()) return;
         alice = http->signUp("alice@example.com");
         bob = http->signUp("bob@example.com");
     }
 
-    BackendProcess backend;
-    std::unique_ptr<BackendHttp> http;
     TestUser alice, bob;
 };

@@ -9,7 +9,7 @@ class BackendViewsTest : public TwoUserBackendTest {
 protected:
     void SetUp() override {
         TwoUserBackendTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!running()) return;
         http->insert("profile", {{"id", alice.id}, {"name", "Alice"}}, alice);
         http->insert("profile", {{"id", bob.id}, {"name", "Bob"}}, bob);
         wallet = http->insert("wallet", {{"name", "Home"}, {"currency_code", "EUR"}, {"user_id", alice.id}}, alice)

@@ -10,7 +10,7 @@ class BankFunctionsTest : public TwoUserBackendTest {
 protected:
     void SetUp() override {
         TwoUserBackendTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!running()) return;
         wallet = http->insert("wallet", {{"name", "Checking"}, {"user_id", alice.id}}, alice).value("id").toInteger();
     }
 

@@ -9,7 +9,7 @@ class RestErrorsTest : public WalletOwnerBackendTest {
 protected:
     void SetUp() override {
         WalletOwnerBackendTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!running()) return;
         http->insert("input", {{"item", "Coffee"}, {"user_id", user.id}, {"wallet_id", wallet}}, user);
     }
 };

@@ -10,7 +10,7 @@ class RestFiltersTest : public WalletOwnerBackendTest {
 protected:
     void SetUp() override {
         WalletOwnerBackendTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (!running()) return;
         const QJsonArray rows{
             QJsonObject{{"item", "Coffee"}, {"amount", 4.5}, {"date", "2024-05-01"}, {"note", QJsonValue::Null}},
             QJsonObject{{"item", "lunch, with (friends)."}, {"amount", 12}, {"date", "2024-05-10"}, {"note", "work"}},

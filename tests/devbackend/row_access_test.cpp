@@ -40,15 +40,12 @@ QJsonValue sampleValue(const QString& type) {
 
 }  // namespace
 
-class RowAccessTest : public ::testing::Test {
+class RowAccessTest : public TwoUserBackendTest {
 protected:
     void SetUp() override {
-        if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
-        ASSERT_TRUE(backend.start());
-        http = std::make_unique<BackendHttp>(backend);
+        TwoUserBackendTest::SetUp();
+        if (!running()) return;
         for (const QJsonValue& v : describedRelations()) relations.insert(v.toObject().value("name").toString(), v.toObject());
-        alice = http->signUp("alice@example.com");
-        bob = http->signUp("bob@example.com");
         for (const TestUser* u : {&alice, &bob}) http->insert("profile", {{"id", u->id}, {"name", "P"}}, *u);
     }
 
@@ -84,11 +81,8 @@ protected:
         return made.value(key);
     }
 
-    BackendProcess backend;
-    std::unique_ptr<BackendHttp> http;
     QMap<QString, QJsonObject> relations;
     QMap<QString, QJsonValue> made;
-    TestUser alice, bob;
 };
 
 TEST_F(RowAccessTest, OtherUsersAndTheAnonymousKeyCannotReachARow) {

@@ -26,23 +26,37 @@ bool BackendProcess::start(const QStringList& extraArgs, int readyTimeoutMs) {
         dir_ = std::make_unique<QTemporaryDir>();
         dbPath_ = dir_->filePath(QStringLiteral("backend.db"));
     }
-    port_ = freePort();
-    process_ = std::make_unique<QProcess>();
-    process_->setProcessChannelMode(QProcess::MergedChannels);
-    process_->setWorkingDirectory(dir_->path());
-    QStringList args{QStringLiteral("--db"), dbPath_, QStringLiteral("--port"), QString::number(port_)};
-    args << extraArgs;
-    process_->start(binaryPath(), args);
-    if (!process_->waitForStarted(5000)) return false;
-    return waitHealthy(readyTimeoutMs);
+    // Tests run in parallel: another one's process can take the free port before ours
+    // binds it. Ours then exits at once, and the start is tried again on another port.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        port_ = freePort();
+        process_ = std::make_unique<QProcess>();
+        process_->setProcessChannelMode(QProcess::MergedChannels);
+        process_->setWorkingDirectory(dir_->path());
+        QStringList args{QStringLiteral("--db"), dbPath_, QStringLiteral("--port"), QString::number(port_)};
+        args << extraArgs;
+        process_->start(binaryPath(), args);
+        if (!process_->waitForStarted(5000)) return false;
+        if (waitHealthy(readyTimeoutMs)) return true;
+        if (process_->state() == QProcess::Running) return false;
+        output_ += process_->readAll();
+    }
+    return false;
 }
 
 bool BackendProcess::waitHealthy(int timeoutMs) {
     QNetworkAccessManager nam;
     QElapsedTimer timer;
     timer.start();
+    // Only once this process says it listens is the port its own and not another test's.
+    const qsizetype outputStart = output_.size();
     while (timer.elapsed() < timeoutMs) {
         if (process_->state() != QProcess::Running) return false;
+        if (output_.indexOf("[backend] listening on", outputStart) < 0) {
+            process_->waitForReadyRead(50);
+            output_ += process_->readAll();
+            continue;
+        }
         QNetworkRequest request(QUrl(baseUrl() + QStringLiteral("/auth/v1/health")));
         QNetworkReply* reply = nam.get(request);
         waitUntil([reply] { return reply->isFinished(); }, 2000);
