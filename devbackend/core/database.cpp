@@ -1,6 +1,7 @@
 #include "core/database.h"
 
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -40,11 +41,16 @@ SqliteConnection& Database::connection() {
         // what they join), and sorts stay in memory. Reading through a memory mapping of
         // the file instead measured slower here: every page it hands out is set up anew.
         db.exec("PRAGMA cache_size=-8192; PRAGMA temp_store=MEMORY");
-    } else if (now - slot.lastOptimized > std::chrono::hours(1)) {
+    } else if (now - slot.lastOptimized > std::chrono::hours(1) && sqlite3_get_autocommit(slot.connection->handle())) {
         // Connections live as long as the server: refresh the planner statistics of the
         // tables this one has seen grow, as SQLite advises for long-lived connections.
+        // Only between transactions, and never at the cost of the request at hand.
         slot.lastOptimized = now;
-        slot.connection->exec("PRAGMA analysis_limit=400; PRAGMA optimize");
+        try {
+            slot.connection->exec("PRAGMA analysis_limit=400; PRAGMA optimize");
+        } catch (const SqliteError& e) {
+            std::fprintf(stderr, "[backend] planner statistics not refreshed: %s\n", e.what());
+        }
     }
     return *slot.connection;
 }
