@@ -6,9 +6,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimeZone>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 
 #include "core/api_error.h"
 
@@ -165,27 +162,6 @@ QJsonValue toJson(const ColumnInfo* column, const SqlValue& value) {
         if (doc.isArray() && !doc.array().isEmpty()) return doc.array().first();
     }
     return QString::fromStdString(s);
-}
-
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    // Copy runs of characters that need no escaping in one go.
-    size_t run = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(text.data() + run, i - run);
-        run = i + 1;
-        if (c == '"') out += "\\\"";
-        else if (c == '\\') out += "\\\\";
-        else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        }
-    }
-    out.append(text.data() + run, text.size() - run);
-    out += '"';
 }
 
 }  // namespace ColumnValues

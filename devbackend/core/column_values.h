@@ -2,7 +2,6 @@
 
 #include <QJsonValue>
 #include <QString>
-#include <string_view>
 
 #include "core/schema_catalog.h"
 #include "core/sqlite_connection.h"
@@ -17,7 +16,6 @@ SqlValue fromJson(const ColumnInfo* column, const QJsonValue& value);
 // A filter operand written in a query string.
 SqlValue fromText(const ColumnInfo* column, const QString& text);
 QJsonValue toJson(const ColumnInfo* column, const SqlValue& value);
-void appendJsonString(std::string& out, std::string_view text);
 
 // "2024-05-01T10:00:00+02:00" -> "2024-05-01T08:00:00.000+00:00"; text without a zone
 // is taken as UTC. Empty when the text is no date-time.

@@ -4,13 +4,38 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/column_values.h"
-
 namespace {
 
 // The most a number takes as text: 20 digits and a sign for an integer, and
 // std::to_chars' shortest form of a double stays under 25 characters.
 constexpr size_t kNumberRoom = 32;
+
+// Writes `text` as a quoted JSON string at `out`, which has room for text.size() * 6 + 2
+// characters; gives the end of what it wrote.
+char* writeEscaped(char* out, std::string_view text) {
+    *out++ = '"';
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        std::memcpy(out, text.data() + run, i - run);
+        out += i - run;
+        run = i + 1;
+        *out++ = '\\';
+        if (c == '"' || c == '\\') {
+            *out++ = static_cast<char>(c);
+        } else {
+            static constexpr char hex[] = "0123456789abcdef";
+            const char escaped[5] = {'u', '0', '0', hex[c >> 4], hex[c & 15]};
+            std::memcpy(out, escaped, 5);
+            out += 5;
+        }
+    }
+    std::memcpy(out, text.data() + run, text.size() - run);
+    out += text.size() - run;
+    *out++ = '"';
+    return out;
+}
 
 }  // namespace
 
@@ -19,9 +44,13 @@ JsonRowsWriter::JsonRowsWriter(const std::vector<QString>& keys, const std::vect
     rowReserve_ = 3;  // ",{" and "}"
     for (size_t i = 0; i < keys.size(); ++i) {
         Column c;
-        if (i) c.key += ',';
-        ColumnValues::appendJsonString(c.key, keys[i].toStdString());
-        c.key += ':';
+        const std::string name = keys[i].toStdString();
+        c.key.resize(name.size() * 6 + 4);
+        char* out = c.key.data();
+        if (i) *out++ = ',';
+        out = writeEscaped(out, name);
+        *out++ = ':';
+        c.key.resize(static_cast<size_t>(out - c.key.data()));
         const ColumnInfo* info = i < columns.size() ? columns[i] : nullptr;
         if (info && info->isBool()) c.form = Form::Bool;
         else if (info && info->isJson()) c.form = Form::JsonText;
@@ -45,29 +74,7 @@ void JsonRowsWriter::put(const char* text, size_t size) {
 void JsonRowsWriter::putEscaped(std::string_view text) {
     // Room for the quotes and the worst case, every character written as \u00XX.
     ensure(text.size() * 6 + 2);
-    char* out = buffer_.data() + used_;
-    *out++ = '"';
-    size_t run = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        std::memcpy(out, text.data() + run, i - run);
-        out += i - run;
-        run = i + 1;
-        *out++ = '\\';
-        if (c == '"' || c == '\\') {
-            *out++ = static_cast<char>(c);
-        } else {
-            static constexpr char hex[] = "0123456789abcdef";
-            const char escaped[5] = {'u', '0', '0', hex[c >> 4], hex[c & 15]};
-            std::memcpy(out, escaped, 5);
-            out += 5;
-        }
-    }
-    std::memcpy(out, text.data() + run, text.size() - run);
-    out += text.size() - run;
-    *out++ = '"';
-    used_ = static_cast<size_t>(out - buffer_.data());
+    used_ = static_cast<size_t>(writeEscaped(buffer_.data() + used_, text) - buffer_.data());
 }
 
 void JsonRowsWriter::appendRow(sqlite3_stmt* statement) {
