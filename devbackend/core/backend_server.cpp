@@ -194,7 +194,7 @@ struct BackendServer::Impl {
                 const QJsonValue cp = body.value("checkpoint");
                 const QString checkpoint = cp.isDouble() ? QString::number(cp.toInteger()) : cp.toString();
                 stream(res, "application/x-ndjson", QString::fromStdString(req.path),
-                       [this, who, checkpoint](const auto& write) { sync->serve(who, checkpoint, write); });
+                       [this, who, checkpoint](const auto& write) { sync->serve(who, checkpoint, write, settings.syncKeepAliveMs); });
             } catch (const ApiError& e) {
                 write(res, HttpReply{e.status, e.toJson(), "application/json", {}, {}});
             }

@@ -12,7 +12,8 @@ namespace {
 const char* kUsage =
     "usage: dovra-backend --db FILE [--port N] [--host ADDRESS] [--seed demo] [--print-anon-key]\n"
     "                     [--token-lifetime SECONDS] [--admin-token-file FILE] [--remote-config FILE]\n"
-    "                     [--allow-redirect URL-PREFIX]... [--sync-log-keep N]";
+    "                     [--allow-redirect URL-PREFIX]... [--sync-log-keep N]\n"
+    "                     [--sync-keepalive-ms N]";
 
 QByteArray readTrimmed(const QString& path) {
     QFile f(path);
@@ -55,9 +56,12 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
         else if (arg == "--remote-config") s.remoteConfigFile = value(i);
         else if (arg == "--allow-redirect") s.allowedRedirects << value(i);
         else if (arg == "--sync-log-keep") s.syncLogKeep = value(i).toLongLong();
+        else if (arg == "--sync-keepalive-ms") s.syncKeepAliveMs = value(i).toInt();
         else throw std::runtime_error(std::string("unknown argument ") + argv[i] + "\n" + kUsage);
     }
-    if (s.databasePath.isEmpty() || s.port <= 0 || s.tokenLifetimeSeconds <= 0 || s.syncLogKeep < 1) throw std::runtime_error(kUsage);
+    if (s.databasePath.isEmpty() || s.port <= 0 || s.tokenLifetimeSeconds <= 0 || s.syncLogKeep < 1 ||
+        s.syncKeepAliveMs < 1)
+        throw std::runtime_error(kUsage);
     if (const QByteArray lifetime = qgetenv("DOVRA_BACKEND_TOKEN_LIFETIME"); !lifetime.isEmpty())
         s.tokenLifetimeSeconds = lifetime.toInt();
 

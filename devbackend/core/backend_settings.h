@@ -25,6 +25,9 @@ struct BackendSettings {
     // How many recorded changes the sync log keeps for resuming streams (--sync-log-keep);
     // a client whose checkpoint is older gets a full snapshot.
     qint64 syncLogKeep = 100000;
+    // How long a sync stream may stay without a line before it gets a keep-alive
+    // (--sync-keepalive-ms).
+    int syncKeepAliveMs = 10000;
     QString demoPassword = QStringLiteral("demo-password");  // DOVRA_BACKEND_DEMO_PASSWORD
     // Where the test bank's link page sends the browser when done (DOVRA_BACKEND_BANK_CALLBACK).
     QString bankCallbackUrl = QStringLiteral("http://localhost/cas_callback");

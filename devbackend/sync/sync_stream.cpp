@@ -1,6 +1,7 @@
 #include "sync/sync_stream.h"
 
 #include <QJsonDocument>
+#include <chrono>
 #include <limits>
 
 #include "core/schema_builder.h"
@@ -137,8 +138,15 @@ bool SyncStream::sendChanges(const Caller& caller, std::int64_t from, std::int64
     return true;
 }
 
-void SyncStream::serve(const Caller& caller, const QString& checkpoint, const Writer& write, int keepAliveMs) {
+void SyncStream::serve(const Caller& caller, const QString& checkpoint, const Writer& writeLine, int keepAliveMs) {
     CallerScope scope(caller);
+    // The keep-alive counts from the last line this client got: others' writes wake the
+    // loop without sending it anything.
+    auto lastLine = std::chrono::steady_clock::now();
+    const Writer write = [&](const std::string& bytes) {
+        lastLine = std::chrono::steady_clock::now();
+        return writeLine(bytes);
+    };
     pruneChangeLog();
     // Until its snapshot or catch-up is sent, this stream holds the whole log in place.
     auto position = track(0);
@@ -189,8 +197,11 @@ void SyncStream::serve(const Caller& caller, const QString& checkpoint, const Wr
             if (!write(completeLine(last))) return;
             continue;  // there may be more than one batch waiting
         }
-        const std::uint64_t now = db_.waitForChange(generation, keepAliveMs);
-        if (now == generation && !write(line(QJsonObject{{"type", "keepalive"}}))) return;
-        generation = now;
+        const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - lastLine);
+        if (quiet.count() >= keepAliveMs) {
+            if (!write(line(QJsonObject{{"type", "keepalive"}}))) return;
+            continue;
+        }
+        generation = db_.waitForChange(generation, keepAliveMs - int(quiet.count()));
     }
 }

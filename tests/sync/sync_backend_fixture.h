@@ -26,16 +26,16 @@ protected:
         DataRootTest::SetUp();
         if (!schemaDescribed()) GTEST_SKIP() << "the backend's schema description is not in this checkout";
         qputenv("DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken);
-        const bool started = backend.start();
+        const bool started = backend.start(backendArguments());
         qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
         ASSERT_TRUE(started) << backend.output().toStdString();
         http = std::make_unique<BackendHttp>(backend);
         BuildSettings settings;
-        settings.backendUrl = backend.baseUrl();
+        settings.backendUrl = appBackendUrl();
         settings.anonKey = http->anonKey();
         BuildSettings::install(settings);
         client = std::make_unique<BackendClient>(
-            BackendClient::Options{backend.baseUrl(), http->anonKey(), "dovra-tests", QDir(root()).filePath("session.json")});
+            BackendClient::Options{appBackendUrl(), http->anonKey(), "dovra-tests", QDir(root()).filePath("session.json")});
         SupaFlow::install(client.get());
         userId = signUp(email()).userId();
         setLocalFirst(QStringLiteral("input,wallet,category,subcategory,profile"));
@@ -55,6 +55,10 @@ protected:
         BuildSettings::install(BuildSettings{});
         DataRootTest::TearDown();
     }
+
+    // What the backend is started with, and where the app reaches it (a relay may stand between).
+    virtual QStringList backendArguments() { return {}; }
+    virtual QString appBackendUrl() { return backend.baseUrl(); }
 
     QString email(const QString& who = QStringLiteral("ann")) const {
         return QStringLiteral("%1-%2@example.com").arg(who, QFileInfo(root()).fileName());

@@ -96,9 +96,10 @@ TEST_F(SyncUploadTest, ADataErrorDiscardsTheTransactionAndATemporaryRefusalKeeps
     EXPECT_TRUE(backendInputs(refused).isEmpty());
 
     // Session, time-out, rate-limit and server refusals pass: the transaction stays
-    // queued while they last and goes up afterwards.
-    for (int status : {401, 403, 408, 429, 503}) {
-        injectFault({{"path", "/rest/v1/input"}, {"status", status}, {"times", 3}});
+    // queued while they last and goes up afterwards. A 403 that passes with a fresh
+    // session is one of them.
+    for (const auto& [status, times] : std::vector<std::pair<int, int>>{{401, 3}, {403, 1}, {408, 3}, {429, 3}, {503, 3}}) {
+        injectFault({{"path", "/rest/v1/input"}, {"status", status}, {"times", times}});
         const QString uuid = insertLocally(QStringLiteral("Kept %1").arg(status));
         ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("status: %1").arg(status)); }, 10000)) << status;
         EXPECT_EQ(runTask(db().getOptional("SELECT 1 FROM ps_crud WHERE row_id = ?", {uuid})).has_value(), true) << status;
@@ -127,8 +128,9 @@ TEST(DovraBackendConnectorRefusal, OnlyRefusalsOfTheDataDiscard) {
     const std::vector<Case> cases{
         {409, "23505", R::BadData},        {409, "23503", R::BadData},       {400, "22P02", R::BadData},
         {400, "42703", R::BadData},        {400, "PGRST204", R::BadData},    {406, "PGRST116", R::BadData},
-        {400, "", R::BadData},             {404, "404", R::BadData},         {401, "PGRST301", R::SessionTransient},
-        {401, "injected", R::SessionTransient}, {403, "42501", R::SessionTransient}, {400, "PGRST302", R::SessionTransient},
+        {400, "", R::BadData},             {404, "404", R::BadData},         {401, "PGRST301", R::Session},
+        {401, "injected", R::Session},     {403, "42501", R::Forbidden},     {400, "PGRST302", R::Session},
+        {403, "injected", R::Forbidden},
         {408, "", R::Transient},           {429, "injected", R::Transient},  {500, "XX000", R::Transient},
         {503, "", R::Transient},           {500, "PGRST000", R::Transient},
     };

@@ -98,7 +98,13 @@ QCoro::Task<BackendReply> BackendClient::send(const QByteArray& method, const QS
 
 QCoro::Task<QJsonValue> BackendClient::execute(PostgrestQuery query) {
     co_await ensureFreshSession();
+    const QString token = bearerToken();
+    co_return co_await executeAs(std::move(query), token);
+}
+
+QCoro::Task<QJsonValue> BackendClient::executeAs(PostgrestQuery query, QString accessToken) {
     QMap<QByteArray, QByteArray> headers;
+    headers.insert("Authorization", "Bearer " + accessToken.toUtf8());
     if (!query.prefer().isEmpty()) headers.insert("Prefer", query.prefer().join(QLatin1Char(',')).toUtf8());
     if (query.shape() == PostgrestQuery::Shape::SingleObject) headers.insert("Accept", "application/vnd.pgrst.object+json");
     const QString qs = query.queryString();
@@ -185,14 +191,20 @@ QCoro::Task<AuthSession> BackendClient::refreshSession() {
     if (!session_ || session_->refreshToken.isEmpty())
         throw BackendError(401, QStringLiteral("session_not_found"), QStringLiteral("no session to refresh"));
     refreshing_ = true;
+    const QString used = session_->refreshToken;
+    // A sign-out or another sign-in while the answer is out replaces the session; the
+    // answer then belongs to a session that is gone and must not come back.
+    const auto replaced = [this, used] { return !session_ || session_->refreshToken != used; };
     try {
-        const QJsonObject body{{"refresh_token", session_->refreshToken}};
+        QJsonObject body;
+        body.insert(QStringLiteral("refresh_token"), used);
         const AuthSession fresh = co_await tokenRequest(QStringLiteral("refresh_token"), body);
+        if (replaced()) throw BackendError(401, QStringLiteral("session_replaced"), QStringLiteral("the session changed meanwhile"));
         setSession(fresh, AuthChangeEvent::TokenRefreshed);
     } catch (const BackendError& e) {
         refreshing_ = false;
         // A refused refresh token ends the session; a network failure keeps it for a retry.
-        if (e.status() >= 400 && e.status() < 500) setSession(std::nullopt, AuthChangeEvent::SignedOut);
+        if (e.status() >= 400 && e.status() < 500 && !replaced()) setSession(std::nullopt, AuthChangeEvent::SignedOut);
         emit refreshFinished();
         throw;
     }

@@ -46,6 +46,9 @@ public:
     PostgrestQuery from(const QString& relation) { return PostgrestQuery(this, relation); }
     // Rows as a list, one object, or null when the request asks for nothing back.
     QCoro::Task<QJsonValue> execute(PostgrestQuery query);
+    // The same request with the given access token, whoever is signed in now, and no
+    // refresh first: for work bound to one user's session.
+    QCoro::Task<QJsonValue> executeAs(PostgrestQuery query, QString accessToken);
     QCoro::Task<QJsonValue> rpc(const QString& name, const QJsonObject& params = {});
 
     // Storage

@@ -15,6 +15,8 @@ const QString kTag = QStringLiteral("[sync]");
 SyncClient::SyncClient(SyncDatabase& database, QObject* parent) : QObject(parent), database_(database) {
     reconnectTimer_.setSingleShot(true);
     uploadRetryTimer_.setSingleShot(true);
+    streamWatchdog_.setSingleShot(true);
+    connect(&streamWatchdog_, &QTimer::timeout, this, &SyncClient::onStreamSilent);
     connect(&reconnectTimer_, &QTimer::timeout, this, [this] {
         if (wanted_) startTask(openStream(), kTag);
     });
@@ -39,6 +41,7 @@ void SyncClient::connectWith(std::shared_ptr<SyncBackendConnector> connector) {
     connector_ = std::move(connector);
     wanted_ = true;
     ++generation_;
+    reconnectFailures_ = 0;
     if (stream_) stream_->abort();
     startTask(openStream(), kTag);
     startTask(drainUploads(), kTag);
@@ -49,13 +52,19 @@ QCoro::Task<void> SyncClient::disconnectAndWait() {
     ++generation_;
     reconnectTimer_.stop();
     uploadRetryTimer_.stop();
+    streamWatchdog_.stop();
     if (stream_) stream_->abort();
     setStatus(SyncConnectionStatus::Disconnected);
     co_return;
 }
 
 void SyncClient::scheduleReconnect() {
-    if (wanted_ && !reconnectTimer_.isActive()) reconnectTimer_.start(retryDelayMs_);
+    if (!wanted_ || reconnectTimer_.isActive()) return;
+    // Doubling waits, so a backend that is down is not asked again and again at once.
+    qint64 delay = std::max(timings_.retryDelayMs, 1);
+    for (int i = 0; i < reconnectFailures_ && delay < timings_.maxReconnectDelayMs; ++i) delay *= 2;
+    ++reconnectFailures_;
+    reconnectTimer_.start(int(std::min<qint64>(delay, std::max(timings_.maxReconnectDelayMs, timings_.retryDelayMs))));
 }
 
 QCoro::Task<void> SyncClient::openStream() {
@@ -89,12 +98,28 @@ QCoro::Task<void> SyncClient::openStream() {
     stream_ = network_.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     connect(stream_, &QNetworkReply::readyRead, this, &SyncClient::onStreamBytes);
     connect(stream_, &QNetworkReply::finished, this, &SyncClient::onStreamFinished);
+    // The headers, like every later line, must come within the silence limit.
+    streamWatchdog_.start(silenceLimitMs());
+}
+
+int SyncClient::silenceLimitMs() const {
+    return std::max(timings_.keepAliveIntervalMs, 1) * std::max(timings_.missedKeepAlives, 1);
+}
+
+void SyncClient::onStreamSilent() {
+    if (!stream_) return;
+    // No reset and no close reaches us when the network drops silently: only the
+    // missing keep-alives tell.
+    logLine(kTag, QStringLiteral("stream silent for %1 ms, reconnecting").arg(silenceLimitMs()));
+    stream_->abort();
 }
 
 void SyncClient::onStreamBytes() {
     if (!stream_) return;
     const int status = stream_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status >= 300) return;  // the error body is not stream data
+    streamWatchdog_.start(silenceLimitMs());
+    reconnectFailures_ = 0;
     setStatus(SyncConnectionStatus::Connected);
     pending_.append(parser_.feed(stream_->readAll()));
     startTask(applyPending(), kTag);
@@ -107,6 +132,7 @@ void SyncClient::onStreamFinished() {
     if (reply->error() != QNetworkReply::NoError && reply->error() != QNetworkReply::OperationCanceledError)
         logLine(kTag, QStringLiteral("stream ended (%1): %2").arg(status).arg(reply->errorString()));
     stream_.clear();
+    streamWatchdog_.stop();
     reply->deleteLater();
     if (!wanted_) return;
     setStatus(SyncConnectionStatus::Disconnected);
@@ -172,7 +198,7 @@ QCoro::Task<void> SyncClient::drainUploads() {
     } while (uploadAgain_ && !failed);
     uploading_ = false;
     if (failed) {
-        if (wanted_) uploadRetryTimer_.start(retryDelayMs_);
+        if (wanted_) uploadRetryTimer_.start(timings_.retryDelayMs);
     } else if (!pending_.isEmpty()) {
         startTask(applyPending(), kTag);
     }

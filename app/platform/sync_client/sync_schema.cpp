@@ -55,6 +55,11 @@ QStringList SyncSchema::createStatements() const {
         "CREATE TABLE IF NOT EXISTS ps_crud (seq INTEGER PRIMARY KEY AUTOINCREMENT, tx_id INTEGER NOT NULL, "
         "op TEXT NOT NULL, table_name TEXT NOT NULL, row_id TEXT NOT NULL, data TEXT, old_data TEXT)");
     out << QStringLiteral("CREATE TABLE IF NOT EXISTS ps_kv (key TEXT PRIMARY KEY NOT NULL, value TEXT)");
+    // Queued entries the backend refused for good, with the refusal: kept, never uploaded.
+    out << QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS ps_crud_set_aside (seq INTEGER PRIMARY KEY, tx_id INTEGER NOT NULL, "
+        "op TEXT NOT NULL, table_name TEXT NOT NULL, row_id TEXT NOT NULL, data TEXT, old_data TEXT, "
+        "error TEXT NOT NULL, set_aside_at TEXT NOT NULL)");
     for (const auto& t : tables) {
         const QString name = quoteIdentifier(t.name);
         QStringList columns{QStringLiteral("id TEXT PRIMARY KEY NOT NULL")};

@@ -9,6 +9,7 @@
 #include "platform/analytics/crash_reporter.h"
 #include "platform/app_directories/app_directories.h"
 #include "platform/remote_config/remote_config_util.h"
+#include "platform/sync_client/crud_set_aside.h"
 #include "services/powersync/dovra_backend_connector.h"
 #include "services/powersync/local_sync_schema.h"
 #include "auth/supabase_auth/signed_in_user.h"
@@ -113,7 +114,7 @@ QCoro::Task<void> PowerSyncService::initializeInternal(const QString& userId) {
     co_await db_->executeWithoutUpload(QStringLiteral("DROP VIEW IF EXISTS wallet_view_with_members"));
     co_await db_->executeWithoutUpload(localWalletViewWithMembersSql());
     client_ = std::make_unique<SyncClient>(*db_);
-    client_->setRetryDelayMs(retryDelayMs_);
+    client_->setTimings(timings_);
     QObject::connect(client_.get(), &SyncClient::firstSyncCompleted, this, &PowerSyncService::firstSyncCompleted);
     QObject::connect(client_.get(), &SyncClient::statusChanged, this, &PowerSyncService::statusChanged);
 }
@@ -137,7 +138,7 @@ QCoro::Task<void> PowerSyncService::connect() {
     if (!initialized_) co_return;
     const bool enabled = co_await syncEnabled();
     if (!enabled || !client_) co_return;
-    client_->connectWith(std::make_shared<DovraBackendConnector>());
+    client_->connectWith(std::make_shared<DovraBackendConnector>(userId_, timings_.requestTimeoutMs));
 }
 
 QCoro::Task<void> PowerSyncService::ensureConnected() {
@@ -189,7 +190,17 @@ QCoro::Task<int> PowerSyncService::queuedEntryCount() {
     co_return co_await db().queuedEntryCount();
 }
 
+QCoro::Task<int> PowerSyncService::setAsideEntryCount() {
+    if (!initialized_) co_return 0;
+    co_return co_await ::setAsideEntryCount(db());
+}
+
 void PowerSyncService::setRetryDelayMs(int ms) {
-    retryDelayMs_ = ms;
+    timings_.retryDelayMs = ms;
     if (client_) client_->setRetryDelayMs(ms);
+}
+
+void PowerSyncService::setTimings(const SyncTimings& timings) {
+    timings_ = timings;
+    if (client_) client_->setTimings(timings);
 }

@@ -60,6 +60,8 @@ public:
     QCoro::Task<bool> waitForFirstSync(std::chrono::milliseconds limit);
     // Local changes not yet uploaded.
     QCoro::Task<int> queuedEntryCount();
+    // Local changes the backend refused for good: kept with the refusal, not uploaded.
+    QCoro::Task<int> setAsideEntryCount();
     SyncClient* client() const { return client_.get(); }
 
     // The database file of a user: "dovra_powersync.db" in the user's own folder under
@@ -68,6 +70,7 @@ public:
 
     // How long the sync client waits before it retries (tests shorten it).
     void setRetryDelayMs(int ms);
+    void setTimings(const SyncTimings& timings);
     // A fresh service (tests only): closes the open database.
     static void resetForTesting();
 
@@ -89,6 +92,6 @@ private:
     QString userId_;
     bool initialized_ = false;
     bool opening_ = false;
-    int retryDelayMs_ = 5000;
+    SyncTimings timings_;
     OneShotGate ready_;
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QTcpServer;
+
+// A loopback TCP relay in front of a backend, under the test's control. It can stop
+// forwarding without closing anything, as a network that drops silently does: bytes and
+// closes in both directions are held (and new connections accepted and held too) until
+// forwarding resumes, then pass on in order. It can also hold the replies of a single
+// connection, and it keeps the heads of the HTTP requests that went through it.
+// Runs on the thread's event loop.
+class TcpRelay : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        QByteArray bearer;  // the token of the Authorization header, if any
+    };
+
+    explicit TcpRelay(quint16 targetPort, QObject* parent = nullptr);
+    ~TcpRelay() override;
+
+    bool listen();
+    quint16 port() const;
+    QString baseUrl() const;
+
+    void setForwarding(bool on);
+    // The replies on the connection whose request next contains `marker` are held until
+    // releaseHeldReplies(); the request itself goes on.
+    void holdRepliesToRequestContaining(const QByteArray& marker);
+    void releaseHeldReplies();
+    bool holdingReplies() const;
+
+    // The requests sent through the relay so far, in the order they came.
+    const QList<Request>& requests() const { return requests_; }
+
+private:
+    struct Link;
+    void accept();
+    void pump(Link& link);
+    void readRequestHeads(Link& link);
+
+    quint16 targetPort_;
+    QTcpServer* server_;
+    std::vector<std::unique_ptr<Link>> links_;
+    bool forwarding_ = true;
+    QByteArray holdMarker_;
+    QList<Request> requests_;
+};
+
+// The user id ("sub") a session token names, read without checking it.
+QString tokenSubject(const QByteArray& token);
