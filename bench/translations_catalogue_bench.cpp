@@ -1,10 +1,18 @@
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
 #include <benchmark/benchmark.h>
 
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/translations_catalogue.h"
 
-// Building the catalogue from its resources, as the first text lookup does.
+namespace {
+
+const QString kDataFolder = QStringLiteral(DOVRA_SOURCE_DIR "/app/kivo/internationalization/data");
+
+}  // namespace
+
+// Building the catalogue from the compiled-in tables, as the first text lookup does.
 static void BM_BuildCatalogue(benchmark::State& state) {
     for (auto _ : state) {
         TranslationMap catalogue = foldScreenMaps(TranslationsCatalogueData::loadScreenMaps());
@@ -12,6 +20,31 @@ static void BM_BuildCatalogue(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMillisecond);
+
+// The same catalogue read from its data files, the way the app once started.
+static void BM_BuildCatalogueFromDataFiles(benchmark::State& state) {
+    for (auto _ : state) {
+        TranslationMap catalogue = foldScreenMaps(TranslationsCatalogueData::loadScreenMaps(kDataFolder));
+        benchmark::DoNotOptimize(catalogue);
+    }
+}
+BENCHMARK(BM_BuildCatalogueFromDataFiles)->Unit(benchmark::kMillisecond);
+
+// Floor: reading and parsing the same data files, with nothing built from them.
+static void BM_ParseDataFilesOnly(benchmark::State& state) {
+    QStringList paths = {kDataFolder + QStringLiteral("/catalogue.json")};
+    for (const QString& code : TranslationsCatalogueData::languageCodes()) {
+        paths.append(kDataFolder + QStringLiteral("/translations/%1.json").arg(code));
+    }
+    for (auto _ : state) {
+        for (const QString& path : paths) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(QJsonDocument::fromJson(file.readAll()));
+        }
+    }
+}
+BENCHMARK(BM_ParseDataFilesOnly)->Unit(benchmark::kMillisecond);
 
 // One lookup by key once the catalogue exists, with the English fallback taken.
 static void BM_GetText(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <QUuid>
 #include <stdexcept>
 
+#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/clock.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/remote_config/remote_config_util.h"
@@ -241,8 +242,8 @@ QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewByColumn(QString
 QCoro::Task<QList<InputViewRow>> InputRepository::searchInputView(QString text, WalletIds walletIds,
                                                                   std::optional<QDateTime> start,
                                                                   std::optional<QDateTime> end) {
-    const QDateTime from = start.value_or(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
-    const QDateTime to = end.value_or(QDateTime(QDate(2030, 12, 31), QTime(0, 0)));
+    const QDateTime from = start.value_or(localDayStart(QDate(2020, 1, 1)));
+    const QDateTime to = end.value_or(localDayStart(QDate(2030, 12, 31)));
     if (localFirst()) {
         if (!walletIds || walletIds->isEmpty()) co_return QList<InputViewRow>{};
         QString sql = QStringLiteral("SELECT * FROM input_view WHERE date(date) >= date(?) AND date(date) <= date(?) "

@@ -39,7 +39,13 @@ TEST(FormatAmount, FlagsRoundingAndGrouping) {
         {2.675, false, dollar, false, false, "$2.67"},   // stored just below 2.675
         {1.005, false, dollar, false, false, "$1"},      // stored just below 1.005
         {0.375, false, dollar, false, false, "$0.38"},
-        {-0.001, false, dollar, false, false, "$-0"},
+        // An amount that rounds to zero shows no sign, in either form.
+        {-0.001, false, dollar, false, false, "$0"},
+        {-0.0, false, dollar, false, false, "$0"},
+        {-0.004999, false, dollar, true, true, "0$"},
+        {-0.005001, false, dollar, false, false, "$-0.01"},
+        {-4.99, true, dollar, false, false, "$0K"},
+        {-5.01, true, dollar, false, false, "$-0.01K"},
         {999999, false, dollar, false, false, "$999,999"},
         {1e20, false, dollar, false, false, "$100,000,000,000,000,000,000"},
         {1234567, false, dollar, true, false, "$1.234.567"},
@@ -106,6 +112,31 @@ TEST(FormatNumber, KindsOfTheDefaultLocaleAndCustomPatterns) {
     EXPECT_EQ(formatNumber(1500, FormatType::compact), QStringLiteral("1.5K"));
     EXPECT_EQ(formatNumber(1500000, FormatType::compactLong), QStringLiteral("1.5 million"));
     EXPECT_EQ(formatNumber(12345, FormatType::scientific), QStringLiteral("1.2345E4"));
+}
+
+TEST(FormatNumber, NegativeNumbersThatRoundToZeroHaveNoSign) {
+    struct Case {
+        double value;
+        FormatType type;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-0.0001, FormatType::decimal, "", "0"},
+        {-0.0, FormatType::decimal, "", "0"},
+        {-0.004, FormatType::percent, "", "0%"},
+        {-0.001, FormatType::custom, "#,##0.00", "0.00"},
+        {-0.001, FormatType::custom, "0.00;(0.00)", "0.00"},
+        {-0.01, FormatType::custom, "0.00;(0.00)", "(0.01)"},
+        {-0.0005, FormatType::decimal, "", "-0.001"},  // rounds away from zero
+        {-0.001, FormatType::scientific, "", "-1E-3"},
+        {-std::numeric_limits<double>::infinity(), FormatType::decimal, "", "-∞"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatNumber(c.value, c.type, DecimalType::automatic, QString::fromUtf8(c.pattern)),
+                  QString::fromUtf8(c.text))
+            << c.value << " " << c.pattern;
+    }
 }
 
 TEST(NumberHelpers, CleanNumbersCreditAndSums) {

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "backend/supabase/database/supa_serialize.h"
+#include "kivo/custom_functions/date_text_forms.h"
+#include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/day_grouping.h"
+#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
+#include "kivo/custom_functions/selected_period.h"
 #include "kivo/util/clock.h"
 #include "zoned_clock_fixture.h"
 
@@ -117,4 +124,124 @@ TEST(DayGrouping, HeadersGoBeforeTheFirstRowOfEachDay) {
     EXPECT_TRUE(uniqueDate(rows, 2));
     EXPECT_TRUE(uniqueDate(rows, 3));   // same day and month, another year
     EXPECT_FALSE(uniqueDate(rows, 4));
+}
+
+// Zones whose clocks once jumped over a midnight (Brazil's and Cuba's summer time began
+// at 00:00) or over a whole day (Samoa and Kiribati moved across the date line).
+namespace {
+
+struct DayWithoutMidnight {
+    QDate day;
+    QDate standIn;  // the day whose first moment stands in: the day itself unless skipped
+    QTime firstMoment;
+
+    bool skipped() const { return standIn != day; }
+    // Where a step of calendar days from `from` lands: a skipped day is passed over.
+    QDate stepped(QDate from, int days) const {
+        const QDate target = from.addDays(days);
+        return target == day && skipped() ? target.addDays(days > 0 ? 1 : -1) : target;
+    }
+};
+
+DayWithoutMidnight dayWithoutMidnightIn(const std::string& zone) {
+    if (zone == "America/Sao_Paulo") return {QDate(2018, 11, 4), QDate(2018, 11, 4), QTime(1, 0)};
+    if (zone == "America/Havana") return {QDate(2024, 3, 10), QDate(2024, 3, 10), QTime(1, 0)};
+    if (zone == "Pacific/Apia") return {QDate(2011, 12, 30), QDate(2011, 12, 31), QTime(0, 0)};
+    // A month's last day is stood in for by the day before, inside its month and year.
+    return {QDate(1994, 12, 31), QDate(1994, 12, 30), QTime(0, 0)};  // Pacific/Kiritimati
+}
+
+// A valid local moment whose instant one millisecond earlier lies on an earlier day.
+bool isADayStart(const QDateTime& moment) {
+    return moment.isValid() && moment.timeSpec() == Qt::LocalTime && moment.addMSecs(-1).date() < moment.date();
+}
+
+}  // namespace
+
+using DaysWithoutMidnightTest = ZonedClockTest;
+
+INSTANTIATE_TEST_SUITE_P(Zones, DaysWithoutMidnightTest,
+                         ::testing::Values("America/Sao_Paulo", "America/Havana", "Pacific/Apia", "Pacific/Kiritimati"),
+                         [](const auto& info) { return std::string(std::strchr(info.param, '/') + 1); });
+
+TEST_P(DaysWithoutMidnightTest, TheDayStartsAtItsFirstMoment) {
+    const DayWithoutMidnight special = dayWithoutMidnightIn(GetParam());
+    ASSERT_FALSE(QDateTime(special.day, QTime(0, 0), Qt::LocalTime).isValid()) << "the zone data lacks the jump";
+    const QDateTime expected(special.standIn, special.firstMoment, Qt::LocalTime);
+    const QString text = special.day.toString(Qt::ISODate);
+
+    EXPECT_EQ(localDayStart(special.day), expected);
+    EXPECT_EQ(stringToDate(text), expected);
+    EXPECT_EQ(supaParseDateTime(text), expected);
+    const QDateTime inTheMonth = localDayStart(QDate(special.day.year(), special.day.month(), 1)).addSecs(12 * 3600);
+    EXPECT_EQ(selectedMonthStartDate(special.day.day(), inTheMonth), expected);
+    setNow(localDayStart(special.day.addDays(1)).addSecs(12 * 3600));
+    EXPECT_EQ(currentMonthStartDate(special.day.day()), expected);
+    EXPECT_FALSE(dateTimeFormat(QStringLiteral("yMMMM"), localDayStart(special.day), QStringLiteral("en")).isEmpty())
+        << "the period's label";
+    // The last second of the day, or of its stand-in, is followed by the next day.
+    EXPECT_TRUE(isADayStart(localDayLastSecond(special.day).addSecs(1)));
+}
+
+// Every helper that makes a day start, on every day around the one without a midnight.
+TEST_P(DaysWithoutMidnightTest, EveryHelperGivesTheFirstMomentOfADay) {
+    const DayWithoutMidnight special = dayWithoutMidnightIn(GetParam());
+    for (QDate day = special.day.addDays(-35); day <= special.day.addDays(35); day = day.addDays(1)) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        const QDateTime start = localDayStart(day);
+        const QDateTime noon = start.addSecs(12 * 3600);
+        const QDateTime starts[] = {
+            start, startOfWeek(noon), endOfWeek(noon).addSecs(1), selectedMonthStartDate(day.day(), noon),
+            selectedMonthEnd(start), previousMonth(noon), nextMonth(noon), firstofSelectedMonth(noon),
+            firstOfPreviousMonth(noon), firstOfNextMonth(noon), startOfYear(noon), selectedYearEnd(noon),
+        };
+        for (const QDateTime& moment : starts) EXPECT_TRUE(isADayStart(moment)) << moment.toString().toStdString();
+        for (const QDateTime& week : defaultWeekStartDates(noon)) EXPECT_TRUE(isADayStart(week));
+
+        for (const int days : {-7, -2, -1, 1, 2, 6, 7}) {
+            const QDateTime reached = addCalendarDays(start, days);
+            EXPECT_TRUE(isADayStart(reached)) << days;
+            EXPECT_EQ(reached.date(), special.stepped(start.date(), days)) << days;
+            const QDateTime sameTime = addCalendarDays(noon, days);
+            EXPECT_TRUE(sameTime.isValid());
+            EXPECT_EQ(sameTime.date(), special.stepped(start.date(), days)) << days;
+        }
+        PeriodSelection period;
+        period.week = start;
+        period.month = start;
+        period.year = start;
+        for (const int kind : {2, 3, 4}) {
+            period.kind = kind;
+            EXPECT_TRUE(isADayStart(selectedPeriodRange(period).end.value())) << kind;
+        }
+    }
+}
+
+// Browsing days, weeks, months or years never stays put on a day the zone skipped.
+TEST_P(DaysWithoutMidnightTest, PeriodStepsAlwaysMove) {
+    const DayWithoutMidnight special = dayWithoutMidnightIn(GetParam());
+    for (QDate day = special.day.addDays(-35); day <= special.day.addDays(35); day = day.addDays(1)) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        const QDateTime start = localDayStart(day);
+        for (const int kind : {1, 2, 3, 4}) {
+            const auto forward = steppedPeriodDate(kind, start, true, special.day.day());
+            const auto back = steppedPeriodDate(kind, start, false, special.day.day());
+            ASSERT_TRUE(forward && back) << kind;
+            EXPECT_TRUE(isADayStart(*forward) && isADayStart(*back)) << kind;
+            EXPECT_GT(*forward, start) << kind;
+            EXPECT_LT(*back, start) << kind;
+        }
+        EXPECT_EQ(steppedPeriodDate(1, *steppedPeriodDate(1, start, true), false), start) << "a day there and back";
+    }
+}
+
+TEST(LocalDayStart, FollowsAChangeOfZoneAtOnce) {
+    const QDate day(2018, 11, 4);
+    {
+        const ScopedTimeZone utc("UTC");
+        EXPECT_EQ(localDayStart(day).time(), QTime(0, 0));
+    }
+    const ScopedTimeZone saoPaulo("America/Sao_Paulo");
+    EXPECT_EQ(localDayStart(day).time(), QTime(1, 0));
+    EXPECT_EQ(localDayStart(QDate()), QDateTime()) << "no day, no moment";
 }

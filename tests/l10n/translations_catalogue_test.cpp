@@ -168,6 +168,15 @@ TEST(TranslationsCatalogue, EveryEntryHoldsEnglishAndOnlyKnownCodes) {
     EXPECT_EQ(&kTranslationsMap(), &catalogue) << "built once and kept";
 }
 
+// The tables compiled into the app say what the data files say, screen by screen: the
+// same texts to the character, a missing text still missing and an empty one still empty.
+TEST(TranslationsCatalogue, CompiledTablesMatchTheDataFiles) {
+    const std::vector<TranslationMap> compiled = TranslationsCatalogueData::loadScreenMaps();
+    const std::vector<TranslationMap> fromFiles = TranslationsCatalogueData::loadScreenMaps(kDataFolder);
+    ASSERT_EQ(compiled.size(), fromFiles.size());
+    for (std::size_t i = 0; i < compiled.size(); ++i) EXPECT_TRUE(compiled[i] == fromFiles[i]) << "screen map " << i;
+}
+
 TEST(TranslationsCatalogue, TextsKeepEveryCharacter) {
     const TranslationMap& catalogue = kTranslationsMap();
     const auto en = [&](const char* key) { return catalogue.value(QLatin1String(key)).value(QStringLiteral("en")); };

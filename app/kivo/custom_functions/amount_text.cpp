@@ -24,7 +24,8 @@ struct NumberText {
 };
 
 void appendCents(NumberText& out, bool negative, unsigned long long cents) {
-    if (negative) out.append('-');
+    // An amount that rounds to zero has no sign, whichever side it came from.
+    if (negative && cents > 0) out.append('-');
     char digits[24];
     int n = 0;
     unsigned long long whole = cents / 100;
@@ -66,8 +67,10 @@ void twoDecimals(double value, NumberText& out) {
                            static_cast<unsigned long long>(whole) * 100 +
                                static_cast<unsigned long long>(std::floor(fractionCents + 0.5)));
     }
-    // printf rounds the exact value correctly; exact halves were handled above.
+    // printf rounds the exact value correctly; exact halves were handled above. A
+    // negative amount that rounds to zero loses its sign, as in appendCents.
     out.size = std::snprintf(out.chars, sizeof out.chars, "%.2f", value);
+    if (out.size == 5 && out.endsWith("-0.00")) out.size = std::snprintf(out.chars, sizeof out.chars, "0.00");
 }
 
 // Drops ".00", or else one trailing "0" of the decimals ("12.50" -> "12.5").

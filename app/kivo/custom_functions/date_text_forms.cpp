@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
 
@@ -16,7 +17,7 @@ std::optional<QDateTime> stringToDate(const QString& text) {
         logLine(QStringLiteral("[dates]"), QStringLiteral("not a yyyy-MM-dd date: \"%1\"").arg(text.left(40)));
         return std::nullopt;
     }
-    return QDateTime(day, QTime(0, 0), Qt::LocalTime);
+    return localDayStart(day);
 }
 
 QString currentTimeEnglish() {

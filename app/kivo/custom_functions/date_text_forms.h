@@ -4,9 +4,9 @@
 #include <QString>
 #include <optional>
 
-// Local 00:00 of a "yyyy-MM-dd" text; single-digit months and days are accepted
-// ("2020-1-1"). Gives none, with a log line, for any other text or a day that does
-// not exist.
+// The first moment (localDayStart) of a "yyyy-MM-dd" day; single-digit months and days
+// are accepted ("2020-1-1"). Gives none, with a log line, for any other text or a date
+// the calendar does not have.
 std::optional<QDateTime> stringToDate(const QString& text);
 
 // Now as "2024-01-10, Wed": the weekday always in English, whatever the app language.

@@ -1,6 +1,6 @@
 #include "kivo/custom_functions/day_grouping.h"
 
-#include "kivo/custom_functions/period_functions.h"
+#include "kivo/custom_functions/local_day_start.h"
 
 bool uniqueDate(const QList<QDateTime>& dates, int index) {
     if (index <= 0) return true;
@@ -9,8 +9,9 @@ bool uniqueDate(const QList<QDateTime>& dates, int index) {
 }
 
 QList<QDateTime> defaultWeekStartDates(const QDateTime& date) {
-    const QDateTime monday = startOfWeek(date);
+    const QDate day = date.date();
+    const QDate monday = day.addDays(1 - day.dayOfWeek());
     QList<QDateTime> weeks;
-    for (int week = -4; week <= 1; ++week) weeks.append(monday.addDays(7 * week));
+    for (int week = -4; week <= 1; ++week) weeks.append(localDayStart(monday.addDays(7 * week)));
     return weeks;
 }

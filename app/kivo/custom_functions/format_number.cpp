@@ -1,10 +1,12 @@
 #include "kivo/custom_functions/format_number.h"
 
 #include <QHash>
+#include <cmath>
 #include <memory>
 #include <unicode/compactdecimalformat.h>
 #include <unicode/decimfmt.h>
 #include <unicode/numfmt.h>
+#include <unicode/uchar.h>
 
 #include "kivo/custom_functions/icu_text.h"
 #include "kivo/nav/param_text_forms.h"
@@ -58,6 +60,14 @@ icu::NumberFormat* formatterFor(FormatType type, DecimalType decimalType, const 
     return formatter.get();
 }
 
+// Whether a formatted number has no digit but zeros, as one that rounded to zero.
+bool showsZero(const icu::UnicodeString& text) {
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        if (u_charDigitValue(text.char32At(i)) > 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString formatNumber(std::optional<double> value, FormatType formatType, DecimalType decimalType,
@@ -67,6 +77,12 @@ QString formatNumber(std::optional<double> value, FormatType formatType, Decimal
     if (icu::NumberFormat* formatter = formatterFor(formatType, decimalType, format, locale)) {
         icu::UnicodeString out;
         formatter->format(*value, out);
+        // ICU keeps the minus sign of a negative number that rounds to zero ("-0"); the
+        // same text for the magnitude has none.
+        if (std::isfinite(*value) && std::signbit(*value) && showsZero(out)) {
+            out.remove();
+            formatter->format(-*value, out);
+        }
         text = fromIcuText(out);
     }
     return text.isEmpty() ? doubleToParamText(*value) : text;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/clock.h"
 
 namespace {
 
 QDateTime orNow(const std::optional<QDateTime>& date) { return date ? *date : Clock::instance().now(); }
-
-QDateTime localMidnight(const QDate& day) { return QDateTime(day, QTime(0, 0), Qt::LocalTime); }
 
 // The day of the month, kept inside the month so a stray start day never makes an
 // invalid date.
@@ -21,56 +20,68 @@ QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1);
 
 }  // namespace
 
+QDateTime addCalendarDays(const QDateTime& date, int days) {
+    if (date.timeSpec() != Qt::LocalTime || !date.isValid() || days == 0) return date.addDays(days);
+    QDate target = date.date().addDays(days);
+    // A day the zone skipped is passed over in the direction of travel, so a step never
+    // lands back where it started.
+    if (localDayStart(target).date() != target) target = target.addDays(days > 0 ? 1 : -1);
+    // Where one of the two days has no midnight, the same time of day would not be a
+    // day start on the other.
+    if (date.time() == localDayStart(date.date()).time()) return localDayStart(target);
+    return date.addDays(date.date().daysTo(target));
+}
+
 QDateTime startOfWeek(const QDateTime& date) {
     const QDate day = date.date();
-    return localMidnight(day.addDays(1 - day.dayOfWeek()));
+    return localDayStart(day.addDays(1 - day.dayOfWeek()));
 }
 
 QDateTime endOfWeek(const QDateTime& date) {
     const QDate day = date.date();
-    return QDateTime(day.addDays(7 - day.dayOfWeek()), QTime(23, 59, 59), Qt::LocalTime);
+    return localDayLastSecond(day.addDays(7 - day.dayOfWeek()));
 }
 
-QDateTime previousWeek(const std::optional<QDateTime>& date) { return orNow(date).addDays(-7); }
-QDateTime nextWeek(const std::optional<QDateTime>& date) { return orNow(date).addDays(7); }
-QDateTime selectedDayNext1Week(const QDateTime& date) { return date.addDays(6); }
-QDateTime selectedDateNextDay(const QDateTime& date) { return date.addDays(1); }
-QDateTime currentMinus24(const QDateTime& date) { return date.addDays(-1); }
-QDateTime currentMinus48Hr(const QDateTime& date) { return date.addDays(-2); }
+QDateTime previousWeek(const std::optional<QDateTime>& date) { return addCalendarDays(orNow(date), -7); }
+QDateTime nextWeek(const std::optional<QDateTime>& date) { return addCalendarDays(orNow(date), 7); }
+QDateTime selectedDayNext1Week(const QDateTime& date) { return addCalendarDays(date, 6); }
+QDateTime selectedDateNextDay(const QDateTime& date) { return addCalendarDays(date, 1); }
+QDateTime currentMinus24(const QDateTime& date) { return addCalendarDays(date, -1); }
+QDateTime currentMinus48Hr(const QDateTime& date) { return addCalendarDays(date, -2); }
 
 QDateTime firstofCurrentMonth() { return firstofSelectedMonth(Clock::instance().now()); }
-QDateTime firstofSelectedMonth(const QDateTime& date) { return localMidnight(firstOfMonth(date.date())); }
+QDateTime firstofSelectedMonth(const QDateTime& date) { return localDayStart(firstOfMonth(date.date())); }
 QDateTime firstOfPreviousMonth(const QDateTime& date) {
-    return localMidnight(firstOfMonth(date.date()).addMonths(-1));
+    return localDayStart(firstOfMonth(date.date()).addMonths(-1));
 }
-QDateTime firstOfNextMonth(const QDateTime& date) { return localMidnight(firstOfMonth(date.date()).addMonths(1)); }
+QDateTime firstOfNextMonth(const QDateTime& date) { return localDayStart(firstOfMonth(date.date()).addMonths(1)); }
 
 QDateTime selectedMonthStartDate(std::optional<int> monthStartDay, const std::optional<QDateTime>& date) {
     const QDate day = orNow(date).date();
-    return localMidnight(dayOfMonth(day.year(), day.month(), monthStartDay.value_or(1)));
+    return localDayStart(dayOfMonth(day.year(), day.month(), monthStartDay.value_or(1)));
 }
 
 QDateTime currentMonthStartDate(std::optional<int> monthStartDay) {
     const int startDay = monthStartDay.value_or(1);
     const QDate today = Clock::instance().today();
     const QDate thisMonthsStart = dayOfMonth(today.year(), today.month(), startDay);
-    if (today >= thisMonthsStart) return localMidnight(thisMonthsStart);
+    if (today >= thisMonthsStart) return localDayStart(thisMonthsStart);
     // Before the start day, today's period began in the month before.
     const QDate previous = firstOfMonth(today).addMonths(-1);
-    return localMidnight(dayOfMonth(previous.year(), previous.month(), startDay));
+    return localDayStart(dayOfMonth(previous.year(), previous.month(), startDay));
 }
 
 QDateTime selectedMonthEnd(const std::optional<QDateTime>& date) {
     // QDate::addMonths keeps the day inside the target month (31 January -> 28/29 February).
-    return localMidnight(orNow(date).date().addMonths(1).addDays(-1));
+    return localDayStart(orNow(date).date().addMonths(1).addDays(-1));
 }
 
-QDateTime previousMonth(const QDateTime& date) { return localMidnight(date.date().addMonths(-1)); }
-QDateTime nextMonth(const QDateTime& date) { return localMidnight(date.date().addMonths(1)); }
+QDateTime previousMonth(const QDateTime& date) { return localDayStart(date.date().addMonths(-1)); }
+QDateTime nextMonth(const QDateTime& date) { return localDayStart(date.date().addMonths(1)); }
 QDateTime previousMonthSameDate() { return previousMonth(Clock::instance().now()); }
 
-QDateTime startOfYear(const QDateTime& date) { return localMidnight(QDate(date.date().year(), 1, 1)); }
-QDateTime selectedYearEnd(const QDateTime& date) { return localMidnight(QDate(date.date().year(), 12, 31)); }
+QDateTime startOfYear(const QDateTime& date) { return localDayStart(QDate(date.date().year(), 1, 1)); }
+QDateTime selectedYearEnd(const QDateTime& date) { return localDayStart(QDate(date.date().year(), 12, 31)); }
 
 int dateMinusCurrent(const std::optional<QDateTime>& date) {
     if (!date) return 0;

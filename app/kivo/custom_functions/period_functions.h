@@ -5,10 +5,16 @@
 
 // Periods of local calendar time: weeks start on Monday, a month period starts on the
 // user's month-start day. Steps are calendar days, so the wall-clock time of a date
-// survives a daylight-saving change. Where an argument may be absent, absent means now.
+// survives a daylight-saving change, and the first moment of a day leads to the first
+// moment of the day reached. "00:00" below is a day's first moment (localDayStart), which
+// is later where the clocks jumped over midnight. Where an argument may be absent,
+// absent means now.
+
+// The date that many calendar days later (earlier when negative), stepped as above.
+QDateTime addCalendarDays(const QDateTime& date, int days);
 
 QDateTime startOfWeek(const QDateTime& date);  // Monday 00:00
-QDateTime endOfWeek(const QDateTime& date);    // Sunday 23:59:59
+QDateTime endOfWeek(const QDateTime& date);    // Sunday 23:59:59 (localDayLastSecond)
 
 QDateTime previousWeek(const std::optional<QDateTime>& date = std::nullopt);
 QDateTime nextWeek(const std::optional<QDateTime>& date = std::nullopt);

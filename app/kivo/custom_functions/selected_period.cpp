@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app_state.h"
+#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
 
 PeriodSelection PeriodSelection::of(const FFAppState& state) {
@@ -22,8 +23,6 @@ std::optional<QDateTime> mapped(const std::optional<QDateTime>& date, QDateTime 
     return f(*date);
 }
 
-QDateTime localMidnight(QDate day) { return day.startOfDay(); }
-
 }  // namespace
 
 PeriodRange selectedPeriodRange(const PeriodSelection& p, QDate allTimeStart) {
@@ -32,7 +31,7 @@ PeriodRange selectedPeriodRange(const PeriodSelection& p, QDate allTimeStart) {
     case 2: return {p.week, mapped(p.week, selectedDayNext1Week)};
     case 3: return {p.month, p.month ? std::optional(selectedMonthEnd(*p.month)) : std::nullopt};
     case 4: return {p.year, mapped(p.year, selectedYearEnd)};
-    case 5: return {localMidnight(allTimeStart), localMidnight(QDate(2030, 1, 1))};
+    case 5: return {localDayStart(allTimeStart), localDayStart(QDate(2030, 1, 1))};
     default: return {p.startCustom, p.endCustom};
     }
 }
@@ -41,13 +40,14 @@ std::optional<QDateTime> steppedPeriodDate(int kind, const QDateTime& date, bool
                                            std::optional<int> monthStartDay) {
     const int step = forward ? 1 : -1;
     switch (kind) {
-    case 1: return date.addDays(step);
-    case 2: return date.addDays(7 * step);
+    case 1: return addCalendarDays(date, step);
+    case 2: return addCalendarDays(date, 7 * step);
     case 3: {
-        const QDateTime firstOfTarget = firstofSelectedMonth(date).addMonths(step);
-        return selectedMonthStartDate(monthStartDay.value_or(date.date().day()), firstOfTarget);
+        const QDate day = date.date();
+        const QDate firstOfTarget = QDate(day.year(), day.month(), 1).addMonths(step);
+        return selectedMonthStartDate(monthStartDay.value_or(day.day()), localDayStart(firstOfTarget));
     }
-    case 4: return localMidnight(QDate(date.date().year() + step, 1, 1));
+    case 4: return localDayStart(QDate(date.date().year() + step, 1, 1));
     default: return std::nullopt;
     }
 }

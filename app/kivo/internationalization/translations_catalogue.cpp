@@ -4,7 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <optional>
 
+#include "compiled_catalogue.h"
 #include "kivo/util/log.h"
 
 namespace {
@@ -26,11 +28,25 @@ QJsonObject readJsonObject(const QString& path) {
     return document.object();
 }
 
-}  // namespace
-
-QString TranslationsCatalogueData::resourceFolder() {
-    return QStringLiteral(":/qt/qml/Dovra/kivo/internationalization/data");
+// The texts of one key in the languages given; textOf(i) is the text in codes[i], none
+// where that language has no text, which the lookup then takes from English. An
+// explicit "" is kept as stored.
+template <class TextOf>
+LanguageMap languageEntry(const QStringList& codes, TextOf textOf) {
+    LanguageMap entry;
+    entry.reserve(codes.size());
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        if (std::optional<QString> text = textOf(i)) entry.insert(codes[i], std::move(*text));
+    }
+    return entry;
 }
+
+// The compiled-in texts live as long as the program, so a string refers to them in place.
+QString staticText(const CompiledText& text) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text.chars), text.size);
+}
+
+}  // namespace
 
 const QStringList& TranslationsCatalogueData::languageCodes() {
     static const QStringList codes = {
@@ -58,13 +74,9 @@ std::vector<ScreenMapOutline> TranslationsCatalogueData::loadOutline(const QStri
 }
 
 std::vector<TranslationMap> TranslationsCatalogueData::loadScreenMaps(const QString& folder) {
-    struct LanguageTexts {
-        QString code;
-        QJsonObject texts;
-    };
-    std::vector<LanguageTexts> languages;
+    std::vector<QJsonObject> languageTexts;
     for (const QString& code : languageCodes()) {
-        languages.push_back({code, readJsonObject(folder + QStringLiteral("/translations/%1.json").arg(code))});
+        languageTexts.push_back(readJsonObject(folder + QStringLiteral("/translations/%1.json").arg(code)));
     }
 
     std::vector<TranslationMap> screenMaps;
@@ -72,15 +84,37 @@ std::vector<TranslationMap> TranslationsCatalogueData::loadScreenMaps(const QStr
         TranslationMap map;
         map.reserve(screen.keys.size());
         for (const QString& key : screen.keys) {
-            LanguageMap entry;
-            entry.reserve(int(languages.size()));
-            for (const LanguageTexts& language : languages) {
-                const auto text = language.texts.constFind(key);
-                // A key missing from a language's file has no text in that language, so
-                // the lookup falls back to English; an explicit "" is kept as stored.
-                if (text != language.texts.constEnd()) entry.insert(language.code, text->toString());
-            }
-            map.insert(key, std::move(entry));
+            map.insert(key, languageEntry(languageCodes(), [&](qsizetype language) -> std::optional<QString> {
+                           const QJsonObject& texts = languageTexts[std::size_t(language)];
+                           const auto text = texts.constFind(key);
+                           if (text == texts.constEnd()) return std::nullopt;
+                           return text->toString();
+                       }));
+        }
+        screenMaps.push_back(std::move(map));
+    }
+    return screenMaps;
+}
+
+std::vector<TranslationMap> TranslationsCatalogueData::loadScreenMaps() {
+    const CompiledCatalogue& compiled = compiledCatalogue();
+    QStringList codes;
+    for (const CompiledText& code : compiled.languages) codes.append(staticText(code));
+    const std::size_t languageCount = compiled.languages.size();
+
+    std::vector<TranslationMap> screenMaps;
+    screenMaps.reserve(compiled.screens.size());
+    for (const CompiledScreen& screen : compiled.screens) {
+        TranslationMap map;
+        map.reserve(screen.keyCount);
+        for (int key = screen.firstKey; key < screen.firstKey + screen.keyCount; ++key) {
+            const CompiledText* texts = &compiled.texts[std::size_t(key) * languageCount];
+            map.insert(staticText(compiled.keys[std::size_t(key)]),
+                       languageEntry(codes, [&](qsizetype language) -> std::optional<QString> {
+                           const CompiledText& text = texts[language];
+                           if (!text.chars) return std::nullopt;
+                           return staticText(text);
+                       }));
         }
         screenMaps.push_back(std::move(map));
     }
@@ -90,6 +124,9 @@ std::vector<TranslationMap> TranslationsCatalogueData::loadScreenMaps(const QStr
 TranslationMap foldScreenMaps(std::vector<TranslationMap> screenMaps) {
     if (screenMaps.empty()) return {};
     TranslationMap& catalogue = screenMaps.front();
+    qsizetype entries = 0;
+    for (const TranslationMap& map : screenMaps) entries += map.size();
+    catalogue.reserve(entries);  // grown once rather than rehashed on the way
     for (std::size_t i = 1; i < screenMaps.size(); ++i) mergeTranslationMaps(catalogue, screenMaps[i]);
     return std::move(catalogue);
 }

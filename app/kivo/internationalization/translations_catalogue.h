@@ -12,23 +12,24 @@ struct ScreenMapOutline {
     QStringList keys;
 };
 
-// The catalogue's data as stored: the screens in order and one text file per language.
-// Lives in the app's resources; tests and benchmarks may point at another folder.
+// The catalogue's data: the screens in order and one text file per language. The app
+// holds it compiled in (compiled_catalogue.h, generated from data/ at build time); tests
+// and benchmarks may read the data files of a folder instead.
 class TranslationsCatalogueData {
 public:
-    static QString resourceFolder();
-
     // The ten language codes the data files cover, in the order the catalogue lists them.
     static const QStringList& languageCodes();
 
+    // The screen maps of the compiled-in data.
+    static std::vector<TranslationMap> loadScreenMaps();
     // Reads catalogue.json and translations/<code>.json below `folder`; an unreadable or
     // malformed file leaves its part empty and is logged.
-    static std::vector<TranslationMap> loadScreenMaps(const QString& folder = resourceFolder());
-    static std::vector<ScreenMapOutline> loadOutline(const QString& folder = resourceFolder());
+    static std::vector<TranslationMap> loadScreenMaps(const QString& folder);
+    static std::vector<ScreenMapOutline> loadOutline(const QString& folder);
 };
 
 // Folds the screen maps, in order, into the first one, which becomes the catalogue.
 TranslationMap foldScreenMaps(std::vector<TranslationMap> screenMaps);
 
-// The process-wide catalogue, built from the resources on first use and never changed.
+// The process-wide catalogue, built from the compiled-in data on first use and never changed.
 const TranslationMap& kTranslationsMap();

@@ -12,6 +12,7 @@
 #include "backend/supabase/supa_flow.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
+#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/nav/nav_operations.h"
 #include "kivo/nav/navigator_key.h"
@@ -148,7 +149,7 @@ QString TransactionFormState::dateText() const {
 
 QDateTime TransactionFormState::pickerDate() const {
     const QDateTime shown = selectedDate_.value_or(dateWhenNeverPicked());
-    return QDateTime(shown.isValid() ? shown.date() : Clock::instance().today(), QTime(0, 0));
+    return localDayStart(shown.isValid() ? shown.date() : Clock::instance().today());
 }
 
 QString TransactionFormState::categoryTitle() const {
@@ -251,7 +252,7 @@ void TransactionFormState::rateChosen(const QVariant& rate, bool useMarket) {
 
 void TransactionFormState::datePickerClosed(const QDate& pickedDay) {
     if (pickedDay.isValid())
-        pickedDay_ = QDateTime(pickedDay, QTime(0, 0));
+        pickedDay_ = localDayStart(pickedDay);
     else if (pickedDay_)
         pickedDay_ = selectedDate_.value_or(dateWhenNeverPicked());
     selectedDate_ = pickedDay_ ? *pickedDay_ : dateWhenNeverPicked();

@@ -10,6 +10,7 @@
 #include "component/confirm_delete_transactions_bulk/confirm_delete_transactions_bulk_widget.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/input_view_cache_key.h"
+#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/custom_functions/selected_period.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -150,8 +151,8 @@ void TransactionWidgetState::_watchInputView(bool restart) {
     feed_.reset();
     ++feedsStarted_;
     const PeriodRange range = selectedPeriodRange(PeriodSelection::of(FFAppState::instance()));
-    const QDateTime start = range.start.value_or(QDate(2020, 1, 1).startOfDay());
-    const QDateTime end = range.end.value_or(QDate(2030, 12, 31).startOfDay());
+    const QDateTime start = range.start.value_or(localDayStart(QDate(2020, 1, 1)));
+    const QDateTime end = range.end.value_or(localDayStart(QDate(2030, 12, 31)));
     try {
         Stream<QList<InputViewRow>> source = RepositoryRegistry::instance().input().watchInputView(
             start, end, FFAppState::instance().currentWalletIdList());
@@ -453,7 +454,7 @@ QCoro::Task<void> TransactionWidgetState::refreshTask() {
     std::optional<QList<InputViewRow>> rows;
     try {
         rows = co_await RepositoryRegistry::instance().input().queryInputView(
-            range.start.value_or(QDate(2020, 1, 1).startOfDay()), range.end.value_or(QDate(2030, 12, 31).startOfDay()),
+            range.start.value_or(localDayStart(QDate(2020, 1, 1))), range.end.value_or(localDayStart(QDate(2030, 12, 31))),
             FFAppState::instance().currentWalletIdList());
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("refresh failed: ") + QString::fromUtf8(e.what()));
@@ -490,7 +491,7 @@ void TransactionWidgetState::choosePeriodKind(int kind) {
 void TransactionWidgetState::pickDay(std::optional<QDateTime> picked) {
     FFAppState& state = FFAppState::instance();
     if (picked) {
-        _pickedDay = picked->date().startOfDay();
+        _pickedDay = localDayStart(picked->date());
     } else if (_pickedDay) {
         _pickedDay = state.selectedDayState();
     }

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include "kivo/custom_functions/local_day_start.h"
+
 QString supaDateTimeText(const QDateTime& value) {
     const bool utc = value.timeSpec() != Qt::LocalTime;
     const QDateTime shown = utc ? value.toUTC() : value;
@@ -33,7 +35,7 @@ std::optional<QDateTime> supaParseDateTime(const QString& raw) {
     if (!m.hasMatch()) return std::nullopt;
     const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     if (!date.isValid()) return std::nullopt;
-    if (m.captured(4).isEmpty()) return QDateTime(date, QTime(0, 0));
+    if (m.captured(4).isEmpty()) return localDayStart(date);
     const QString fraction = (m.captured(7) + QStringLiteral("000")).left(3);
     const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), fraction.toInt());
     if (!time.isValid()) return std::nullopt;
