@@ -120,11 +120,13 @@ QJsonArray RestService::selectRows(const RelationInfo& relation, const QString& 
 }
 
 void RestService::enforceWriteRule(SqliteConnection& db, const RelationInfo& relation,
-                                   const std::vector<std::int64_t>& rowids, bool ownerChanges) const {
+                                   const std::vector<std::int64_t>& rowids, bool membershipChanges,
+                                   bool ownerNamed) const {
     const RowAccess::Rules& rules = access_.rules(relation.name);
+    QString rule = '(' + (membershipChanges ? rules.insertCheck : rules.check) + ')';
+    if (ownerNamed && !rules.owner.isEmpty()) rule += " AND (" + rules.owner + ')';
     const auto bad = db.query(("SELECT count(*) FROM " + SqlBuilder::quote(relation.name) + " WHERE rowid IN (" +
-                               QString::fromStdString(rowidList(rowids)) + ") AND NOT (" +
-                               (ownerChanges ? rules.insertCheck : rules.check) + ')')
+                               QString::fromStdString(rowidList(rowids)) + ") AND NOT (" + rule + ')')
                                   .toStdString());
     if (std::get<std::int64_t>(bad[0][0]) > 0) {
         throw ApiError(403, "42501",
@@ -219,7 +221,7 @@ HttpReply RestService::post(const RelationInfo& relation, const RestRequest& req
         }
         behaviours_.afterInsert(db, relation, rowids, caller);
         // Row-level check: every written row must be one the caller may write.
-        enforceWriteRule(db, relation, rowids, true);
+        enforceWriteRule(db, relation, rowids, true, true);
         tx.commit();
     }
     db_.notifyChanged();
@@ -257,9 +259,9 @@ HttpReply RestService::patch(const RelationInfo& relation, const RestRequest& re
                                 ") RETURNING rowid";
             for (const auto& r : db.query(sql.toStdString(), binds)) rowids.push_back(std::get<std::int64_t>(r[0]));
         }
-        const bool ownerChanges =
-            changes.contains("user_id") || changes.contains("wallet_id") || changes.contains("challenge_id");
-        enforceWriteRule(db, relation, rowids, ownerChanges);
+        const bool ownerNamed = changes.contains("user_id");
+        const bool membershipChanges = ownerNamed || changes.contains("wallet_id") || changes.contains("challenge_id");
+        enforceWriteRule(db, relation, rowids, membershipChanges, ownerNamed);
         tx.commit();
     }
     if (!rowids.empty()) db_.notifyChanged();

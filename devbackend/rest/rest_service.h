@@ -44,8 +44,10 @@ private:
     HttpReply remove(const RelationInfo& relation, const RestRequest& request, const Caller& caller);
 
     // Every written row must be one the caller may write; otherwise the request fails.
+    // membershipChanges: the write places the row (an insert, or an update of its
+    // wallet, challenge or owner); ownerNamed: the write sets the owner column.
     void enforceWriteRule(SqliteConnection& db, const RelationInfo& relation,
-                          const std::vector<std::int64_t>& rowids, bool ownerChanges) const;
+                          const std::vector<std::int64_t>& rowids, bool membershipChanges, bool ownerNamed) const;
 
     // The rows a write touched, as the caller may see them (return=representation).
     QJsonArray writtenRows(const RelationInfo& relation, const std::vector<SelectItem>& select,

@@ -38,8 +38,11 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
     for (const RelationInfo& r : catalog.relations()) {
         if (!rules_.contains(r.name)) rules_.insert(r.name, rulesFor(r));
     }
-    for (Rules& rules : rules_) {
+    for (const RelationInfo& r : catalog.relations()) {
+        Rules& rules = rules_[r.name];
         if (rules.insertCheck.isEmpty()) rules.insertCheck = rules.check;
+        if (!r.isView && !rules.isPublic && r.hasColumn("user_id"))
+            rules.owner = QStringLiteral("user_id IS NULL OR user_id = current_user_id()");
     }
     for (const RelationInfo& r : catalog.relations()) {
         if (r.isView) continue;

@@ -18,6 +18,11 @@ public:
         // What an inserted row, or one whose owner columns change, must satisfy. It
         // differs from `check` where the row itself would grant the access it needs.
         QString insertCheck;
+        // What the owner column must hold whenever a write sets it (every insert does):
+        // the caller, or no one. Membership of a shared wallet lets a user edit the
+        // others' rows there, never write a row in someone else's name. Empty for
+        // relations without an owner column.
+        QString owner;
     };
 
     explicit RowAccess(const SchemaCatalog& catalog);

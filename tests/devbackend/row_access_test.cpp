@@ -25,6 +25,13 @@ bool holdsUserData(const QJsonObject& relation) {
     return false;
 }
 
+bool hasOwnerColumn(const QJsonObject& relation) {
+    for (const QJsonValue& c : relation.value("columns").toArray()) {
+        if (c.toObject().value("name").toString() == "user_id") return true;
+    }
+    return false;
+}
+
 QJsonValue sampleValue(const QString& type) {
     if (type.startsWith('_')) return QJsonArray{};
     if (type.startsWith("int")) return 1;
@@ -109,11 +116,7 @@ TEST_F(RowAccessTest, OtherUsersAndTheAnonymousKeyCannotReachARow) {
         EXPECT_TRUE(anonymous.array().isEmpty());
 
         // Bob tries to take the row over, then to delete it: nothing is touched.
-        QJsonObject takeOver;
-        for (const QJsonValue& c : relation.value("columns").toArray()) {
-            if (c.toObject().value("name").toString() == "user_id") takeOver.insert("user_id", bob.id);
-        }
-        if (takeOver.isEmpty()) takeOver.insert(key, id);
+        const QJsonObject takeOver = hasOwnerColumn(relation) ? QJsonObject{{"user_id", bob.id}} : QJsonObject{{key, id}};
         const HttpResult patched = http->patch(path, takeOver, bob.token);
         EXPECT_TRUE(patched.array().isEmpty()) << patched.body.constData();
         EXPECT_TRUE(http->remove(path, bob.token).array().isEmpty());
@@ -121,6 +124,38 @@ TEST_F(RowAccessTest, OtherUsersAndTheAnonymousKeyCannotReachARow) {
         ++covered;
     }
     EXPECT_GE(covered, 8);
+}
+
+TEST_F(RowAccessTest, NoRowIsWrittenInSomeoneElsesName) {
+    // Alice writes rows of her own (her wallet, her references) that name Bob as owner:
+    // neither an insert nor an update may do that, whatever else the row would allow.
+    int owned = 0, covered = 0;
+    for (const QJsonObject& relation : relations) {
+        const QString name = relation.value("name").toString();
+        const QString key = relation.value("primaryKey").toString();
+        if (relation.value("kind").toString() != "table" || !hasOwnerColumn(relation)) continue;
+        ++owned;
+        SCOPED_TRACE(name.toStdString());
+        QJsonObject forged = rowFor(name, alice);
+        forged.insert("user_id", bob.id);
+        const HttpResult inserted = http->post("/rest/v1/" + name, forged, alice.token);
+        EXPECT_EQ(inserted.status, 403) << inserted.body.constData();
+        EXPECT_EQ(inserted.object().value("code").toString(), "42501");
+
+        const QJsonValue id = idOf(name, alice);
+        const QString path = "/rest/v1/" + name + "?" + key + "=eq." +
+                             (id.isString() ? id.toString() : QString::number(id.toInteger()));
+        const HttpResult handedOver = http->patch(path, {{"user_id", bob.id}}, alice.token);
+        EXPECT_EQ(handedOver.status, 403) << handedOver.body.constData();
+        EXPECT_EQ(handedOver.object().value("code").toString(), "42501");
+        const QJsonArray stored = http->get(path, alice.token).array();
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored.first().toObject().value("user_id").toString().toStdString(), alice.id.toStdString());
+        EXPECT_TRUE(http->get("/rest/v1/" + name + "?user_id=eq." + bob.id, bob.token).array().isEmpty());
+        ++covered;
+    }
+    EXPECT_EQ(covered, owned);
+    EXPECT_GE(owned, 20) << "the schema description lists the tables with an owner";
 }
 
 TEST_F(RowAccessTest, EveryViewIsServedAndShowsOnlyTheCallersRows) {
@@ -204,9 +239,23 @@ TEST_F(RowAccessTest, AWalletsMembersShareItsRowsAndTheNewWalletHasItsOwner) {
     EXPECT_TRUE(http->get("/rest/v1/wallet_invites", bob.token).array().isEmpty()) << "invitations are not listed to others";
     ASSERT_EQ(http->get("/rest/v1/wallet_invites?id=eq." + inviteId, bob.token).array().size(), 1);
     EXPECT_EQ(http->post("/rest/v1/wallet_members", membership, bob.token).status, 201);
-    const QJsonArray seen = http->get("/rest/v1/input?wallet_id=eq." + QString::number(wallet.toInteger()), bob.token).array();
+    const QString walletRows = "/rest/v1/input?wallet_id=eq." + QString::number(wallet.toInteger());
+    const QJsonArray seen = http->get(walletRows, bob.token).array();
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen.first().toObject().value("item").toString(), "shared lunch");
+
+    // A member logs his own rows in the shared wallet and edits the others' there, but
+    // writes none in another member's name.
+    EXPECT_EQ(http->post("/rest/v1/input", {{"item", "his"}, {"user_id", bob.id}, {"wallet_id", wallet}}, bob.token).status,
+              201);
+    const HttpResult forged =
+        http->post("/rest/v1/input", {{"item", "forged"}, {"user_id", alice.id}, {"wallet_id", wallet}}, bob.token);
+    EXPECT_EQ(forged.status, 403) << forged.body.constData();
+    const QString lunch = walletRows + "&item=eq.shared%20lunch";
+    const QJsonArray edited = http->patch(lunch, {{"amount", 12}, {"wallet_id", wallet}}, bob.token).array();
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited.first().toObject().value("user_id").toString(), alice.id);
+    EXPECT_EQ(http->get(walletRows, alice.token).array().size(), 2);
 
     // A withdrawn invitation opens nothing, even to someone who read it while it was open.
     const TestUser carol = http->signUp("carol@example.com");
