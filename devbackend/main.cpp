@@ -1,17 +1,11 @@
 #include <QCoreApplication>
-#include <csignal>
 #include <cstdio>
 
 #include "core/backend_server.h"
-
-namespace {
-BackendServer* gServer = nullptr;
-void onSignal(int) {
-    if (gServer) gServer->stop();
-}
-}  // namespace
+#include "core/stop_signals.h"
 
 int main(int argc, char** argv) {
+    StopSignals::block();
     QCoreApplication app(argc, argv);
     try {
         const BackendSettings settings = BackendSettings::fromArguments(argc, argv);
@@ -21,9 +15,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (settings.seedDemo) server.seedDemo();
-        gServer = &server;
-        std::signal(SIGTERM, onSignal);
-        std::signal(SIGINT, onSignal);
+        const StopSignals stopOnSignal([&server] { server.stop(); });
         return server.run() ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dovra-backend: %s\n", e.what());

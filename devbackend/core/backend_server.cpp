@@ -18,6 +18,7 @@
 #include "core/schema_builder.h"
 #include "core/schema_catalog.h"
 #include "core/fault_injector.h"
+#include "core/http_server.h"
 #include "core/remote_config.h"
 #include "functions/account_deletion.h"
 #include "functions/agent_answer.h"
@@ -99,6 +100,11 @@ struct BackendServer::Impl {
     void routes() {
         server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
             tRequestStart = std::chrono::steady_clock::now();
+            if (!server.requestStarts(req)) {
+                write(res, HttpReply{503, ApiError(503, "stopping", "the server is stopping").toJson(),
+                                     "application/json", {}, {}});
+                return httplib::Server::HandlerResponse::Handled;
+            }
             if (req.path.rfind("/admin/", 0) == 0) return httplib::Server::HandlerResponse::Unhandled;
             const auto fault = faults.take(QString::fromStdString(req.path), false);
             if (!fault) return httplib::Server::HandlerResponse::Unhandled;
@@ -110,7 +116,8 @@ struct BackendServer::Impl {
         });
         // One line per request: method, path, status and time. Never the query, the
         // headers or the body, which may carry tokens or the user's data.
-        server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+            server.requestEnds(req);
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tRequestStart).count();
             std::fprintf(stderr, "[backend] %s %s %d %.1fms\n", req.method.c_str(), req.path.c_str(), res.status, ms);
@@ -379,7 +386,7 @@ struct BackendServer::Impl {
     BankSync bankSync{db, settings.publicUrl(), settings.bankCallbackUrl};
     NotificationCapture notificationCapture{db};
     std::unique_ptr<AgentAnswer> agent;
-    httplib::Server server;
+    HttpServer server;
 };
 
 BackendServer::BackendServer(BackendSettings settings) : impl_(std::make_unique<Impl>(std::move(settings))) {}
@@ -393,16 +400,24 @@ void BackendServer::seedDemo() { DemoSeed::addDemoUser(impl_->db, impl_->catalog
 bool BackendServer::run() {
     // Long-lived streams hold a worker each, so the pool is larger than the core count.
     impl_->server.new_task_queue = [] { return new httplib::ThreadPool(96); };
-    if (!impl_->server.bind_to_port(impl_->settings.host.toStdString(), impl_->settings.port)) {
-        std::fprintf(stderr, "[backend] cannot listen on %s:%d\n", qPrintable(impl_->settings.host),
-                     impl_->settings.port);
+    const BackendSettings& s = impl_->settings;
+    switch (impl_->server.bindExclusively(s.host.toStdString(), s.port)) {
+    case HttpServer::Bound::stopped:
+        return true;
+    case HttpServer::Bound::portInUse:
+        std::fprintf(stderr, "[backend] port %d is in use\n", s.port);
         return false;
+    case HttpServer::Bound::failed:
+        std::fprintf(stderr, "[backend] cannot listen on %s:%d\n", qPrintable(s.host), s.port);
+        return false;
+    case HttpServer::Bound::yes:
+        break;
     }
-    std::fprintf(stderr, "[backend] listening on %s\n", qPrintable(impl_->settings.publicUrl()));
-    return impl_->server.listen_after_bind();
+    std::fprintf(stderr, "[backend] listening on %s\n", qPrintable(s.publicUrl()));
+    return impl_->server.serve();
 }
 
 void BackendServer::stop() {
     impl_->sync->stop();
-    impl_->server.stop();
+    impl_->server.shutDown();
 }

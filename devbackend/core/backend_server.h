@@ -14,8 +14,10 @@ public:
     // The project's anonymous key (needs the database only for its secret).
     QString anonKey() const;
     void seedDemo();
-    // Serves until stop() or a signal; false when the port cannot be bound.
+    // Serves until stop(); false when the port cannot be bound (it says why).
     bool run();
+    // Stops accepting, ends the open streams and lets the requests in progress finish,
+    // so that run() returns at once; from any thread, also before run().
     void stop();
 
 private:

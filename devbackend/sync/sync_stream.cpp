@@ -143,9 +143,10 @@ void SyncStream::serve(const Caller& caller, const QString& checkpoint, const Wr
     // The keep-alive counts from the last line this client got: others' writes wake the
     // loop without sending it anything.
     auto lastLine = std::chrono::steady_clock::now();
+    // A stopping server ends its streams at the next line, a snapshot halfway included.
     const Writer write = [&](const std::string& bytes) {
         lastLine = std::chrono::steady_clock::now();
-        return writeLine(bytes);
+        return !stopping_ && writeLine(bytes);
     };
     pruneChangeLog();
     // Until its snapshot or catch-up is sent, this stream holds the whole log in place.

@@ -1,12 +1,7 @@
 #include "backend_process.h"
 
 #include <QElapsedTimer>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTcpServer>
-#include <QThread>
-
-#include "event_loop.h"
 
 BackendProcess::~BackendProcess() { stop(); }
 
@@ -27,7 +22,7 @@ bool BackendProcess::start(const QStringList& extraArgs, int readyTimeoutMs) {
         dbPath_ = dir_->filePath(QStringLiteral("backend.db"));
     }
     // Tests run in parallel: another one's process can take the free port before ours
-    // binds it. Ours then exits at once, and the start is tried again on another port.
+    // binds it. Ours then says so and exits, and starts again on another port.
     for (int attempt = 0; attempt < 5; ++attempt) {
         port_ = freePort();
         process_ = std::make_unique<QProcess>();
@@ -37,45 +32,43 @@ bool BackendProcess::start(const QStringList& extraArgs, int readyTimeoutMs) {
         args << extraArgs;
         process_->start(binaryPath(), args);
         if (!process_->waitForStarted(5000)) return false;
-        if (waitHealthy(readyTimeoutMs)) return true;
-        if (process_->state() == QProcess::Running) return false;
-        output_ += process_->readAll();
+        const qsizetype outputStart = output_.size();
+        if (waitListening(readyTimeoutMs)) return true;
+        if (output_.indexOf(QByteArrayLiteral(" is in use"), outputStart) < 0) return false;
     }
     return false;
 }
 
-bool BackendProcess::waitHealthy(int timeoutMs) {
-    QNetworkAccessManager nam;
+bool BackendProcess::waitListening(int timeoutMs) {
+    // The backend binds its port for itself alone before it says so: once it has, the
+    // port is this process's and clients' connections wait for it.
     QElapsedTimer timer;
     timer.start();
-    // Only once this process says it listens is the port its own and not another test's.
     const qsizetype outputStart = output_.size();
-    while (timer.elapsed() < timeoutMs) {
-        if (process_->state() != QProcess::Running) return false;
-        if (output_.indexOf("[backend] listening on", outputStart) < 0) {
-            process_->waitForReadyRead(50);
+    while (output_.indexOf(QByteArrayLiteral("[backend] listening on"), outputStart) < 0) {
+        if (process_->state() != QProcess::Running) {
             output_ += process_->readAll();
-            continue;
+            return false;
         }
-        QNetworkRequest request(QUrl(baseUrl() + QStringLiteral("/auth/v1/health")));
-        QNetworkReply* reply = nam.get(request);
-        waitUntil([reply] { return reply->isFinished(); }, 2000);
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        reply->deleteLater();
-        if (status == 200) return true;
-        QThread::msleep(50);
+        if (timer.elapsed() > timeoutMs) return false;
+        process_->waitForReadyRead(50);
+        output_ += process_->readAll();
     }
-    return false;
+    return true;
+}
+
+bool BackendProcess::terminate(int timeoutMs) {
+    if (!isRunning()) return false;
+    process_->terminate();
+    return process_->waitForFinished(timeoutMs) && process_->exitStatus() == QProcess::NormalExit &&
+           process_->exitCode() == 0;
 }
 
 void BackendProcess::stop() {
     if (!process_) return;
-    if (process_->state() != QProcess::NotRunning) {
-        process_->terminate();
-        if (!process_->waitForFinished(3000)) {
-            process_->kill();
-            process_->waitForFinished(3000);
-        }
+    if (!terminate(3000) && process_->state() != QProcess::NotRunning) {
+        process_->kill();
+        process_->waitForFinished(3000);
     }
     output_ += process_->readAll();
     process_.reset();

@@ -15,8 +15,12 @@ public:
     BackendProcess(const BackendProcess&) = delete;
     BackendProcess& operator=(const BackendProcess&) = delete;
 
-    // Extra arguments go after --db and --port (for example "--seed", "demo").
+    // Extra arguments go after --db and --port (for example "--seed", "demo"). True once
+    // the backend listens on its own port.
     bool start(const QStringList& extraArgs = {}, int readyTimeoutMs = 10000);
+    // Asks the process to stop (SIGTERM); true when it ended by itself, with status 0,
+    // within the time. The database stays for a look or a restart.
+    bool terminate(int timeoutMs);
     void stop();
     // Stops the process abruptly (a crash), keeping the database for a restart.
     void kill();
@@ -35,7 +39,7 @@ public:
     static QString binaryPath();
 
 private:
-    bool waitHealthy(int timeoutMs);
+    bool waitListening(int timeoutMs);
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> process_;
