@@ -174,3 +174,26 @@ TEST(SyncChangeLogTest, ACheckpointWhoseChangesWerePrunedStartsOverWithASnapshot
     http.insert("input", {{"item", "Latest"}, {"user_id", user.id}, {"wallet_id", wallet}}, user);
     EXPECT_EQ(checkpointOf(lastCheckpoint(*again)).second, 1);
 }
+
+TEST(SyncKeepAliveTest, AQuietStreamGetsItsKeepAlivesWhileOtherWritesWakeTheServer) {
+    if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
+    BackendProcess backend;
+    ASSERT_TRUE(backend.start({QStringLiteral("--sync-keepalive-ms"), QStringLiteral("200")}));
+    BackendHttp http(backend);
+    const TestUser user = http.signUp("quiet@example.com");
+    const TestUser busy = http.signUp("busy@example.com");
+    auto stream = http.openStream("/sync/stream", "{}", user.token);
+    ASSERT_TRUE(waitUntil([&] { return completes(*stream) == 1; }, 10000));
+    // Writes to a table no stream carries, more often than the keep-alive interval: each
+    // wakes the stream, none gives it a line to send.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 1200) {
+        http.insert("chat_history", {{"message", "elsewhere"}, {"user_id", busy.id}}, busy);
+        waitUntil([] { return false; }, 100);
+    }
+    stream->reply->abort();
+    int keepAlives = 0;
+    for (const QJsonObject& m : messages(*stream)) keepAlives += m.value("type").toString() == "keepalive";
+    EXPECT_GE(keepAlives, 3);
+}

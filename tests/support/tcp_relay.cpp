@@ -14,6 +14,7 @@ struct TcpRelay::Link {
     bool upstreamReady = false;
     bool clientClosed = false, upstreamClosed = false;
     bool repliesHeld = false;
+    bool dead = false;  // cut: takes bytes from both sides and passes on nothing, ever
     QByteArray sent;  // everything the client sent, for the request log
     qsizetype parsedUpTo = 0;
 };
@@ -31,10 +32,12 @@ quint16 TcpRelay::port() const { return server_->serverPort(); }
 
 QString TcpRelay::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
-void TcpRelay::setForwarding(bool on) {
-    forwarding_ = on;
-    for (auto& link : links_) pump(*link);
+void TcpRelay::cutSilently() {
+    cut_ = true;
+    for (auto& link : links_) link->dead = true;
 }
+
+void TcpRelay::restore() { cut_ = false; }
 
 void TcpRelay::holdRepliesToRequestContaining(const QByteArray& marker) { holdMarker_ = marker; }
 
@@ -59,6 +62,7 @@ void TcpRelay::accept() {
         Link* link = owned.get();
         links_.push_back(std::move(owned));
         link->client = client;
+        link->dead = cut_;
         link->upstream = new QTcpSocket(this);
         connect(link->upstream, &QTcpSocket::connected, this, [this, link] {
             link->upstreamReady = true;
@@ -99,7 +103,11 @@ void TcpRelay::accept() {
 }
 
 void TcpRelay::pump(Link& link) {
-    if (!forwarding_) return;
+    if (link.dead) {
+        link.toUpstream.clear();
+        link.toClient.clear();
+        return;
+    }
     if (link.upstreamReady) {
         if (!link.toUpstream.isEmpty()) link.upstream->write(std::exchange(link.toUpstream, {}));
         if (link.clientClosed) link.upstream->disconnectFromHost();

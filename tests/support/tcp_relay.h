@@ -9,10 +9,10 @@
 
 class QTcpServer;
 
-// A loopback TCP relay in front of a backend, under the test's control. It can stop
-// forwarding without closing anything, as a network that drops silently does: bytes and
-// closes in both directions are held (and new connections accepted and held too) until
-// forwarding resumes, then pass on in order. It can also hold the replies of a single
+// A loopback TCP relay in front of a backend, under the test's control. It can cut the
+// network silently, as a dropped link does: the connections open at the cut, and those
+// made during it, carry nothing more, for good, and nothing is closed or reset; once
+// restored, new connections work again. It can also hold the replies of a single
 // connection, and it keeps the heads of the HTTP requests that went through it.
 // Runs on the thread's event loop.
 class TcpRelay : public QObject {
@@ -31,7 +31,8 @@ public:
     quint16 port() const;
     QString baseUrl() const;
 
-    void setForwarding(bool on);
+    void cutSilently();
+    void restore();
     // The replies on the connection whose request next contains `marker` are held until
     // releaseHeldReplies(); the request itself goes on.
     void holdRepliesToRequestContaining(const QByteArray& marker);
@@ -50,7 +51,7 @@ private:
     quint16 targetPort_;
     QTcpServer* server_;
     std::vector<std::unique_ptr<Link>> links_;
-    bool forwarding_ = true;
+    bool cut_ = false;
     QByteArray holdMarker_;
     QList<Request> requests_;
 };

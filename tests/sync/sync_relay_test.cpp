@@ -13,6 +13,16 @@
 
 namespace {
 
+// What a refresh of the backend client's session came to: "refreshed" or the error code.
+QCoro::Task<QString> refreshOutcome(BackendClient* client) {
+    try {
+        co_await client->refreshSession();
+    } catch (const BackendError& e) {
+        co_return e.code();
+    }
+    co_return QStringLiteral("refreshed");
+}
+
 // The app reaches the backend (REST, auth and the sync stream) only through a relay the
 // test controls; the backend sends keep-alives every 200 ms and the client's waits are
 // short, so every bound below is a matter of seconds.
@@ -119,24 +129,36 @@ TEST_F(RelayedSyncTest, AnUploadCaughtByAChangeOfUserNeverUsesTheNewSessionAndGo
         EXPECT_EQ(tokenSubject(r.bearer), userId) << r.method.constData() << " " << r.path.constData();
 }
 
+TEST_F(RelayedSyncTest, ARefreshAnsweredAfterAChangeOfUserLeavesTheNewUsersSession) {
+    relay->holdRepliesToRequestContaining("grant_type=refresh_token");
+    QCoro::Task<QString> refreshing = refreshOutcome(client.get());
+    ASSERT_TRUE(waitUntil([&] { return relay->holdingReplies(); }, 5000));
+    signOut();
+    const QString bob = signUp(email("bob")).userId();
+    relay->releaseHeldReplies();
+    EXPECT_EQ(runTask(std::move(refreshing)), QStringLiteral("session_replaced"));
+    ASSERT_TRUE(client->currentSession());
+    EXPECT_EQ(client->currentSession()->userId(), bob);
+}
+
 TEST_F(RelayedSyncTest, AfterASilentCutAQueuedWriteAndAServerChangeArriveWithinABound) {
     const QString token = client->currentSession()->accessToken;
     runTask(sync().connect());
     ASSERT_TRUE(runTask(sync().waitForFirstSync(std::chrono::milliseconds(10000))));
     ASSERT_TRUE(waitUntil([&] { return sync().status() == SyncConnectionStatus::Connected; }, 5000));
 
-    relay->setForwarding(false);
+    relay->cutSilently();
     const QStringList local = queueTransaction({"Written offline"}, wallet);
     const QString remote = QUuid::createUuid().toString(QUuid::WithoutBraces);
     http->insert("input", {{"client_uuid", remote}, {"item", "From elsewhere"}, {"amount", 3}, {"wallet_id", wallet}, {"user_id", userId}},
                  {userId, token, {}});
     // The stream is found dead within a few keep-alives, and the app says so.
     ASSERT_TRUE(waitUntil([&] { return sync().status() != SyncConnectionStatus::Connected; }, 3000));
-    waitUntil([] { return false; }, 1500);  // a cut longer than every time-out
+    waitUntil([] { return false; }, 1500);  // a cut longer than every time-out and wait
     EXPECT_NE(sync().status(), SyncConnectionStatus::Connected);
     EXPECT_EQ(queued(), 1);
 
-    relay->setForwarding(true);
+    relay->restore();
     QElapsedTimer sinceRestore;
     sinceRestore.start();
     const auto arrivedHere = [&] {
