@@ -2,51 +2,48 @@
 
 #include "kivo/widgets/transaction_totals.h"
 
+#include <QHash>
+
 namespace {
 
 QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
 
-}  // namespace
+// The rows of one list share few date texts (a month has at most 31 days), and each
+// local date-time made from one asks the system's time zone again: each text is read
+// once per list.
+class DateTextCache {
+public:
+    std::optional<QDateTime> dateOf(const InputViewRow& row) {
+        const QJsonValue value = row.data().value(QLatin1String("date"));
+        if (!value.isString()) return row.date();  // null, or the row's own type error
+        const QString text = value.toString();
+        auto it = parsed_.constFind(text);
+        if (it == parsed_.cend()) it = parsed_.insert(text, supaParseDateTime(text));
+        return *it;
+    }
 
-TransactionListEntry TransactionListEntry::fromRow(const InputViewRow& row) {
+private:
+    QHash<QString, std::optional<QDateTime>> parsed_;
+};
+
+TransactionListEntry entryOf(const InputViewRow& row, DateTextCache& dates) {
     TransactionListEntry e;
     e.row = row;
     e.id = row.id();
     e.type = text(row.type());
     e.categoryType = text(row.categoryType());
     e.categoryTitle = text(row.categoryTitle());
-    e.subcategoryId = row.subcategoryId();
     e.subcategoryTitle = text(row.subcategoryTitle());
-    e.iconImageUrl = text(row.iconImageUrl());
     e.item = text(row.item());
-    e.note = text(row.note());
-    e.imageUrl = text(row.imageUrl());
     e.amount = row.amount();
-    e.originalAmount = row.originalAmount();
-    e.originalCurrency = text(row.originalCurrency());
     e.walletCurrencyCode = text(row.walletCurrencyCode());
-    e.walletCurrencySymbol = row.walletCurrencySymbol();
     e.amountForTotals = totalsAmountOf(e.amount, e.walletCurrencyCode);
-    e.date = row.date().value_or(QDateTime());
+    e.date = dates.dateOf(row).value_or(QDateTime());
     e.day = e.date.date();
     e.walletId = row.walletId();
     e.sourceWalletId = row.sourceWalletId();
     e.destinationWalletId = row.destinationWalletId();
-    e.walletName = row.walletName();
-    e.walletMemberCount = row.walletMemberCount().value_or(1);
     e.userName = text(row.userName());
-    e.sourceWalletName = text(row.sourceWalletName());
-    e.destinationWalletName = text(row.destinationWalletName());
-    e.savingsTitle = text(row.savingsTitle());
-    e.savingsType = text(row.savingsType());
-    e.debtTitle = text(row.debtTitle());
-    e.challengeId = text(row.challengeId());
-    e.loanTitle = text(row.loanTitle());
-    e.loanId = row.loanId();
-    e.linkingLoanId = row.linkingLoanId();
-    e.linkingSavingsId = row.linkingSavingsId();
-    e.linkingDebtId = row.linkingDebtId();
-    e.linkingTransferId = row.linkingTransferId();
     e.itemLower = e.item.toLower();
     e.categoryTitleLower = e.categoryTitle.toLower();
     e.subcategoryTitleLower = e.subcategoryTitle.toLower();
@@ -54,10 +51,18 @@ TransactionListEntry TransactionListEntry::fromRow(const InputViewRow& row) {
     return e;
 }
 
+}  // namespace
+
+TransactionListEntry TransactionListEntry::fromRow(const InputViewRow& row) {
+    DateTextCache dates;
+    return entryOf(row, dates);
+}
+
 QList<TransactionListEntry> TransactionListEntry::fromRows(const QList<InputViewRow>& rows) {
+    DateTextCache dates;
     QList<TransactionListEntry> entries;
     entries.reserve(rows.size());
-    for (const InputViewRow& row : rows) entries.append(fromRow(row));
+    for (const InputViewRow& row : rows) entries.append(entryOf(row, dates));
     return entries;
 }
 

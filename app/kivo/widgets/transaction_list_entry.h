@@ -8,8 +8,10 @@
 
 #include "backend/supabase/database/tables/input_view.h"
 
-// One transaction as the lists show it: the row's columns read once (a row's getters
-// decode its JSON on every call), with the lower-cased texts the search compares.
+// One transaction as the lists show it. The columns that every row of a list needs
+// (its day, amount, kind, wallets and the texts the search compares) are read once
+// when the list is built, since a row's getters decode its JSON on every call; the
+// columns only a row on screen or a tapped row needs are read from the row then.
 struct TransactionListEntry {
     InputViewRow row;  // kept whole: taps hand it on to the row's page
 
@@ -17,38 +19,17 @@ struct TransactionListEntry {
     QString type;
     QString categoryType;
     QString categoryTitle;
-    std::optional<qint64> subcategoryId;
     QString subcategoryTitle;
-    QString iconImageUrl;
     QString item;
-    QString note;
-    QString imageUrl;
     std::optional<double> amount;
     std::optional<double> amountForTotals;
-    std::optional<double> originalAmount;
-    QString originalCurrency;
     QString walletCurrencyCode;
-    std::optional<QString> walletCurrencySymbol;
     QDateTime date;
     QDate day;
     std::optional<qint64> walletId;
     std::optional<qint64> sourceWalletId;
     std::optional<qint64> destinationWalletId;
-    std::optional<QString> walletName;
-    qint64 walletMemberCount = 1;
     QString userName;
-    QString sourceWalletName;
-    QString destinationWalletName;
-    QString savingsTitle;
-    QString savingsType;
-    QString debtTitle;
-    QString challengeId;
-    QString loanTitle;
-    std::optional<qint64> loanId;
-    std::optional<qint64> linkingLoanId;
-    std::optional<qint64> linkingSavingsId;
-    std::optional<qint64> linkingDebtId;
-    std::optional<qint64> linkingTransferId;
 
     QString itemLower;
     QString categoryTitleLower;
@@ -57,6 +38,29 @@ struct TransactionListEntry {
 
     static TransactionListEntry fromRow(const InputViewRow& row);
     static QList<TransactionListEntry> fromRows(const QList<InputViewRow>& rows);
+
+    // Read from the row on each call.
+    std::optional<qint64> subcategoryId() const { return row.subcategoryId(); }
+    QString iconImageUrl() const { return row.iconImageUrl().value_or(QString()); }
+    QString note() const { return row.note().value_or(QString()); }
+    QString imageUrl() const { return row.imageUrl().value_or(QString()); }
+    std::optional<double> originalAmount() const { return row.originalAmount(); }
+    QString originalCurrency() const { return row.originalCurrency().value_or(QString()); }
+    std::optional<QString> walletCurrencySymbol() const { return row.walletCurrencySymbol(); }
+    std::optional<QString> walletName() const { return row.walletName(); }
+    qint64 walletMemberCount() const { return row.walletMemberCount().value_or(1); }
+    QString sourceWalletName() const { return row.sourceWalletName().value_or(QString()); }
+    QString destinationWalletName() const { return row.destinationWalletName().value_or(QString()); }
+    QString savingsTitle() const { return row.savingsTitle().value_or(QString()); }
+    QString savingsType() const { return row.savingsType().value_or(QString()); }
+    QString debtTitle() const { return row.debtTitle().value_or(QString()); }
+    QString challengeId() const { return row.challengeId().value_or(QString()); }
+    QString loanTitle() const { return row.loanTitle().value_or(QString()); }
+    std::optional<qint64> loanId() const { return row.loanId(); }
+    std::optional<qint64> linkingLoanId() const { return row.linkingLoanId(); }
+    std::optional<qint64> linkingSavingsId() const { return row.linkingSavingsId(); }
+    std::optional<qint64> linkingDebtId() const { return row.linkingDebtId(); }
+    std::optional<qint64> linkingTransferId() const { return row.linkingTransferId(); }
 
     bool isCategoryCard() const;
     bool isMovementCard() const;
