@@ -3,28 +3,160 @@
 //
 // Two histories of the same 100,000 rows. "History" is how rows arrive in use: logged
 // day by day over five years (about 55 a day across the wallets), so a month is some
-// 1,650 rows. "Dense" crams them into one year (274 a day, 8,220 in the month, a 9 MB
-// reply) to show how the reply time grows with the size of the month.
+// 1,650 rows. "Dense" crams them into one year (274 a day, 8,200 in the month, a 9 MB
+// reply; three months for 25,000) to show how the reply time grows with the rows.
+// Each month read is then held against its floor, the same statement in the sqlite3
+// shell writing its rows as JSON.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTcpServer>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "core/backend_server.h"
 #include "core/backend_settings.h"
+#include "core/database.h"
+#include "core/query_string.h"
+#include "core/schema_catalog.h"
 #include "core/sqlite_connection.h"
+#include "rest/rest_query.h"
+#include "rest/rest_service.h"
+#include "shell_floor.h"
 
 namespace {
+
+// The timed client: one kept-alive loopback connection that sends a GET and reads the
+// whole reply, to its last byte, into one buffer. A general HTTP client reads a 9 MB
+// reply in 4 kB pieces with a wait before each, which costs more than the server's
+// part; this one reads up to 1 MB at a time, so the figure is the server's time to
+// the last byte. It understands what the backend sends: a body with Content-Length,
+// or chunked.
+class LoopbackGet {
+public:
+    explicit LoopbackGet(int port) : port_(port), buffer_(1 << 20) {}
+    ~LoopbackGet() { disconnect(); }
+    LoopbackGet(const LoopbackGet&) = delete;
+    LoopbackGet& operator=(const LoopbackGet&) = delete;
+
+    // The status, with the body in `body`; throws when the connection fails or the
+    // reply is cut short.
+    int get(const std::string& target, const httplib::Headers& headers, std::string& body) {
+        if (fd_ < 0) connect();
+        std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (const auto& [name, value] : headers) request += name + ": " + value + "\r\n";
+        request += "\r\n";
+        for (size_t sent = 0; sent < request.size();) {
+            const ssize_t n = ::send(fd_, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) fail("send");
+            sent += static_cast<size_t>(n);
+        }
+        const std::string head = line("\r\n\r\n");
+        const int status = std::atoi(head.c_str() + head.find(' ') + 1);
+        body.clear();
+        if (const auto length = headerValue(head, "content-length"); !length.empty()) {
+            take(std::stoul(length), body);
+        } else if (headerValue(head, "transfer-encoding") == "chunked") {
+            while (const size_t size = std::stoul(line("\r\n"), nullptr, 16)) {
+                take(size, body);
+                line("\r\n");
+            }
+            line("\r\n");
+        }
+        // The server closes a kept-alive connection after a few requests, as it says.
+        if (headerValue(head, "connection") == "close") disconnect();
+        return status;
+    }
+
+private:
+    void connect() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port_));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) fail("connect");
+    }
+    void disconnect() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        start_ = end_ = 0;
+    }
+
+    [[noreturn]] static void fail(const char* what) { throw std::runtime_error(std::string("loopback client: ") + what); }
+
+    static std::string headerValue(const std::string& head, const std::string& name) {
+        std::string lower = head;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        const size_t at = lower.find("\r\n" + name + ":");
+        if (at == std::string::npos) return {};
+        const size_t from = head.find_first_not_of(' ', at + name.size() + 3);
+        std::string value = head.substr(from, head.find("\r\n", from) - from);
+        std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
+        return value;
+    }
+
+    bool fill() {
+        if (start_ == end_) start_ = end_ = 0;
+        if (end_ == buffer_.size()) {
+            std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+            end_ -= start_;
+            start_ = 0;
+        }
+        const ssize_t n = ::recv(fd_, buffer_.data() + end_, buffer_.size() - end_, 0);
+        if (n <= 0) return false;
+        end_ += static_cast<size_t>(n);
+        return true;
+    }
+
+    // Everything up to and including `end`.
+    std::string line(std::string_view end) {
+        for (;;) {
+            const std::string_view held(buffer_.data() + start_, end_ - start_);
+            if (const size_t at = held.find(end); at != std::string_view::npos) {
+                std::string text(held.substr(0, at + end.size()));
+                start_ += at + end.size();
+                return text;
+            }
+            if (!fill()) fail("reply cut short");
+        }
+    }
+
+    void take(size_t size, std::string& body) {
+        while (size > 0) {
+            if (start_ == end_ && !fill()) fail("reply cut short");
+            const size_t n = std::min(size, end_ - start_);
+            body.append(buffer_.data() + start_, n);
+            start_ += n;
+            size -= n;
+        }
+    }
+
+    int port_;
+    int fd_ = -1;
+    std::vector<char> buffer_;
+    size_t start_ = 0;
+    size_t end_ = 0;
+};
 
 constexpr int kWallets = 20;
 constexpr int kRows = 100000;
@@ -35,16 +167,19 @@ struct Fixture {
     int port = 0;
     std::unique_ptr<BackendServer> server;
     std::thread thread;
+    std::string db;
     std::string token;
+    std::string userId;
     std::string walletList;
     bool ready = false;
+    qsizetype monthRows = -1;  // what the one-month read returned
 
     explicit Fixture(int historyDays) : days(historyDays) {
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost, 0);
         port = probe.serverPort();
         probe.close();
-        const std::string db = (dir.path() + "/bench.db").toStdString();
+        db = (dir.path() + "/bench.db").toStdString();
         start(db);
         httplib::Client client("127.0.0.1", port);
         const std::string anon = server->anonKey().toStdString();
@@ -53,7 +188,7 @@ struct Fixture {
         if (!signUp || signUp->status != 200) return;
         const QJsonObject session = QJsonDocument::fromJson(QByteArray::fromStdString(signUp->body)).object();
         token = session.value("access_token").toString().toStdString();
-        const std::string userId = session.value("user").toObject().value("id").toString().toStdString();
+        userId = session.value("user").toObject().value("id").toString().toStdString();
         for (int w = 0; w < kWallets; ++w) {
             const auto r = client.Post("/rest/v1/wallet", {{"apikey", anon}, {"Authorization", "Bearer " + token}},
                                        R"({"name":"W","user_id":")" + userId + "\"}", "application/json");
@@ -106,10 +241,14 @@ struct Fixture {
     httplib::Headers headers() const {
         return {{"apikey", server->anonKey().toStdString()}, {"Authorization", "Bearer " + token}};
     }
-    std::string monthQuery() const {
-        return "/rest/v1/input_view?wallet_id=in.(" + walletList +
-               ")&date=gte.2024-05-01&date=lte.2024-05-31&order=date.desc";
+    // The transactions page's read of every wallet over whole months, May 2024 and the
+    // months before it.
+    std::string monthsQuery(int months = 1) const {
+        const QDate first = QDate(2024, 6, 1).addMonths(-months);
+        return "/rest/v1/input_view?wallet_id=in.(" + walletList + ")&date=gte." +
+               first.toString(Qt::ISODate).toStdString() + "&date=lte.2024-05-31&order=date.desc";
     }
+    std::string monthQuery() const { return monthsQuery(1); }
 };
 
 constexpr int kHistoryDays = 5 * 365 + 1;
@@ -123,31 +262,37 @@ Fixture& fixture(int days) {
     return *f;
 }
 
-void BM_InputViewOneMonth(benchmark::State& state) {
+// Time to the last byte of the reply, for one month of either history and for three
+// months of the dense one: rows_per_s stays level when the time grows with the rows.
+void BM_InputViewMonths(benchmark::State& state) {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     if (!f.ready) {
         state.SkipWithError("the backend has no schema to seed");
         return;
     }
-    httplib::Client client("127.0.0.1", f.port);
-    client.set_keep_alive(true);
+    LoopbackGet client(f.port);
+    const std::string target = f.monthsQuery(static_cast<int>(state.range(1)));
+    const httplib::Headers headers = f.headers();
     std::string body;
     for (auto _ : state) {
-        const auto r = client.Get(f.monthQuery().c_str(), f.headers());
-        if (!r || r->status != 200) {
+        if (client.get(target, headers, body) != 200) {
             state.SkipWithError("request failed");
             return;
         }
-        body = std::move(r->body);
     }
     // Parsed once, outside the timing: what a client does with the rows is not the server's time.
-    state.counters["rows"] = static_cast<double>(QJsonDocument::fromJson(QByteArray::fromStdString(body)).array().size());
+    const auto rows = static_cast<double>(QJsonDocument::fromJson(QByteArray::fromStdString(body)).array().size());
+    state.counters["rows"] = rows;
+    if (state.range(1) == 1) f.monthRows = static_cast<qsizetype>(rows);
+    state.counters["rows_per_s"] = benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["kB"] = static_cast<double>(body.size()) / 1024.0;
 }
-BENCHMARK(BM_InputViewOneMonth)
-    ->ArgName("history_days")
-    ->Arg(kHistoryDays)
-    ->Arg(kDenseDays)
+BENCHMARK(BM_InputViewMonths)
+    ->ArgNames({"history_days", "months"})
+    ->Args({kHistoryDays, 1})
+    ->Args({kDenseDays, 1})
+    ->Args({kDenseDays, 3})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -181,12 +326,55 @@ void BM_SixtyFourClients(benchmark::State& state) {
 }
 BENCHMARK(BM_SixtyFourClients)->ArgName("history_days")->Arg(kHistoryDays)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The floor for a month: the statement the server runs for it, with its parameters, in
+// the sqlite3 shell under the settings of the server's connections. The caller's id,
+// which the server's statements read through current_user_id() once per run, is a
+// parameter there.
+ShellFloor monthFloor(Fixture& f) {
+    QFile description(QStringLiteral(":/schema/relations.json"));
+    SchemaCatalog catalog;
+    if (!description.open(QIODevice::ReadOnly)) return {0, -1, QStringLiteral("no schema description")};
+    catalog.load(description.readAll());
+    Database database(f.db);
+    RestService rest(database, catalog);
+    const std::string target = f.monthQuery();
+    const RestService::ReadStatement statement = rest.readStatement(
+        *catalog.relation(QStringLiteral("input_view")), RestQuery::parse(parseQueryString(target)));
+    std::vector<std::pair<QString, QVariant>> parameters;
+    for (size_t i = 0; i < statement.binds.size(); ++i) {
+        const SqlValue& v = statement.binds[i];
+        QVariant value;
+        if (const auto* n = std::get_if<std::int64_t>(&v)) value = static_cast<qlonglong>(*n);
+        else if (const auto* d = std::get_if<double>(&v)) value = *d;
+        else if (const auto* t = std::get_if<std::string>(&v)) value = QString::fromStdString(*t);
+        parameters.emplace_back(QStringLiteral("?%1").arg(i + 1), value);
+    }
+    parameters.emplace_back(QStringLiteral(":caller_id"), QString::fromStdString(f.userId));
+    QString sql = QString::fromStdString(statement.sql);
+    sql.replace(QStringLiteral("current_user_id()"), QStringLiteral(":caller_id"));
+    return measureShellFloor(QString::fromStdString(f.db), sql, parameters,
+                             {QStringLiteral("PRAGMA cache_size=-8192"), QStringLiteral("PRAGMA temp_store=MEMORY"),
+                              QStringLiteral("PRAGMA case_sensitive_like=ON")},
+                             2, 7);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Against the floor in the same run, for the histories the run set up.
+    for (const auto& [days, name] : {std::pair{kHistoryDays, "Five-year history, one month"},
+                                     std::pair{kDenseDays, "Dense one-year history, one month"}}) {
+        const std::string run = "BM_InputViewMonths/history_days:" + std::to_string(days) + "/months:1/repeats:5/real_time";
+        const double readMs = reporter.medianMs(run);
+        if (readMs < 0) continue;
+        Fixture& f = fixture(days);
+        const ShellFloor floor = monthFloor(f);
+        printAgainstFloor(name, readMs, floor, f.monthRows);
+    }
     benchmark::Shutdown();
     return 0;
 }

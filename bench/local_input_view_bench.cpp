@@ -1,15 +1,15 @@
 // The transactions page's query over a large local database: one month of one wallet
-// out of 100,000 rows in 20 wallets, and how soon a watch re-emits after an insert.
+// out of 100,000 rows in 20 wallets, held against the same statement in the sqlite3
+// shell, and how soon a watch re-emits after an insert.
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 #include "event_loop.h"
+#include "shell_floor.h"
 #include "platform/sync_client/sync_database.h"
 #include "services/powersync/local_sync_schema.h"
 
@@ -64,11 +64,14 @@ Fixture& fixture() {
 
 QVariantList monthArgs() { return {QStringLiteral("2024-05-01T00:00:00"), QStringLiteral("2024-05-31T00:00:00"), 7}; }
 
+qsizetype monthRows = -1;
+
 void BM_MonthOfOneWallet(benchmark::State& state) {
     auto& f = fixture();
     qsizetype rows = 0;
     for (auto _ : state) rows = runTask(f.db->getAll(kMonthQuery, monthArgs())).size();
     state.counters["rows"] = double(rows);
+    monthRows = rows;
 }
 BENCHMARK(BM_MonthOfOneWallet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -94,20 +97,17 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     fixture();
-    benchmark::RunSpecifiedBenchmarks();
-    // The floor: the same query in the sqlite3 shell, without our worker or row decoding.
-    QProcess shell;
-    const QString sql = QStringLiteral(
-        "SELECT * FROM input_view WHERE date(date) >= date('2024-05-01T00:00:00') AND "
-        "date(date) <= date('2024-05-31T00:00:00') AND wallet_id IN (7) AND amount != 0 "
-        "ORDER BY date DESC, created_at DESC");
-    // The shell prints its timer only for commands read from standard input.
-    shell.start(QStringLiteral("sqlite3"), {fixture().db->path()});
-    const QString counted = QStringLiteral("SELECT count(*) FROM (") + sql + QStringLiteral(");\n");
-    shell.write((QStringLiteral(".timer on\n") + counted + counted).toUtf8());
-    shell.closeWriteChannel();
-    shell.waitForFinished(60000);
-    std::printf("sqlite3 shell, same query:\n%s\n", shell.readAllStandardOutput().constData());
+    // The floor: the page's statement with the page's parameters in the sqlite3 shell,
+    // which prepares, steps and writes out every row with none of our worker, its
+    // hand-over or its row decoding. Taken first: the benchmarks after it add rows to
+    // the month.
+    std::vector<std::pair<QString, QVariant>> parameters;
+    const QVariantList args = monthArgs();
+    for (qsizetype i = 0; i < args.size(); ++i) parameters.emplace_back(QStringLiteral("?%1").arg(i + 1), args[i]);
+    const ShellFloor floor = measureShellFloor(fixture().db->path(), kMonthQuery, parameters);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printAgainstFloor("Month of one wallet", reporter.medianMs("BM_MonthOfOneWallet/repeats:5"), floor, monthRows);
     benchmark::Shutdown();
     return 0;
 }

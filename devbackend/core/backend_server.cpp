@@ -44,7 +44,20 @@ QString header(const httplib::Request& req, const char* name) {
 void write(httplib::Response& res, HttpReply reply) {
     res.status = reply.status;
     for (const auto& [k, v] : reply.headers) res.set_header(k, v);
-    if (!reply.jsonText.empty()) {
+    if (reply.stream) {
+        res.set_chunked_content_provider(reply.contentType, [produce = std::move(reply.stream)](size_t, httplib::DataSink& sink) {
+            const HttpReply::PieceWriter piece = [&sink](std::string_view bytes) { return sink.write(bytes.data(), bytes.size()); };
+            try {
+                if (!produce(piece)) return false;
+            } catch (const std::exception& e) {
+                // The status line has gone out already: the client sees the reply cut short.
+                std::fprintf(stderr, "[backend] reply failed after its first piece: %s\n", e.what());
+                return false;
+            }
+            sink.done();
+            return true;
+        });
+    } else if (!reply.jsonText.empty()) {
         res.body = std::move(reply.jsonText);
         res.set_header("Content-Type", reply.contentType);
     } else if (!reply.body.isEmpty() || reply.status != 204) {
@@ -77,6 +90,10 @@ struct BackendServer::Impl {
         sync = std::make_unique<SyncStream>(db, catalog, *rest, settings.syncLogKeep);
         agent = std::make_unique<AgentAnswer>(*rest);
         DemoSeed::addReferenceData(db, catalog, storage);
+        // Replies go out in several writes (headers, body pieces, the closing chunk); with
+        // the small-segment delay on, a short last write waits for the client's delayed
+        // acknowledgement, some 40 ms.
+        server.set_tcp_nodelay(true);
         routes();
     }
 

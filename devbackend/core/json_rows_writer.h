@@ -12,7 +12,8 @@
 // Writes a statement's rows as a JSON array of objects, straight from SQLite's column
 // values into one buffer. A month of a busy user's transactions is tens of thousands of
 // values, so the buffer is grown once ahead of each row or long text rather than
-// checked on every small append.
+// checked on every small append. A long list is taken out in pieces as it is written,
+// so the buffer stays the size of a piece.
 class JsonRowsWriter {
 public:
     // One output key per result column, in statement order; `columns` gives each key's
@@ -21,19 +22,32 @@ public:
                    size_t expectedSize = 0);
 
     void appendRow(sqlite3_stmt* statement);
-    // The finished array; the writer is empty afterwards.
+    // How much is written and not yet taken.
+    size_t pendingSize() const { return used_; }
+    // The text written since the last take; valid until the next append.
+    std::string_view takePending();
+    // The same, handed over whole; writing carries on in `next` (a buffer already sent,
+    // or a new one when it is empty).
+    std::string takePiece(std::string next);
+    // Closes the array; what is left goes out with the last take.
+    void close();
+    // The closed array; the writer is empty afterwards.
     std::string finish();
 
 private:
     enum class Form { Plain, Bool, JsonText };
     struct Column {
-        std::string key;  // `"name":`, with the comma before it except for the first
+        // `"name":`, with the comma before it except for the first, and the same
+        // followed by null; both padded for block copies, of which keySize counts.
+        std::string key;
+        std::string keyWithNull;
+        size_t keySize = 0;
         Form form = Form::Plain;
     };
 
-    void ensure(size_t more);
-    void put(const char* text, size_t size);
-    void putEscaped(std::string_view text);
+    // Makes room for `more` characters after `out`, which may move the buffer; gives
+    // where `out` now is.
+    char* ensure(char* out, size_t more);
 
     std::vector<Column> columns_;
     size_t rowReserve_ = 0;  // room a row needs besides its texts

@@ -3,10 +3,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <memory>
 
 #include "core/api_error.h"
 #include "core/column_values.h"
 #include "core/json_rows_writer.h"
+#include "core/piece_sender.h"
 #include "rest/constraint_errors.h"
 #include "rest/rest_query.h"
 #include "rest/sql_builder.h"
@@ -82,6 +84,34 @@ QJsonArray jsonRows(const RelationInfo& relation, const std::vector<SelectItem>&
     return out;
 }
 
+// A list goes out in pieces of about this size while later rows are still read: the
+// client receives while SQLite steps, and a month of a busy history never sits whole
+// in memory.
+constexpr size_t kListPiece = 64 * 1024;
+
+// Rows that fit in one piece make a whole reply. The first piece is always read here,
+// before anything is sent, so that a query that fails at once still gets its error
+// reply; a failure after that can only cut the reply short.
+HttpReply listReply(std::shared_ptr<SqliteStatement> statement, std::shared_ptr<JsonRowsWriter> writer,
+                    const Caller& caller) {
+    bool more = true;
+    while (writer->pendingSize() < kListPiece && (more = statement->step())) writer->appendRow(statement->handle());
+    if (!more) return HttpReply::fromJsonText(200, writer->finish());
+    return HttpReply::streamedJson(200, [statement, writer, caller](const HttpReply::PieceWriter& write) {
+        // Later rows are read after the handler has returned: the caller's rules still apply.
+        CallerScope scope(caller);
+        PieceSender sender(write);
+        bool more = true;
+        while (more) {
+            if (!sender.send(writer->takePiece(sender.spare()))) return false;
+            while (writer->pendingSize() < kListPiece && (more = statement->step()))
+                writer->appendRow(statement->handle());
+        }
+        writer->close();
+        return sender.send(writer->takePiece({})) && sender.finish();
+    });
+}
+
 }  // namespace
 
 RestService::RestService(Database& db, const SchemaCatalog& catalog)
@@ -99,7 +129,7 @@ HttpReply RestService::handle(const RestRequest& request, const Caller& caller) 
         throw ApiError::permissionDenied(relation->name, false);
     CallerScope scope(caller);
     try {
-        if (request.method == "GET" || request.method == "HEAD") return get(*relation, request);
+        if (request.method == "GET" || request.method == "HEAD") return get(*relation, request, caller);
         if (request.method == "POST") return post(*relation, request, caller);
         if (request.method == "PATCH") return patch(*relation, request, caller);
         if (request.method == "DELETE") return remove(*relation, request, caller);
@@ -144,13 +174,13 @@ QJsonArray RestService::writtenRows(const RelationInfo& relation, const std::vec
     return jsonRows(relation, builder.outputColumns(select), found);
 }
 
-HttpReply RestService::get(const RelationInfo& relation, const RestRequest& request) {
-    const RestQuery query = RestQuery::parse(request.params);
+RestService::ReadStatement RestService::readStatement(const RelationInfo& relation, const RestQuery& query) {
     SqlBuilder builder(relation);
-    std::vector<SqlValue> binds;
-    const QString where = builder.where(query.where, binds);
+    ReadStatement statement;
+    const QString where = builder.where(query.where, statement.binds);
     QString readable = access_.rules(relation.name).read;
-    if (const QString invite = behaviours_.presentedInvite(db_.connection(), relation, query.where, binds); !invite.isEmpty())
+    if (const QString invite = behaviours_.presentedInvite(db_.connection(), relation, query.where, statement.binds);
+        !invite.isEmpty())
         readable = '(' + readable + ") OR " + invite;
     QString sql = "SELECT " + builder.selectList(query.select) + " FROM " + builder.table() + " WHERE (" + where +
                   ") AND (" + readable + ')' + builder.orderBy(query.order);
@@ -158,9 +188,17 @@ HttpReply RestService::get(const RelationInfo& relation, const RestRequest& requ
         // Both are parsed whole numbers, so they can be written into the statement.
         sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(query.limit.value_or(-1)).arg(query.offset.value_or(0));
     }
+    statement.sql = sql.toStdString();
+    return statement;
+}
+
+HttpReply RestService::get(const RelationInfo& relation, const RestRequest& request, const Caller& caller) {
+    const RestQuery query = RestQuery::parse(request.params);
+    SqlBuilder builder(relation);
+    const auto [sql, binds] = readStatement(relation, query);
     const auto columns = builder.outputColumns(query.select);
     if (wantsSingleObject(request.accept))
-        return rowsReply(200, jsonRows(relation, columns, db_.connection().query(sql.toStdString(), binds)),
+        return rowsReply(200, jsonRows(relation, columns, db_.connection().query(sql, binds)),
                          request.accept);
     // Lists are written straight from the statement as text: building JSON objects
     // first costs more than the query itself.
@@ -170,16 +208,9 @@ HttpReply RestService::get(const RelationInfo& relation, const RestRequest& requ
         keys.push_back(item.alias);
         infos.push_back(relation.column(item.column));
     }
-    SqliteStatement statement(db_.connection().handle(), sql.toStdString());
-    statement.bindAll(binds);
-    // Start at the size of this thread's last list so that a large reply is not copied
-    // over and over while it grows.
-    thread_local size_t lastSize = 0;
-    JsonRowsWriter writer(keys, infos, lastSize + lastSize / 8);
-    while (statement.step()) writer.appendRow(statement.handle());
-    std::string out = writer.finish();
-    lastSize = out.size();
-    return HttpReply::fromJsonText(200, std::move(out));
+    auto statement = std::make_shared<SqliteStatement>(db_.connection().handle(), sql);
+    statement->bindAll(binds);
+    return listReply(std::move(statement), std::make_shared<JsonRowsWriter>(keys, infos), caller);
 }
 
 HttpReply RestService::post(const RelationInfo& relation, const RestRequest& request, const Caller& caller) {

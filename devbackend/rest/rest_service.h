@@ -35,10 +35,19 @@ public:
     QJsonArray selectRows(const RelationInfo& relation, const QString& where, const std::vector<SqlValue>& binds,
                           const QString& tail = {});
     const RowAccess& access() const { return access_; }
+
+    // The statement a read of `relation` runs, under the caller's rules, with its
+    // parameters in order. Reading an invitation by its id records that the caller
+    // presented it.
+    struct ReadStatement {
+        std::string sql;
+        std::vector<SqlValue> binds;
+    };
+    ReadStatement readStatement(const RelationInfo& relation, const RestQuery& query);
     Database& database() { return db_; }
 
 private:
-    HttpReply get(const RelationInfo& relation, const RestRequest& request);
+    HttpReply get(const RelationInfo& relation, const RestRequest& request, const Caller& caller);
     HttpReply post(const RelationInfo& relation, const RestRequest& request, const Caller& caller);
     HttpReply patch(const RelationInfo& relation, const RestRequest& request, const Caller& caller);
     HttpReply remove(const RelationInfo& relation, const RestRequest& request, const Caller& caller);

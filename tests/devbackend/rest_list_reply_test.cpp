@@ -1,12 +1,32 @@
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 #include "backend_http.h"
 
 // List replies are written straight from SQLite as text, single rows and written rows
-// through JSON objects. Both must give the client the same values back.
-class RestListReplyTest : public WalletOwnerBackendTest {};
+// through JSON objects. Both must give the client the same values back. A long list
+// goes out in pieces while its later rows are still read.
+class RestListReplyTest : public WalletOwnerBackendTest {
+protected:
+    // Rows enough for a list of several pieces, each with text to escape.
+    QJsonArray insertManyRows(int count) {
+        QJsonArray rows;
+        for (int i = 0; i < count; ++i) {
+            rows.append(QJsonObject{{"item", QStringLiteral("row %1 \"quoted\" \\ 日本 %2").arg(i).arg(QString(i % 40, 'x'))},
+                                    {"amount", i * 1.25},
+                                    {"user_id", user.id},
+                                    {"wallet_id", wallet},
+                                    {"date", QStringLiteral("2024-05-01")}});
+        }
+        const HttpResult r = http->request("POST", QStringLiteral("/rest/v1/input"),
+                                           QJsonDocument(rows).toJson(QJsonDocument::Compact), user.token,
+                                           {{"Prefer", "return=representation"}});
+        EXPECT_EQ(r.status, 201) << r.body.left(300).constData();
+        return r.array();
+    }
+};
 
 TEST_F(RestListReplyTest, ListReadsBackEveryValueAsWritten) {
     // Long enough, and dense enough in characters that need escaping, to outgrow the
@@ -59,4 +79,50 @@ TEST_F(RestListReplyTest, EmptyListIsAnEmptyArray) {
     const HttpResult list = http->get("/rest/v1/input?item=eq.nothing", user.token);
     ASSERT_EQ(list.status, 200);
     EXPECT_EQ(list.body, "[]");
+}
+
+TEST_F(RestListReplyTest, LongListComesInPiecesWithTheSameBytesAsPagesOfIt) {
+    const QJsonArray written = insertManyRows(800);
+    ASSERT_EQ(written.size(), 800);
+    const QString list = QStringLiteral("/rest/v1/input?order=id.asc");
+    const HttpResult whole = http->get(list, user.token);
+    ASSERT_EQ(whole.status, 200) << whole.body.left(300).constData();
+    ASSERT_GT(whole.body.size(), 400000) << "too short to go out in several pieces";
+    EXPECT_EQ(whole.header("Transfer-Encoding"), "chunked") << "the long list was not streamed";
+    const QJsonArray read = whole.array();
+    ASSERT_EQ(read.size(), written.size()) << "the reply is not one JSON array of every row";
+    for (qsizetype i = 0; i < read.size(); ++i) ASSERT_EQ(read[i].toObject(), written[i].toObject()) << "row " << i;
+
+    // Pages of 50 rows are short enough to be written whole; joined, they are the same text.
+    QByteArray joined = "[";
+    for (int offset = 0; offset < written.size(); offset += 50) {
+        const HttpResult page = http->get(list + QStringLiteral("&limit=50&offset=%1").arg(offset), user.token);
+        ASSERT_EQ(page.status, 200);
+        EXPECT_TRUE(page.header("Transfer-Encoding").isEmpty()) << "a short page was streamed";
+        if (offset > 0) joined += ',';
+        joined += page.body.mid(1, page.body.size() - 2);
+    }
+    joined += ']';
+    EXPECT_TRUE(whole.body == joined) << "the streamed list differs from its pages joined";
+}
+
+TEST_F(RestListReplyTest, ClientsLeavingMidListLeaveTheServerServing) {
+    ASSERT_EQ(insertManyRows(800).size(), 800);
+    const QByteArray request = "GET /rest/v1/input?order=id.asc HTTP/1.1\r\nHost: 127.0.0.1\r\napikey: " +
+                               http->anonKey().toLatin1() + "\r\nAuthorization: Bearer " + user.token.toLatin1() +
+                               "\r\n\r\n";
+    for (int client = 0; client < 3; ++client) {
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(backend.port()));
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(request);
+        ASSERT_TRUE(socket.waitForReadyRead(5000));
+        EXPECT_TRUE(socket.read(64).startsWith("HTTP/1.1 200"));
+        // Leaves as the first piece arrives, while later rows are still being read.
+        socket.abort();
+    }
+    // Other clients are served meanwhile and afterwards: in full, reads and writes alike.
+    EXPECT_EQ(http->get(QStringLiteral("/rest/v1/input?order=id.asc"), user.token).array().size(), 800);
+    http->insert("input", {{"item", "after"}, {"user_id", user.id}, {"wallet_id", wallet}, {"date", "2024-05-02"}}, user);
+    EXPECT_EQ(http->get(QStringLiteral("/rest/v1/input?order=id.asc"), user.token).array().size(), 801);
 }
