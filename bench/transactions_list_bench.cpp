@@ -1,8 +1,11 @@
 // The transactions tab with 5,000 rows in the selected month: how long from the
 // feed's delivery until the list model is built, and until the first frame with that
 // list is rendered (offscreen, software). Also the in-page search over those rows.
+// Each figure has a floor beside it (*_Floor): the part of its work that no list
+// code can save (touching the rows, making the items on screen, the bare filter).
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
@@ -54,6 +57,17 @@ const QList<InputViewRow>& rows() {
     return r;
 }
 
+// The same rows as a later delivery brings them: equal, but read anew.
+const QList<InputViewRow>& rowsAgain() {
+    static const QList<InputViewRow> r = [] {
+        QList<InputViewRow> out;
+        for (const InputViewRow& row : rows())
+            out.append(InputViewRow(QJsonDocument::fromJson(QJsonDocument(row.data()).toJson()).object()));
+        return out;
+    }();
+    return r;
+}
+
 struct Page {
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
@@ -93,6 +107,16 @@ void BM_BuildListModel(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildListModel)->Unit(benchmark::kMillisecond);
 
+// Floor of the build: a loop that reads one column of each row.
+void BM_BuildListModel_Floor(benchmark::State& st) {
+    for (auto _ : st) {
+        qint64 sum = 0;
+        for (const InputViewRow& row : rows()) sum += row.id().value_or(0);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BuildListModel_Floor)->Unit(benchmark::kMillisecond);
+
 // Delivery of the month's rows to the page, then one rendered frame.
 void BM_FeedToFirstFrame(benchmark::State& st) {
     Page& p = page();
@@ -110,6 +134,40 @@ void BM_FeedToFirstFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_FeedToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Floor of the delivery: the same list, already read, set on the page's list, and a frame.
+void BM_FeedToFirstFrame_Floor(benchmark::State& st) {
+    Page& p = page();
+    const QList<TransactionListEntry> entries = TransactionListEntry::fromRows(rows());
+    TransactionListModel& model = *p.state->listModel();
+    const TransactionListDisplay display = model.display();
+    for (auto _ : st) {
+        st.PauseTiming();
+        model.setEntries({}, display);
+        p.window->grabWindow();
+        st.ResumeTiming();
+        model.setEntries(entries, display);
+        QCoreApplication::processEvents();
+        const QImage frame = p.window->grabWindow();
+        benchmark::DoNotOptimize(frame.width());
+    }
+    p.state->_onFeedRows(rows());
+}
+BENCHMARK(BM_FeedToFirstFrame_Floor)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A later delivery of the same month (a sync, an edit elsewhere), then one frame.
+void BM_FeedRedeliveryToFrame(benchmark::State& st) {
+    Page& p = page();
+    p.state->_onFeedRows(rows());
+    int i = 0;
+    for (auto _ : st) {
+        p.state->_onFeedRows(i++ % 2 ? rows() : rowsAgain());
+        QCoreApplication::processEvents();
+        const QImage frame = p.window->grabWindow();
+        benchmark::DoNotOptimize(frame.width());
+    }
+}
+BENCHMARK(BM_FeedRedeliveryToFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // A keystroke in the in-page search: filter, totals and list in memory.
 void BM_SearchKeystroke(benchmark::State& st) {
     Page& p = page();
@@ -121,6 +179,35 @@ void BM_SearchKeystroke(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+
+// A keystroke that changes which rows match ("c" keeps half the rows, "co" one in
+// eight, scattered over the month), then one frame.
+void BM_SearchKeystrokeNarrowing(benchmark::State& st) {
+    Page& p = page();
+    p.state->_onFeedRows(rows());
+    int i = 0;
+    for (auto _ : st) {
+        p.state->setSearchText(i++ % 2 ? QStringLiteral("co") : QStringLiteral("c"));
+        QCoreApplication::processEvents();
+        const QImage frame = p.window->grabWindow();
+        benchmark::DoNotOptimize(frame.width());
+    }
+    p.state->setSearchText(QString());
+}
+BENCHMARK(BM_SearchKeystrokeNarrowing)->Unit(benchmark::kMillisecond);
+
+// Floor of a keystroke: the filter's text comparison alone over the read rows.
+void BM_SearchKeystroke_Floor(benchmark::State& st) {
+    const QList<TransactionListEntry> entries = TransactionListEntry::fromRows(rows());
+    int i = 0;
+    for (auto _ : st) {
+        const QString query = i++ % 2 ? QStringLiteral("cof") : QStringLiteral("co");
+        int kept = 0;
+        for (const TransactionListEntry& e : entries) kept += e.itemLower.contains(query);
+        benchmark::DoNotOptimize(kept);
+    }
+}
+BENCHMARK(BM_SearchKeystroke_Floor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "kivo/widgets/transaction_list_entry.h"
@@ -123,4 +124,53 @@ TEST(ListCards, TextsFallBackAndMovementsReadTheirLeg) {
     model.setSelectedIds({7});
     EXPECT_TRUE(model.data(model.index(3), M::SelectedRole).toBool());
     EXPECT_FALSE(model.data(model.index(2), M::SelectedRole).toBool());
+}
+
+TEST(ListChanges, ANewListAnnouncesOnlyTheRowsThatLeftCameOrChanged) {
+    using M = TransactionListModel;
+    TransactionListModel model;
+    model.setEntries(entries({expenseRow(1, "2025-05-05", 10, "Tea"), expenseRow(2, "2025-05-05", 20, "Cake"),
+                              expenseRow(3, "2025-05-04", 30, "Bus"), expenseRow(4, "2025-05-03", 40, "Book")}),
+                     {});
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    // Each announcement leaves the model reading as the view expects at that moment.
+    QStringList seenOnInsert;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        for (int i = first; i <= last; ++i) seenOnInsert << model.data(model.index(i), M::ItemRole).toString();
+        seenOnInsert << QString::number(model.rowCount());
+    });
+
+    // "Cake" leaves, "Taxi" comes and opens the 4th, "Book" costs more.
+    const auto after = entries({expenseRow(1, "2025-05-05", 10, "Tea"), expenseRow(5, "2025-05-04", 7, "Taxi"),
+                                expenseRow(3, "2025-05-04", 30, "Bus"), expenseRow(4, "2025-05-03", 41, "Book")});
+    model.setEntries(after, {});
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+    EXPECT_EQ(removed[0][2].toInt(), 1);
+    EXPECT_EQ(seenOnInsert, (QStringList{"Taxi", "4"}));
+    // The 5th's total, the header "Bus" lost to "Taxi", and the new amount of "Book".
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 0);
+    EXPECT_EQ(changed[1][0].toModelIndex().row(), 2);
+    EXPECT_EQ(changed[1][1].toModelIndex().row(), 3);
+
+    TransactionListModel fresh;
+    fresh.setEntries(after, {});
+    ASSERT_EQ(model.rowCount(), fresh.rowCount());
+    for (int row = 0; row < fresh.rowCount(); ++row) {
+        for (int role = M::RowIdRole; role <= M::SelectedRole; ++role) {
+            EXPECT_EQ(model.data(model.index(row), role), fresh.data(fresh.index(row), role)) << row << " " << role;
+        }
+    }
+
+    // The same rows written another way: every item is made again.
+    TransactionListDisplay shortAmounts;
+    shortAmounts.shortForm = true;
+    model.setEntries(after, shortAmounts);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(model.data(model.index(3), M::AmountRole).toString(), "$0.04K");
 }

@@ -3,66 +3,80 @@
 #include "kivo/widgets/transaction_totals.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
 QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
 
-// The rows of one list share few date texts (a month has at most 31 days), and each
-// local date-time made from one asks the system's time zone again: each text is read
-// once per list.
-class DateTextCache {
+// What the rows of one list share, worked out once for the list: the local date-time
+// of each date text (a month has at most 31 days, and each local date-time made from a
+// text asks the system's time zone again), one copy of each repeated text (kinds,
+// categories, items) with its lower-cased form, and whether totals convert amounts.
+class ListReading {
 public:
     std::optional<QDateTime> dateOf(const InputViewRow& row) {
         const QJsonValue value = row.data().value(QLatin1String("date"));
         if (!value.isString()) return row.date();  // null, or the row's own type error
         const QString text = value.toString();
-        auto it = parsed_.constFind(text);
-        if (it == parsed_.cend()) it = parsed_.insert(text, supaParseDateTime(text));
+        auto it = dates_.constFind(text);
+        if (it == dates_.cend()) it = dates_.insert(text, supaParseDateTime(text));
         return *it;
     }
 
+    QString shared(const QString& text) {
+        auto it = texts_.constFind(text);
+        if (it == texts_.cend()) it = texts_.insert(text);
+        return *it;
+    }
+
+    QString lowered(const QString& text) {
+        auto it = lowered_.constFind(text);
+        if (it == lowered_.cend()) it = lowered_.insert(text, text.toLower());
+        return *it;
+    }
+
+    const bool totalsConverted = totalsAreConverted();
+
 private:
-    QHash<QString, std::optional<QDateTime>> parsed_;
+    QHash<QString, std::optional<QDateTime>> dates_;
+    QSet<QString> texts_;
+    QHash<QString, QString> lowered_;
 };
 
-TransactionListEntry entryOf(const InputViewRow& row, DateTextCache& dates) {
-    TransactionListEntry e;
+void read(TransactionListEntry& e, const InputViewRow& row, ListReading& list) {
     e.row = row;
     e.id = row.id();
-    e.type = text(row.type());
-    e.categoryType = text(row.categoryType());
-    e.categoryTitle = text(row.categoryTitle());
-    e.subcategoryTitle = text(row.subcategoryTitle());
-    e.item = text(row.item());
+    e.type = list.shared(text(row.type()));
+    e.categoryType = list.shared(text(row.categoryType()));
+    e.categoryTitle = list.shared(text(row.categoryTitle()));
+    e.subcategoryTitle = list.shared(text(row.subcategoryTitle()));
+    e.item = list.shared(text(row.item()));
     e.amount = row.amount();
-    e.walletCurrencyCode = text(row.walletCurrencyCode());
-    e.amountForTotals = totalsAmountOf(e.amount, e.walletCurrencyCode);
-    e.date = dates.dateOf(row).value_or(QDateTime());
+    e.amountForTotals = list.totalsConverted ? totalsAmountOf(e.amount, e.walletCurrencyCode()) : e.amount;
+    e.date = list.dateOf(row).value_or(QDateTime());
     e.day = e.date.date();
     e.walletId = row.walletId();
     e.sourceWalletId = row.sourceWalletId();
     e.destinationWalletId = row.destinationWalletId();
-    e.userName = text(row.userName());
-    e.itemLower = e.item.toLower();
-    e.categoryTitleLower = e.categoryTitle.toLower();
-    e.subcategoryTitleLower = e.subcategoryTitle.toLower();
-    e.userNameLower = e.userName.toLower();
-    return e;
+    e.itemLower = list.lowered(e.item);
+    e.categoryTitleLower = list.lowered(e.categoryTitle);
+    e.subcategoryTitleLower = list.lowered(e.subcategoryTitle);
 }
 
 }  // namespace
 
 TransactionListEntry TransactionListEntry::fromRow(const InputViewRow& row) {
-    DateTextCache dates;
-    return entryOf(row, dates);
+    ListReading list;
+    TransactionListEntry e;
+    read(e, row, list);
+    return e;
 }
 
 QList<TransactionListEntry> TransactionListEntry::fromRows(const QList<InputViewRow>& rows) {
-    DateTextCache dates;
-    QList<TransactionListEntry> entries;
-    entries.reserve(rows.size());
-    for (const InputViewRow& row : rows) entries.append(entryOf(row, dates));
+    ListReading list;
+    QList<TransactionListEntry> entries(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) read(entries[i], rows[i], list);
     return entries;
 }
 
@@ -94,7 +108,7 @@ QList<TransactionListEntry> filterByTypedText(const QList<TransactionListEntry>&
     QList<TransactionListEntry> kept;
     for (const TransactionListEntry& e : entries) {
         if (e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
-            e.subcategoryTitleLower.contains(query) || (includeUserName && e.userNameLower.contains(query)))
+            e.subcategoryTitleLower.contains(query) || (includeUserName && e.userName().toLower().contains(query)))
             kept.append(e);
     }
     return kept;

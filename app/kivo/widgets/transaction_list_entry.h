@@ -23,18 +23,15 @@ struct TransactionListEntry {
     QString item;
     std::optional<double> amount;
     std::optional<double> amountForTotals;
-    QString walletCurrencyCode;
     QDateTime date;
     QDate day;
     std::optional<qint64> walletId;
     std::optional<qint64> sourceWalletId;
     std::optional<qint64> destinationWalletId;
-    QString userName;
 
     QString itemLower;
     QString categoryTitleLower;
     QString subcategoryTitleLower;
-    QString userNameLower;
 
     static TransactionListEntry fromRow(const InputViewRow& row);
     static QList<TransactionListEntry> fromRows(const QList<InputViewRow>& rows);
@@ -46,9 +43,11 @@ struct TransactionListEntry {
     QString imageUrl() const { return row.imageUrl().value_or(QString()); }
     std::optional<double> originalAmount() const { return row.originalAmount(); }
     QString originalCurrency() const { return row.originalCurrency().value_or(QString()); }
+    QString walletCurrencyCode() const { return row.walletCurrencyCode().value_or(QString()); }
     std::optional<QString> walletCurrencySymbol() const { return row.walletCurrencySymbol(); }
     std::optional<QString> walletName() const { return row.walletName(); }
     qint64 walletMemberCount() const { return row.walletMemberCount().value_or(1); }
+    QString userName() const { return row.userName().value_or(QString()); }
     QString sourceWalletName() const { return row.sourceWalletName().value_or(QString()); }
     QString destinationWalletName() const { return row.destinationWalletName().value_or(QString()); }
     QString savingsTitle() const { return row.savingsTitle().value_or(QString()); }

@@ -12,6 +12,8 @@ namespace {
 
 QString orDefault(const QString& value, const QString& fallback) { return value.isEmpty() ? fallback : value; }
 
+constexpr int kMostRangesAnnounced = 2000;
+
 }  // namespace
 
 TransactionListDisplay TransactionListDisplay::current() {
@@ -22,6 +24,7 @@ TransactionListDisplay TransactionListDisplay::current() {
     d.currencyAfter = state.amountFormat().currencyAfter();
     d.multipleWalletMode = state.multipleWalletMode();
     d.languageCode = LocalizationsScope::instance().languageCode();
+    d.signature = currentSignature();
     return d;
 }
 
@@ -38,20 +41,105 @@ QString TransactionListDisplay::currentSignature() {
 }
 
 void TransactionListModel::setEntries(QList<TransactionListEntry> entries, TransactionListDisplay display) {
-    beginResetModel();
     const bool countChanges = entries.size() != entries_.size();
-    entries_ = std::move(entries);
+    std::optional<TransactionListChanges> changes;
+    // Written another way, every row reads anew: the view makes all its items again.
+    if (display == display_) changes = TransactionListChanges::between(entries_, entries);
     display_ = std::move(display);
+    // Many scattered changes cost the view more one by one than all at once.
+    if (changes && changes->rangeCount <= kMostRangesAnnounced) {
+        announceChanges(std::move(entries), *changes);
+    } else {
+        reset(std::move(entries));
+    }
+    if (countChanges) emit countChanged();
+}
+
+void TransactionListModel::reset(QList<TransactionListEntry> entries) {
+    beginResetModel();
+    entries_ = std::move(entries);
     headers_ = dayHeaderFlags(entries_);
     dayTotals_ = dayNetTotals(entries_);
     endResetModel();
-    if (countChanges) emit countChanged();
+}
+
+void TransactionListModel::announceChanges(QList<TransactionListEntry> entries, const TransactionListChanges& changes) {
+    transition_ = Transition{std::move(entries_), std::move(headers_), std::move(dayTotals_)};
+    entries_ = std::move(entries);
+    headers_ = dayHeaderFlags(entries_);
+    dayTotals_ = dayNetTotals(entries_);
+    Transition& t = *transition_;
+    for (const TransactionListChanges::Step& step : changes.steps) {
+        switch (step.kind) {
+        case TransactionListChanges::Step::Keep:
+            t.placed += step.count;
+            t.oldFrom += step.count;
+            break;
+        case TransactionListChanges::Step::Remove:
+            beginRemoveRows({}, t.placed, t.placed + step.count - 1);
+            t.oldFrom += step.count;
+            endRemoveRows();
+            break;
+        case TransactionListChanges::Step::Insert:
+            beginInsertRows({}, t.placed, t.placed + step.count - 1);
+            t.placed += step.count;
+            endInsertRows();
+            break;
+        }
+    }
+    const Transition before = std::move(t);
+    transition_.reset();
+    announceChangedRows(before, changes);
+}
+
+void TransactionListModel::announceChangedRows(const Transition& before, const TransactionListChanges& changes) {
+    // A kept row reads anew when its columns, its header or its day's total changed.
+    auto changed = [&](int oldRow, int newRow) {
+        const TransactionListEntry& was = before.entries[oldRow];
+        const TransactionListEntry& is = entries_.at(newRow);
+        if (was.row.data() != is.row.data() || before.headers.at(oldRow) != headers_.at(newRow)) return true;
+        return headers_.at(newRow) && before.dayTotals.value(was.day) != dayTotals_.value(is.day);
+    };
+    int oldRow = 0;
+    int newRow = 0;
+    int firstChanged = -1;
+    auto flush = [&](int end) {
+        if (firstChanged >= 0) emit dataChanged(index(firstChanged), index(end - 1));
+        firstChanged = -1;
+    };
+    for (const TransactionListChanges::Step& step : changes.steps) {
+        if (step.kind == TransactionListChanges::Step::Remove) {
+            oldRow += step.count;
+            continue;
+        }
+        if (step.kind == TransactionListChanges::Step::Insert) {
+            flush(newRow);
+            newRow += step.count;
+            continue;
+        }
+        for (int k = 0; k < step.count; ++k, ++oldRow, ++newRow) {
+            if (!changed(oldRow, newRow)) {
+                flush(newRow);
+            } else if (firstChanged < 0) {
+                firstChanged = newRow;
+            }
+        }
+    }
+    flush(newRow);
+}
+
+TransactionListModel::RowRef TransactionListModel::rowAt(int row) const {
+    if (transition_ && row >= transition_->placed) {
+        const int old = row - transition_->placed + transition_->oldFrom;
+        return {transition_->entries[old], transition_->headers[old], transition_->dayTotals};
+    }
+    return {entries_[row], headers_[row], dayTotals_};
 }
 
 void TransactionListModel::setSelectedIds(const QSet<qint64>& ids) {
     const QSet<qint64> before = std::exchange(selected_, ids);
     for (int i = 0; i < entries_.size(); ++i) {
-        const auto& id = entries_[i].id;
+        const auto& id = entries_.at(i).id;
         if (id && before.contains(*id) != selected_.contains(*id)) {
             emit dataChanged(index(i), index(i), {SelectedRole});
         }
@@ -59,7 +147,9 @@ void TransactionListModel::setSelectedIds(const QSet<qint64>& ids) {
 }
 
 int TransactionListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(entries_.size());
+    if (parent.isValid()) return 0;
+    if (transition_) return transition_->placed + int(transition_->entries.size()) - transition_->oldFrom;
+    return int(entries_.size());
 }
 
 QHash<int, QByteArray> TransactionListModel::roleNames() const {
@@ -89,14 +179,15 @@ QHash<int, QByteArray> TransactionListModel::roleNames() const {
 }
 
 QVariant TransactionListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= entries_.size()) return {};
-    const TransactionListEntry& e = entries_[index.row()];
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const RowRef at = rowAt(index.row());
+    const TransactionListEntry& e = at.entry;
     switch (role) {
     case RowIdRole: return e.id ? QVariant(*e.id) : QVariant();
     case HasIdRole: return e.id.has_value();
-    case ShowHeaderRole: return headers_[index.row()];
-    case HeaderDateRole: return headers_[index.row()] ? dateTimeFormat(QStringLiteral("yMMMEd"), e.date, display_.languageCode) : QString();
-    case HeaderTotalRole: return headers_[index.row()] ? headerTotalText(e) : QString();
+    case ShowHeaderRole: return at.header;
+    case HeaderDateRole: return at.header ? dateTimeFormat(QStringLiteral("yMMMEd"), e.date, display_.languageCode) : QString();
+    case HeaderTotalRole: return at.header ? headerTotalText(e, at.dayTotals) : QString();
     case CardKindRole:
         return e.isCategoryCard() ? QStringLiteral("category") : e.isMovementCard() ? QStringLiteral("movement") : QString();
     case TitleRole: return titleText(e);
@@ -115,14 +206,15 @@ QVariant TransactionListModel::data(const QModelIndex& index, int role) const {
     case ImageUrlRole: return e.isCategoryCard() ? e.imageUrl() : QString();
     case OriginalAmountRole: return e.originalAmount() ? QVariant(*e.originalAmount()) : QVariant();
     case OriginalCurrencyRole: return e.originalCurrency();
-    case WalletCurrencyCodeRole: return e.walletCurrencyCode;
+    case WalletCurrencyCodeRole: return e.walletCurrencyCode();
     case SelectedRole: return e.id && selected_.contains(*e.id);
     default: return {};
     }
 }
 
-QString TransactionListModel::headerTotalText(const TransactionListEntry& e) const {
-    return formatAmount(dayTotals_.value(e.day), display_.shortForm, totalsSymbolFor(e.walletCurrencySymbol()),
+QString TransactionListModel::headerTotalText(const TransactionListEntry& e,
+                                              const QHash<QDate, double>& dayTotals) const {
+    return formatAmount(dayTotals.value(e.day), display_.shortForm, totalsSymbolFor(e.walletCurrencySymbol()),
                         display_.dotSeparator, display_.currencyAfter);
 }
 
@@ -161,8 +253,9 @@ QString TransactionListModel::walletLine(const TransactionListEntry& e) const {
 
 QString TransactionListModel::memberLine(const TransactionListEntry& e) const {
     if (e.isMovementCard() && !display_.memberLineOnMovements) return {};
-    if (e.walletMemberCount() <= 1 || e.userName.isEmpty()) return {};
-    return maybeHandleOverflow(e.userName, 15);
+    if (e.walletMemberCount() <= 1) return {};
+    const QString userName = e.userName();
+    return userName.isEmpty() ? QString() : maybeHandleOverflow(userName, 15);
 }
 
 QString TransactionListModel::amountText(const TransactionListEntry& e) const {

@@ -5,7 +5,9 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <optional>
 
+#include "kivo/widgets/transaction_list_changes.h"
 #include "kivo/widgets/transaction_list_entry.h"
 
 // How the rows of a transaction list are written: the user's amount format, whether
@@ -20,6 +22,9 @@ struct TransactionListDisplay {
     QHash<QString, QString> challengeTitles;
     bool shortenCategoryWalletName = true;  // the tab cuts it to 15 characters; the search page doesn't
     bool memberLineOnMovements = true;      // the search page shows no member on movement cards
+    QString signature;                      // currentSignature() when taken from the app
+
+    bool operator==(const TransactionListDisplay&) const = default;
 
     // The app's current format, language and wallet mode.
     static TransactionListDisplay current();
@@ -31,6 +36,8 @@ struct TransactionListDisplay {
 // A day-grouped list of transactions for a QML ListView: one item per row with its day
 // header when the row opens a day. Rows are read once when the list is set; the texts
 // of an item are made when the view asks for them, so only the rows on screen cost.
+// A new list written the same way announces only the rows that left, came or changed,
+// so the view keeps the items of the others (a keystroke in a search, a delivery).
 class TransactionListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -78,7 +85,26 @@ signals:
     void countChanged();
 
 private:
-    QString headerTotalText(const TransactionListEntry& e) const;
+    // The list the view sees while a change is announced step by step: the new list's
+    // first `placed` rows, then the old list's rows from `oldFrom` on.
+    struct Transition {
+        QList<TransactionListEntry> entries;
+        QList<bool> headers;
+        QHash<QDate, double> dayTotals;
+        int placed = 0;
+        int oldFrom = 0;
+    };
+    struct RowRef {
+        const TransactionListEntry& entry;
+        bool header;
+        const QHash<QDate, double>& dayTotals;
+    };
+    RowRef rowAt(int row) const;
+    void reset(QList<TransactionListEntry> entries);
+    void announceChanges(QList<TransactionListEntry> entries, const TransactionListChanges& changes);
+    void announceChangedRows(const Transition& before, const TransactionListChanges& changes);
+
+    QString headerTotalText(const TransactionListEntry& e, const QHash<QDate, double>& dayTotals) const;
     QString titleText(const TransactionListEntry& e) const;
     QString titleIcon(const TransactionListEntry& e) const;
     QString walletLine(const TransactionListEntry& e) const;
@@ -92,4 +118,5 @@ private:
     QHash<QDate, double> dayTotals_;
     TransactionListDisplay display_;
     QSet<qint64> selected_;
+    std::optional<Transition> transition_;
 };

@@ -9,6 +9,8 @@ std::optional<double> totalsAmountOf(std::optional<double> amount, const QString
     return MainCurrencyService::instance().toTotals(amount, walletCurrencyCode);
 }
 
+bool totalsAreConverted() { return MainCurrencyService::instance().totalsCurrency().has_value(); }
+
 QString totalsSymbolFor(const std::optional<QString>& symbol) { return MainCurrencyService::instance().totalsSymbol(symbol); }
 
 PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QList<qint64>& selectedWalletIds) {

@@ -12,6 +12,9 @@ struct TransactionListEntry;
 // An amount as the totals add it (a row's amountForTotals): converted into the main
 // currency while combined totals are shown (several wallets at once), else unchanged.
 std::optional<double> totalsAmountOf(std::optional<double> amount, const QString& walletCurrencyCode);
+// Whether totalsAmountOf changes amounts at the moment (combined totals in the main
+// currency); while it doesn't, a list need not read its rows' currencies.
+bool totalsAreConverted();
 // The symbol the totals carry: the main currency's while combined totals are shown.
 QString totalsSymbolFor(const std::optional<QString>& symbol);
 

@@ -143,7 +143,8 @@ QCoro::Task<void> SearchTransactionv2WidgetState::loadLookups() {
 }
 
 void SearchTransactionv2WidgetState::refilter() {
-    listSignature_ = TransactionListDisplay::currentSignature();
+    TransactionListDisplay display = TransactionListDisplay::current();
+    listSignature_ = display.signature;
     if (answer_) {
         const bool backendSearch = !RepositoryRegistry::useLocalFirst(QStringLiteral("input"));
         results_ = filterByTypedText(*answer_, searchText_, backendSearch);
@@ -151,7 +152,6 @@ void SearchTransactionv2WidgetState::refilter() {
         results_.clear();
     }
     totals_ = periodTotals(results_, FFAppState::instance().currentWalletIdList());
-    TransactionListDisplay display = TransactionListDisplay::current();
     display.challengeTitles = lookups_.challengeTitles();
     display.shortenCategoryWalletName = false;
     display.memberLineOnMovements = false;
@@ -179,14 +179,14 @@ QString SearchTransactionv2WidgetState::rangeEndText() const {
 
 void SearchTransactionv2WidgetState::tapRow(int index) {
     if (index < 0 || index >= results_.size()) return;
-    if (auto route = transactionRowRoute(results_[index], lookups_, false)) openTransactionRowRoute(*route);
+    if (auto route = transactionRowRoute(results_.at(index), lookups_, false)) openTransactionRowRoute(*route);
 }
 
 QVariantMap SearchTransactionv2WidgetState::spendingDetails() const {
     const TransactionListEntry* first = results_.isEmpty() ? nullptr : &results_.first();
     return spendingDetailsFigures(totals_.expense, totals_.income, totals_.transfer(), std::nullopt,
                                   first ? first->walletCurrencySymbol() : std::nullopt,
-                                  first ? first->walletCurrencyCode : QString());
+                                  first ? first->walletCurrencyCode() : QString());
 }
 
 void SearchTransactionv2WidgetState::goBack() {

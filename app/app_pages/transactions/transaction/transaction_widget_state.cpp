@@ -180,10 +180,10 @@ void TransactionWidgetState::onFeedError(std::exception_ptr error) {
 }
 
 void TransactionWidgetState::refilter() {
-    listSignature_ = TransactionListDisplay::currentSignature();
+    TransactionListDisplay display = TransactionListDisplay::current();
+    listSignature_ = display.signature;
     filtered_ = applyTransactionSearch(entries_, _searchText);
     totals_ = periodTotals(filtered_, FFAppState::instance().currentWalletIdList());
-    TransactionListDisplay display = TransactionListDisplay::current();
     display.challengeTitles = lookups_.challengeTitles();
     model_.setEntries(filtered_, std::move(display));
     model_.setSelectedIds(QSet<qint64>(_selectedIds.begin(), _selectedIds.end()));
@@ -532,7 +532,7 @@ void TransactionWidgetState::_navigatePeriod(bool forward) {
 
 void TransactionWidgetState::tapRow(int index) {
     if (index < 0 || index >= filtered_.size()) return;
-    const TransactionListEntry& entry = filtered_[index];
+    const TransactionListEntry& entry = filtered_.at(index);
     if (_isSelectionMode && entry.id) {
         _toggleSelection(index);
         return;
@@ -542,7 +542,7 @@ void TransactionWidgetState::tapRow(int index) {
 
 void TransactionWidgetState::_onLongPress(int index) {
     if (index < 0 || index >= filtered_.size() || _isSelectionMode) return;
-    const auto& id = filtered_[index].id;
+    const auto& id = filtered_.at(index).id;
     if (!id) return;
     HapticFeedback::instance().mediumImpact();
     _isSelectionMode = true;
@@ -553,7 +553,7 @@ void TransactionWidgetState::_onLongPress(int index) {
 
 void TransactionWidgetState::_toggleSelection(int index) {
     if (index < 0 || index >= filtered_.size()) return;
-    const auto& id = filtered_[index].id;
+    const auto& id = filtered_.at(index).id;
     if (!id) return;
     if (_selectedIds.contains(*id)) {
         _selectedIds.removeAll(*id);
@@ -672,5 +672,5 @@ QVariantMap TransactionWidgetState::spendingDetails() const {
     // The card sums by the row's own type, the strip by its category's.
     return spendingDetailsFigures(totals_.typedExpense, totals_.typedIncome, totals_.transfer(), initialBalance,
                                   first ? first->walletCurrencySymbol() : std::nullopt,
-                                  first ? first->walletCurrencyCode : QString());
+                                  first ? first->walletCurrencyCode() : QString());
 }
