@@ -97,6 +97,13 @@ Page& page() {
     return p;
 }
 
+// Lets the view take the announced changes, and renders one frame.
+void renderFrame(Page& p) {
+    QCoreApplication::processEvents();
+    const QImage frame = p.window->grabWindow();
+    benchmark::DoNotOptimize(frame.width());
+}
+
 void BM_BuildListModel(benchmark::State& st) {
     TransactionListModel model;
     for (auto _ : st) {
@@ -127,9 +134,7 @@ void BM_FeedToFirstFrame(benchmark::State& st) {
         p.window->grabWindow();
         st.ResumeTiming();
         p.state->_onFeedRows(rows());
-        QCoreApplication::processEvents();
-        const QImage frame = p.window->grabWindow();
-        benchmark::DoNotOptimize(frame.width());
+        renderFrame(p);
     }
 }
 BENCHMARK(BM_FeedToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -146,9 +151,7 @@ void BM_FeedToFirstFrame_Floor(benchmark::State& st) {
         p.window->grabWindow();
         st.ResumeTiming();
         model.setEntries(entries, display);
-        QCoreApplication::processEvents();
-        const QImage frame = p.window->grabWindow();
-        benchmark::DoNotOptimize(frame.width());
+        renderFrame(p);
     }
     p.state->_onFeedRows(rows());
 }
@@ -161,9 +164,7 @@ void BM_FeedRedeliveryToFrame(benchmark::State& st) {
     int i = 0;
     for (auto _ : st) {
         p.state->_onFeedRows(i++ % 2 ? rows() : rowsAgain());
-        QCoreApplication::processEvents();
-        const QImage frame = p.window->grabWindow();
-        benchmark::DoNotOptimize(frame.width());
+        renderFrame(p);
     }
 }
 BENCHMARK(BM_FeedRedeliveryToFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -188,9 +189,7 @@ void BM_SearchKeystrokeNarrowing(benchmark::State& st) {
     int i = 0;
     for (auto _ : st) {
         p.state->setSearchText(i++ % 2 ? QStringLiteral("co") : QStringLiteral("c"));
-        QCoreApplication::processEvents();
-        const QImage frame = p.window->grabWindow();
-        benchmark::DoNotOptimize(frame.width());
+        renderFrame(p);
     }
     p.state->setSearchText(QString());
 }
