@@ -11,6 +11,7 @@
 #include "platform/app_directories/app_directories.h"
 #include "platform/preferences/preferences_store.h"
 #include "services/currency/exchange_rate_service.h"
+#include "services/currency/input_view_totals.h"
 #include "services/currency/main_currency_service.h"
 
 // The combined totals of a list: every row's amount converted into the main currency
@@ -49,7 +50,7 @@ static void BM_CombinedTotalOf1000Rows(benchmark::State& state) {
     static TotalsSetup setup;
     for (auto _ : state) {
         double total = 0;
-        for (const InputViewRow& row : setup.rows) total += row.amountForTotals().value_or(0);
+        for (const InputViewRow& row : setup.rows) total += amountForTotals(row).value_or(0);
         benchmark::DoNotOptimize(total);
     }
 }

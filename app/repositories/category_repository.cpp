@@ -10,7 +10,7 @@
 #include "repositories/local_mirror.h"
 #include "repositories/local_sql.h"
 #include "repositories/repository_registry.h"
-#include "services/powersync/power_sync_service.h"
+#include "platform/sync_client/sync_database.h"
 
 namespace {
 
@@ -48,7 +48,9 @@ bool CategoryRepository::isUncategorisedTitle(const std::optional<QString>& titl
     return title && uncategorisedTitles().contains(*title);
 }
 
-bool CategoryRepository::localFirst() { return RepositoryRegistry::useLocalFirst(kTable); }
+CategoryRepository::CategoryRepository(RepositoryRegistry& registry) : context_(registry.contextFor(kTable)), mirror_(context_, kTable) {}
+
+bool CategoryRepository::localFirst() const { return context_.localFirst(); }
 
 QHash<qint64, QFuture<bool>>& CategoryRepository::ensureInFlight() {
     static QHash<qint64, QFuture<bool>> inFlight;
@@ -66,7 +68,7 @@ QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWalletOnline(qint64 
 
 QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWallet(qint64 walletId, QString type) {
     if (!localFirst()) co_return co_await queryForWalletOnline(walletId, type, 0);
-    const SqlRows rows = co_await PowerSyncService::instance().db().getAll(
+    const SqlRows rows = co_await context_.local->db().getAll(
         QStringLiteral("SELECT id AS client_uuid, * FROM category WHERE wallet_id = ? AND type = ? ORDER BY created_at ASC"), sqlArgs(walletId, type));
     QList<CategoryRow> local;
     for (const QJsonObject& row : rows) local << CategoryRow(backendShapedLocalRow(row, kReadColumns));
@@ -83,7 +85,7 @@ QCoro::Task<QList<CategoryViewRow>> CategoryRepository::queryViewByIds(QList<qin
     if (localFirst()) {
         QVariantList args;
         for (qint64 id : ids) args << id;
-        const SqlRows rows = co_await PowerSyncService::instance().db().getAll(
+        const SqlRows rows = co_await context_.local->db().getAll(
             QStringLiteral("SELECT * FROM category WHERE server_id IN (") + sqlPlaceholders(int(ids.size())) +
                 QLatin1Char(')'),
             args);
@@ -113,7 +115,7 @@ QCoro::Task<CategoryRow> CategoryRepository::insertOnlineMirrored(QJsonObject da
         values << sqlArgument(d.value(column));
     }
     values << sqlArgument(localTimeText(d.value(QStringLiteral("created_at"))));
-    co_await mirrorReplaceRow(kTable, kInsertColumns, values);
+    co_await mirror_.replaceRow(kInsertColumns, values);
     co_return row;
 }
 
@@ -121,13 +123,13 @@ QCoro::Task<void> CategoryRepository::updateOnlineMirrored(qint64 id, QJsonObjec
     if (data.isEmpty()) co_return;
     ApplyQuery match = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
     co_await CategoryTable().update(data, std::move(match));
-    co_await mirrorUpdateById(kTable, kUpdatableColumns, id, data);
+    co_await mirror_.updateById(kUpdatableColumns, id, data);
 }
 
 QCoro::Task<void> CategoryRepository::deleteOnlineMirrored(qint64 id) {
     ApplyQuery match = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
     co_await CategoryTable().delete_(std::move(match));
-    co_await mirrorDeleteById(kTable, id);
+    co_await mirror_.deleteById(id);
 }
 
 QCoro::Task<bool> CategoryRepository::ensureUncategorised(QString title, QString userId, qint64 walletId) {

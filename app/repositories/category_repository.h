@@ -8,6 +8,9 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "repositories/local_mirror.h"
+#include "repositories/repository_registry.h"
+
 #include "backend/schema/structs/category_data_struct.h"
 #include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/category_view.h"
@@ -17,6 +20,8 @@
 // "Uncategorised" categories, and seeds the categories of a new wallet.
 class CategoryRepository {
 public:
+    explicit CategoryRepository(RepositoryRegistry& registry);
+
     using ApplyQuery = SupabaseTable<CategoryRow>::ApplyQuery;
 
     // Whether the title is one of the uncategorised titles of the app's languages
@@ -40,11 +45,14 @@ public:
                                               QString userId, qint64 walletId);
 
 private:
-    static bool localFirst();
+    bool localFirst() const;
     QCoro::Task<QList<CategoryRow>> queryForWalletOnline(qint64 walletId, QString type, int timeoutMs);
     QCoro::Task<bool> ensureUncategorisedOnce(qint64 walletId, QString userId, QString title);
     QCoro::Task<void> seedType(QString type, QList<CategoryDataStruct> categories, QString title, QString userId,
                                qint64 walletId);
 
     static QHash<qint64, QFuture<bool>>& ensureInFlight();
+
+    RepositoryContext context_;
+    LocalMirror mirror_;
 };

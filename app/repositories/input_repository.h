@@ -5,22 +5,31 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/input.h"
 #include "backend/supabase/database/tables/input_view.h"
 #include "kivo/util/stream.h"
+#include "repositories/input_local_source.h"
+#include "repositories/input_remote_source.h"
+#include "repositories/repository_registry.h"
 
 // Transactions: the backend table input and view input_view, or their local
 // counterparts when "input" is local-first. New transactions may be written locally
 // first; the sync connector uploads them later. Date bounds are local date-times and
 // cover whole days, both included. A wallet list of none means "every wallet" on the
-// backend; locally an empty or missing list gives no rows.
+// backend; locally an empty or missing list gives no rows. Watches stay live either
+// way: on the backend they read again after every write made here.
 class InputRepository {
 public:
     using WalletIds = std::optional<QList<qint64>>;
     using ApplyQuery = SupabaseTable<InputRow>::ApplyQuery;
+
+    explicit InputRepository(RepositoryRegistry& registry);
+    // With a remote source of the caller's (a test's fake).
+    InputRepository(RepositoryContext context, std::unique_ptr<InputRemoteSource> remote);
 
     QCoro::Task<QList<InputViewRow>> queryInputView(QDateTime start, QDateTime end, WalletIds walletIds);
     Stream<QList<InputViewRow>> watchInputView(QDateTime start, QDateTime end, WalletIds walletIds);
@@ -31,6 +40,8 @@ public:
     QCoro::Task<QList<InputViewRow>> searchInputView(QString text, WalletIds walletIds,
                                                      std::optional<QDateTime> start = std::nullopt,
                                                      std::optional<QDateTime> end = std::nullopt);
+    // Whether searchInputView's text also matches the member's name.
+    bool searchMatchesMemberName() const;
     QCoro::Task<std::optional<InputRow>> queryByServerId(qint64 id);
     QCoro::Task<std::optional<InputRow>> queryByClientUuid(QString clientUuid);
     QCoro::Task<std::optional<QDateTime>> queryLatestTransferInDate(qint64 walletId);
@@ -49,6 +60,9 @@ public:
     // no entry, a null value or an empty list changes nothing.
     QCoro::Task<void> updateOnlineMirroredWhere(QJsonObject match, QJsonObject data);
     QCoro::Task<void> deleteByServerId(qint64 id);
+    // Rows that belong together (both legs of a transfer): deleted together or not at
+    // all, locally as one upload.
+    QCoro::Task<void> deleteTogetherByServerIds(QList<qint64> ids);
     QCoro::Task<void> deleteOnlineMirroredByServerId(qint64 id);
     QCoro::Task<void> deleteOnlineMirroredByServerIds(QList<qint64> ids);
     QCoro::Task<void> deleteOnlineMirroredWhere(QJsonObject match);
@@ -64,24 +78,20 @@ public:
     static QVariant toSqlite(const QString& column, const QJsonValue& value);
     // The WHERE clause of a match map against the local table, with its arguments;
     // none when the match is not safe or names a column the table does not have.
-    struct LocalWhere {
-        QString clause;
-        QVariantList values;
-    };
+    using LocalWhere = InputLocalSource::Where;
     static std::optional<LocalWhere> localWhereClause(const QJsonObject& match);
     static bool isSafeMatch(const QJsonObject& match);
 
 private:
-    static bool localFirst();
-    // The first row whose column (local / backend name) holds the value.
-    QCoro::Task<std::optional<InputRow>> queryOne(QString localColumn, QString backendColumn, QJsonValue value);
-    QCoro::Task<InputRow> insertLocal(QJsonObject data, bool upload);
-    // The SET list of a local update (every key but id, client_uuid and version);
-    // throws for a key that is not a local column.
-    QCoro::Task<void> updateLocal(const QString& whereColumn, QVariant whereValue, QJsonObject data, bool upload);
-    QCoro::Task<QList<InputViewRow>> queryInputViewByColumn(QString column, QList<qint64> ids, QDateTime start,
-                                                            QDateTime end);
-    Stream<QList<InputViewRow>> watchInputViewLocal(QDateTime start, QDateTime end, QList<qint64> walletIds);
-    Stream<QList<InputViewRow>> watchInputViewUpgradable(QDateTime start, QDateTime end, WalletIds walletIds);
+    // The source reads and writes go to: chosen here, once, for every method.
+    InputSource& source() const;
+    InputViewFilter viewFilter(QDateTime start, QDateTime end, WalletIds walletIds) const;
+    // Repeats a backend write locally when "input" is local-first; never fails the write.
+    QCoro::Task<void> mirror(std::function<QCoro::Task<void>(InputLocalSource&)> copy);
+    void afterWrite();
     void flagMilestoneRecheck(const QJsonObject& data);
+
+    RepositoryContext context_;
+    std::unique_ptr<InputLocalSource> local_;
+    std::unique_ptr<InputRemoteSource> remote_;
 };

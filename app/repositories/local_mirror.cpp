@@ -1,52 +1,56 @@
 #include "repositories/local_mirror.h"
 
 #include "kivo/util/log.h"
+#include "platform/sync_client/sync_database.h"
 #include "platform/sync_client/sync_schema.h"
 #include "repositories/local_sql.h"
-#include "repositories/repository_registry.h"
-#include "services/powersync/power_sync_service.h"
 
-QCoro::Task<void> mirrorLocally(const QString& table, std::function<QCoro::Task<void>()> action) {
-    if (!RepositoryRegistry::useLocalFirst(table) || !PowerSyncService::instance().initialized()) co_return;
+LocalMirror::LocalMirror(RepositoryContext context, QString table) : context_(std::move(context)), table_(std::move(table)) {}
+
+QCoro::Task<void> LocalMirror::run(std::function<QCoro::Task<void>(SyncDatabase&)> action) {
+    if (!context_.localFirst() || !context_.local->isOpen()) co_return;
     try {
-        co_await action();
+        co_await action(context_.local->db());
     } catch (const std::exception& e) {
-        logLine(QStringLiteral("[repository]"), QStringLiteral("local mirror of %1 skipped: %2").arg(table, QString::fromUtf8(e.what())));
+        logLine(QStringLiteral("[repository]"), QStringLiteral("local mirror of %1 skipped: %2").arg(table_, QString::fromUtf8(e.what())));
     }
 }
 
-QCoro::Task<void> mirrorReplaceRow(QString table, QStringList columns, QVariantList values) {
-    std::function<QCoro::Task<void>()> mirror = [table, columns, values]() -> QCoro::Task<void> {
+QCoro::Task<void> LocalMirror::replaceRow(QStringList columns, QVariantList values) {
+    const QString table = table_;
+    std::function<QCoro::Task<void>(SyncDatabase&)> mirror = [table, columns, values](SyncDatabase& db) -> QCoro::Task<void> {
         QStringList quoted;
         for (const QString& c : columns) quoted << quoteIdentifier(c);
-        co_await PowerSyncService::instance().db().executeWithoutUpload(
+        co_await db.executeWithoutUpload(
             QStringLiteral("INSERT OR REPLACE INTO ") + quoteIdentifier(table) + QStringLiteral(" (") +
                 quoted.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                 sqlPlaceholders(int(columns.size()), QStringLiteral(", ")) + QLatin1Char(')'),
             values);
     };
-    co_await mirrorLocally(table, std::move(mirror));
+    co_await run(std::move(mirror));
 }
 
-QCoro::Task<void> mirrorUpdateById(QString table, QStringList allowedColumns, qint64 id, QJsonObject data) {
-    std::function<QCoro::Task<void>()> mirror = [table, allowedColumns, id, data]() -> QCoro::Task<void> {
+QCoro::Task<void> LocalMirror::updateById(QStringList allowedColumns, qint64 id, QJsonObject data) {
+    const QString table = table_;
+    std::function<QCoro::Task<void>(SyncDatabase&)> mirror = [table, allowedColumns, id,
+                                                              data](SyncDatabase& db) -> QCoro::Task<void> {
         auto asIs = [](const QString&, const QJsonValue& value) { return sqlArgument(value); };
         SqlAssignments set = sqlAssignments(data, allowedColumns, asIs);
         if (set.isEmpty()) co_return;
         set.values << QString::number(id);
-        co_await PowerSyncService::instance().db().executeWithoutUpload(
-            QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") + set.joined() +
-                QStringLiteral(" WHERE id = ?"),
-            set.values);
+        co_await db.executeWithoutUpload(QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") +
+                                             set.joined() + QStringLiteral(" WHERE id = ?"),
+                                         set.values);
     };
-    co_await mirrorLocally(table, std::move(mirror));
+    co_await run(std::move(mirror));
 }
 
-QCoro::Task<void> mirrorDeleteById(QString table, qint64 id) {
-    std::function<QCoro::Task<void>()> mirror = [table, id]() -> QCoro::Task<void> {
-        co_await PowerSyncService::instance().db().executeWithoutUpload(
+QCoro::Task<void> LocalMirror::deleteById(qint64 id) {
+    const QString table = table_;
+    std::function<QCoro::Task<void>(SyncDatabase&)> mirror = [table, id](SyncDatabase& db) -> QCoro::Task<void> {
+        co_await db.executeWithoutUpload(
             QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE id = ?"),
             sqlArgs(QString::number(id)));
     };
-    co_await mirrorLocally(table, std::move(mirror));
+    co_await run(std::move(mirror));
 }

@@ -6,7 +6,7 @@
 #include "repositories/local_sql.h"
 #include "repositories/repository_registry.h"
 #include "repositories/repository_stream.h"
-#include "services/powersync/power_sync_service.h"
+#include "platform/sync_client/sync_database.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ QVariant optionalValue(const std::optional<T>& value) {
 
 }  // namespace
 
-bool ProfileRepository::localFirst() { return RepositoryRegistry::useLocalFirst(kTable); }
+ProfileRepository::ProfileRepository(RepositoryRegistry& registry) : context_(registry.contextFor(kTable)), mirror_(context_, kTable) {}
+
+bool ProfileRepository::localFirst() const { return context_.localFirst(); }
 
 std::optional<ProfileRow> ProfileRepository::rowFromSqlite(const SqlRows& rows) {
     if (rows.isEmpty()) return std::nullopt;
@@ -40,7 +42,7 @@ std::optional<ProfileRow> ProfileRepository::rowFromSqlite(const SqlRows& rows) 
 }
 
 QCoro::Task<std::optional<ProfileRow>> ProfileRepository::queryCurrent(QString userId) {
-    if (localFirst()) co_return rowFromSqlite(co_await PowerSyncService::instance().db().getAll(kCurrentSql, sqlArgs(userId)));
+    if (localFirst()) co_return rowFromSqlite(co_await context_.local->db().getAll(kCurrentSql, sqlArgs(userId)));
     SupabaseTable<ProfileRow>::ApplyQuery apply = [userId](PostgrestQuery q) { return q.eq(QStringLiteral("id"), userId); };
     co_return co_await ProfileTable().queryMaybeRow(std::move(apply));
 }
@@ -48,7 +50,7 @@ QCoro::Task<std::optional<ProfileRow>> ProfileRepository::queryCurrent(QString u
 Stream<std::optional<ProfileRow>> ProfileRepository::watchCurrent(QString userId) {
     using Out = RepositoryStream<std::optional<ProfileRow>>;
     if (localFirst()) {
-        Stream<SqlRows> source = PowerSyncService::instance().db().watch(kCurrentSql, sqlArgs(userId));
+        Stream<SqlRows> source = context_.local->db().watch(kCurrentSql, sqlArgs(userId));
         return Out::create([source](Out::Ptr out) -> QCoro::Task<void> {
             std::function<QCoro::Task<std::optional<std::optional<ProfileRow>>>(SqlRows)> map =
                 [](SqlRows rows) -> QCoro::Task<std::optional<std::optional<ProfileRow>>> {
@@ -71,11 +73,10 @@ Stream<std::optional<ProfileRow>> ProfileRepository::watchCurrent(QString userId
 QCoro::Task<void> ProfileRepository::updateNameOnlineMirrored(QString userId, QString name) {
     QJsonObject values;
     values.insert(QStringLiteral("name"), name);
-    SupabaseTable<ProfileRow>::ApplyQuery match = [userId](PostgrestQuery q) { return q.eq(QStringLiteral("id"), userId); };
-    co_await ProfileTable().update(values, std::move(match));
-    if (!localFirst() || !PowerSyncService::instance().initialized()) co_return;
+    co_await updateOnlineMirrored(userId, values);
+    if (!localFirst() || !context_.local->isOpen()) co_return;
     try {
-        co_await PowerSyncService::instance().db().executeWithoutUpload(
+        co_await context_.local->db().executeWithoutUpload(
             QStringLiteral("UPDATE profile SET name = ? WHERE id = ?"), sqlArgs(name, userId));
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[repository]"), QStringLiteral("local profile name not updated: ") + QString::fromUtf8(e.what()));
@@ -83,7 +84,7 @@ QCoro::Task<void> ProfileRepository::updateNameOnlineMirrored(QString userId, QS
 }
 
 QCoro::Task<void> ProfileRepository::mirrorRows(QList<ProfileRow> rows) {
-    if (rows.isEmpty() || !localFirst() || !PowerSyncService::instance().initialized()) co_return;
+    if (rows.isEmpty() || !localFirst() || !context_.local->isOpen()) co_return;
     try {
         for (const ProfileRow& row : rows) co_await upsertLocal(row);
     } catch (const std::exception& e) {
@@ -107,9 +108,23 @@ QCoro::Task<void> ProfileRepository::upsertLocal(ProfileRow row) {
                         optionalValue(row.highestStreak()),
                         lastLog ? QVariant(supaDateTimeText(lastLog->toLocalTime())) : QVariant());
     // A copy of what the backend holds: never uploaded.
-    co_await PowerSyncService::instance().db().executeWithoutUpload(
+    co_await context_.local->db().executeWithoutUpload(
         QStringLiteral("INSERT OR REPLACE INTO profile (id, name, base_currency, month_start, dovra_language, initial_setup, "
                        "walkthrough_completed, ask_chips_shown, timezone, streak_count, highest_streak, last_log_time) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         values);
+}
+
+QCoro::Task<void> ProfileRepository::updateOnlineMirrored(QString userId, QJsonObject values) {
+    SupabaseTable<ProfileRow>::ApplyQuery match = [userId](PostgrestQuery q) { return q.eq(QStringLiteral("id"), userId); };
+    const QList<ProfileRow> changed = co_await ProfileTable().update(values, std::move(match), true);
+    co_await mirrorRows(changed);
+}
+
+QCoro::Task<bool> ProfileRepository::insertIfMissing(QString userId, QJsonObject values) {
+    SupabaseTable<ProfileRow>::ApplyQuery byOwnId = [userId](PostgrestQuery q) { return q.eq(QStringLiteral("id"), userId); };
+    const QList<ProfileRow> existing = co_await ProfileTable().queryRows(std::move(byOwnId));
+    if (!existing.isEmpty()) co_return false;
+    co_await ProfileTable().insert(values);
+    co_return true;
 }

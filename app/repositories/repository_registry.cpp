@@ -5,17 +5,32 @@
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
+#include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/subcategory_repository.h"
 #include "repositories/wallet_repository.h"
 #include "services/powersync/power_sync_service.h"
+
+namespace {
+
+// The signed-in user's sync database, as the sync service holds it at the moment.
+class SyncServiceDatabase : public LocalDatabase {
+public:
+    bool isOpen() const override { return PowerSyncService::instance().initialized(); }
+    SyncDatabase& db() const override { return PowerSyncService::instance().db(); }
+    QCoro::Task<bool> waitReady(std::optional<std::chrono::milliseconds> limit) override {
+        co_return co_await PowerSyncService::instance().waitReady(limit);
+    }
+};
+
+}  // namespace
 
 RepositoryRegistry& RepositoryRegistry::instance() {
     static RepositoryRegistry registry;
     return registry;
 }
 
-RepositoryRegistry::RepositoryRegistry() = default;
+RepositoryRegistry::RepositoryRegistry() : syncDatabase_(std::make_unique<SyncServiceDatabase>()) {}
 RepositoryRegistry::~RepositoryRegistry() = default;
 
 bool RepositoryRegistry::useLocalFirst(const QString& table) {
@@ -29,14 +44,32 @@ bool RepositoryRegistry::useLocalFirst(const QString& table) {
     return false;
 }
 
+void RepositoryRegistry::installSourceChoice(SourceChoice choice) { choice_ = std::move(choice); }
+
+bool RepositoryRegistry::localFirst(const QString& table) const {
+    return choice_ ? choice_(table) : useLocalFirst(table);
+}
+
+RepositoryContext RepositoryRegistry::contextFor(const QString& table) {
+    RepositoryContext context;
+    context.local = syncDatabase_.get();
+    context.changes = &changes_;
+    context.localFirst = [this, table] { return localFirst(table); };
+    return context;
+}
+
 template <typename R>
-static R& lazily(std::unique_ptr<R>& slot) {
-    if (!slot) slot = std::make_unique<R>();
+static R& lazily(std::unique_ptr<R>& slot, RepositoryRegistry& registry) {
+    if (!slot) slot = std::make_unique<R>(registry);
     return *slot;
 }
 
-InputRepository& RepositoryRegistry::input() { return lazily(input_); }
-WalletRepository& RepositoryRegistry::wallet() { return lazily(wallet_); }
-CategoryRepository& RepositoryRegistry::category() { return lazily(category_); }
-SubcategoryRepository& RepositoryRegistry::subcategory() { return lazily(subcategory_); }
-ProfileRepository& RepositoryRegistry::profile() { return lazily(profile_); }
+InputRepository& RepositoryRegistry::input() { return lazily(input_, *this); }
+WalletRepository& RepositoryRegistry::wallet() { return lazily(wallet_, *this); }
+CategoryRepository& RepositoryRegistry::category() { return lazily(category_, *this); }
+SubcategoryRepository& RepositoryRegistry::subcategory() { return lazily(subcategory_, *this); }
+ProfileRepository& RepositoryRegistry::profile() { return lazily(profile_, *this); }
+LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(linkedRecords_, *this); }
+
+void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
+void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

@@ -1,16 +1,31 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
+
+#include "repositories/local_database.h"
+#include "repositories/repository_changes.h"
 
 class InputRepository;
 class WalletRepository;
 class CategoryRepository;
 class SubcategoryRepository;
 class ProfileRepository;
+class LinkedRecordRepository;
+
+// What the registry hands each repository: the local database, the notices of the
+// repositories' own writes, and the one choice between the local and the backend
+// source for the repository's table.
+struct RepositoryContext {
+    LocalDatabase* local = nullptr;
+    RepositoryChanges* changes = nullptr;
+    std::function<bool()> localFirst;
+};
 
 // One repository of each kind, and the switch that decides per table whether the
-// repositories read and write the local database or the backend.
+// repositories read and write the local database or the backend. Tests install their
+// own repositories (built on fake sources) or their own choice of source.
 class RepositoryRegistry {
 public:
     static RepositoryRegistry& instance();
@@ -21,17 +36,35 @@ public:
     // "wallet" also governs wallet_members and the local wallet view.
     static bool useLocalFirst(const QString& table);
 
+    // The choice the repositories follow: useLocalFirst unless one is installed (none
+    // puts useLocalFirst back).
+    using SourceChoice = std::function<bool(const QString& table)>;
+    void installSourceChoice(SourceChoice choice);
+    bool localFirst(const QString& table) const;
+    // The context of a repository of the table.
+    RepositoryContext contextFor(const QString& table);
+    RepositoryChanges& changes() { return changes_; }
+
     InputRepository& input();
     WalletRepository& wallet();
     CategoryRepository& category();
     SubcategoryRepository& subcategory();
     ProfileRepository& profile();
+    LinkedRecordRepository& linkedRecords();
+
+    // A repository in place of the standard one; none puts a standard one back.
+    void installInput(std::unique_ptr<InputRepository> repository);
+    void installWallet(std::unique_ptr<WalletRepository> repository);
 
 private:
     RepositoryRegistry();
+    std::unique_ptr<LocalDatabase> syncDatabase_;
+    SourceChoice choice_;
+    RepositoryChanges changes_;
     std::unique_ptr<InputRepository> input_;
     std::unique_ptr<WalletRepository> wallet_;
     std::unique_ptr<CategoryRepository> category_;
     std::unique_ptr<SubcategoryRepository> subcategory_;
     std::unique_ptr<ProfileRepository> profile_;
+    std::unique_ptr<LinkedRecordRepository> linkedRecords_;
 };

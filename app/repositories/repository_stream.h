@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <qcoro/qcorotask.h>
 
 #include "kivo/util/async.h"
@@ -63,9 +64,11 @@ public:
 
     // Continues with the values of a source stream, each mapped in arrival order; a
     // mapping that gives nothing emits nothing. Source errors pass on; its end ends this.
+    // A source followed before is let go.
     template <typename S>
     void follow(Stream<S> source, std::function<QCoro::Task<std::optional<T>>(S)> map) {
         if (stopped_) return;
+        if (cancelSource_) std::exchange(cancelSource_, nullptr)();
         std::weak_ptr<RepositoryStream<T>> weak = this->shared_from_this();
         auto queue = std::make_shared<std::deque<std::function<QCoro::Task<void>()>>>();
         auto push = [weak, queue](std::function<QCoro::Task<void>()> step) {

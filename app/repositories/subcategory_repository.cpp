@@ -6,7 +6,7 @@
 #include "repositories/local_mirror.h"
 #include "repositories/local_sql.h"
 #include "repositories/repository_registry.h"
-#include "services/powersync/power_sync_service.h"
+#include "platform/sync_client/sync_database.h"
 
 namespace {
 
@@ -24,11 +24,13 @@ QList<SubcategoryRow> rowsFromSqlite(const SqlRows& rows) {
 
 }  // namespace
 
-bool SubcategoryRepository::localFirst() { return RepositoryRegistry::useLocalFirst(kTable); }
+SubcategoryRepository::SubcategoryRepository(RepositoryRegistry& registry) : context_(registry.contextFor(kTable)), mirror_(context_, kTable) {}
+
+bool SubcategoryRepository::localFirst() const { return context_.localFirst(); }
 
 QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForCategory(qint64 categoryId) {
     if (localFirst()) {
-        co_return rowsFromSqlite(co_await PowerSyncService::instance().db().getAll(
+        co_return rowsFromSqlite(co_await context_.local->db().getAll(
             QStringLiteral("SELECT id AS client_uuid, * FROM subcategory WHERE category_id = ? ORDER BY title ASC"), sqlArgs(categoryId)));
     }
     ApplyQuery apply = [categoryId](PostgrestQuery q) { return q.eq(QStringLiteral("category_id"), categoryId); };
@@ -37,7 +39,7 @@ QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForCategory(qint6
 
 QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForUser(QString userId) {
     if (localFirst()) {
-        co_return rowsFromSqlite(co_await PowerSyncService::instance().db().getAll(
+        co_return rowsFromSqlite(co_await context_.local->db().getAll(
             QStringLiteral("SELECT id AS client_uuid, * FROM subcategory WHERE user_id = ? ORDER BY title ASC"), sqlArgs(userId)));
     }
     ApplyQuery apply = [userId](PostgrestQuery q) { return q.eq(QStringLiteral("user_id"), userId); };
@@ -61,9 +63,9 @@ QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForCategoryIds(QL
     } catch (...) {
         backendFailure = std::current_exception();
     }
-    if (localFirst() && PowerSyncService::instance().initialized()) {
+    if (localFirst() && context_.local->isOpen()) {
         try {
-            const SqlRows rows = co_await PowerSyncService::instance().db().getAll(
+            const SqlRows rows = co_await context_.local->db().getAll(
                 QStringLiteral("SELECT id AS client_uuid, * FROM subcategory WHERE category_id IN (") +
                     sqlPlaceholders(int(categoryIds.size())) + QLatin1Char(')'),
                 args);
@@ -86,7 +88,7 @@ QCoro::Task<SubcategoryRow> SubcategoryRepository::insertOnlineMirrored(QJsonObj
                                   sqlArgument(d.value(QStringLiteral("category_id"))),
                                   sqlArgument(d.value(QStringLiteral("title"))),
                                   sqlArgument(localTimeText(d.value(QStringLiteral("created_at")))));
-    co_await mirrorReplaceRow(kTable, kInsertColumns, values);
+    co_await mirror_.replaceRow(kInsertColumns, values);
     co_return row;
 }
 
@@ -94,11 +96,11 @@ QCoro::Task<void> SubcategoryRepository::updateOnlineMirrored(qint64 id, QJsonOb
     if (data.isEmpty()) co_return;
     ApplyQuery match = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
     co_await SubcategoryTable().update(data, std::move(match));
-    co_await mirrorUpdateById(kTable, kUpdatableColumns, id, data);
+    co_await mirror_.updateById(kUpdatableColumns, id, data);
 }
 
 QCoro::Task<void> SubcategoryRepository::deleteOnlineMirrored(qint64 id) {
     ApplyQuery match = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
     co_await SubcategoryTable().delete_(std::move(match));
-    co_await mirrorDeleteById(kTable, id);
+    co_await mirror_.deleteById(id);
 }

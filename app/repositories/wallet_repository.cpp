@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <algorithm>
 
+#include "kivo/util/log.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/category_rows.h"
 #include "repositories/local_mirror.h"
@@ -11,7 +12,7 @@
 #include "repositories/repository_registry.h"
 #include "repositories/repository_stream.h"
 #include "repositories/upgradable_stream.h"
-#include "services/powersync/power_sync_service.h"
+#include "platform/sync_client/sync_database.h"
 #include "auth/supabase_auth/signed_in_user.h"
 
 namespace {
@@ -57,7 +58,9 @@ QString valueText(const QJsonValue& v) {
 
 }  // namespace
 
-bool WalletRepository::localFirst() { return RepositoryRegistry::useLocalFirst(kTable); }
+WalletRepository::WalletRepository(RepositoryRegistry& registry) : context_(registry.contextFor(kTable)), mirror_(context_, kTable) {}
+
+bool WalletRepository::localFirst() const { return context_.localFirst(); }
 
 QString WalletRepository::rowSignature(const WalletViewWithMembersRow& row) {
     QStringList keys = row.data().keys();
@@ -90,7 +93,7 @@ QCoro::Task<WalletRepository::Rows> WalletRepository::queryWalletViewFromServer(
 
 QCoro::Task<WalletRepository::Rows> WalletRepository::queryWalletView(QString userId) {
     if (!localFirst()) co_return co_await queryWalletViewFromServer(userId, false);
-    const Rows local = rowsFromSqlite(co_await PowerSyncService::instance().db().getAll(kActiveSql, sqlArgs(userId)));
+    const Rows local = rowsFromSqlite(co_await context_.local->db().getAll(kActiveSql, sqlArgs(userId)));
     if (!local.isEmpty()) co_return local;
     try {
         co_return co_await queryWalletViewFromServer(userId, false);
@@ -104,7 +107,7 @@ QCoro::Task<WalletRepository::Rows> WalletRepository::queryWalletViewById(qint64
         return q.eq(QStringLiteral("id"), walletId);
     };
     if (!localFirst()) co_return co_await WalletViewWithMembersTable().queryRows(std::move(byId), 1);
-    const Rows local = rowsFromSqlite(co_await PowerSyncService::instance().db().getAll(
+    const Rows local = rowsFromSqlite(co_await context_.local->db().getAll(
         QStringLiteral("SELECT * FROM wallet_view_with_members WHERE id = ? ORDER BY CASE WHEN member_user_id = ? "
                        "THEN 0 ELSE 1 END LIMIT 1"), sqlArgs(walletId, signedInUserId())));
     if (!local.isEmpty()) co_return local;
@@ -124,7 +127,7 @@ Stream<WalletRepository::Rows> WalletRepository::watchArchivedWalletView(QString
 }
 
 Stream<WalletRepository::Rows> WalletRepository::watchWalletViewLocal(QString userId) {
-    Stream<SqlRows> source = PowerSyncService::instance().db().watch(kActiveSql, sqlArgs(userId), kWatchedTables);
+    Stream<SqlRows> source = context_.local->db().watch(kActiveSql, sqlArgs(userId), kWatchedTables);
     return RepositoryStream<Rows>::create([this, source, userId](RepositoryStream<Rows>::Ptr out) -> QCoro::Task<void> {
         // The last list emitted, so an unchanged result is not emitted again.
         auto last = std::make_shared<std::optional<Rows>>();
@@ -148,7 +151,7 @@ Stream<WalletRepository::Rows> WalletRepository::watchWalletViewLocal(QString us
 }
 
 Stream<WalletRepository::Rows> WalletRepository::watchArchivedWalletViewLocal(QString userId) {
-    Stream<SqlRows> source = PowerSyncService::instance().db().watch(kArchivedSql, sqlArgs(userId), kWatchedTables);
+    Stream<SqlRows> source = context_.local->db().watch(kArchivedSql, sqlArgs(userId), kWatchedTables);
     return RepositoryStream<Rows>::create([source](RepositoryStream<Rows>::Ptr out) -> QCoro::Task<void> {
         std::function<QCoro::Task<std::optional<Rows>>(SqlRows)> map =
             [](SqlRows rows) -> QCoro::Task<std::optional<Rows>> { co_return rowsFromSqlite(rows); };
@@ -165,7 +168,24 @@ Stream<WalletRepository::Rows> WalletRepository::watchUpgradable(QString userId,
         return archived ? watchArchivedWalletViewLocal(userId) : watchWalletViewLocal(userId);
     };
     // The archived list is shown from the backend at once.
-    return upgradableStream(kTable, !archived, std::move(fromBackend), std::move(local));
+    // On the backend the list is read again after every wallet write made here.
+    RepositoryChanges* changes = context_.changes;
+    std::function<Stream<Rows>()> remote = [fromBackend, changes] {
+        Stream<int> ticks = changes->ticks(kTable);
+        return RepositoryStream<Rows>::create([fromBackend, ticks](RepositoryStream<Rows>::Ptr out) -> QCoro::Task<void> {
+            std::function<QCoro::Task<std::optional<Rows>>(int)> read =
+                [fromBackend](int) -> QCoro::Task<std::optional<Rows>> {
+                try {
+                    co_return co_await fromBackend();
+                } catch (const std::exception&) {
+                    co_return std::nullopt;  // nothing to show this time
+                }
+            };
+            out->follow(ticks, std::move(read));
+            co_return;
+        });
+    };
+    return upgradableStream(*context_.local, context_.localFirst, !archived, std::move(remote), std::move(local));
 }
 
 QCoro::Task<WalletRow> WalletRepository::insertOnlineMirrored(QJsonObject data) {
@@ -180,7 +200,8 @@ QCoro::Task<WalletRow> WalletRepository::insertOnlineMirrored(QJsonObject data) 
         else if (column == QLatin1String("created_at")) values << sqlArgument(localTimeText(d.value(column)));
         else values << sqlArgument(d.value(column));
     }
-    co_await mirrorReplaceRow(kTable, kInsertColumns, values);
+    co_await mirror_.replaceRow(kInsertColumns, values);
+    context_.changes->wrote(kTable);
     co_return row;
 }
 
@@ -188,7 +209,8 @@ QCoro::Task<void> WalletRepository::updateOnlineMirrored(qint64 walletId, QJsonO
     if (data.isEmpty()) co_return;
     SupabaseTable<WalletRow>::ApplyQuery match = [walletId](PostgrestQuery q) { return q.eq(QStringLiteral("id"), walletId); };
     co_await WalletTable().update(data, std::move(match));
-    co_await mirrorUpdateById(kTable, kWalletColumns, walletId, data);
+    co_await mirror_.updateById(kWalletColumns, walletId, data);
+    context_.changes->wrote(kTable);
 }
 
 QCoro::Task<void> WalletRepository::updateMemberOnlineMirrored(QJsonObject data, QString userId, qint64 walletId) {
@@ -197,15 +219,16 @@ QCoro::Task<void> WalletRepository::updateMemberOnlineMirrored(QJsonObject data,
         return q.eq(QStringLiteral("wallet_id"), walletId).eq(QStringLiteral("user_id"), userId);
     };
     co_await WalletMembersTable().update(data, std::move(match));
-    std::function<QCoro::Task<void>()> mirror = [walletId, userId, data]() -> QCoro::Task<void> {
+    std::function<QCoro::Task<void>(SyncDatabase&)> mirror = [walletId, userId, data](SyncDatabase& db) -> QCoro::Task<void> {
         SqlAssignments set = sqlAssignments(data, kMemberColumns, walletLocalValue);
         if (set.isEmpty()) co_return;
         set.values << walletId << userId;
-        co_await PowerSyncService::instance().db().executeWithoutUpload(
+        co_await db.executeWithoutUpload(
             QStringLiteral("UPDATE wallet_members SET ") + set.joined() + QStringLiteral(" WHERE wallet_id = ? AND user_id = ?"),
             set.values);
     };
-    co_await mirrorLocally(kTable, std::move(mirror));
+    co_await mirror_.run(std::move(mirror));
+    context_.changes->wrote(kTable);
 }
 
 QCoro::Task<void> WalletRepository::deleteMemberOnlineMirrored(QString userId, qint64 walletId) {
@@ -214,9 +237,29 @@ QCoro::Task<void> WalletRepository::deleteMemberOnlineMirrored(QString userId, q
         return q.eq(QStringLiteral("wallet_id"), walletId).eq(QStringLiteral("user_id"), userId);
     };
     co_await WalletMembersTable().delete_(std::move(match));
-    std::function<QCoro::Task<void>()> mirror = [walletId, userId]() -> QCoro::Task<void> {
-        co_await PowerSyncService::instance().db().executeWithoutUpload(
+    std::function<QCoro::Task<void>(SyncDatabase&)> mirror = [walletId, userId](SyncDatabase& db) -> QCoro::Task<void> {
+        co_await db.executeWithoutUpload(
             QStringLiteral("DELETE FROM wallet_members WHERE wallet_id = ? AND user_id = ?"), sqlArgs(walletId, userId));
     };
-    co_await mirrorLocally(kTable, std::move(mirror));
+    co_await mirror_.run(std::move(mirror));
+    context_.changes->wrote(kTable);
+}
+
+QCoro::Task<QList<WalletWithMembersRow>> WalletRepository::queryActiveWallets(QString userId) {
+    SupabaseTable<WalletWithMembersRow>::ApplyQuery filter = [userId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("member_user_id"), userId)
+            .eq(QStringLiteral("to_be_deleted"), false)
+            .eq(QStringLiteral("is_archived"), false)
+            .order(QStringLiteral("sequence"), true);
+    };
+    try {
+        co_return co_await WalletWithMembersTable().queryRows(std::move(filter));
+    } catch (const std::exception& e) {
+        logLine(QStringLiteral("[repository]"), QStringLiteral("wallet view failed, reading the wallet list: ") + QString::fromUtf8(e.what()));
+    }
+    const Rows rows = co_await queryWalletView(userId);
+    QList<WalletWithMembersRow> wallets;
+    wallets.reserve(rows.size());
+    for (const auto& row : rows) wallets.append(WalletWithMembersRow(row.data()));
+    co_return wallets;
 }

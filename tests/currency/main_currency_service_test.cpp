@@ -1,6 +1,7 @@
 #include "app_state.h"
 #include "backend/supabase/database/database.h"
 #include "kivo/presenter/app_presenter.h"
+#include "services/currency/input_view_totals.h"
 #include "services/currency/main_currency_service.h"
 
 #include "backend_process.h"
@@ -129,10 +130,10 @@ TEST_F(MainCurrencyTest, AmountsConvertOnlyWhileSeveralWalletsAreCombined) {
 TEST_F(MainCurrencyTest, TransactionRowsAddTheirTotalsAmount) {
     runTask(service().setMain(currency("EUR", "€")));
     selectWallets(true, {1, 2});
-    EXPECT_EQ(InputViewRow({{"amount", 10}, {"wallet_currency_code", "eur"}}).amountForTotals(), 10.0);
-    EXPECT_EQ(InputViewRow({{"amount", 10}}).amountForTotals(), 10.0);
-    EXPECT_EQ(InputViewRow({{"amount", 10}, {"wallet_currency_code", "USD"}}).amountForTotals(), 9.0);
-    EXPECT_EQ(InputViewRow({{"amount", QJsonValue()}, {"wallet_currency_code", "USD"}}).amountForTotals(), std::nullopt);
+    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", 10}, {"wallet_currency_code", "eur"}})), 10.0);
+    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", 10}})), 10.0);
+    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", 10}, {"wallet_currency_code", "USD"}})), 9.0);
+    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", QJsonValue()}, {"wallet_currency_code", "USD"}})), std::nullopt);
 }
 
 TEST_F(MainCurrencyTest, MainCurrencyIsKeptOnTheDevice) {

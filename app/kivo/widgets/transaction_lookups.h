@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
-#include <qcoro/qcorotask.h>
 
-#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/supabase/database/tables/challenge_members_savings_view.h"
 #include "backend/supabase/database/tables/debt_with_total.h"
 #include "backend/supabase/database/tables/loan_with_total.h"
@@ -14,8 +13,9 @@
 #include "backend/supabase/database/tables/wallet_with_members.h"
 
 // The user's records that transaction rows point at: the wallets handed to the edit
-// pages, and the goals, debts, loans and challenges that movement rows open. Each list
-// stays unset until its load succeeds; a look-up in an unset list finds nothing.
+// pages, and the goals, debts, loans and challenges that movement rows open (the
+// repositories read them). Each list stays unset until its load succeeds; a look-up
+// in an unset list finds nothing.
 struct TransactionLookups {
     std::optional<QList<WalletWithMembersRow>> wallets;
     std::optional<QList<SavingsWithTotalRow>> savings;
@@ -28,15 +28,3 @@ struct TransactionLookups {
     QString challengeTitle(const QString& challengeId) const;
     QHash<QString, QString> challengeTitles() const;
 };
-
-// The user's active wallets from the backend view, by sequence; throws on failure.
-QCoro::Task<QList<WalletWithMembersRow>> queryActiveWallets(QString userId);
-// The same through the wallet repository (local first where synced), each row taken
-// over the same columns.
-QCoro::Task<QList<WalletWithMembersRow>> queryActiveWalletsFromRepository(QString userId);
-// The four record lists of the user, each from its backend view; throws on failure.
-QCoro::Task<QList<SavingsWithTotalRow>> querySavingsOf(QString userId);
-QCoro::Task<QList<DebtWithTotalRow>> queryDebtsOf(QString userId);
-QCoro::Task<QList<LoanWithTotalRow>> queryLoansOf(QString userId);
-QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryChallengesOf(QString userId);
-

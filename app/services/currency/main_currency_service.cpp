@@ -8,6 +8,7 @@
 #include "kivo/util/async.h"
 #include "platform/preferences/preferences_store.h"
 #include "repositories/profile_repository.h"
+#include "repositories/repository_registry.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/extra_currencies.h"
@@ -118,9 +119,9 @@ QCoro::Task<void> MainCurrencyService::saveToProfile(QString code) {
     if (userId.isEmpty()) co_return;
     ++profileWritesInFlight_;
     try {
-        auto byUser = [userId](PostgrestQuery query) { return query.eq(QStringLiteral("id"), userId); };
-        const QJsonObject values{{QStringLiteral("base_currency"), code.toUpper()}};
-        co_await ProfileTable().update(values, byUser);
+        QJsonObject values;
+        values.insert(QStringLiteral("base_currency"), code.toUpper());
+        co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(userId, values);
     } catch (const std::exception&) {
         // The next home-page start reconciles again.
     }
@@ -132,7 +133,7 @@ QCoro::Task<void> MainCurrencyService::loadFromProfile() {
         const QString userId = signedInUserId();
         if (userId.isEmpty()) co_return;
         const int changesBefore = localChanges_;
-        const std::optional<ProfileRow> profile = co_await ProfileRepository().queryCurrent(userId);
+        const std::optional<ProfileRow> profile = co_await RepositoryRegistry::instance().profile().queryCurrent(userId);
         // A main currency set here meanwhile, or still on its way to the profile, is
         // newer than what the profile showed.
         if (profileWritesInFlight_ > 0 || localChanges_ != changesBefore) co_return;

@@ -9,7 +9,7 @@
 #include "app_state.h"
 #include "backend/supabase/database/supa_serialize.h"
 #include "backend/supabase/storage/supabase_storage.h"
-#include "backend/supabase/supa_flow.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/local_day_start.h"
@@ -467,6 +467,5 @@ void TransactionFormState::leave() {
 }
 
 QString TransactionFormState::currentUserUid() {
-    const std::optional<AuthSession> session = SupaFlow::client().currentSession();
-    return session ? session->userId() : QString();
+    return signedInUserId();
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_text_forms.h"
 #include "kivo/custom_functions/date_time_format.h"
@@ -17,7 +18,9 @@
 #include "kivo/widgets/transaction_row_routes.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/input_repository.h"
+#include "repositories/linked_record_repository.h"
 #include "repositories/repository_registry.h"
+#include "repositories/wallet_repository.h"
 
 namespace {
 
@@ -130,11 +133,11 @@ QCoro::Task<void> SearchTransactionv2WidgetState::runQuery(int request) {
 QCoro::Task<void> SearchTransactionv2WidgetState::loadLookups() {
     QPointer<QObject> page(this);
     const QString uid = signedInUserId();
-    auto wallets = loadInto<WalletWithMembersRow>(page, &lookups_.wallets, queryActiveWallets(uid));
-    auto savings = loadInto<SavingsWithTotalRow>(page, &lookups_.savings, querySavingsOf(uid));
-    auto debts = loadInto<DebtWithTotalRow>(page, &lookups_.debts, queryDebtsOf(uid));
-    auto challenges = loadInto<ChallengeMembersSavingsViewRow>(page, &lookups_.challenges, queryChallengesOf(uid));
-    auto loans = loadInto<LoanWithTotalRow>(page, &lookups_.loans, queryLoansOf(uid));
+    auto wallets = loadInto<WalletWithMembersRow>(page, &lookups_.wallets, RepositoryRegistry::instance().wallet().queryActiveWallets(uid));
+    auto savings = loadInto<SavingsWithTotalRow>(page, &lookups_.savings, RepositoryRegistry::instance().linkedRecords().querySavingsOf(uid));
+    auto debts = loadInto<DebtWithTotalRow>(page, &lookups_.debts, RepositoryRegistry::instance().linkedRecords().queryDebtsOf(uid));
+    auto challenges = loadInto<ChallengeMembersSavingsViewRow>(page, &lookups_.challenges, RepositoryRegistry::instance().linkedRecords().queryChallengesOf(uid));
+    auto loans = loadInto<LoanWithTotalRow>(page, &lookups_.loans, RepositoryRegistry::instance().linkedRecords().queryLoansOf(uid));
     co_await std::move(wallets);
     co_await std::move(savings);
     co_await std::move(debts);
@@ -146,8 +149,8 @@ void SearchTransactionv2WidgetState::refilter() {
     TransactionListDisplay display = TransactionListDisplay::current();
     listSignature_ = display.signature;
     if (answer_) {
-        const bool backendSearch = !RepositoryRegistry::useLocalFirst(QStringLiteral("input"));
-        results_ = filterByTypedText(*answer_, searchText_, backendSearch);
+        const bool withMemberName = RepositoryRegistry::instance().input().searchMatchesMemberName();
+        results_ = filterByTypedText(*answer_, searchText_, withMemberName);
     } else {
         results_.clear();
     }

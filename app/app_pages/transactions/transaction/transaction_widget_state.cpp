@@ -7,6 +7,7 @@
 #include "app_pages/transactions/transaction/period_swipe_controller.h"
 #include "app_pages/transactions/transaction/transaction_texts.h"
 #include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "component/confirm_delete_transactions_bulk/confirm_delete_transactions_bulk_widget.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/input_view_cache_key.h"
@@ -28,6 +29,7 @@
 #include "l10n/app_strings.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/input_repository.h"
+#include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
@@ -101,17 +103,6 @@ TransactionWidgetState::TransactionWidgetState(QObject* parent) : QObject(parent
             &TransactionWidgetState::changed);
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
             &TransactionWidgetState::rebuild);
-    // Without the local database the feed is not live: when a page opened from here
-    // (a form, an editor) closes, the list is read again.
-    if (AppRouter* router = appNavigatorKey().currentRouter()) {
-        connect(router, &AppRouter::stackChanged, this, [this, router] {
-            const int depth = int(router->stack().size());
-            const bool closedOne = depth < routerDepth_;
-            routerDepth_ = depth;
-            if (closedOne && shown_ && !RepositoryRegistry::useLocalFirst(QStringLiteral("input"))) refreshTransactions();
-        });
-        routerDepth_ = int(router->stack().size());
-    }
     rebuild();
 }
 
@@ -228,14 +219,14 @@ QCoro::Task<void> TransactionWidgetState::startUp() {
     // The loads run side by side (tasks start at once); each writes only its own list.
     QPointer<QObject> page(this);
     auto wallets = loadWallets();
-    auto savings = loadLookup<SavingsWithTotalRow>(page, &lookups_, &TransactionLookups::savings, querySavingsOf(uid),
+    auto savings = loadLookup<SavingsWithTotalRow>(page, &lookups_, &TransactionLookups::savings, RepositoryRegistry::instance().linkedRecords().querySavingsOf(uid),
                                                    QStringLiteral("savings"));
-    auto debts = loadLookup<DebtWithTotalRow>(page, &lookups_, &TransactionLookups::debts, queryDebtsOf(uid),
+    auto debts = loadLookup<DebtWithTotalRow>(page, &lookups_, &TransactionLookups::debts, RepositoryRegistry::instance().linkedRecords().queryDebtsOf(uid),
                                               QStringLiteral("debts"));
-    auto loans = loadLookup<LoanWithTotalRow>(page, &lookups_, &TransactionLookups::loans, queryLoansOf(uid),
+    auto loans = loadLookup<LoanWithTotalRow>(page, &lookups_, &TransactionLookups::loans, RepositoryRegistry::instance().linkedRecords().queryLoansOf(uid),
                                               QStringLiteral("loans"));
     auto challenges = loadLookup<ChallengeMembersSavingsViewRow>(
-        page, &lookups_, &TransactionLookups::challenges, queryChallengesOf(uid), QStringLiteral("challenges"));
+        page, &lookups_, &TransactionLookups::challenges, RepositoryRegistry::instance().linkedRecords().queryChallengesOf(uid), QStringLiteral("challenges"));
     co_await std::move(wallets);
     co_await std::move(savings);
     co_await std::move(debts);
@@ -249,16 +240,9 @@ QCoro::Task<void> TransactionWidgetState::loadWallets() {
     const QString uid = signedInUserId();
     std::optional<QList<WalletWithMembersRow>> wallets;
     try {
-        wallets = co_await queryActiveWallets(uid);
+        wallets = co_await RepositoryRegistry::instance().wallet().queryActiveWallets(uid);
     } catch (const std::exception& e) {
-        logLine(kTag, QStringLiteral("wallet view failed, reading the repository: ") + QString::fromUtf8(e.what()));
-    }
-    if (!wallets) {
-        try {
-            wallets = co_await queryActiveWalletsFromRepository(uid);
-        } catch (const std::exception& e) {
-            logLine(kTag, QStringLiteral("wallet load failed: ") + QString::fromUtf8(e.what()));
-        }
+        logLine(kTag, QStringLiteral("wallet load failed: ") + QString::fromUtf8(e.what()));
     }
     if (!self || !wallets) co_return;
     lookups_.wallets = *wallets;
@@ -394,7 +378,7 @@ QCoro::Task<void> TransactionWidgetState::openWalletSettingsTask() {
 QCoro::Task<void> TransactionWidgetState::reloadWalletsAfterSettings() {
     QPointer<TransactionWidgetState> self(this);
     try {
-        auto wallets = co_await queryActiveWalletsFromRepository(signedInUserId());
+        auto wallets = co_await RepositoryRegistry::instance().wallet().queryActiveWallets(signedInUserId());
         if (!self) co_return;
         lookups_.wallets = std::move(wallets);
     } catch (const std::exception&) {
@@ -603,14 +587,8 @@ QCoro::Task<bool> TransactionWidgetState::deleteChosen(QList<TransactionListEntr
     InputRepository& repo = RepositoryRegistry::instance().input();
     try {
         for (const QList<qint64>& group : groups) {
-            if (group.size() == 1) {
-                co_await repo.deleteByServerId(group.first());
-            } else if (!RepositoryRegistry::useLocalFirst(QStringLiteral("input"))) {
-                // One request for both legs: the backend removes both or neither.
-                co_await repo.deleteOnlineMirroredByServerIds(group);
-            } else {
-                for (qint64 id : group) co_await repo.deleteByServerId(id);
-            }
+            // Both legs of a transfer go together or not at all.
+            co_await repo.deleteTogetherByServerIds(group);
         }
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("bulk delete failed: ") + QString::fromUtf8(e.what()));
@@ -621,7 +599,6 @@ QCoro::Task<bool> TransactionWidgetState::deleteChosen(QList<TransactionListEntr
     if (!self) co_return true;
     _toggleSelectionMode();
     emit bulkDeleteFinished(true);
-    if (!RepositoryRegistry::useLocalFirst(QStringLiteral("input"))) refreshTransactions();
     co_return true;
 }
 

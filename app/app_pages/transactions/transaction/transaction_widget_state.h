@@ -187,6 +187,5 @@ private:
     bool shown_ = false;
     bool hasList_ = false;
     bool refreshing_ = false;
-    int routerDepth_ = 0;
     QString listSignature_;
 };

@@ -1,0 +1,107 @@
+#include "repositories/input_remote_source.h"
+
+#include <QJsonArray>
+
+#include "backend/supabase/database/supa_serialize.h"
+#include "repositories/repository_changes.h"
+#include "repositories/repository_stream.h"
+
+namespace {
+
+using ApplyQuery = SupabaseTable<InputRow>::ApplyQuery;
+
+PostgrestQuery applyMatch(PostgrestQuery query, const QJsonObject& match) {
+    for (auto it = match.begin(); it != match.end(); ++it) {
+        if (it.value().isArray()) {
+            QList<QJsonValue> values;
+            for (const QJsonValue& v : it.value().toArray()) values << v;
+            query.inFilter(it.key(), values);
+        } else {
+            query.eq(it.key(), it.value());
+        }
+    }
+    return query;
+}
+
+}  // namespace
+
+InputRemoteSource::InputRemoteSource(RepositoryChanges& changes) : changes_(changes) {}
+
+QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryView(InputViewFilter filter) {
+    const QString from = supaDateTimeText(filter.start), to = supaDateTimeText(filter.end);
+    QList<QJsonValue> ids;
+    if (filter.ids)
+        for (qint64 id : *filter.ids) ids << QJsonValue(id);
+    ApplyQuery apply = [filter, from, to, ids](PostgrestQuery q) {
+        q.gte(QStringLiteral("date"), from).lte(QStringLiteral("date"), to);
+        if (!ids.isEmpty()) q.inFilter(filter.idColumn, ids);
+        if (filter.withoutZeroAmounts) q.neq(QStringLiteral("amount"), 0);
+        if (!filter.text.isEmpty()) {
+            // One quoted value, so the filter syntax's own characters match literally.
+            const QString value = PostgrestQuery::quotedValueText(QLatin1Char('%') + filter.text + QLatin1Char('%'));
+            QStringList conditions;
+            for (const char* column : {"item", "category_title", "subcategory_title", "user_name"})
+                conditions << QString::fromLatin1(column) + QStringLiteral(".ilike.") + value;
+            q.or_(conditions.join(QLatin1Char(',')));
+        }
+        q.order(QStringLiteral("date"), false).order(QStringLiteral("created_at"), false);
+        return q;
+    };
+    co_return co_await InputViewTable().queryRows(std::move(apply));
+}
+
+Stream<QList<InputViewRow>> InputRemoteSource::watchView(InputViewFilter filter) {
+    using Out = RepositoryStream<QList<InputViewRow>>;
+    Stream<int> ticks = changes_.ticks(QStringLiteral("input"));
+    return Out::create([this, filter, ticks](Out::Ptr out) -> QCoro::Task<void> {
+        std::function<QCoro::Task<std::optional<QList<InputViewRow>>>(int)> read =
+            [this, filter](int) -> QCoro::Task<std::optional<QList<InputViewRow>>> {
+            try {
+                co_return co_await queryView(filter);
+            } catch (const std::exception&) {
+                // Nothing to show this time; the next write reads again.
+                co_return std::nullopt;
+            }
+        };
+        out->follow(ticks, std::move(read));
+        co_return;
+    });
+}
+
+QCoro::Task<std::optional<InputRow>> InputRemoteSource::queryOne(QString key, QJsonValue value) {
+    ApplyQuery apply = [key, value](PostgrestQuery q) { return q.eq(key, value); };
+    co_return co_await InputTable().queryMaybeRow(std::move(apply));
+}
+
+QCoro::Task<std::optional<QDateTime>> InputRemoteSource::queryLatestTransferInDate(qint64 walletId) {
+    ApplyQuery apply = [walletId](PostgrestQuery q) {
+        q.eq(QStringLiteral("wallet_id"), walletId)
+            .eq(QStringLiteral("type"), QStringLiteral("Transfer"))
+            .eq(QStringLiteral("destination_wallet_id"), walletId)
+            .order(QStringLiteral("date"), false);
+        return q;
+    };
+    const std::optional<InputRow> row = co_await InputTable().queryMaybeRow(std::move(apply));
+    co_return row ? row->date() : std::nullopt;
+}
+
+QCoro::Task<InputRow> InputRemoteSource::insert(QJsonObject data) { co_return co_await InputTable().insert(data); }
+
+QCoro::Task<void> InputRemoteSource::update(QJsonObject match, QJsonObject data) {
+    ApplyQuery filter = [match](PostgrestQuery q) { return applyMatch(std::move(q), match); };
+    co_await InputTable().update(data, std::move(filter));
+}
+
+QCoro::Task<QList<InputRow>> InputRemoteSource::updateReturningRows(QJsonObject match, QJsonObject data) {
+    ApplyQuery filter = [match](PostgrestQuery q) { return applyMatch(std::move(q), match); };
+    co_return co_await InputTable().update(data, std::move(filter), true);
+}
+
+QCoro::Task<void> InputRemoteSource::remove(QJsonObject match) {
+    ApplyQuery filter = [match](PostgrestQuery q) { return applyMatch(std::move(q), match); };
+    co_await InputTable().delete_(std::move(filter));
+}
+
+QCoro::Task<QList<InputRow>> InputRemoteSource::queryRows(SupabaseTable<InputRow>::ApplyQuery filter) {
+    co_return co_await InputTable().queryRows(std::move(filter));
+}

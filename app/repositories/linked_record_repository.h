@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include "backend/supabase/database/tables/challenge_members_savings_view.h"
+#include "backend/supabase/database/tables/debt_with_total.h"
+#include "backend/supabase/database/tables/loan_with_total.h"
+#include "backend/supabase/database/tables/savings_with_total.h"
+
+class RepositoryRegistry;
+
+// The user's records that movement rows point at: goals, debts, loans and
+// challenges, each from its backend view (they are not kept locally). Each read
+// throws on failure.
+class LinkedRecordRepository {
+public:
+    explicit LinkedRecordRepository(RepositoryRegistry&) {}
+
+    QCoro::Task<QList<SavingsWithTotalRow>> querySavingsOf(QString userId);
+    QCoro::Task<QList<DebtWithTotalRow>> queryDebtsOf(QString userId);
+    QCoro::Task<QList<LoanWithTotalRow>> queryLoansOf(QString userId);
+    QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryChallengesOf(QString userId);
+};

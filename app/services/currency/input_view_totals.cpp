@@ -1,0 +1,7 @@
+#include "services/currency/input_view_totals.h"
+
+#include "services/currency/main_currency_service.h"
+
+std::optional<double> amountForTotals(const InputViewRow& row) {
+    return MainCurrencyService::instance().toTotals(row.amount(), row.walletCurrencyCode());
+}
