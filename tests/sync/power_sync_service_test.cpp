@@ -111,13 +111,19 @@ TEST_F(PowerSyncServiceTest, AWatchStartedOnTheBackendMovesToTheLocalDatabaseOnc
             [&seen](const QList<InputViewRow>& rows) { seen.lists << rows; }, {}, [&seen] { seen.ended = true; });
     };
 
-    // The table stays on the backend: one backend result, then the end.
+    // The table stays on the backend: the backend result, read again after a write
+    // made through the repository; the watch stays open.
     setLocalFirst("");
     Seen online;
     Subscription<QList<InputViewRow>> first = watch(online);
-    ASSERT_TRUE(waitUntil([&] { return online.ended; }));
-    ASSERT_EQ(online.lists.size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return online.lists.size() == 1; }));
     EXPECT_EQ(online.lists.first().first().item(), QStringLiteral("Online"));
+    runTask(RepositoryRegistry::instance().input().insert(
+        {{"item", "Later"}, {"amount", 3}, {"wallet_id", wallet}, {"user_id", userId}, {"date", "2025-05-03"}}, "manual"));
+    ASSERT_TRUE(waitUntil([&] { return online.lists.size() == 2; }));
+    EXPECT_EQ(online.lists.last().size(), 2);
+    EXPECT_FALSE(online.ended);
+    first.cancel();
 
     // The database opens only after the watch started: backend first, then local.
     PowerSyncService::resetForTesting();
@@ -125,7 +131,7 @@ TEST_F(PowerSyncServiceTest, AWatchStartedOnTheBackendMovesToTheLocalDatabaseOnc
     Seen upgraded;
     Subscription<QList<InputViewRow>> second = watch(upgraded);
     ASSERT_TRUE(waitUntil([&] { return upgraded.lists.size() == 1; }));
-    EXPECT_EQ(upgraded.lists.first().size(), 1);
+    EXPECT_EQ(upgraded.lists.first().size(), 2);
     runTask(sync().initialize());
     ASSERT_TRUE(waitUntil([&] { return upgraded.lists.size() == 2; }));
     EXPECT_TRUE(upgraded.lists.last().isEmpty());  // the local copy, before any sync
