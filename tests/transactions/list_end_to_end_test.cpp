@@ -15,8 +15,8 @@ const QString kSearchUrl =
     QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/search_transactionv2/SearchTransactionv2Widget.qml");
 
 // The whole road of a manual entry through the pages, with the transactions kept in the
-// local database and synced with the backend.
-class TransactionsEndToEndTest : public ListPageTest {
+// local database and synced with the backend (true), or on the backend only (false).
+class TransactionsEndToEndTest : public ListPageTest, public ::testing::WithParamInterface<bool> {
 protected:
     // The page the router put on top, shown offscreen as the page stack would show it.
     TransactionFormState* openTopForm(std::unique_ptr<QmlTestHelper>& holder) {
@@ -59,11 +59,13 @@ protected:
 
 }  // namespace
 
-TEST_F(TransactionsEndToEndTest, AddSeeEditAttachSearchSelectAndBulkDelete) {
+TEST_P(TransactionsEndToEndTest, AddSeeEditAttachSearchSelectAndBulkDelete) {
+    const bool localFirst = GetParam();
+    if (!localFirst) setLocalFirst(QString(), false);
     const QDate today = QDate::currentDate();
     selectMonth(today.year(), today.month(), {wallet});
     addEntry("Bread", 2, today.toString(Qt::ISODate), food);
-    runTask(PowerSyncService::instance().connect());
+    if (localFirst) runTask(PowerSyncService::instance().connect());
     FFAppState::instance().setManualTransactionMode(true);
 
     TransactionWidgetState* tab = nullptr;
@@ -97,7 +99,7 @@ TEST_F(TransactionsEndToEndTest, AddSeeEditAttachSearchSelectAndBulkDelete) {
     EXPECT_TRUE(model->data(model->index(header), TransactionListModel::ShowHeaderRole).toBool());
     EXPECT_EQ(model->data(model->index(header), TransactionListModel::HeaderTotalRole).toString(), "$-14.5");
     EXPECT_EQ(tab->expenseText(), "$14.5");
-    ASSERT_TRUE(waitUntil([&] { return serverIdArrived("Sandwich"); }, 15000)) << "uploaded and synced back";
+    if (localFirst) ASSERT_TRUE(waitUntil([&] { return serverIdArrived("Sandwich"); }, 15000)) << "uploaded and synced back";
 
     // Edit it, attaching a receipt picture.
     ASSERT_TRUE(waitUntil([&] {
@@ -147,3 +149,8 @@ TEST_F(TransactionsEndToEndTest, AddSeeEditAttachSearchSelectAndBulkDelete) {
     ASSERT_TRUE(waitUntil([&] { return tab->filteredEntries().isEmpty() && !tab->isSelectionMode(); }));
     EXPECT_TRUE(waitUntil([&] { return backendIds().isEmpty(); }, 15000)) << "the deletes reached the backend";
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, TransactionsEndToEndTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "LocalFirst" : "OnlineOnly");
+                         });
