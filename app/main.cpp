@@ -82,7 +82,15 @@ QCoro::Task<void> startApp(Shell& shell, QStringList links, QString screenshotFi
         window->requestActivate();
     });
     for (const QString& link : links) shell.deepLinks.handleLink(link);
-    if (!screenshotFile.isEmpty() || quitAfterFirstFrame) finishAfterFirstFrame(window, screenshotFile);
+    if (quitAfterFirstFrame && screenshotFile.isEmpty()) {
+        finishAfterFirstFrame(window, screenshotFile);
+    } else if (!screenshotFile.isEmpty()) {
+        // The picture is of the first page shown, so it tells a signed-in start from a
+        // signed-out one; the splash before it looks the same for both.
+        QObject::connect(&shell.root, &MyAppState::launchSplashRemoved, window,
+                         [window, screenshotFile] { finishAfterFirstFrame(window, screenshotFile); },
+                         Qt::SingleShotConnection);
+    }
 }
 
 }  // namespace
@@ -103,7 +111,7 @@ int main(int argc, char** argv) {
     parser.addVersionOption();
     const QCommandLineOption offscreen(QStringLiteral("offscreen"), QStringLiteral("Render without a screen."));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Write a PNG of the first frame to FILE and quit."),
+                                        QStringLiteral("Write a PNG of the first page shown to FILE and quit."),
                                         QStringLiteral("FILE"));
     const QCommandLineOption quitAfterFirstFrame(QStringLiteral("quit-after-first-frame"),
                                                  QStringLiteral("Quit once the first frame is drawn."));

@@ -19,7 +19,7 @@ protected:
     QObject page;
 };
 
-TEST_F(UserStreamTest, ColdStartWithAStoredSessionSaysSignedOutFirstThenTheUser) {
+TEST_F(UserStreamTest, ColdStartReportsTheKeptSessionsUserOrElseSignedOut) {
     ASSERT_TRUE(runTask(SupabaseAuthManager::instance().createAccountWithEmail(&page, email(), "first-password")));
     FFAppState::instance().setDovraPersonality("calm");
     FFAppState::instance().resetForUser(currentUserUid());
@@ -29,10 +29,24 @@ TEST_F(UserStreamTest, ColdStartWithAStoredSessionSaysSignedOutFirstThenTheUser)
     EXPECT_FALSE(loggedIn());
 
     listen();
-    ASSERT_TRUE(waitUntil([&] { return seen.size() == 2; }));
-    EXPECT_EQ(seen, QStringList({"out", email()}));
+    ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty(); }));
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(seen, QStringList({email()})) << "a kept session is never reported as a sign-out";
     EXPECT_TRUE(loggedIn());
-    EXPECT_EQ(FFAppState::instance().dovraPersonality(), "calm") << "the leading signed-out value clears nothing";
+    EXPECT_EQ(FFAppState::instance().dovraPersonality(), "calm");
+
+    // Signed out, then started again: nobody is signed in, and the first value says so.
+    subscription.cancel();
+    runTask(SupabaseAuthManager::instance().signOut());
+    makeClient();
+    resetCurrentUserForTesting();
+    seen.clear();
+    listen();
+    ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty(); }));
+    waitUntil([] { return false; }, 200);
+    seen.removeDuplicates();  // the backend client's own first state may repeat it
+    EXPECT_EQ(seen, QStringList({"out"}));
+    EXPECT_FALSE(loggedIn());
 }
 
 TEST_F(UserStreamTest, TokenRefreshIsHeldBackAndDroppedWhenASignOutFollows) {

@@ -33,8 +33,10 @@ public:
 
 private:
     void listen() {
-        const bool leadWithSignedOut = !loggedIn();
-        if (leadWithSignedOut) deliver(std::nullopt, /*realState=*/false);
+        // A session kept on the device is a signed-in user from the first value on: a
+        // leading signed-out value would close that user's local database at every start.
+        const bool nobodySignedIn = !loggedIn() && !SupaFlow::client().currentSession();
+        if (nobodySignedIn) deliver(std::nullopt, /*realState=*/false);
         upstream_ = SupaFlow::client().onAuthStateChange().listen([this](const AuthState& state) { hold(state); });
     }
 
@@ -60,8 +62,8 @@ private:
     void deliver(std::optional<QJsonObject> user, bool realState) {
         auto object = std::make_shared<DovraMoneyTrackerSupabaseUser>(std::move(user));
         setCurrentUser(object);
-        // The leading signed-out object only says "not known yet": a restored session
-        // follows at once, and the user's selections must survive that.
+        // The leading signed-out object clears nothing: what was chosen while signed out
+        // (onboarding before sign-up) stays.
         if (realState) FFAppState::instance().resetForUser(object->uid().value_or(QString()));
         output_.add(object);
     }

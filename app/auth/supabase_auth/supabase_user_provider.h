@@ -31,8 +31,9 @@ using SupabaseUserPtr = std::shared_ptr<DovraMoneyTrackerSupabaseUser>;
 // A new stream of current-user objects over the backend client's auth states: a token
 // refresh is held for one second and dropped when another state follows meanwhile;
 // every other state passes on in the next turn of the event loop. When nobody is
-// signed in as the stream is made, a signed-out object comes first. Each delivered
-// object becomes `currentUser`.
+// signed in as the stream is listened to (no current user and no session kept by the
+// backend client), a signed-out object comes first. Each delivered object becomes
+// `currentUser`.
 Stream<SupabaseUserPtr> dovraMoneyTrackerSupabaseUserStream();
 
 // How long a token refresh is held back.

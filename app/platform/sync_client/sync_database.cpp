@@ -34,6 +34,10 @@ State& stateOf(sqlite3_context* ctx) {
     return *static_cast<State*>(sqlite3_user_data(ctx));
 }
 
+SqliteError closedWhileOpening() {
+    return SqliteError(SQLITE_MISUSE, QStringLiteral("the local database was closed while it opened"));
+}
+
 QJsonObject parseObject(const QJsonValue& text) {
     return QJsonDocument::fromJson(text.toString().toUtf8()).object();
 }
@@ -90,7 +94,11 @@ SyncDatabase::~SyncDatabase() {
 QCoro::Task<void> SyncDatabase::initialize() {
     if (initialized_) co_return;
     if (!worker_) worker_ = std::make_unique<SqliteWorker>(path_);
+    // The database may be destroyed while this waits (its owner closing it, or going):
+    // the wait then ends with an error and touches nothing of it.
+    QPointer<SyncDatabase> self(this);
     co_await worker_->opened();
+    if (!self) throw closedWhileOpening();
     const SyncSchema schema = schema_;
     CaptureState* state = capture_.get();
     auto openJob = [schema, state](SqliteConnection& db) {
@@ -127,7 +135,7 @@ QCoro::Task<void> SyncDatabase::initialize() {
         state->nextTransactionId = next.value(0).value(QStringLiteral("next")).toInteger(1);
     };
     co_await worker_->run(std::move(openJob));
-    QPointer<SyncDatabase> self(this);
+    if (!self) throw closedWhileOpening();
     worker_->setChangeListener([self](const QStringList& tables) {
         QMetaObject::invokeMethod(
             self.data(), [self, tables] {
@@ -210,6 +218,8 @@ void SyncDatabase::rerun(const std::shared_ptr<Watcher>& watcher) {
                 const QStringList found = co_await self->worker_->run(std::move(findTables));
                 for (const QString& t : found) w->tables.insert(t);
             }
+            // Closed meanwhile: its watchers have no more results to give.
+            if (!self) co_return;
             const SqlRows rows = co_await self->getAll(w->sql, w->args);
             w->controller.add(rows);
         } catch (const std::exception& e) {

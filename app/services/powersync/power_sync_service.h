@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <coroutine>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -36,6 +38,8 @@ public:
 
     // Opens the signed-in user's database (once; again after a failure or for another
     // user). Never throws. The first call completes `ready`, whatever its outcome.
+    // Opens and closes take turns in call order, so a sign-out's close waits for the
+    // open in progress instead of freeing the database under it.
     QCoro::Task<void> initialize();
     bool isReady() const { return ready_.isOpen(); }
     // Waits for the first initialize to end; false when the limit passed first.
@@ -84,14 +88,28 @@ private:
     PowerSyncService() = default;
     // The remote switch, read once remote configuration is ready (at most 3 s).
     QCoro::Task<bool> syncEnabled();
-    QCoro::Task<void> initializeInternal(const QString& userId);
+    // Takes an opened database as the signed-in user's and makes its sync client.
+    void useDatabase(std::unique_ptr<SyncDatabase> db, const QString& userId);
+    // Closes the open database; runs only within a turn.
     QCoro::Task<void> close();
+    // Awaited: resumes when this caller's turn to open or close has come, never once the
+    // service is gone. Every turn taken is ended by a TurnEnd.
+    struct TurnAwaiter {
+        PowerSyncService& service;
+        bool await_ready() const noexcept;
+        void await_suspend(std::coroutine_handle<> waiter);
+        void await_resume() const noexcept {}
+    };
+    TurnAwaiter takeTurn() { return TurnAwaiter{*this}; }
+    void endTurn();
+    class TurnEnd;
 
     std::unique_ptr<SyncDatabase> db_;
     std::unique_ptr<SyncClient> client_;
     QString userId_;
     bool initialized_ = false;
-    bool opening_ = false;
+    bool turnTaken_ = false;
+    std::deque<std::coroutine_handle<>> waitingForTurn_;
     SyncTimings timings_;
     OneShotGate ready_;
 };

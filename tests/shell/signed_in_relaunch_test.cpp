@@ -1,0 +1,89 @@
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "backend_process.h"
+#include "data_root_fixture.h"
+#include "event_loop.h"
+#include "platform/backend_client/backend_client.h"
+#include "platform/backend_client/session_store.h"
+#include "screenshot_path.h"
+
+// The real app, started again and again by a user who signed in once: every start
+// shows the user's pages, never the welcome, and ends cleanly.
+namespace {
+
+class SignedInRelaunchTest : public DataRootTest {
+protected:
+    void SetUp() override {
+        DataRootTest::SetUp();
+        ASSERT_TRUE(backend.start({"--seed", "demo"})) << backend.output().toStdString();
+        anonKey = backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"});
+    }
+
+    // Signs the demo user in with their password, as the login page does, which leaves
+    // the session in the app's session file.
+    void signInOnce() {
+        BackendClient client(BackendClient::Options{backend.baseUrl(), anonKey, "dovra-tests", SessionStore::defaultPath()});
+        const QString password = qEnvironmentVariable("DOVRA_BACKEND_DEMO_PASSWORD", QStringLiteral("demo-password"));
+        runTask(client.signInWithPassword(QStringLiteral("demo@dovra.local"), password));
+        ASSERT_TRUE(QFile::exists(SessionStore::defaultPath()));
+    }
+
+    struct Run {
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        int code = -1;
+        QString output;
+        QImage shot;
+    };
+
+    // One start of the app binary over a data folder, until it has drawn its first page.
+    Run start(const QString& dataRoot, const QString& shotName) {
+        const QString shot = testScreenshotPath(QStringLiteral("relaunch/%1.png").arg(shotName));
+        QFile::remove(shot);
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DOVRA_DATA_ROOT", dataRoot);
+        env.insert("DOVRA_BACKEND_URL", backend.baseUrl());
+        env.insert("DOVRA_ANON_KEY", anonKey);
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start(DOVRA_APP_BINARY, {"--offscreen", "--screenshot", shot});
+        Run run;
+        if (!app.waitForFinished(60000)) {
+            app.kill();
+            app.waitForFinished();
+        }
+        run.status = app.exitStatus();
+        run.code = app.exitCode();
+        run.output = QString::fromUtf8(app.readAll());
+        run.shot = QImage(shot);
+        return run;
+    }
+
+    BackendProcess backend;
+    QString anonKey;
+};
+
+TEST_F(SignedInRelaunchTest, EveryStartWithAKeptSessionShowsTheUsersPagesAndExitsCleanly) {
+    QTemporaryDir signedOutRoot;
+    const Run welcome = start(signedOutRoot.path(), QStringLiteral("signed_out"));
+    ASSERT_EQ(welcome.status, QProcess::NormalExit) << welcome.output.toStdString();
+    ASSERT_EQ(welcome.code, 0) << welcome.output.toStdString();
+    ASSERT_FALSE(welcome.shot.isNull());
+
+    signInOnce();
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE("start " + std::to_string(i));
+        const Run run = start(root(), QStringLiteral("signed_in_%1").arg(i));
+        ASSERT_EQ(run.status, QProcess::NormalExit) << run.output.toStdString();
+        EXPECT_EQ(run.code, 0) << run.output.toStdString();
+        ASSERT_FALSE(run.shot.isNull()) << run.output.toStdString();
+        EXPECT_NE(run.shot, welcome.shot) << "the signed-in start shows the welcome page";
+        EXPECT_FALSE(run.output.contains("no user signed in")) << run.output.toStdString();
+        EXPECT_TRUE(QFile::exists(SessionStore::defaultPath())) << "the session survives the start";
+    }
+}
+
+}  // namespace
