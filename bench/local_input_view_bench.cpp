@@ -69,7 +69,7 @@ qsizetype monthRows = -1;
 void BM_MonthOfOneWallet(benchmark::State& state) {
     auto& f = fixture();
     qsizetype rows = 0;
-    for (auto _ : state) rows = runTask(f.db->getAll(kMonthQuery, monthArgs())).size();
+    for (auto _ : state) rows = runTaskSleeping(f.db->getAll(kMonthQuery, monthArgs())).size();
     state.counters["rows"] = double(rows);
     monthRows = rows;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -82,7 +83,9 @@ QJsonValue SqliteStatement::columnValue(int i) const {
     case SQLITE_INTEGER: return QJsonValue(qint64(sqlite3_column_int64(stmt_, i)));
     case SQLITE_FLOAT: return QJsonValue(sqlite3_column_double(stmt_, i));
     case SQLITE_TEXT:
-        return QJsonValue(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+        // The stored bytes as they are (UTF-8, the file's encoding): asking for text
+        // would first copy the value to add its terminating zero.
+        return QJsonValue(QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
                                             sqlite3_column_bytes(stmt_, i)));
     case SQLITE_BLOB: {
         const QByteArray bytes(static_cast<const char*>(sqlite3_column_blob(stmt_, i)), sqlite3_column_bytes(stmt_, i));
@@ -93,8 +96,24 @@ QJsonValue SqliteStatement::columnValue(int i) const {
 }
 
 QJsonObject SqliteStatement::row() const {
-    QJsonObject out;
-    for (int i = 0; i < columnCount(); ++i) out.insert(columnName(i), columnValue(i));
+    if (rowKeys_.empty()) {
+        for (int i = 0; i < columnCount(); ++i) rowKeys_.emplace_back(columnName(i), i);
+        // A name that comes twice takes the later column's value.
+        std::stable_sort(rowKeys_.begin(), rowKeys_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto last = std::unique(rowKeys_.rbegin(), rowKeys_.rend(),
+                                      [](const auto& a, const auto& b) { return a.first == b.first; });
+        rowKeys_.erase(rowKeys_.begin(), last.base());
+    }
+    if (rowTemplate_.isEmpty()) {
+        for (const auto& key : rowKeys_) rowTemplate_.insert(key.first, QJsonValue());
+    }
+    // A copy of the keys, its values set in place: no key is looked up or stored anew.
+    QJsonObject out = rowTemplate_;
+    auto value = out.begin();
+    for (const auto& key : rowKeys_) {
+        *value = columnValue(key.second);
+        ++value;
+    }
     return out;
 }
 

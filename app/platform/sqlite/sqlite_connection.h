@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,6 +44,10 @@ public:
 private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    // Each row's keys with their column, in key order, made at the first row: an object
+    // filled in key order only appends, and the names are made once per statement.
+    mutable std::vector<std::pair<QString, int>> rowKeys_;
+    mutable QJsonObject rowTemplate_;
 };
 
 // A connection to one database file, closed on destruction. Not thread-safe: use it
