@@ -38,10 +38,12 @@ protected:
         QImage shot;
     };
 
-    // One start of the app binary over a data folder, until it has drawn its first page.
-    Run start(const QString& dataRoot, const QString& shotName) {
-        const QString shot = testScreenshotPath(QStringLiteral("relaunch/%1.png").arg(shotName));
-        QFile::remove(shot);
+    // One start of the app binary over a data folder, until it has drawn its first page
+    // (with a picture of it) or, without a name for the picture, its first frame.
+    Run start(const QString& dataRoot, const QString& shotName = {}) {
+        const QString shot =
+            shotName.isEmpty() ? QString() : testScreenshotPath(QStringLiteral("relaunch/%1.png").arg(shotName));
+        if (!shot.isEmpty()) QFile::remove(shot);
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DOVRA_DATA_ROOT", dataRoot);
@@ -49,7 +51,9 @@ protected:
         env.insert("DOVRA_ANON_KEY", anonKey);
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::MergedChannels);
-        app.start(DOVRA_APP_BINARY, {"--offscreen", "--screenshot", shot});
+        const QStringList args = shot.isEmpty() ? QStringList{"--offscreen", "--quit-after-first-frame"}
+                                                : QStringList{"--offscreen", "--screenshot", shot};
+        app.start(DOVRA_APP_BINARY, args);
         Run run;
         if (!app.waitForFinished(60000)) {
             app.kill();
@@ -58,7 +62,7 @@ protected:
         run.status = app.exitStatus();
         run.code = app.exitCode();
         run.output = QString::fromUtf8(app.readAll());
-        run.shot = QImage(shot);
+        if (!shot.isEmpty()) run.shot = QImage(shot);
         return run;
     }
 
@@ -83,6 +87,18 @@ TEST_F(SignedInRelaunchTest, EveryStartWithAKeptSessionShowsTheUsersPagesAndExit
         EXPECT_NE(run.shot, welcome.shot) << "the signed-in start shows the welcome page";
         EXPECT_FALSE(run.output.contains("no user signed in")) << run.output.toStdString();
         EXPECT_TRUE(QFile::exists(SessionStore::defaultPath())) << "the session survives the start";
+    }
+}
+
+TEST_F(SignedInRelaunchTest, QuittingAtTheFirstFrameOfASignedInStartExitsCleanly) {
+    signInOnce();
+    // The first frame comes while start-up's work is still under way: the first user
+    // state, the user's database and its connection, the first requests.
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE("start " + std::to_string(i));
+        const Run run = start(root());
+        ASSERT_EQ(run.status, QProcess::NormalExit) << run.output.toStdString();
+        EXPECT_EQ(run.code, 0) << run.output.toStdString();
     }
 }
 
