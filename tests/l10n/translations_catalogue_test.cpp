@@ -82,8 +82,8 @@ TEST(TranslationsCatalogueData, StructureHoldsEveryScreenMapWithUniqueKeys) {
             ++entries;
         }
     }
-    EXPECT_EQ(entries, 1183);
-    EXPECT_EQ(keys.size(), 1183);
+    EXPECT_EQ(entries, 1184);
+    EXPECT_EQ(keys.size(), 1184);
 }
 
 TEST(TranslationsCatalogueData, LanguageFilesUseKnownKeysAndCodesAndHonourTheRemarks) {
@@ -158,7 +158,7 @@ TEST(TranslationsCatalogueData, CompleteLanguagesHoldEveryTextTheRemarksAllow) {
 
 TEST(TranslationsCatalogue, EveryEntryHoldsEnglishAndOnlyKnownCodes) {
     const TranslationMap& catalogue = kTranslationsMap();
-    EXPECT_EQ(catalogue.size(), 1183);
+    EXPECT_EQ(catalogue.size(), 1184);
     for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
         EXPECT_TRUE(it->contains(QStringLiteral("en"))) << it.key().toStdString();
         for (const QString& code : it->keys()) {

@@ -1,12 +1,62 @@
 #include "qml_test_helper.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QQmlComponent>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QtGlobal>
+#include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace {
+
+QtMessageHandler handlerBeforeKitCheck = nullptr;
+
+// The names of the kit's QML types, from the kit's files in the app's resources.
+const QSet<QString>& kitTypeNames() {
+    static const QSet<QString> names = [] {
+        QSet<QString> found;
+        QDirIterator files(QStringLiteral(":/qt/qml/Dovra/kivo"), {QStringLiteral("*.qml")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) found.insert(QFileInfo(files.next()).completeBaseName());
+        return found;
+    }();
+    return names;
+}
+
+// A binding loop in a kit component is a fault of the kit, whichever page shows it:
+// the test that met it fails. The warning names the file of the looping binding, or,
+// for a binding on the component's root, the component's type where a page placed it
+// ("...Page.qml:29:17: QML AutoSizeText: Binding loop detected ..."). Every message
+// still reaches the handler before.
+void failOnKitBindingLoop(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const QString kitFolder = QStringLiteral("/Dovra/kivo/");
+    static const QRegularExpression loopOfType(QStringLiteral("QML (\\w+): Binding loop detected"));
+    if (message.contains(QLatin1String("Binding loop detected"))) {
+        const QRegularExpressionMatch match = loopOfType.match(message);
+        if (message.contains(kitFolder) || QString::fromUtf8(context.file).contains(kitFolder) ||
+            (match.hasMatch() && kitTypeNames().contains(match.captured(1))))
+            ADD_FAILURE() << "binding loop in a kit component: " << message.toStdString();
+    }
+    if (handlerBeforeKitCheck) handlerBeforeKitCheck(type, context, message);
+}
+
+void installKitBindingLoopCheck() {
+    static const bool installed = [] {
+        handlerBeforeKitCheck = qInstallMessageHandler(failOnKitBindingLoop);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
 QmlTestHelper::QmlTestHelper() {
+    installKitBindingLoopCheck();
     // Qt 6.4 does not search the resource module folder by default; the app's own QML
     // types (not only its C++ ones) are found through it.
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -66,6 +116,18 @@ QQuickItem* QmlTestHelper::find(const QString& objectName) const {
     if (auto* item = window_->contentItem()->findChild<QQuickItem*>(objectName)) return item;
     // A Window declared in QML owns its items as QObject children of the window itself.
     return window_->findChild<QQuickItem*>(objectName);
+}
+
+QQuickItem* QmlTestHelper::findShown(const QString& objectName) const {
+    if (!window_) return nullptr;
+    std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* at) -> QQuickItem* {
+        if (!at->isVisible()) return nullptr;
+        if (at->objectName() == objectName) return at;
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = walk(child)) return found;
+        return nullptr;
+    };
+    return walk(window_->contentItem());
 }
 
 void QmlTestHelper::click(QQuickItem* item) {

@@ -9,7 +9,8 @@
 #include <memory>
 
 // Loads a QML component offscreen in its own window and drives it like a user:
-// find items by objectName, click, type, and grab what is shown.
+// find items by objectName, click, type, and grab what is shown. From the first helper
+// on, a binding loop reported by a kit component fails the running test.
 class QmlTestHelper {
 public:
     QmlTestHelper();
@@ -24,6 +25,9 @@ public:
     QQuickWindow* window() const { return window_; }
     QQuickItem* root() const { return root_; }
     QQuickItem* find(const QString& objectName) const;
+    // A visible item by name, found by walking what the window shows: items that views
+    // and popups make have no object parent for find() to search.
+    QQuickItem* findShown(const QString& objectName) const;
 
     void click(QQuickItem* item);
     void click(const QString& objectName);

@@ -13,6 +13,7 @@ IntroSlideSurface {
     IntroUserBubble { text: slides.texts.monthQuestion }
     IntroDovraBubble {
         id: reply
+        objectName: "introAnalysisReply"
         widthFactor: 0.92
         Column {
             width: reply.contentWidth

@@ -12,6 +12,11 @@ Flickable {
     property url bottomEndImage
     property size bottomEndSize: Qt.size(0, 0)
 
+    // The part of the bottom-end picture that reaches into the card stays below the
+    // content, so that no line of a long reply runs under it.
+    readonly property real bottomClearance: bottomEndImage.toString() !== ""
+                                            ? Math.max(16, bottomEndSize.height - 32) : 16
+
     contentWidth: width
     contentHeight: Math.max(height, card.height + 64)
     boundsBehavior: Flickable.StopAtBounds
@@ -21,7 +26,7 @@ Flickable {
         id: card
         objectName: "introSlideCard"
         width: root.width
-        height: column.height + 32
+        height: 16 + column.height + root.bottomClearance
         y: (root.contentHeight - height) / 2
         radius: 20
         border.width: 1
@@ -41,6 +46,7 @@ Flickable {
     }
 
     Image {
+        objectName: "introBottomEndImage"
         visible: root.bottomEndImage.toString() !== ""
         source: root.bottomEndImage
         width: root.bottomEndSize.width

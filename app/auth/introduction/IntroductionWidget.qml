@@ -24,13 +24,11 @@ Rectangle {
         onPressed: mouse => { page.forceActiveFocus(); mouse.accepted = false }
     }
 
-    Image {
+    KivoRoundedImage {
         objectName: "introductionBackground"
         anchors.fill: parent
+        radius: 8
         source: intro.backgroundPicture(page.screenWidth, KivoTheme.dark)
-        fillMode: Image.PreserveAspectCrop
-        // Rounded corners of 8 are left to the picture: Qt Quick 6.4 cannot clip an
-        // image to a rounded shape without an effects module.
     }
 
     KivoPageCarousel {
@@ -80,14 +78,14 @@ Rectangle {
             }
 
             // Headline pages: the picture at the bottom of the page.
-            Image {
+            KivoRoundedImage {
                 visible: slidePage.row.picture !== ""
                 anchors { bottom: parent.bottom; bottomMargin: 64; horizontalCenter: parent.horizontalCenter }
                 width: parent.width - 32
                 height: page.screenHeight * 0.3
+                radius: 8
                 source: slidePage.row.picture
                 fillMode: Image.PreserveAspectFit
-                smooth: true
             }
 
             // Slide pages: the slide in a box of 60 % of the screen height under the text.

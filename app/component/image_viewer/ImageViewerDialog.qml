@@ -4,7 +4,7 @@ import Dovra
 
 // Opens the picture viewer over the whole window, fading in and out; lists open it
 // from a row's picture icon and the forms from their thumbnail.
-Popup {
+KivoPopup {
     id: dialog
     objectName: "imageViewerDialog"
     property string imageUrl
@@ -14,15 +14,12 @@ Popup {
         open()
     }
 
-    parent: Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     padding: 0
-    modal: true
     dim: false
-    closePolicy: Popup.CloseOnEscape
     background: Item {}
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300 } }

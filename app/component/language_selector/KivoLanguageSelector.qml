@@ -43,14 +43,14 @@ Item {
             border.width: 1
             radius: root.borderRadius
         }
-        contentItem: KivoText {
+        // The longest name ("日本語 (にほんご)") shrinks a little rather than being cut.
+        contentItem: AutoSizeText {
+            objectName: "languageComboText"
             leftPadding: 12
             rightPadding: combo.indicator.width + 8
             text: combo.displayText
-            textStyle: root.textStyle
-            font.letterSpacing: 0
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            textStyle: TextStyleHelper.override(root.textStyle, {letterSpacing: 0})
+            minFontSize: 11
         }
         indicator: KivoIcon {
             name: "keyboard_arrow_down"

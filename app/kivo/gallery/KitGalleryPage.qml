@@ -159,6 +159,62 @@ Rectangle {
 
         AlertInformationWidget { Layout.fillWidth: true; title: "Import finished"; message: "12 transactions were added." }
 
+        Heading { text: "Shadows and masks" }
+        Row {
+            objectName: "galleryShadows"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+            spacing: 20
+            Repeater {
+                // The dialog card's, the bottom sheet's and the soft strip's shadows.
+                model: [{label: "Dialog", color: "#33000000", y: 1, blur: 3},
+                        {label: "Sheet", color: "#1A000000", y: -4, blur: 20},
+                        {label: "Soft", color: "#0A000000", y: 2, blur: 8}]
+                Item {
+                    width: 96; height: 64
+                    KivoShadow { target: shadowCard; color: modelData.color; offsetY: modelData.y; blur: modelData.blur }
+                    Rectangle {
+                        id: shadowCard
+                        objectName: "galleryShadowCard_" + index
+                        anchors.fill: parent
+                        radius: AppRadius.lgAll
+                        color: KivoTheme.secondaryBackground
+                        KivoText { anchors.centerIn: parent; text: modelData.label; textStyle: KivoTheme.labelMedium }
+                    }
+                }
+            }
+        }
+        Row {
+            Layout.fillWidth: true
+            spacing: 20
+            KivoRoundedImage {
+                objectName: "galleryRoundedImage"
+                width: 100; height: 100
+                radius: 12
+                source: "qrc:/qt/qml/Dovra/assets/images/background-img-light.png"
+            }
+            KivoMask {
+                objectName: "galleryCircleMask"
+                width: 100; height: 100
+                circle: true
+                Rectangle {
+                    anchors.fill: parent
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: KivoTheme.primary200 }
+                        GradientStop { position: 0.6; color: KivoTheme.primary50 }
+                        GradientStop { position: 1; color: KivoTheme.secondaryBackground }
+                    }
+                }
+                KivoIcon { anchors.centerIn: parent; name: "savings"; size: 40; color: KivoTheme.primary700 }
+            }
+            KivoRoundedImage {
+                width: 130; height: 100
+                radius: 8
+                source: "qrc:/qt/qml/Dovra/assets/images/background-img.png"
+            }
+        }
+
         Heading { text: "Message and dialog" }
         Rectangle {
             Layout.fillWidth: true
@@ -177,20 +233,27 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
             }
         }
-        AppDialogShell {
+        Item {
             Layout.fillWidth: true
-            title: "Delete wallet?"
-            message: "Its transactions stay in your history."
-            destructive: true
-            showDisc: true
-            FFButtonWidget {
+            implicitHeight: galleryDialog.implicitHeight
+            KivoShadow { target: galleryDialog; color: "#33000000"; offsetY: 1; blur: 3 }
+            AppDialogShell {
+                id: galleryDialog
                 width: parent.width
-                text: "Delete"
-                action: function () {}
-                options.height: 44
-                options.color: KivoTheme.error
-                options.borderRadius: AppRadius.lgAll
-                options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {fontWeight: 600, color: "white"})
+                height: implicitHeight
+                title: "Delete wallet?"
+                message: "Its transactions stay in your history."
+                destructive: true
+                showDisc: true
+                FFButtonWidget {
+                    width: parent.width
+                    text: "Delete"
+                    action: function () {}
+                    options.height: 44
+                    options.color: KivoTheme.error
+                    options.borderRadius: AppRadius.lgAll
+                    options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {fontWeight: 600, color: "white"})
+                }
             }
         }
         // Room below the last card, whose height the column learns late.

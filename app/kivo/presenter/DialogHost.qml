@@ -3,21 +3,18 @@ import QtQuick.Controls
 import Dovra
 
 // Shows the presenter's current dialog. The frame fills the window: a tap anywhere
-// outside the card, or the back action, closes it without a result.
-Popup {
+// outside the card, Escape or the back button closes it without a result.
+KivoPopup {
     id: host
     objectName: "dialogHost"
     readonly property DialogRequest request: AppPresenter.currentDialog
     readonly property bool confirm: request !== null && request.kind === DialogRequest.Confirm
 
-    parent: Overlay.overlay
     x: 0; y: 0
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     padding: 0
-    modal: true
     dim: true
-    closePolicy: Popup.CloseOnEscape
     background: Item {}
     visible: request !== null
     onClosed: if (request) request.dismiss()
@@ -26,6 +23,7 @@ Popup {
         objectName: "dialogFrame"
         onClicked: host.close()
 
+        KivoShadow { target: card; color: "#33000000"; offsetY: 1; blur: 3 }
         AppDialogShell {
             id: card
             objectName: "dialogCard"

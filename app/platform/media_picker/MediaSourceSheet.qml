@@ -4,15 +4,14 @@ import QtQuick.Layouts
 import Dovra
 
 // The photo-source sheet: gallery or camera. Closing it without a choice answers -1.
-Drawer {
+KivoSheet {
     id: sheet
     objectName: "mediaSourceSheet"
-    edge: Qt.BottomEdge
-    width: parent ? parent.width : 0
-    height: column.implicitHeight
-    parent: Overlay.overlay
+    leftPadding: 0
+    rightPadding: 0
+    topPadding: 0
+    bottomPadding: 0
     visible: AppPresenter.sourceSheetOpen
-    background: Item {}
     property int choice: -1
     onOpened: choice = -1
     onClosed: AppPresenter.finishSourceSheet(choice)
@@ -51,13 +50,6 @@ Drawer {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: KivoTheme.secondaryBackground
-        radius: 20
-        // Square bottom corners under the rounded top.
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 20; color: parent.color }
-    }
     ColumnLayout {
         id: column
         width: parent.width

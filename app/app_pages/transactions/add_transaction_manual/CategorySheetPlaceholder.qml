@@ -4,48 +4,34 @@ import Dovra
 
 // Stands in for the app's category sheet until it is built: the wallet's categories
 // of the form's type, as a list to tap.
-FormSheet {
+KivoChoiceSheet {
     id: sheet
     objectName: "categorySheet"
-    property var choices: []
     property var selectedId: 0
     signal chosen(var category)
 
-    Flickable {
-        width: parent.width
-        height: Math.min(list.implicitHeight, 420)
-        contentHeight: list.implicitHeight
-        clip: true
-        Column {
-            id: list
-            width: parent.width
-            Repeater {
-                model: sheet.choices
-                delegate: ItemDelegate {
-                    required property var modelData
-                    required property int index
-                    objectName: "categoryChoice_" + index
-                    width: list.width
-                    height: 48
-                    contentItem: Row {
-                        spacing: 12
-                        CategoryIconPlaceholder {
-                            anchors.verticalCenter: parent.verticalCenter
-                            source: modelData.iconImageUrl
-                        }
-                        KivoText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.title
-                            textStyle: KivoTheme.bodyLarge
-                            font.weight: modelData.id === sheet.selectedId ? Font.DemiBold : Font.Normal
-                        }
-                    }
-                    onClicked: {
-                        sheet.chosen(modelData)
-                        sheet.close()
-                    }
-                }
+    delegate: ItemDelegate {
+        required property var modelData
+        required property int index
+        objectName: "categoryChoice_" + index
+        width: sheet.availableWidth
+        height: 48
+        contentItem: Row {
+            spacing: 12
+            CategoryIconPlaceholder {
+                anchors.verticalCenter: parent.verticalCenter
+                source: modelData.iconImageUrl
             }
+            KivoText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData.title
+                textStyle: KivoTheme.bodyLarge
+                font.weight: modelData.id === sheet.selectedId ? Font.DemiBold : Font.Normal
+            }
+        }
+        onClicked: {
+            sheet.chosen(modelData)
+            sheet.close()
         }
     }
 }

@@ -4,7 +4,7 @@ import Dovra
 
 // Stands in for the app's rate sheet until it is built: the rate from the entry
 // currency into the wallet currency, typed by hand, or back to the market rate.
-FormSheet {
+KivoSheet {
     id: sheet
     objectName: "rateSheet"
     property string fromCode

@@ -8,7 +8,6 @@ Item {
     property string imageUrl
     property bool uploading: false
     property string attachText
-    property color pageColor: KivoTheme.primaryBackground
     signal attachRequested()
     signal removeRequested()
 
@@ -52,37 +51,26 @@ Item {
         TapHandler { onTapped: if (!block.uploading) block.attachRequested() }
     }
 
-    Item {
+    KivoRoundedImage {
         id: thumbnail
         objectName: "imageThumbnail"
+        property bool failed: false
         visible: block.imageUrl.length > 0
         y: 4
         width: 100
         height: 100
-        clip: true
-        Image {
-            id: photo
-            property bool failed: false
-            anchors.fill: parent
-            source: failed ? "qrc:/qt/qml/Dovra/assets/images/error_image.png" : block.imageUrl
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-            opacity: status === Image.Ready ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 500 } }
-            onStatusChanged: if (status === Image.Error) failed = true
-            Connections {
-                target: block
-                function onImageUrlChanged() { photo.failed = false }
-            }
+        radius: 12
+        source: failed ? "qrc:/qt/qml/Dovra/assets/images/error_image.png" : block.imageUrl
+        asynchronous: true
+        opacity: image.status === Image.Ready ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 500 } }
+        Connections {
+            target: thumbnail.image
+            function onStatusChanged() { if (thumbnail.image.status === Image.Error) thumbnail.failed = true }
         }
-        // Rounds the corners by covering them in the page's colour.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -6
-            radius: 18
-            color: "transparent"
-            border.width: 6
-            border.color: block.pageColor
+        Connections {
+            target: block
+            function onImageUrlChanged() { thumbnail.failed = false }
         }
         TapHandler { onTapped: viewer.show(block.imageUrl) }
     }

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Dovra
 
-// The forms' date picker: a month of days to tap, paged by month from January 1900 to
-// January 2050, in the app's colours. It reports the picked day (month 1 to 12), or
-// year 0 when it is closed without one.
-Popup {
+// The forms' date picker: a month of days to tap, seven to a row, paged by month from
+// January 1900 to January 2050, in the app's colours. It reports the picked day (month
+// 1 to 12), or year 0 when it is closed without one.
+KivoPopup {
     id: picker
     objectName: "datePicker"
     property date initialDate: new Date()
@@ -13,12 +13,11 @@ Popup {
     property var picked: null
     signal finished(int year, int month, int day)
 
-    parent: Overlay.overlay
+    readonly property var dayLocale: Qt.locale(LocalizationsScope.languageCode)
+
     anchors.centerIn: parent
     width: Math.min(340, parent ? parent.width - 48 : 340)
-    modal: true
     padding: 16
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle { radius: 24; color: KivoTheme.secondaryBackground }
 
     function openOn(day) {
@@ -40,33 +39,44 @@ Popup {
 
     contentItem: Column {
         spacing: 8
-        Row {
+        // The arrows keep their places whatever the month's name: repeated taps land.
+        Item {
             width: parent.width
+            height: 40
             KivoIconButton {
+                id: previousButton
                 objectName: "datePickerPrevious"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
                 iconName: "chevron_left"
                 action: function () { picker.step(-1) }
             }
             KivoText {
-                width: parent.width - 80
-                height: 40
+                objectName: "datePickerHeader"
+                anchors.left: previousButton.right
+                anchors.right: nextButton.left
+                anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                text: Qt.locale(LocalizationsScope.languageCode).standaloneMonthName(picker.shownMonth.getMonth())
-                      + " " + picker.shownMonth.getFullYear()
+                elide: Text.ElideRight
+                text: DateText.format("yMMMM", picker.shownMonth, LocalizationsScope.languageCode)
                 textStyle: KivoTheme.titleSmall
             }
             KivoIconButton {
+                id: nextButton
                 objectName: "datePickerNext"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 iconName: "chevron_right"
                 action: function () { picker.step(1) }
             }
         }
         DayOfWeekRow {
+            id: weekdays
             width: parent.width
-            locale: Qt.locale(LocalizationsScope.languageCode)
+            locale: picker.dayLocale
             delegate: KivoText {
                 required property string shortName
+                width: (weekdays.availableWidth - 6 * weekdays.spacing) / 7
                 text: shortName
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: KivoTheme.labelSmall
@@ -78,24 +88,34 @@ Popup {
             width: parent.width
             month: picker.shownMonth.getMonth()
             year: picker.shownMonth.getFullYear()
-            locale: Qt.locale(LocalizationsScope.languageCode)
-            delegate: Rectangle {
+            locale: picker.dayLocale
+            delegate: Item {
+                id: cell
                 required property var model
+                readonly property bool inMonth: model.month === grid.month
                 readonly property bool chosen: model.year === picker.initialDate.getFullYear()
                                                && model.month === picker.initialDate.getMonth()
                                                && model.day === picker.initialDate.getDate()
-                objectName: model.month === grid.month ? "datePickerDay_" + model.day : ""
+                objectName: inMonth ? "datePickerDay_" + model.day : ""
+                // A cell of the seven-column grid; without a width of its own every
+                // day would sit in the first column.
+                implicitWidth: (grid.availableWidth - 6 * grid.spacing) / 7
                 implicitHeight: 36
-                radius: 18
-                color: chosen ? KivoTheme.primary : "transparent"
-                opacity: model.month === grid.month ? 1 : 0.35
-                TapHandler { onTapped: picker.pick(model.year, model.month, model.day) }
+                opacity: inMonth ? 1 : 0.35
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 36
+                    height: 36
+                    radius: 18
+                    color: cell.chosen ? KivoTheme.primary : "transparent"
+                }
                 KivoText {
                     anchors.centerIn: parent
-                    text: model.day
+                    text: cell.model.day
                     textStyle: KivoTheme.bodyMedium
-                    color: parent.chosen ? "white" : KivoTheme.primaryText
+                    color: cell.chosen ? "white" : KivoTheme.primaryText
                 }
+                TapHandler { onTapped: picker.pick(cell.model.year, cell.model.month, cell.model.day) }
             }
         }
     }

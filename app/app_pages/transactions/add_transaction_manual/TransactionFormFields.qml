@@ -185,6 +185,7 @@ Column {
         label: fields.text(fields.labelKeys.subcategory)
         onTapped: {
             subcategorySheet.choices = []
+            subcategorySheet.loading = true
             fields.formState.loadSubcategoryChoices()
             subcategorySheet.open()
         }
@@ -223,7 +224,7 @@ Column {
 
     CurrencySheetPlaceholder {
         id: currencySheet
-        codes: fields.formState.currencyChoices
+        choices: fields.formState.currencyChoices
         onPicked: function (code) { fields.formState.entryCurrencyPicked(code) }
     }
     ChangeRateSheetPlaceholder {
@@ -259,6 +260,9 @@ Column {
             currencySheet.open()
         }
         function onRateSheetRequested() { rateSheet.open() }
-        function onSubcategoryChoicesReady(choices) { subcategorySheet.choices = choices }
+        function onSubcategoryChoicesReady(choices) {
+            subcategorySheet.choices = choices
+            subcategorySheet.loading = false
+        }
     }
 }

@@ -89,30 +89,21 @@ TransactionFormPage {
         action: function () { if (editState.hasTransaction) deleteDialog.open() }
     }
 
-    Popup {
+    KivoPopup {
         id: deleteDialog
         objectName: "deleteDialog"
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
+        anchors.centerIn: parent
+        width: Math.min(440, (parent ? parent.width : 440) - 48)
         padding: 0
-        modal: true
-        closePolicy: Popup.CloseOnEscape
         background: Item {}
-        contentItem: Item {
+        contentItem: ConfirmDeleteTransactionWidget {
+            transaction: page.transaction
             // A tap inside the dialog outside a field takes the keyboard away.
             TapHandler { onTapped: deleteDialog.contentItem.forceActiveFocus() }
-            ConfirmDeleteTransactionWidget {
-                anchors.centerIn: parent
-                width: Math.min(440, parent.width - 48)
-                transaction: page.transaction
-                onCancelled: deleteDialog.close()
-                onDeleted: {
-                    deleteDialog.close()
-                    editState.close()
-                }
+            onCancelled: deleteDialog.close()
+            onDeleted: {
+                deleteDialog.close()
+                editState.close()
             }
         }
     }

@@ -196,15 +196,12 @@ Item {
 
     // Stand-in for the date-range picker that the period pickers will bring: the two
     // bounds as dates.
-    Popup {
+    KivoPopup {
         id: rangeDialog
         objectName: "searchRangeDialog"
-        parent: Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(360, (parent ? parent.width : 360) - 48)
-        modal: true
         padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         background: Rectangle { color: KivoTheme.secondaryBackground; radius: 16 }
         contentItem: ColumnLayout {
             spacing: 10

@@ -6,7 +6,7 @@ import Dovra
 // Stand-in for the home page's spending-details card until it comes: the period's
 // expense, income, transfer and total (with the initial balance for all time), from
 // the figures the page state hands over.
-Popup {
+KivoPopup {
     id: dialog
     objectName: "spendingDetails"
     property var details: ({})
@@ -16,12 +16,9 @@ Popup {
         open()
     }
 
-    parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(400, (parent ? parent.width : 400) - 48)
-    modal: true
     padding: 20
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle { color: KivoTheme.secondaryBackground; radius: 16 }
 
     contentItem: ColumnLayout {

@@ -6,28 +6,18 @@ import Dovra
 // Stand-ins for the sheets that other features own, until they come: the period kind
 // sheet, the wallet switcher (one wallet at a time) and the period pickers (a step
 // back or forward). Each calls the page state as the real sheet would.
-Popup {
+KivoSheet {
     id: sheet
     property string kind: "period"  // "period", "wallet" or "picker"
     property TransactionWidgetState pageState
-
-    parent: Overlay.overlay
-    width: parent ? parent.width : 0
-    x: 0
-    y: parent ? parent.height - height : 0
-    height: Math.min(content.implicitHeight + 40, parent ? parent.height * 0.7 : 400)
-    modal: true
-    padding: 20
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: Rectangle { color: KivoTheme.secondaryBackground; radius: 20 }
 
     readonly property var periodKinds: [
         {kind: 1, key: "0vbb9bdq"}, {kind: 2, key: "9ck5hbwe"}, {kind: 3, key: "qvoejvjw"},
         {kind: 4, key: "jhc0l0m2"}, {kind: 5, key: "pvilj0u7"}, {kind: 6, key: "h1xfcbek"}
     ]
 
-    contentItem: ColumnLayout {
-        id: content
+    ColumnLayout {
+        width: parent.width
         spacing: 8
         KivoText {
             visible: sheet.kind === "period"
@@ -60,18 +50,35 @@ Popup {
                 action: function () { sheet.pageState.chooseWallet(index); sheet.close() }
             }
         }
-        RowLayout {
+        // The arrows keep their places whatever the label's width: repeated taps land.
+        Item {
             visible: sheet.kind === "picker"
             Layout.alignment: Qt.AlignHCenter
-            spacing: 24
+            Layout.preferredWidth: Math.min(320, parent.width)
+            Layout.preferredHeight: 48
             KivoIconButton {
+                id: previousButton
                 objectName: "pickerPrevious"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
                 iconName: "chevron_left"
                 action: function () { sheet.pageState._navigatePeriod(false) }
             }
-            KivoText { text: sheet.pageState ? sheet.pageState.periodValueText : ""; textStyle: KivoTheme.titleMedium }
+            KivoText {
+                objectName: "pickerLabel"
+                anchors.left: previousButton.right
+                anchors.right: nextButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: sheet.pageState ? sheet.pageState.periodValueText : ""
+                textStyle: KivoTheme.titleMedium
+            }
             KivoIconButton {
+                id: nextButton
                 objectName: "pickerNext"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 iconName: "chevron_right"
                 action: function () { sheet.pageState._navigatePeriod(true) }
             }

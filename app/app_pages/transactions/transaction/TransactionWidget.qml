@@ -366,7 +366,8 @@ Item {
         info: MoveFadeIn { durationMs: 800 }
         KivoIconButton {
             objectName: "addButton"
-            visible: !txn.multipleWalletMode
+            // Not over the list while rows are being selected.
+            visible: !txn.multipleWalletMode && !txn.isSelectionMode
             iconName: "add"
             iconColor: "white"
             iconSize: 28

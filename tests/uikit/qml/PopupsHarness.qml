@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Dovra
+
+// The app's sheets and dialogs in one window, reachable by name through `popups`, with
+// the presenter's dialog and photo-source sheet above them.
+ApplicationWindow {
+    id: window
+    width: 390
+    height: 844
+    visible: true
+    color: KivoTheme.primaryBackground
+
+    readonly property var popups: ({
+        subcategorySheet: subcategorySheet, categorySheet: categorySheet, currencySheet: currencySheet,
+        rateSheet: rateSheet, datePicker: datePicker, periodSheet: periodSheet,
+        spendingDetails: spendingDetails, imageViewer: imageViewer, fixedPopup: fixedPopup
+    })
+    property var finishedDay: []
+
+    KivoText { anchors.centerIn: parent; text: "Page below"; textStyle: KivoTheme.headlineSmall }
+
+    SubcategorySheetPlaceholder { id: subcategorySheet }
+    CategorySheetPlaceholder { id: categorySheet; choices: [{id: 1, title: "Food", iconImageUrl: ""}] }
+    CurrencySheetPlaceholder { id: currencySheet; choices: ["EUR", "JPY", "USD"]; markedCode: "USD" }
+    ChangeRateSheetPlaceholder {
+        id: rateSheet
+        fromCode: "EUR"; toCode: "USD"; changeRateText: "Change rate"; rateLabel: "Rate"
+        saveText: "Save"; cancelText: "Cancel"
+    }
+    TransactionDatePicker {
+        id: datePicker
+        onFinished: function (year, month, day) { window.finishedDay = [year, month, day] }
+    }
+    TransactionSheetsPlaceholder { id: periodSheet; kind: "period" }
+    SpendingDetailsPlaceholder { id: spendingDetails }
+    ImageViewerDialog { id: imageViewer; imageUrl: "qrc:/qt/qml/Dovra/assets/images/error_image.png" }
+    KivoPopup {
+        id: fixedPopup
+        dismissible: false
+        anchors.centerIn: parent
+        width: 200
+        height: 120
+        contentItem: KivoText { text: "Stays until it closes itself" }
+    }
+
+    PresenterHost {}
+}
