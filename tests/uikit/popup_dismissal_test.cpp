@@ -69,6 +69,11 @@ TEST_F(PopupDismissalTest, EverySheetAndDialogClosesByEscapeATapOutsideAndTheBac
             ASSERT_NE(p, nullptr);
             QMetaObject::invokeMethod(p, "open");
             ASSERT_TRUE(waitUntil([&] { return p->property("opened").toBool(); }, 2000));
+            qml.settle(100);
+            const QRectF box(p->property("x").toReal(), p->property("y").toReal(), p->property("width").toReal(),
+                             p->property("height").toReal());
+            EXPECT_GT(box.height(), 40);
+            EXPECT_TRUE(QRectF(0, 0, 390, 844).adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) << "in the window";
             switch (gesture) {
             case Gesture::Escape: qml.pressKey(Qt::Key_Escape); break;
             case Gesture::TapOutside: QTest::mouseClick(qml.window(), Qt::LeftButton, {}, QPoint(8, 8)); break;
@@ -106,6 +111,7 @@ TEST_F(PopupDismissalTest, PresenterDialogAndPhotoSourceSheetCloseByEscapeAndThe
         qml.settle(400);
         QQuickItem* row = qml.findShown(QStringLiteral("sourceCamera"));
         ASSERT_NE(row, nullptr);
+        EXPECT_LT(row->mapToScene(QPointF(0, row->height())).y(), 844) << "the sheet has risen into the window";
         if (gesture == Gesture::Escape) qml.pressKey(Qt::Key_Escape);
         else QTest::mouseClick(qml.window(), Qt::BackButton, {}, row->mapToScene(QPointF(10, 10)).toPoint());
         EXPECT_EQ(runTask(std::move(choice), 3000), -1);

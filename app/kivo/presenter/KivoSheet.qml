@@ -12,8 +12,12 @@ KivoPopup {
     property real radius: 20
     property color cardColor: KivoTheme.secondaryBackground
 
+    // How far the sheet has risen, from 0 (below the window) to 1 (in place): the slide
+    // follows a height that its content learns only once laid out.
+    property real risen: 1
+
     x: 0
-    y: parent ? parent.height - height : 0
+    y: parent ? parent.height - height * risen : 0
     width: parent ? parent.width : 0
     height: Math.min(implicitHeight, parent ? parent.height * 0.85 : 600)
     leftPadding: 20
@@ -22,16 +26,10 @@ KivoPopup {
     bottomPadding: 20
 
     enter: Transition {
-        NumberAnimation {
-            property: "y"
-            from: sheet.parent ? sheet.parent.height : 0
-            to: sheet.parent ? sheet.parent.height - sheet.height : 0
-            duration: 200
-            easing.type: Easing.OutCubic
-        }
+        NumberAnimation { property: "risen"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
     exit: Transition {
-        NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 150; easing.type: Easing.InCubic }
+        NumberAnimation { property: "risen"; from: 1; to: 0; duration: 150; easing.type: Easing.InCubic }
     }
 
     background: Item {
