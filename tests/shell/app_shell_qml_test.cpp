@@ -58,7 +58,7 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
     EXPECT_EQ(appNavigatorKey().currentRouter(), router.get());
     EXPECT_EQ(depth(), 1);
     ASSERT_NE(ui.find("navBarPage"), nullptr);
-    EXPECT_EQ(findVisual(ui.find("navBarBody"), "routePlaceholderTitle")->property("text"), "HomePage");
+    EXPECT_EQ(findVisual(ui.find("navBarBody"), "routePlaceholderTitle")->property("text"), "Home");
 
     ui.click(findVisual(ui.window()->contentItem(), "navTab_Settings"));
     EXPECT_EQ(router->currentLocation(), "/");
@@ -72,7 +72,7 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
     router->pushNamed(QStringLiteral("AddTransactionChatMode"), {{"walletId", "7"}});
     ui.settle(500);
     EXPECT_EQ(depth(), 2);
-    EXPECT_EQ(shownTitle(), "AddTransactionChatMode");
+    EXPECT_EQ(shownTitle(), "Add with chat");
     ui.saveScreenshot(QStringLiteral("/tmp/dovra-shell-pushed.png"));
 
     router->safePop();
