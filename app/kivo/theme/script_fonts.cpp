@@ -1,5 +1,7 @@
 #include "kivo/theme/script_fonts.h"
 
+#include <QFont>
+
 #include "kivo/theme/rebalanced_face.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +22,9 @@ void registerCentredDevanagari() {
         const QString folder = u"/usr/share/fonts/truetype/noto/"_s;
         for (const QString& file : {u"NotoSansDevanagari-Regular.ttf"_s, u"NotoSansDevanagari-Bold.ttf"_s})
             registerRebalancedFace(folder + file, kCentredDevanagari, kDevanagariAscent, kDevanagariDescent);
+        // The face has no Latin letters. A text that names its family alone (QML's
+        // font.family takes one) gets them from Inter too, as the family list does.
+        for (const QString& face : {kCentredDevanagari, kDevanagari}) QFont::insertSubstitution(face, u"Inter"_s);
         return true;
     }();
     Q_UNUSED(once);
