@@ -15,8 +15,15 @@ ApplicationWindow {
     color: KivoTheme.primaryBackground
 
     RouterStackView {
+        id: stack
         anchors.fill: parent
         router: window.router
+    }
+
+    // The page stack keeps the keyboard focus whenever nothing inside it holds it (a
+    // closed popup or a page torn down), so the back keys always reach it.
+    onActiveFocusItemChanged: {
+        if (!activeFocusItem || activeFocusItem === contentItem) stack.forceActiveFocus()
     }
 
     PresenterHost {}

@@ -3,7 +3,8 @@ import Dovra
 
 // The frame of the log-in and sign-up pages: a background fading from the theme's
 // light primary tints, the robot, and a card (at most 570 wide) that rises into place
-// when the page opens. A tap outside a field takes the focus away.
+// when the page opens, with the kit's back control at the top. A tap outside a field
+// takes the focus away.
 Rectangle {
     id: root
     default property alias cardContent: cardColumn.data
@@ -68,5 +69,11 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Neither page has a back control of its own; the kit's takes the user back.
+    KivoBackButton {
+        x: 12
+        y: 12
     }
 }

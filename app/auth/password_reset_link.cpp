@@ -3,10 +3,12 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "auth/auth_error_text.h"
 #include "backend/supabase/supa_flow.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
+#include "l10n/auth_strings.h"
 #include "platform/build_settings/build_settings.h"
 
 namespace {
@@ -16,8 +18,13 @@ QCoro::Task<void> openRecoverySession(QUrl link) {
     // An expired or used link: say so rather than leave the user waiting.
     const QUrlQuery fields(link.fragment());
     const QString reason = fields.queryItemValue(QStringLiteral("error_description"), QUrl::FullyDecoded);
-    showAppSnackBar(QStringLiteral("Error: ") +
-                    (reason.isEmpty() ? QStringLiteral("Email link is invalid or has expired") : reason));
+    const QString code = fields.queryItemValue(QStringLiteral("error_code"), QUrl::FullyDecoded);
+    if (!code.isEmpty()) {
+        showAppSnackBar(authErrorText(BackendError(403, code, reason)));
+        co_return;
+    }
+    if (!reason.isEmpty()) logLine(QStringLiteral("[auth]"), QStringLiteral("reset link refused: ") + reason);
+    showAppSnackBar(AuthStrings::errorPrefix() + AuthStrings::linkExpired());
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ QString AppStrings::errorLoadingTransactions(const FFLocalizations& l) {
         .enText = QStringLiteral("Error loading transactions:"),
         .esText = QStringLiteral("Error al cargar las transacciones:"),
         .frText = QStringLiteral("Erreur lors du chargement des transactions :"),
-        .hiText = QStringLiteral("लेन-देन लोड करने में त्रुटि:"),
+        .hiText = QStringLiteral("लेनदेन लोड करने में त्रुटि:"),
         .idText = QStringLiteral("Gagal memuat transaksi:"),
         .jaText = QStringLiteral("取引の読み込みでエラーが発生しました:"),
         .koText = QStringLiteral("거래를 불러오는 중 오류가 발생했습니다:"),

@@ -1,4 +1,5 @@
 #include <QPointer>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -9,10 +10,14 @@
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/route_table.h"
+#include "kivo/presenter/app_presenter.h"
+#include "l10n/auth_strings.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 #include "startup/navigation_hops.h"
+
+#include "../records/log_capture.h"
 
 namespace {
 
@@ -250,6 +255,57 @@ TEST_F(SignInPagesTest, PagesInEnglishAndJapanese) {
             open(QString::fromLatin1(location));
             shot(QStringLiteral("auth-%1-%2").arg(QString::fromLatin1(name), language));
         }
+    }
+}
+
+// Every text on the sign-in pages and every message they show is in the app's
+// language, and Hindi is shaped by a font that has Devanagari.
+TEST_F(SignInPagesTest, JapaneseAndHindiPagesAndMessagesHoldNoEnglish) {
+    static const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+    const auto withoutBrands = [](QString text) {
+        for (const char* brand : {"Dovra", "Google", "Apple"}) text.remove(QLatin1String(brand));
+        return text;
+    };
+    for (const QString language : {"ja", "hi"}) {
+        SCOPED_TRACE(language.toStdString());
+        const FFLocalizations l(FFLocalizations::createLocale(language));
+        LocalizationsScope::instance().setAppLanguage(language);
+        ui.settle(100);
+        // Lines from the run in this language, not from the switch into it (the pages
+        // already open lay their old texts out once more on the way).
+        LogCapture log;
+        for (const auto& [location, page] : {std::pair{"/login", "loginPage"}, {"/createAccount", "createAccountPage"},
+                                             {"/forgotPassword", "forgotPasswordPage"},
+                                             {"/updatePassword", "updatePasswordPage"}}) {
+            open(QString::fromLatin1(location));
+            const QStringList texts = QmlTestHelper::visibleTexts(ui.find(QString::fromLatin1(page)));
+            EXPECT_GT(texts.size(), 3) << location;
+            for (const QString& text : texts) EXPECT_FALSE(withoutBrands(text).contains(english)) << text.toStdString();
+        }
+
+        open("/login");
+        if (language == "hi") {
+            // The floating label over a typed address, without the last language's toast.
+            AppPresenter::instance().dismissToast(AppPresenter::instance().toastId());
+            ui.click(ui.find("loginEmailInput"));
+            ui.typeText("asha@example.com");
+            shot("auth-login-hi");
+        }
+        type("loginEmail", email());
+        type("loginPassword", "wrong-password");
+        press("loginButton");
+        EXPECT_EQ(toast(), AuthStrings::errorPrefix(l) + AuthStrings::invalidCredentials(l));
+        open("/createAccount");
+        type("signUpPassword", "first-password");
+        type("signUpConfirmPassword", "other-password");
+        press("createAccountButton");
+        EXPECT_EQ(toast(), AuthStrings::passwordsDontMatch(l));
+        open("/forgotPassword");
+        press("sendLinkButton");
+        EXPECT_EQ(toast(), AuthStrings::emailRequired(l));
+        EXPECT_FALSE(toast().contains(english));
+
+        EXPECT_FALSE(log.contains("OpenType support missing")) << log.lines().filter("OpenType").value(0).toStdString();
     }
 }
 

@@ -60,11 +60,10 @@ TEST_F(SignInServiceTest, RefusedSignUpsShowTheirMessages) {
     }
 }
 
-TEST_F(SignInServiceTest, UnreachableBackendIsReportedWithTheTransportText) {
+TEST_F(SignInServiceTest, UnreachableBackendIsReportedAsNoConnection) {
     backend.stop();
     EXPECT_FALSE(runTask(auth.signInWithEmail(&page, email(), "first-password")));
-    EXPECT_TRUE(toast().startsWith("Error: ")) << toast().toStdString();
-    EXPECT_GT(toast().size(), 7);
+    EXPECT_EQ(toast(), "Error: Couldn't reach the server. Please check your connection and try again.");
 }
 
 TEST_F(SignInServiceTest, GoogleAndAppleSignInsKeepTheirAccountAcrossSignIns) {

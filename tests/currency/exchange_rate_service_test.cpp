@@ -1,5 +1,6 @@
 #include "backend/supabase/supa_flow.h"
 #include "kivo/util/clock.h"
+#include "platform/backend_client/session_store.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/sqlite/sqlite_connection.h"
 #include "services/currency/exchange_rate_service.h"
@@ -20,8 +21,8 @@ namespace {
 
 const QDateTime kNow(QDate(2025, 3, 1), QTime(12, 0));
 
-// A fresh rate service and a pinned clock; the backend client points at a port where
-// nothing listens unless a test starts a backend.
+// A fresh rate service and a pinned clock; the backend client holds a signed-in
+// session and points at a port where nothing listens unless a test starts a backend.
 class ExchangeRatesTest : public DataRootTest {
 protected:
     void SetUp() override {
@@ -30,7 +31,9 @@ protected:
         clock = fixed.get();
         Clock::install(std::move(fixed));
         ExchangeRateService::install(std::make_unique<ExchangeRateService>());
-        useBackend(QStringLiteral("http://127.0.0.1:%1").arg(BackendProcess::freePort()), "anon");
+        const QString sessionFile = root() + "/session.json";
+        SessionStore(sessionFile).save(AuthSession{"access", "refresh", 4102444800, {{"id", "u1"}}});  // runs out in 2100
+        useBackend(QStringLiteral("http://127.0.0.1:%1").arg(BackendProcess::freePort()), "anon", sessionFile);
     }
     void TearDown() override {
         ASSERT_TRUE(waitUntil([] { return !rates().isRefreshing(); }));
@@ -39,8 +42,8 @@ protected:
         client.reset();
         DataRootTest::TearDown();
     }
-    void useBackend(const QString& url, const QString& key) {
-        client = std::make_unique<BackendClient>(BackendClient::Options{url, key, "dovra-tests", {}});
+    void useBackend(const QString& url, const QString& key, const QString& sessionFile = {}) {
+        client = std::make_unique<BackendClient>(BackendClient::Options{url, key, "dovra-tests", sessionFile});
         SupaFlow::install(client.get());
     }
     static ExchangeRateService& rates() { return ExchangeRateService::instance(); }
@@ -181,4 +184,24 @@ TEST_F(ExchangeRatesTest, RefreshReadsTheBackendTableAndKeepsIt) {
     EXPECT_EQ(changedAgain.size(), 0);
     EXPECT_EQ(rates().fetchTime(), kNow);
     EXPECT_EQ(rates().convert("USD", "EUR", 10), 8.0);
+}
+
+TEST_F(ExchangeRatesTest, SignedOutStartWaitsForTheSession) {
+    BackendProcess backend;
+    ASSERT_TRUE(backend.start()) << backend.output().toStdString();
+    useBackend(backend.baseUrl(), backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"}));
+    LogCapture log;
+    QSignalSpy changed(&rates(), &ExchangeRateService::ratesChanged);
+    runTask(rates().init());
+    EXPECT_FALSE(rates().rate("USD", "EUR"));
+    runTask(rates().refresh());
+    EXPECT_FALSE(rates().isRefreshing()) << "nothing is asked of the backend while signed out";
+    EXPECT_TRUE(rates().isWaitingForSession());
+    EXPECT_TRUE(log.lines().filter("[fx]").isEmpty()) << log.lines().join("\n").toStdString();
+
+    runTask(client->signUp(QStringLiteral("fx-wait-%1@example.com").arg(QFileInfo(root()).fileName()), "a-long-password-1"));
+    ASSERT_TRUE(waitUntil([&] { return changed.size() == 1; }));
+    EXPECT_FALSE(rates().isWaitingForSession());
+    EXPECT_TRUE(rates().rate("USD", "EUR"));
+    EXPECT_TRUE(log.lines().filter("[fx]").isEmpty()) << log.lines().join("\n").toStdString();
 }

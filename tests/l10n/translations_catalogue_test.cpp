@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -153,6 +154,29 @@ TEST(TranslationsCatalogueData, CompleteLanguagesHoldEveryTextTheRemarksAllow) {
                 EXPECT_EQ(text.count(QLatin1Char('\n')), englishText.count(QLatin1Char('\n'))) << key.toStdString();
             }
         }
+    }
+}
+
+// Terms that once went astray: a money transfer in Japanese, and the one Hindi
+// spelling of "transaction", in the catalogue and in the texts written in code.
+TEST(TranslationsCatalogueData, TermsFollowTheGlossary) {
+    const QJsonObject english = readObject(kDataFolder + QStringLiteral("/translations/en.json"));
+    const QJsonObject japanese = readObject(kDataFolder + QStringLiteral("/translations/ja.json"));
+    int transfers = 0;
+    for (auto it = english.begin(); it != english.end(); ++it) {
+        if (it.value().toString() != QLatin1String("Transfer")) continue;
+        ++transfers;
+        EXPECT_EQ(japanese.value(it.key()).toString(), QStringLiteral("振替")) << it.key().toStdString();
+    }
+    EXPECT_GE(transfers, 2);
+
+    const QString hyphenated = QStringLiteral("लेन-देन");
+    EXPECT_FALSE(QString::fromUtf8(readFile(kDataFolder + QStringLiteral("/translations/hi.json"))).contains(hyphenated));
+    QDirIterator sources(QStringLiteral(DOVRA_SOURCE_DIR "/app"), {QStringLiteral("*.cpp"), QStringLiteral("*.qml")},
+                         QDir::Files, QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        const QString path = sources.next();
+        EXPECT_FALSE(QString::fromUtf8(readFile(path)).contains(hyphenated)) << path.toStdString();
     }
 }
 

@@ -20,7 +20,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: LocalizationsScope.getVariableText({enText: "Dovra personality"}) + " | "
                       + ({"en": "Hello", "vi": "Tiếng Việt", "zh_Hans": "已记录 3 笔交易", "zh_Hant": "已記錄 3 筆交易",
-                          "ja": "3 件の取引を記録しました", "ko": "거래 3건을 기록했어요", "hi": "3 लेन-देन दर्ज हुए",
+                          "ja": "3 件の取引を記録しました", "ko": "거래 3건을 기록했어요", "hi": "3 लेनदेन दर्ज हुए",
                           "fr": "Français", "es": "Español", "id": "Bahasa Indonesia"})[modelData]
             }
         }

@@ -1,23 +1,36 @@
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "data_root_fixture.h"
 #include "event_loop.h"
+#include "kivo/internationalization/ff_localizations.h"
+#include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/route_table.h"
-#include "kivo/internationalization/ff_localizations.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/presenter/dialog_request.h"
+#include "kivo/util/async.h"
 #include "my_app.h"
 #include "qml_test_helper.h"
+#include "screenshot_path.h"
 #include "startup/shell_hooks.h"
 
 namespace {
 
-// Repeater delegates are visual children only, out of reach of findChild.
-QQuickItem* findVisual(QQuickItem* item, const QString& objectName) {
-    if (!item) return nullptr;
-    if (item->objectName() == objectName) return item;
+// Pages that are roots: the tabs and the signed-out welcome page.
+const QStringList kRootPages = {"Welcome", "HomePage", "Transaction", "MoneyTools", "Settings"};
+// A page's own back control where its feature gives one, else the kit's ("backButton").
+const QStringList kBackControls = {"backButton", "closeButton", "searchBackButton"};
+
+// The first shown item of one of the names. Repeater delegates are visual children
+// only, out of reach of findChild.
+QQuickItem* findVisible(QQuickItem* item, const QStringList& objectNames) {
+    if (!item || !item->isVisible()) return nullptr;
+    if (objectNames.contains(item->objectName())) return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findVisual(child, objectName)) return found;
+        if (QQuickItem* found = findVisible(child, objectNames)) return found;
     }
     return nullptr;
 }
@@ -28,6 +41,7 @@ protected:
     void SetUp() override {
         DataRootTest::SetUp();
         ShellHooks::reset();
+        runTask(FFLocalizations::initialize());
         notifier.update(SignInState::user("user-1"));
         notifier.stopShowingSplashImage();
         router = std::make_unique<AppRouter>(notifier, rootRoute());
@@ -36,17 +50,22 @@ protected:
         ui.settle(400);
     }
     void TearDown() override {
+        LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
         appNavigatorKey().detach();
         ShellHooks::reset();
         DataRootTest::TearDown();
     }
     QQuickItem* stackView() const { return ui.find("routerStackView"); }
     int depth() const { return stackView()->property("depth").toInt(); }
+    QQuickItem* topPage() const { return findVisible(stackView(), {"routePage_" + router->top()->routeName()}); }
     // The placeholder title of the page on top of the stack.
     QString shownTitle() const {
-        QQuickItem* top = findVisual(stackView(), "routePage_" + router->top()->routeName());
-        QQuickItem* title = top && top->isVisible() ? findVisual(top, "routePlaceholderTitle") : nullptr;
+        QQuickItem* title = findVisible(topPage(), {"routePlaceholderTitle"});
         return title ? title->property("text").toString() : QString();
+    }
+    void push(const QString& name, const AppRouter::Query& query = {}) {
+        router->pushNamed(name, query);
+        ui.settle(350);
     }
 
     AppStateNotifier notifier;
@@ -58,9 +77,9 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
     EXPECT_EQ(appNavigatorKey().currentRouter(), router.get());
     EXPECT_EQ(depth(), 1);
     ASSERT_NE(ui.find("navBarPage"), nullptr);
-    EXPECT_EQ(findVisual(ui.find("navBarBody"), "routePlaceholderTitle")->property("text"), "HomePage");
+    EXPECT_EQ(findVisible(ui.find("navBarBody"), {"routePlaceholderTitle"})->property("text"), "Home");
 
-    ui.click(findVisual(ui.window()->contentItem(), "navTab_Settings"));
+    ui.click(findVisible(ui.window()->contentItem(), {"navTab_Settings"}));
     EXPECT_EQ(router->currentLocation(), "/");
     auto* tabPage = ui.find("navBarBody")->property("item").value<QQuickItem*>();
     ASSERT_NE(tabPage, nullptr);
@@ -72,7 +91,7 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
     router->pushNamed(QStringLiteral("AddTransactionChatMode"), {{"walletId", "7"}});
     ui.settle(500);
     EXPECT_EQ(depth(), 2);
-    EXPECT_EQ(shownTitle(), "AddTransactionChatMode");
+    EXPECT_EQ(shownTitle(), "Add with chat");
     ui.saveScreenshot(QStringLiteral("/tmp/dovra-shell-pushed.png"));
 
     router->safePop();
@@ -88,8 +107,114 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
 TEST_F(AppShellQmlTest, SignedOutRootShowsWelcome) {
     notifier.update(SignInState::signedOut());
     ui.settle(300);
-    EXPECT_NE(findVisual(stackView(), "welcomePage"), nullptr);
+    EXPECT_NE(findVisible(stackView(), {"welcomePage"}), nullptr);
     EXPECT_EQ(ui.find("navBarPage"), nullptr);
+}
+
+TEST_F(AppShellQmlTest, EveryPageButTheRootsHasABackControlThatPops) {
+    int checked = 0;
+    for (const FFRoute& route : routeTable()) {
+        if (kRootPages.contains(route.name)) continue;
+        SCOPED_TRACE(route.name.toStdString());
+        push(route.name);
+        ASSERT_EQ(router->top()->routeName(), route.name);
+        ASSERT_EQ(depth(), 2);
+        QQuickItem* back = findVisible(topPage(), kBackControls);
+        ASSERT_NE(back, nullptr) << "no back control";
+        ui.click(back);
+        ui.settle(350);
+        // The password page's own back goes on to the log-in page; all others pop.
+        if (route.name == "UpdatePassword") EXPECT_EQ(router->top()->routeName(), "Login");
+        else EXPECT_EQ(depth(), 1) << "the back control did not pop";
+        router->go(QStringLiteral("/"));
+        ui.settle(100);
+        ++checked;
+    }
+    EXPECT_GT(checked, 80);
+}
+
+TEST_F(AppShellQmlTest, EscapeBackKeyAndMouseBackButtonPop) {
+    push("Login");
+    ui.pressKey(Qt::Key_Escape);
+    ui.settle(400);
+    EXPECT_EQ(depth(), 1) << "Escape";
+
+    // With the keyboard focus in a field the key still reaches the router.
+    push("ForgotPassword");
+    ui.click(ui.find("resetEmailInput"));
+    ui.pressKey(Qt::Key_Escape);
+    ui.settle(400);
+    EXPECT_EQ(depth(), 1) << "Escape from a field";
+
+    push("Calendar");
+    ui.pressKey(Qt::Key_Back);
+    ui.settle(400);
+    EXPECT_EQ(depth(), 1) << "Back key";
+
+    push("AddTransactionChatMode");
+    QTest::mouseClick(ui.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
+    ui.settle(400);
+    EXPECT_EQ(depth(), 1) << "mouse back button";
+
+    // A root stays; the page under an open dialog stays too.
+    ui.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(depth(), 1);
+    EXPECT_NE(ui.find("navBarPage"), nullptr);
+    push("Calendar");
+    startTask(showAppNoticeDialog(QStringLiteral("Notice")), QStringLiteral("[test]"));
+    ui.settle(300);
+    ASSERT_NE(AppPresenter::instance().currentDialog(), nullptr);
+    ui.pressKey(Qt::Key_Escape);
+    QTest::mouseClick(ui.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
+    ui.settle(400);
+    EXPECT_EQ(depth(), 2) << "the page under the dialog was left";
+    if (DialogRequest* dialog = AppPresenter::instance().currentDialog()) dialog->dismiss();
+    ui.settle(300);
+    ui.pressKey(Qt::Key_Escape);
+    ui.settle(400);
+    EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(AppShellQmlTest, StandInPagesShowALocalisedTitleAndComingSoonNeverRawData) {
+    const QString walletRow = QStringLiteral(R"({"id":7,"name":"Trip","currency_code":"JPY"})");
+    const struct {
+        QString language;
+        QString title;
+        QString line;
+    } cases[] = {
+        {"en", "Wallet settings", "This page is coming soon."},
+        {"ja", "ウォレット設定", "このページは近日公開予定です。"},
+        {"hi", "वॉलेट सेटिंग्स", "यह पेज जल्द आ रहा है।"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        LocalizationsScope::instance().setAppLanguage(c.language);
+        push("WalletSettings", {{"wallet", walletRow}});
+        QQuickItem* page = topPage();
+        ASSERT_NE(page, nullptr);
+        const QStringList texts = QmlTestHelper::visibleTexts(page);
+        EXPECT_TRUE(texts.contains(c.title)) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts.contains(c.line)) << texts.join(" | ").toStdString();
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("WalletSettings"))
+                << text.toStdString();
+        }
+        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-wallet-settings-" + c.language + ".png")));
+        router->go(QStringLiteral("/"));
+        ui.settle(100);
+    }
+
+    // A tab's stand-in is a root: the title and line, no back control.
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("ja"));
+    ui.click(findVisible(ui.window()->contentItem(), {"navTab_Settings"}));
+    ui.settle(200);
+    auto* tab = ui.find("navBarBody")->property("item").value<QQuickItem*>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(findVisible(tab, kBackControls), nullptr);
+    const QStringList texts = QmlTestHelper::visibleTexts(tab);
+    EXPECT_TRUE(texts.contains("このページは近日公開予定です。")) << texts.join(" | ").toStdString();
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
+    for (const QString& text : texts) EXPECT_FALSE(text.contains(latin)) << text.toStdString();
 }
 
 // The root application's reactions, with the services as recording hooks.

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFont>
 #include <QQmlComponent>
 #include <QRegularExpression>
 #include <QSet>
@@ -166,3 +167,17 @@ QImage QmlTestHelper::grab() {
 bool QmlTestHelper::saveScreenshot(const QString& filePath) { return grab().save(filePath); }
 
 void QmlTestHelper::settle(int ms) { QTest::qWait(ms); }
+
+QStringList QmlTestHelper::visibleTexts(QQuickItem* item) {
+    QStringList texts;
+    if (!item || !item->isVisible()) return texts;
+    // An icon is a ligature name drawn in the icon font, not a text anyone reads.
+    const bool icon = item->property("font").value<QFont>().family() == QLatin1String("Material Icons");
+    for (const char* property : {"text", "placeholderText"}) {
+        if (icon) break;
+        const QVariant value = item->property(property);
+        if (value.userType() == QMetaType::QString && !value.toString().isEmpty()) texts.append(value.toString());
+    }
+    for (QQuickItem* child : item->childItems()) texts += visibleTexts(child);
+    return texts;
+}

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <memory>
 
@@ -36,6 +37,10 @@ public:
     QImage grab();
     bool saveScreenshot(const QString& filePath);
     void settle(int ms = 50);  // let bindings, animations and timers run
+
+    // Every non-empty text and placeholder of the visible items below `item`, icons
+    // left out.
+    static QStringList visibleTexts(QQuickItem* item);
 
 private:
     QQmlEngine engine_;

@@ -15,6 +15,8 @@ TEST(ListBulkConfirm, DescriptionNamesTheCountWithEachLanguagesPlural) {
         {"es", 1, "Esto eliminará permanentemente 1 transacción. Esta acción no se puede deshacer."},
         {"fr", 3, "Cela supprimera définitivement 3 transactions. Cette action est irréversible."},
         {"ja", 3, "3件の取引が完全に削除されます。この操作は元に戻せません。"},
+        {"hi", 1, "इससे 1 लेनदेन स्थायी रूप से हट जाएगा। यह कार्रवाई पूर्ववत नहीं की जा सकती।"},
+        {"hi", 2, "इससे 2 लेनदेन स्थायी रूप से हट जाएँगे। यह कार्रवाई पूर्ववत नहीं की जा सकती।"},
     };
     for (const Case& c : cases) {
         const FFLocalizations l(FFLocalizations::createLocale(c.language));

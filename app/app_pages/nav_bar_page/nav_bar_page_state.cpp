@@ -33,12 +33,12 @@ int NavBarPageState::currentIndex() const {
 
 QString NavBarPageState::currentPageUrl() const {
     const Tab& tab = tabTable()[currentIndex()];
-    return tab.pageUrl.isEmpty() ? routePlaceholderPage(tab.key, {}, {}).componentUrl : tab.pageUrl;
+    return tab.pageUrl.isEmpty() ? tabPlaceholderPage(tab.key).componentUrl : tab.pageUrl;
 }
 
 QVariantMap NavBarPageState::currentPageProperties() const {
     const Tab& tab = tabTable()[currentIndex()];
-    return tab.pageUrl.isEmpty() ? routePlaceholderPage(tab.key, {}, {}).properties : QVariantMap{};
+    return tab.pageUrl.isEmpty() ? tabPlaceholderPage(tab.key).properties : QVariantMap{};
 }
 
 QVariantList NavBarPageState::tabs() const {

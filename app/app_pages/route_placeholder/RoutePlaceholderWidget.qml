@@ -1,33 +1,42 @@
 import QtQuick
 import Dovra
 
-// Stands in for a page its feature has not built yet: the route's name and each
-// parameter as the route decoded it.
+// Stands in for a page its feature has not built yet: a back control (unless the
+// page is a tab's root), the route's title and a "coming soon" line.
 Item {
     id: page
     objectName: "routePlaceholder"
     property string routeName
+    // The parameters as the route decoded them, for the page that will take them.
     property var parameters: []
+    property bool showBack: true
+
+    KivoBackButton {
+        id: back
+        visible: page.showBack
+        x: 16
+        y: 24
+    }
 
     Column {
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24; topMargin: 64 }
+        anchors { left: parent.left; right: parent.right; top: back.bottom; margins: 24; topMargin: 24 }
         spacing: 12
 
         KivoText {
             objectName: "routePlaceholderTitle"
-            text: page.routeName
-            textStyle: KivoTheme.headlineMedium
+            width: parent.width
+            wrapMode: Text.WordWrap
+            visible: text !== ""
+            text: RoutePlaceholderTexts.title(page.routeName, LocalizationsScope.languageCode)
+            textStyle: TextStyleHelper.override(KivoTheme.headlineMedium, {fontWeight: 600})
         }
-        Repeater {
-            model: page.parameters
-            delegate: KivoText {
-                required property var modelData
-                width: parent.width
-                wrapMode: Text.WrapAnywhere
-                text: modelData.name + ": " + modelData.value
-                textStyle: KivoTheme.bodyMedium
-                color: KivoTheme.secondaryText
-            }
+        KivoText {
+            objectName: "routePlaceholderMessage"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: RoutePlaceholderTexts.comingSoon(LocalizationsScope.languageCode)
+            textStyle: KivoTheme.bodyLarge
+            color: KivoTheme.secondaryText
         }
     }
 }

@@ -64,3 +64,7 @@ PageSpec routePlaceholderPage(const QString& routeName, const QList<RouteParamSp
     }
     return {kPlaceholderUrl, {{QStringLiteral("routeName"), routeName}, {QStringLiteral("parameters"), described}}};
 }
+
+PageSpec tabPlaceholderPage(const QString& routeName) {
+    return {kPlaceholderUrl, {{QStringLiteral("routeName"), routeName}, {QStringLiteral("showBack"), false}}};
+}

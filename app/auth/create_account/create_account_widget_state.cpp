@@ -4,6 +4,7 @@
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/nav_operations.h"
 #include "kivo/presenter/app_presenter.h"
+#include "l10n/auth_strings.h"
 #include "platform/analytics/log_firebase_event.h"
 
 CreateAccountWidgetState::CreateAccountWidgetState(QObject* parent) : QObject(parent) {
@@ -13,7 +14,7 @@ CreateAccountWidgetState::CreateAccountWidgetState(QObject* parent) : QObject(pa
 QCoro::QmlTask CreateAccountWidgetState::createAccount() {
     prepareAuthEvent();
     if (password_ != confirmPassword_) {
-        showAppSnackBar(QStringLiteral("Passwords don't match!"));
+        showAppSnackBar(AuthStrings::passwordsDontMatch());
         return finishedAction();
     }
     return runEmailSignUp(this, email_, password_);

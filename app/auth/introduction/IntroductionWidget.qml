@@ -128,4 +128,10 @@ Rectangle {
         inactiveColor: KivoTheme.secondaryText
         onDotClicked: index => intro.dotTapped(index)
     }
+
+    // The page has no back control of its own; the kit's sits in the top margin.
+    KivoBackButton {
+        x: 8
+        y: 4
+    }
 }

@@ -108,4 +108,10 @@ Rectangle {
         }
         action: function () { intro.continueTapped() }
     }
+
+    // The page has no back control of its own; the kit's sits in the top margin.
+    KivoBackButton {
+        x: 8
+        y: 4
+    }
 }

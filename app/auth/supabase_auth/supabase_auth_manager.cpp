@@ -1,5 +1,6 @@
 #include "auth/supabase_auth/supabase_auth_manager.h"
 
+#include "auth/auth_error_text.h"
 #include "auth/supabase_auth/apple_auth.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "auth/supabase_auth/email_auth.h"
@@ -8,6 +9,7 @@
 #include "kivo/nav/app_state_notifier.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/log.h"
+#include "l10n/auth_strings.h"
 #include "platform/analytics/crash_reporter.h"
 #include "platform/backend_client/backend_error.h"
 #include "platform/build_settings/build_settings.h"
@@ -39,15 +41,13 @@ QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::signInOrCreateAccount(QPointer
     try {
         user = co_await signInFunc();
     } catch (const BackendError& e) {
-        showAppSnackBar(e.message().contains(QLatin1String("User already registered"))
-                            ? QStringLiteral("Error: The email is already in use by a different account")
-                            : QStringLiteral("Error: ") + e.message());
+        showAppSnackBar(authErrorText(e));
         co_return SupabaseUserPtr{};
     } catch (const std::exception& e) {
         const QString text = QString::fromUtf8(e.what());
         if (text.toLower().contains(QLatin1String("cancel"))) co_return SupabaseUserPtr{};
         CrashReporter::recordError(text, QString(), QStringLiteral("social/email sign-in failed"));
-        if (context) showAppSnackBar(QStringLiteral("Couldn't complete sign-in. Please check your connection and try again."));
+        if (context) showAppSnackBar(AuthStrings::signInIncomplete());
         co_return SupabaseUserPtr{};
     }
     if (!user) co_return SupabaseUserPtr{};
@@ -81,10 +81,10 @@ QCoro::Task<void> SupabaseAuthManager::resetPassword(QString email, QPointer<QOb
     try {
         co_await SupaFlow::client().resetPasswordForEmail(email, BuildSettings::instance().passwordResetRedirectUrl());
     } catch (const BackendError& e) {
-        showAppSnackBar(QStringLiteral("Error: ") + e.message());
+        showAppSnackBar(authErrorText(e));
         co_return;
     }
-    showAppSnackBar(QStringLiteral("Password reset email sent"));
+    showAppSnackBar(AuthStrings::passwordResetEmailSent());
 }
 
 QCoro::Task<bool> SupabaseAuthManager::updatePassword(QString newPassword, QPointer<QObject>) {
@@ -96,10 +96,10 @@ QCoro::Task<bool> SupabaseAuthManager::updatePassword(QString newPassword, QPoin
     try {
         co_await user->updatePassword(newPassword);
     } catch (const BackendError& e) {
-        showAppSnackBar(QStringLiteral("Error: ") + e.message());
+        showAppSnackBar(authErrorText(e));
         co_return false;
     }
-    showAppSnackBar(QStringLiteral("Password updated successfully"));
+    showAppSnackBar(AuthStrings::passwordUpdated());
     co_return true;
 }
 

@@ -8,6 +8,7 @@
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/nav_operations.h"
 #include "kivo/presenter/app_presenter.h"
+#include "l10n/auth_strings.h"
 #include "platform/analytics/log_firebase_event.h"
 
 namespace {
@@ -29,7 +30,7 @@ UpdatePasswordWidgetState::UpdatePasswordWidgetState(QObject* parent) : QObject(
 
 QCoro::QmlTask UpdatePasswordWidgetState::confirm() {
     if (password_ != confirmPassword_) {
-        showAppSnackBar(QStringLiteral("Passwords don't match!"));
+        showAppSnackBar(AuthStrings::passwordsDontMatch());
         return finishedAction();
     }
     return setNewPassword(this, password_);

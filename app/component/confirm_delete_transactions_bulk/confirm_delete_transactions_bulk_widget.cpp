@@ -18,7 +18,7 @@ QString ConfirmDeleteTransactionsBulkWidget::title(const FFLocalizations& l) {
         .enText = QStringLiteral("Delete transactions?"),
         .esText = QStringLiteral("¿Eliminar transacciones?"),
         .frText = QStringLiteral("Supprimer les transactions ?"),
-        .hiText = QStringLiteral("लेन-देन हटाएँ?"),
+        .hiText = QStringLiteral("लेनदेन हटाएँ?"),
         .idText = QStringLiteral("Hapus transaksi?"),
         .jaText = QStringLiteral("取引を削除しますか？"),
         .koText = QStringLiteral("거래를 삭제할까요?"),
@@ -38,7 +38,8 @@ QString ConfirmDeleteTransactionsBulkWidget::_buildDescription(int count, const 
                       .arg(n, plural ? QStringLiteral("transacciones") : QStringLiteral("transacción")),
         .frText = QStringLiteral("Cela supprimera définitivement %1 transaction%2. Cette action est irréversible.")
                       .arg(n, plural ? QStringLiteral("s") : QString()),
-        .hiText = QStringLiteral("इससे %1 लेन-देन स्थायी रूप से हट जाएँगे। यह कार्रवाई पूर्ववत नहीं की जा सकती।").arg(n),
+        .hiText = QStringLiteral("इससे %1 लेनदेन स्थायी रूप से %2। यह कार्रवाई पूर्ववत नहीं की जा सकती।")
+                      .arg(n, plural ? QStringLiteral("हट जाएँगे") : QStringLiteral("हट जाएगा")),
         .idText = QStringLiteral("Ini akan menghapus %1 transaksi secara permanen. Tindakan ini tidak dapat dibatalkan.").arg(n),
         .jaText = QStringLiteral("%1件の取引が完全に削除されます。この操作は元に戻せません。").arg(n),
         .koText = QStringLiteral("거래 %1건이 영구적으로 삭제됩니다. 이 작업은 되돌릴 수 없습니다.").arg(n),

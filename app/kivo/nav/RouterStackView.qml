@@ -89,6 +89,34 @@ StackView {
         shownEntries = pages.slice()
     }
 
+    // Escape, the Back key and the mouse's back button pop the router. Keys reach the
+    // view from the focused item of the page, so a field or an open popup that handles
+    // the key itself keeps it.
+    function goBack() {
+        if (!view.router || !view.router.canPop() || view.popupOpen()) return false
+        view.router.pop()
+        return true
+    }
+    // An open popup (a dialog, a sheet) is closed by its own means, never by leaving
+    // the page under it.
+    function popupOpen() {
+        const overlay = Overlay.overlay
+        if (!overlay) return false
+        for (let i = 0; i < overlay.children.length; ++i) {
+            if (overlay.children[i].visible) return true
+        }
+        return false
+    }
+    focus: true
+    Keys.onPressed: (event) => {
+        if ((event.key === Qt.Key_Escape || event.key === Qt.Key_Back) && view.goBack())
+            event.accepted = true
+    }
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: view.goBack()
+    }
+
     Connections {
         target: view.router
         function onStackChanged() { view.sync(true) }

@@ -1,7 +1,7 @@
 #include "navigator_key.h"
 
 NavigatorKey& appNavigatorKey() {
-    static auto* key = new NavigatorKey;  // lives as long as the process
+    static auto* key = new NavigatorKey(nullptr);  // lives as long as the process
     return *key;
 }
 

@@ -16,7 +16,9 @@ class NavigatorKey : public QObject {
     QML_SINGLETON
     Q_PROPERTY(AppRouter* router READ currentRouter NOTIFY routerChanged)
 public:
-    explicit NavigatorKey(QObject* parent = nullptr) : QObject(parent) {}
+    // No default constructor: Qt 6.4 would build a second instance for QML with it
+    // instead of taking the process's one through create().
+    explicit NavigatorKey(QObject* parent) : QObject(parent) {}
     static NavigatorKey* create(QQmlEngine*, QJSEngine*);
 
     // The router once its page stack is shown, else nullptr.

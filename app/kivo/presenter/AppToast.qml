@@ -55,8 +55,7 @@ Item {
             anchors.bottomMargin: 14
             text: AppPresenter.toastMessage
             color: "white"
-            font.family: "Inter"
-            font.pixelSize: 14
+            font: KivoTheme.bodyMedium.font
             wrapMode: Text.Wrap
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.AlertMessage

@@ -1,7 +1,12 @@
 #include "kivo/theme/kivo_text_style.h"
 
 QFont KivoTextStyle::interFont(int pixelSize, int weight) {
-    QFont font(QStringLiteral("Inter"));
+    return fontIn({QStringLiteral("Inter")}, pixelSize, weight);
+}
+
+QFont KivoTextStyle::fontIn(const QStringList& families, int pixelSize, int weight) {
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Weight(weight));
     font.setItalic(false);

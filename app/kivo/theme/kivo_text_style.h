@@ -26,6 +26,8 @@ public:
 
     // The Inter typeface at a pixel size and weight (100-900), upright.
     static QFont interFont(int pixelSize, int weight);
+    // The same in the given typefaces, the first preferred.
+    static QFont fontIn(const QStringList& families, int pixelSize, int weight);
     // The same style with its colour left unset (the control supplies one).
     KivoTextStyle withoutColor() const;
 };

@@ -4,11 +4,30 @@
 #include <QPalette>
 #include <QQmlEngine>
 
+#include "kivo/internationalization/localizations_scope.h"
+#include "kivo/theme/script_fonts.h"
 #include "platform/preferences/preferences_store.h"
 
 bool KivoTheme::storeLoaded_ = false;
 
-KivoTheme::KivoTheme(QObject* parent) : QObject(parent) {}
+KivoTheme::KivoTheme(QObject* parent) : QObject(parent) {
+    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
+        applyFontChoice();
+        emit themeChanged();
+    });
+    applyFontChoice();
+}
+
+QStringList KivoTheme::fontFamilies() const {
+    return fontFamiliesFor(LocalizationsScope::instance().languageCode());
+}
+
+// Controls that draw text without a style of the theme take the application font.
+void KivoTheme::applyFontChoice() {
+    QFont font = QGuiApplication::font();
+    font.setFamilies(fontFamilies());
+    QGuiApplication::setFont(font);
+}
 
 KivoTheme& KivoTheme::instance() {
     static KivoTheme* theme = new KivoTheme(qApp);

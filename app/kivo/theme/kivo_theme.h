@@ -13,7 +13,8 @@
 // The app's theme as pages see it: the colours and text styles of the palette in
 // effect (light or dark), by name. The root decides the appearance (`mode`); with
 // "system" it follows the desktop's colour scheme. The user's choice is stored under
-// "__theme_mode__": absent follows the system, true is dark, false is light.
+// "__theme_mode__": absent follows the system, true is dark, false is light. The text
+// styles take the typefaces of the app's language and change with it.
 class KivoTheme : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -75,7 +76,10 @@ public:
     void setMode(ThemeMode mode);
     bool dark() const;
     const ThemePalette& palette() const { return ThemePalette::of(dark()); }
-    ThemeTypography typography() const { return ThemeTypography(palette()); }
+    // The typefaces of the language in use (script_fonts.h); the application font
+    // follows them.
+    QStringList fontFamilies() const;
+    ThemeTypography typography() const { return ThemeTypography(palette(), fontFamilies()); }
 
     QColor primary() const { return palette().primary; }
     QColor secondary() const { return palette().secondary; }
@@ -133,6 +137,8 @@ signals:
     void themeChanged();
 
 private:
+    void applyFontChoice();
+
     ThemeMode mode_ = ThemeMode::System;
     static bool storeLoaded_;
 };

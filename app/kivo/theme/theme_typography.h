@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QStringList>
+
 #include "kivo/theme/kivo_text_style.h"
 #include "kivo/theme/theme_palette.h"
 
-// The fifteen named text styles over one palette, all in Inter. Styles are built on
-// each read: they are small values and the palette decides their colours.
+// The fifteen named text styles over one palette, all in the typefaces of the app's
+// font choice (script_fonts.h). Styles are built on each read: they are small values
+// and the palette decides their colours.
 class ThemeTypography {
 public:
-    explicit ThemeTypography(const ThemePalette& palette) : palette_(palette) {}
+    explicit ThemeTypography(const ThemePalette& palette, QStringList families = {QStringLiteral("Inter")})
+        : palette_(palette), families_(std::move(families)) {}
 
     KivoTextStyle displayLarge() const { return style(64, 400, palette_.primaryText); }
     KivoTextStyle displayMedium() const { return style(44, 600, palette_.primaryText); }
@@ -26,8 +30,9 @@ public:
     KivoTextStyle bodySmall() const { return style(12, 400, palette_.primaryText); }
 
 private:
-    static KivoTextStyle style(int size, int weight, const QColor& color) {
-        return KivoTextStyle{KivoTextStyle::interFont(size, weight), color, 0};
+    KivoTextStyle style(int size, int weight, const QColor& color) const {
+        return KivoTextStyle{KivoTextStyle::fontIn(families_, size, weight), color, 0};
     }
     const ThemePalette& palette_;
+    QStringList families_;
 };

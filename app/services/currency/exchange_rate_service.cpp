@@ -39,6 +39,14 @@ std::optional<double> numberOf(const QJsonValue& value) {
     return std::nullopt;
 }
 
+bool hasSession() {
+    try {
+        return SupaFlow::client().currentSession().has_value();
+    } catch (const std::logic_error&) {
+        return false;  // the backend client is not set up yet
+    }
+}
+
 }  // namespace
 
 const QString ExchangeRateService::kStorageKey = QStringLiteral("fx_latest_v1");
@@ -83,8 +91,29 @@ QCoro::Task<void> ExchangeRateService::refresh() {
 
 void ExchangeRateService::startRefresh() {
     if (refreshing_) return;
+    if (!hasSession()) {
+        if (!waitingForSession_) waitForSession();
+        return;
+    }
+    waitingForSession_ = false;
     refreshing_ = true;
     startTask(runRefresh(), kTag);
+}
+
+// The signed-out caller may not read the table; asking anyway only earns a refusal.
+void ExchangeRateService::waitForSession() {
+    waitingForSession_ = true;
+    try {
+        // The watch stays until the next wait replaces it: cancelling it from inside
+        // its own callback is not needed, the flag ends its part.
+        sessionWatch_ = SupaFlow::client().onAuthStateChange().listen([this](const AuthState& state) {
+            if (!state.session || !waitingForSession_) return;
+            waitingForSession_ = false;
+            if (isStale()) startRefresh();
+        });
+    } catch (const std::logic_error&) {
+        waitingForSession_ = false;  // no backend client yet: the next lookup asks again
+    }
 }
 
 QCoro::Task<void> ExchangeRateService::runRefresh() {

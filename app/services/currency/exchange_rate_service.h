@@ -9,10 +9,14 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "kivo/util/stream.h"
+#include "platform/backend_client/auth_session.h"
+
 // The process's table of exchange rates: units of each currency that one US dollar
 // buys. A copy is kept in the preferences store so conversions work at once after
 // start and offline; the table is read again from the backend when the copy is more
-// than six hours old. Lookups are synchronous and never wait for a refresh.
+// than six hours old. The table is for signed-in users only: a refresh wanted before
+// sign-in waits for a session. Lookups are synchronous and never wait for a refresh.
 class ExchangeRateService : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +27,7 @@ public:
     // Loads the kept copy once, then starts a refresh (not awaited) when it is stale.
     QCoro::Task<void> init();
     // Joins the refresh that is running or starts one; ends when it ends, whatever
-    // its outcome.
+    // its outcome (at once without a session).
     QCoro::Task<void> refresh();
 
     // Rate from one currency to another (amount_in_to = amount_in_from x rate), through
@@ -38,6 +42,8 @@ public:
 
     bool isStale() const;
     bool isRefreshing() const { return refreshing_; }
+    // A refresh is wanted but nobody is signed in yet.
+    bool isWaitingForSession() const { return waitingForSession_; }
     std::optional<QDateTime> fetchTime() const { return fetchTime_; }
 
     static const QString kStorageKey;
@@ -49,6 +55,7 @@ signals:
 
 private:
     void startRefresh();
+    void waitForSession();
     QCoro::Task<void> runRefresh();
     QCoro::Task<void> readLatestRates();
     void applyCache(const QJsonObject& copy);
@@ -58,4 +65,6 @@ private:
     qint64 fetchedAtMs_ = 0;  // the same instant, for the check on every lookup
     bool refreshing_ = false;
     bool loaded_ = false;
+    bool waitingForSession_ = false;
+    Subscription<AuthState> sessionWatch_;
 };

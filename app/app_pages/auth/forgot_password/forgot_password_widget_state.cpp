@@ -4,6 +4,7 @@
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/presenter/app_presenter.h"
+#include "l10n/auth_strings.h"
 #include "platform/analytics/log_firebase_event.h"
 
 ForgotPasswordWidgetState::ForgotPasswordWidgetState(QObject* parent) : QObject(parent) {
@@ -12,7 +13,7 @@ ForgotPasswordWidgetState::ForgotPasswordWidgetState(QObject* parent) : QObject(
 
 QCoro::QmlTask ForgotPasswordWidgetState::sendLink() {
     if (email_.isEmpty()) {
-        showAppSnackBar(QStringLiteral("Email required!"));
+        showAppSnackBar(AuthStrings::emailRequired());
         return finishedAction();
     }
     return authManager().resetPassword(email_, this);

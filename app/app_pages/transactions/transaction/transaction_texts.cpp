@@ -35,7 +35,7 @@ QString TransactionTexts::noSearchMatch(const FFLocalizations& l) {
         .enText = QStringLiteral("No transactions match your search in this period."),
         .esText = QStringLiteral("Ninguna transacción coincide con tu búsqueda en este período."),
         .frText = QStringLiteral("Aucune transaction ne correspond à votre recherche sur cette période."),
-        .hiText = QStringLiteral("इस अवधि में आपकी खोज से कोई लेन-देन मेल नहीं खाता।"),
+        .hiText = QStringLiteral("इस अवधि में आपकी खोज से कोई लेनदेन मेल नहीं खाता।"),
         .idText = QStringLiteral("Tidak ada transaksi yang cocok dengan pencarian Anda pada periode ini."),
         .jaText = QStringLiteral("この期間に検索に一致する取引はありません。"),
         .koText = QStringLiteral("이 기간에 검색과 일치하는 거래가 없습니다."),
