@@ -40,8 +40,6 @@ void MyAppState::initState(const QString& initialLocation) {
     const ShellHooks& hooks = ShellHooks::instance();
     if (hooks.userStream)
         userSubscription_ = hooks.userStream().listen([this](const SignInState& user) { onUser(user); });
-    // Listening keeps the latest access token current for the whole process.
-    if (hooks.jwtTokenStream) tokenSubscription_ = hooks.jwtTokenStream().listen([](const auto&) {});
     if (hooks.connectionStream)
         connectionSubscription_ = hooks.connectionStream().listen([this](bool online) { onConnection(online); });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

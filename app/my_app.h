@@ -55,7 +55,6 @@ private:
     std::optional<QString> locale_;
     KivoTheme::ThemeMode themeMode_ = KivoTheme::ThemeMode::System;
     Subscription<SignInState> userSubscription_;
-    Subscription<std::optional<QString>> tokenSubscription_;
     Subscription<bool> connectionSubscription_;
     Qt::ApplicationState lifecycle_ = Qt::ApplicationActive;
 };

@@ -28,7 +28,6 @@ Stream<SignInState> signInStates() {
 void installAuthHooks() {
     ShellHooks& hooks = ShellHooks::instance();
     hooks.userStream = &signInStates;
-    hooks.jwtTokenStream = &jwtTokenStream;
     hooks.loggedIn = &loggedIn;
     DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
     hooks.listenForPasswordRecovery = [](std::function<void()> onPasswordRecovery) {

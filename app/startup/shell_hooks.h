@@ -41,7 +41,6 @@ struct ShellHooks {
 
     // The root application's reactions.
     std::function<Stream<SignInState>()> userStream;             // unset: no user values
-    std::function<Stream<std::optional<QString>>()> jwtTokenStream;  // unset: nothing to keep
     std::function<Stream<bool>()> connectionStream = [] { return ConnectivityService::instance().connectionStream(); };
     std::function<bool()> loggedIn = [] { return AppStateNotifier::instance().loggedIn(); };
     Step syncConnect = done;
