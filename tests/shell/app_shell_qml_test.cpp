@@ -8,7 +8,7 @@
 #include "kivo/internationalization/ff_localizations.h"
 #include "my_app.h"
 #include "qml_test_helper.h"
-#include "startup/shell_hooks.h"
+#include "startup/feature_hooks.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class AppShellQmlTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        ShellHooks::reset();
+        FeatureHooks::reset();
         notifier.update(SignInState::user("user-1"));
         notifier.stopShowingSplashImage();
         router = std::make_unique<AppRouter>(notifier, rootRoute());
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         appNavigatorKey().detach();
-        ShellHooks::reset();
+        FeatureHooks::reset();
         DataRootTest::TearDown();
     }
     QQuickItem* stackView() const { return ui.find("routerStackView"); }
@@ -92,30 +92,34 @@ TEST_F(AppShellQmlTest, SignedOutRootShowsWelcome) {
     EXPECT_EQ(ui.find("navBarPage"), nullptr);
 }
 
-// The root application's reactions, with the services as recording hooks.
+// The root application's reactions, with the services and the later features' hooks
+// recording their calls.
 class MyAppTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        ShellHooks::reset();
-        ShellHooks& hooks = ShellHooks::instance();
-        hooks.userStream = [this] { return users.stream(); };
-        hooks.connectionStream = [this] { return online.stream(); };
-        hooks.loggedIn = [this] { return notifier.loggedIn(); };
-        for (auto [hook, name] : {std::pair{&hooks.syncConnect, "connect"}, {&hooks.syncDisconnect, "disconnect"},
-                                  {&hooks.syncEnsureConnected, "ensure"}, {&hooks.pendingChatOnAuthChanged, "chat"},
+        FeatureHooks::reset();
+        FeatureHooks& hooks = FeatureHooks::instance();
+        RootServices services;
+        services.userStream = [this] { return users.stream(); };
+        services.connectionStream = [this] { return online.stream(); };
+        services.loggedIn = [this] { return notifier.loggedIn(); };
+        for (auto [step, name] : {std::pair{&services.syncConnect, "connect"}, {&services.syncDisconnect, "disconnect"},
+                                  {&services.syncEnsureConnected, "ensure"}, {&hooks.pendingChatOnAuthChanged, "chat"},
                                   {&hooks.precacheCategoryIcons, "icons"}, {&hooks.widgetBudgetSyncOnReconnect, "widget"},
                                   {&hooks.drainQuickAddQueue, "drain"}, {&hooks.refreshNotificationCapture, "capture"}}) {
-            *hook = [this, name = QString::fromLatin1(name)]() -> QCoro::Task<void> {
+            *step = [this, name = QString::fromLatin1(name)]() -> QCoro::Task<void> {
                 calls.append(name);
                 co_return;
             };
         }
         runTask(FFLocalizations::initialize());
-        app.initState();
+        app = std::make_unique<MyAppState>(notifier, services);
+        app->initState();
     }
     void TearDown() override {
-        ShellHooks::reset();
+        app.reset();
+        FeatureHooks::reset();
         DataRootTest::TearDown();
     }
     QStringList takeCalls() { return std::exchange(calls, {}); }
@@ -123,12 +127,12 @@ protected:
     StreamController<SignInState> users;
     StreamController<bool> online;
     AppStateNotifier notifier;
-    MyAppState app{notifier};
+    std::unique_ptr<MyAppState> app;
     QStringList calls;
 };
 
 TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
-    EXPECT_EQ(MyAppState::of(), &app);
+    EXPECT_EQ(MyAppState::of(), app.get());
     online.add(true);  // nobody signed in: only the icons
     EXPECT_EQ(takeCalls(), QStringList{"icons"});
 
@@ -139,15 +143,15 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     online.add(true);
     EXPECT_EQ(takeCalls(), (QStringList{"icons", "ensure", "widget"}));
 
-    app.didChangeAppLifecycleState(Qt::ApplicationInactive);
-    app.didChangeAppLifecycleState(Qt::ApplicationActive);
+    app->didChangeAppLifecycleState(Qt::ApplicationInactive);
+    app->didChangeAppLifecycleState(Qt::ApplicationActive);
     EXPECT_EQ(takeCalls(), (QStringList{"drain", "capture", "ensure"}));
 
     users.add(SignInState::signedOut());
     EXPECT_FALSE(notifier.loggedIn());
     EXPECT_EQ(takeCalls(), QStringList{"disconnect"});
-    app.didChangeAppLifecycleState(Qt::ApplicationSuspended);
-    app.didChangeAppLifecycleState(Qt::ApplicationActive);
+    app->didChangeAppLifecycleState(Qt::ApplicationSuspended);
+    app->didChangeAppLifecycleState(Qt::ApplicationActive);
     EXPECT_EQ(takeCalls(), (QStringList{"drain", "capture"}));
 }
 

@@ -11,7 +11,10 @@
 SupabaseUserPtr currentUser();
 void setCurrentUser(SupabaseUserPtr user);
 
-// "" (or false) when there is no current user or it has no such value.
+// The current-user object's values: "" (or false) when there is no current user or it
+// has no such value. The object is made from the backend client's session, the one
+// source of who is signed in (`signedInUserId`), at the moments set out above; before the
+// root's user stream has made one, these read as nobody even with a kept session.
 QString currentUserUid();
 QString currentUserEmail();
 // Display names are not carried: always "".
