@@ -8,13 +8,11 @@
 #include <QTimer>
 #include <cstring>
 
+#include "app_composition.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
-#include "my_app.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/deep_links/single_instance.h"
-#include "startup/available_services.h"
-#include "startup/startup_sequence.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -44,7 +42,7 @@ void finishAfterFirstFrame(QQuickWindow* window, const QString& screenshotFile) 
 
 // The engine is last so it goes first: no view outlives the router it shows.
 struct Shell {
-    MyAppState root;
+    MyAppState root{AppStateNotifier::instance(), appRootServices()};
     DeepLinkHandler deepLinks;
     QQmlApplicationEngine engine;
 };
@@ -65,7 +63,7 @@ void startKitGallery(Shell& shell, const QString& screenshotFile, bool quitAfter
 }
 
 QCoro::Task<void> startApp(Shell& shell, QStringList links, QString screenshotFile, bool quitAfterFirstFrame) {
-    co_await runStartupSequence(shell.engine);
+    co_await runStartupSequence(shell.engine, appStartupServices());
     logLine(QStringLiteral("[startup]"), QStringLiteral("runApp"));
     shell.root.initState();
     shell.engine.setInitialProperties({{QStringLiteral("router"), QVariant::fromValue(shell.root.router())}});
@@ -134,7 +132,7 @@ int main(int argc, char** argv) {
         instance.listen();
     }
 
-    installAvailableServices();
+    installAppWiring();
     Shell shell;
     // The app's own module lives in the resources; Qt 6.4 does not look there itself.
     shell.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -8,7 +8,7 @@
 #include "platform/analytics/dovra_airbridge.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/dovra_meta.h"
-#include "startup/shell_hooks.h"
+#include "startup/feature_hooks.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ const QString kSyncTag = QStringLiteral("[PowerSync]");
 
 }  // namespace
 
-MyAppState::MyAppState(AppStateNotifier& notifier, QObject* parent) : QObject(parent), notifier_(notifier) {}
+MyAppState::MyAppState(AppStateNotifier& notifier, RootServices services, QObject* parent)
+    : QObject(parent), notifier_(notifier), services_(std::move(services)) {}
 
 MyAppState::~MyAppState() {
     if (runningRoot == this) runningRoot = nullptr;
@@ -37,13 +38,10 @@ void MyAppState::initState(const QString& initialLocation) {
     }
     themeMode_ = KivoTheme::themeMode();
     router_ = createRouter(notifier_, initialLocation);
-    const ShellHooks& hooks = ShellHooks::instance();
-    if (hooks.userStream)
-        userSubscription_ = hooks.userStream().listen([this](const SignInState& user) { onUser(user); });
-    // Listening keeps the latest access token current for the whole process.
-    if (hooks.jwtTokenStream) tokenSubscription_ = hooks.jwtTokenStream().listen([](const auto&) {});
-    if (hooks.connectionStream)
-        connectionSubscription_ = hooks.connectionStream().listen([this](bool online) { onConnection(online); });
+    if (services_.userStream)
+        userSubscription_ = services_.userStream().listen([this](const SignInState& user) { onUser(user); });
+    if (services_.connectionStream)
+        connectionSubscription_ = services_.connectionStream().listen([this](bool online) { onConnection(online); });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         lifecycle_ = QGuiApplication::applicationState();
         connect(app, &QGuiApplication::applicationStateChanged, this, &MyAppState::didChangeAppLifecycleState);
@@ -55,28 +53,27 @@ void MyAppState::initState(const QString& initialLocation) {
 }
 
 void MyAppState::onUser(const SignInState& user) {
-    const ShellHooks& hooks = ShellHooks::instance();
     notifier_.update(user);
     if (!user.signedIn) {
         DovraAnalytics::reset();
         DovraAirbridge::clearUser();
-        startTask(hooks.syncDisconnect(), kSyncTag);
+        startTask(services_.syncDisconnect(), kSyncTag);
         return;
     }
     const QString id = user.uid.value_or(QString());
     DovraAnalytics::identify(id);
     DovraMeta::setUser(id);
     DovraAirbridge::setUser(id);
-    startTask(hooks.syncConnect(), kSyncTag);
-    startTask(hooks.pendingChatOnAuthChanged(), QStringLiteral("[PendingChat]"));
+    startTask(services_.syncConnect(), kSyncTag);
+    startTask(FeatureHooks::instance().pendingChatOnAuthChanged(), QStringLiteral("[PendingChat]"));
 }
 
 void MyAppState::onConnection(bool online) {
     if (!online) return;
-    const ShellHooks& hooks = ShellHooks::instance();
+    const FeatureHooks& hooks = FeatureHooks::instance();
     startTask(hooks.precacheCategoryIcons(), QStringLiteral("[IconPrecache]"));
-    if (!hooks.loggedIn()) return;
-    startTask(hooks.syncEnsureConnected(), kSyncTag);
+    if (!services_.loggedIn()) return;
+    startTask(services_.syncEnsureConnected(), kSyncTag);
     startTask(hooks.widgetBudgetSyncOnReconnect(), QStringLiteral("[WidgetSync]"));
 }
 
@@ -84,10 +81,10 @@ void MyAppState::didChangeAppLifecycleState(Qt::ApplicationState state) {
     const bool resumed = state == Qt::ApplicationActive && lifecycle_ != Qt::ApplicationActive;
     lifecycle_ = state;
     if (!resumed) return;
-    const ShellHooks& hooks = ShellHooks::instance();
+    const FeatureHooks& hooks = FeatureHooks::instance();
     startTask(hooks.drainQuickAddQueue(), QStringLiteral("[WidgetQuickAdd]"));
     startTask(hooks.refreshNotificationCapture(), QStringLiteral("[NotificationCapture]"));
-    if (hooks.loggedIn()) startTask(hooks.syncEnsureConnected(), kSyncTag);
+    if (services_.loggedIn()) startTask(services_.syncEnsureConnected(), kSyncTag);
 }
 
 void MyAppState::setLocale(const QString& languageCode) {

@@ -3,12 +3,28 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 #include "kivo/nav/app_router.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/stream.h"
+
+// The services the root application reacts with, handed in by the app's composition (or
+// a test's fakes). Each left unset does nothing.
+struct RootServices {
+    using Step = std::function<QCoro::Task<void>()>;
+    static QCoro::Task<void> done() { co_return; }
+
+    std::function<Stream<SignInState>()> userStream;      // unset: no user values
+    std::function<Stream<bool>()> connectionStream;       // unset: no connectivity values
+    std::function<bool()> loggedIn = [] { return false; };
+    Step syncConnect = done;
+    Step syncDisconnect = done;
+    Step syncEnsureConnected = done;
+};
 
 // The root of the UI: owns the router, the chosen language and appearance, and the
 // app's reactions to process-wide events (the signed-in user changing, the device
@@ -20,7 +36,8 @@ class MyAppState : public QObject {
     Q_PROPERTY(AppRouter* router READ router CONSTANT)
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
 public:
-    explicit MyAppState(AppStateNotifier& notifier = AppStateNotifier::instance(), QObject* parent = nullptr);
+    explicit MyAppState(AppStateNotifier& notifier = AppStateNotifier::instance(), RootServices services = {},
+                        QObject* parent = nullptr);
     ~MyAppState() override;
 
     // Takes the stored language and appearance, builds the router and starts
@@ -51,11 +68,11 @@ private:
     void onConnection(bool online);
 
     AppStateNotifier& notifier_;
+    RootServices services_;
     std::unique_ptr<AppRouter> router_;
     std::optional<QString> locale_;
     KivoTheme::ThemeMode themeMode_ = KivoTheme::ThemeMode::System;
     Subscription<SignInState> userSubscription_;
-    Subscription<std::optional<QString>> tokenSubscription_;
     Subscription<bool> connectionSubscription_;
     Qt::ApplicationState lifecycle_ = Qt::ApplicationActive;
 };

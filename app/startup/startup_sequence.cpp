@@ -11,7 +11,7 @@
 #include "platform/remote_config/remote_config_util.h"
 #include "startup/ff_dev_environment_values.h"
 #include "startup/navigation_hops.h"
-#include "startup/shell_hooks.h"
+#include "startup/feature_hooks.h"
 
 namespace {
 
@@ -23,10 +23,9 @@ void announce(const char* step) {
 
 // The sync database connects once it is ready, if a user is already signed in; the
 // root application's user listener covers the other order.
-QCoro::Task<void> startSyncDatabase() {
-    const ShellHooks& hooks = ShellHooks::instance();
-    co_await hooks.syncDatabaseInitialize();
-    if (hooks.loggedIn()) co_await hooks.syncConnect();
+QCoro::Task<void> startSyncDatabase(StartupServices services) {
+    co_await services.syncDatabaseInitialize();
+    if (services.loggedIn()) co_await services.syncConnect();
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ QCoro::Task<void> initFirebase() {
     co_return;
 }
 
-QCoro::Task<void> runStartupSequence(QQmlEngine& engine) {
-    const ShellHooks& hooks = ShellHooks::instance();
+QCoro::Task<void> runStartupSequence(QQmlEngine& engine, StartupServices services) {
+    const FeatureHooks& hooks = FeatureHooks::instance();
     // The system bars and the router's location reporting need nothing on this
     // desktop: the router's location always follows pushed pages.
 
@@ -48,8 +47,8 @@ QCoro::Task<void> runStartupSequence(QQmlEngine& engine) {
     DovraMeta::start();
 
     announce("supabase...");
-    co_await hooks.supaFlowInitialize();
-    hooks.listenForPasswordRecovery([] { goToUpdatePassword(0); });
+    co_await services.supaFlowInitialize();
+    services.listenForPasswordRecovery([] { goToUpdatePassword(0); });
     startTask(hooks.retryPendingTokenDelete(), QStringLiteral("[push]"));
 
     announce("theme...");
@@ -59,7 +58,7 @@ QCoro::Task<void> runStartupSequence(QQmlEngine& engine) {
     co_await FFLocalizations::initialize();
 
     announce("app state...");
-    co_await hooks.appStateInitialize();
+    co_await services.appStateInitialize();
 
     co_await hooks.homeWidgetSetup(BuildSettings::instance().appGroupId);
     co_await hooks.registerQuickAddCallback();
@@ -71,9 +70,9 @@ QCoro::Task<void> runStartupSequence(QQmlEngine& engine) {
 
     announce("posthog...");
     startTask(DovraAnalytics::init(), QStringLiteral("[analytics]"));
-    startTask(hooks.exchangeRatesInit(), QStringLiteral("[fx]"));
-    startTask(hooks.mainCurrencyInit(), QStringLiteral("[currency]"));
-    startTask(startSyncDatabase(), QStringLiteral("[PowerSync init]"));
+    startTask(services.exchangeRatesInit(), QStringLiteral("[fx]"));
+    startTask(services.mainCurrencyInit(), QStringLiteral("[currency]"));
+    startTask(startSyncDatabase(services), QStringLiteral("[PowerSync init]"));
 
     announce("app update config...");
     co_await hooks.appUpdateConfigInitialize();

@@ -54,10 +54,6 @@ protected:
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-        ShellHooks::instance().removeLocalUserData = [this](const QString& id) -> QCoro::Task<void> {
-            removedLocalData << id;
-            co_await PowerSyncService::instance().removeLocalData(id);
-        };
         ASSERT_TRUE(sheet.load("qrc:/qt/qml/Dovra/component/remove_account/RemoveAccountWidget.qml"))
             << sheet.errors().toStdString();
         auto* state = sheet.root()->property("sheetState").value<RemoveAccountWidgetState*>();
@@ -88,7 +84,6 @@ protected:
 
     QString userId;
     QString localDatabase;
-    QStringList removedLocalData;
     bool sheetClosed = false;
     std::unique_ptr<AppRouter> router;
     QmlTestHelper screen;
@@ -100,7 +95,6 @@ TEST_F(RemoveAccountTest, DeletionRemovesTheAccountEverywhereAndEndsOnWelcome) {
     confirm();
     EXPECT_FALSE(sheetShown()) << "the sheet closes";
     EXPECT_EQ(toast(), "Your account has been deleted.");
-    EXPECT_EQ(removedLocalData, QStringList{userId});
     EXPECT_FALSE(QFile::exists(localDatabase)) << "the device's copy of the user's data goes too";
     EXPECT_FALSE(QFile::exists(localDatabase + "-wal"));
     EXPECT_FALSE(client->currentSession());
@@ -128,7 +122,6 @@ TEST_F(RemoveAccountTest, OfflineOrRefusedDeletionKeepsTheUserSignedInAndTheShee
     confirm();
     EXPECT_EQ(toast(), "Could not delete account. Please try again.");
     EXPECT_TRUE(sheetShown());
-    EXPECT_TRUE(removedLocalData.isEmpty());
     EXPECT_TRUE(QFile::exists(localDatabase));
     EXPECT_TRUE(runTask(SupabaseAuthManager::instance().signInWithEmail(nullptr, email(), "first-password")))
         << "the account is still there";

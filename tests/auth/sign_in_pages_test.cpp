@@ -3,7 +3,8 @@
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
-#include "auth/auth_hooks.h"
+#include "app_composition.h"
+#include "auth/password_reset_link.h"
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "auth_backend_fixture.h"
 #include "backend/supabase/database/tables/profile.h"
@@ -173,8 +174,8 @@ TEST_F(SignInPagesTest, GoogleAndAppleFirstSignInsAreSignUps) {
 TEST_F(SignInPagesTest, ResetLinkOpensUpdatePasswordWhereARefusedPasswordKeepsTheUser) {
     ASSERT_TRUE(runTask(SupabaseAuthManager::instance().createAccountWithEmail(nullptr, email(), "first-password")));
     signOutToLogin();
-    installAuthHooks();
-    ShellHooks::instance().listenForPasswordRecovery([] { goToUpdatePassword(0); });
+    DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
+    appStartupServices().listenForPasswordRecovery([] { goToUpdatePassword(0); });
 
     ui.click(ui.find("loginForgotLinkTap"));
     ASSERT_TRUE(reached("ForgotPassword"));
@@ -191,7 +192,7 @@ TEST_F(SignInPagesTest, ResetLinkOpensUpdatePasswordWhereARefusedPasswordKeepsTh
     EXPECT_EQ(routeName(), "ForgotPassword");
     links.handleLink(followNewestResetLink().toString());
     ASSERT_TRUE(reached("UpdatePassword"));
-    auto users = ShellHooks::instance().userStream().listen(
+    auto users = appRootServices().userStream().listen(
         [](const SignInState& s) { AppStateNotifier::instance().update(s); });
     ASSERT_TRUE(waitUntil([] { return loggedIn(); }));
 

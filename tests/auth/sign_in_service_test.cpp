@@ -156,8 +156,8 @@ TEST_F(SignInServiceTest, SignOutCleansUpThisDeviceBeforeTheSessionEnds) {
     ASSERT_TRUE(runTask(auth.createAccountWithEmail(&page, email(), "first-password")));
     FFAppState::instance().setDovraPersonality("calm");
     QStringList steps;
-    ShellHooks& hooks = ShellHooks::instance();
-    auto step = [&](QString name, bool fails) -> ShellHooks::Step {
+    SignOutCleanupHooks& hooks = SignOutCleanupHooks::instance();
+    auto step = [&](QString name, bool fails) -> SignOutCleanupHooks::Step {
         return [&steps, name, fails, this]() -> QCoro::Task<void> {
             steps << name + (client->currentSession() ? " signed in" : " signed out");
             if (fails) throw std::runtime_error("widget store unavailable");

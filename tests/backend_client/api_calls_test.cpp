@@ -1,4 +1,5 @@
 #include "backend/api_requests/api_calls.h"
+#include "backend/supabase/supa_flow.h"
 
 #include "backend_process.h"
 #include "event_loop.h"
@@ -75,6 +76,12 @@ TEST(ApiManagerRequests, CallsToTheBackend) {
     BackendProcess backend;
     ASSERT_TRUE(backend.start());
     const QString base = backend.baseUrl();
+    // Calls go out through the app's backend client.
+    BackendClient client({base, QStringLiteral("anon"), QStringLiteral("dovra-tests"), {}});
+    SupaFlow::install(&client);
+    struct Uninstall {
+        ~Uninstall() { SupaFlow::install(nullptr); }
+    } uninstall;
 
     // An address without a scheme goes out over https, which this plain server refuses.
     const ApiCallResponse noScheme = runTask(ApiManager::instance().makeApiCall(

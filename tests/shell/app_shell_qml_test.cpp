@@ -15,7 +15,7 @@
 #include "my_app.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
-#include "startup/shell_hooks.h"
+#include "startup/feature_hooks.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class AppShellQmlTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        ShellHooks::reset();
+        FeatureHooks::reset();
         runTask(FFLocalizations::initialize());
         notifier.update(SignInState::user("user-1"));
         notifier.stopShowingSplashImage();
@@ -52,7 +52,7 @@ protected:
     void TearDown() override {
         LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
         appNavigatorKey().detach();
-        ShellHooks::reset();
+        FeatureHooks::reset();
         DataRootTest::TearDown();
     }
     QQuickItem* stackView() const { return ui.find("routerStackView"); }
@@ -217,30 +217,34 @@ TEST_F(AppShellQmlTest, StandInPagesShowALocalisedTitleAndComingSoonNeverRawData
     for (const QString& text : texts) EXPECT_FALSE(text.contains(latin)) << text.toStdString();
 }
 
-// The root application's reactions, with the services as recording hooks.
+// The root application's reactions, with the services and the later features' hooks
+// recording their calls.
 class MyAppTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        ShellHooks::reset();
-        ShellHooks& hooks = ShellHooks::instance();
-        hooks.userStream = [this] { return users.stream(); };
-        hooks.connectionStream = [this] { return online.stream(); };
-        hooks.loggedIn = [this] { return notifier.loggedIn(); };
-        for (auto [hook, name] : {std::pair{&hooks.syncConnect, "connect"}, {&hooks.syncDisconnect, "disconnect"},
-                                  {&hooks.syncEnsureConnected, "ensure"}, {&hooks.pendingChatOnAuthChanged, "chat"},
+        FeatureHooks::reset();
+        FeatureHooks& hooks = FeatureHooks::instance();
+        RootServices services;
+        services.userStream = [this] { return users.stream(); };
+        services.connectionStream = [this] { return online.stream(); };
+        services.loggedIn = [this] { return notifier.loggedIn(); };
+        for (auto [step, name] : {std::pair{&services.syncConnect, "connect"}, {&services.syncDisconnect, "disconnect"},
+                                  {&services.syncEnsureConnected, "ensure"}, {&hooks.pendingChatOnAuthChanged, "chat"},
                                   {&hooks.precacheCategoryIcons, "icons"}, {&hooks.widgetBudgetSyncOnReconnect, "widget"},
                                   {&hooks.drainQuickAddQueue, "drain"}, {&hooks.refreshNotificationCapture, "capture"}}) {
-            *hook = [this, name = QString::fromLatin1(name)]() -> QCoro::Task<void> {
+            *step = [this, name = QString::fromLatin1(name)]() -> QCoro::Task<void> {
                 calls.append(name);
                 co_return;
             };
         }
         runTask(FFLocalizations::initialize());
-        app.initState();
+        app = std::make_unique<MyAppState>(notifier, services);
+        app->initState();
     }
     void TearDown() override {
-        ShellHooks::reset();
+        app.reset();
+        FeatureHooks::reset();
         DataRootTest::TearDown();
     }
     QStringList takeCalls() { return std::exchange(calls, {}); }
@@ -248,12 +252,12 @@ protected:
     StreamController<SignInState> users;
     StreamController<bool> online;
     AppStateNotifier notifier;
-    MyAppState app{notifier};
+    std::unique_ptr<MyAppState> app;
     QStringList calls;
 };
 
 TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
-    EXPECT_EQ(MyAppState::of(), &app);
+    EXPECT_EQ(MyAppState::of(), app.get());
     online.add(true);  // nobody signed in: only the icons
     EXPECT_EQ(takeCalls(), QStringList{"icons"});
 
@@ -264,15 +268,15 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     online.add(true);
     EXPECT_EQ(takeCalls(), (QStringList{"icons", "ensure", "widget"}));
 
-    app.didChangeAppLifecycleState(Qt::ApplicationInactive);
-    app.didChangeAppLifecycleState(Qt::ApplicationActive);
+    app->didChangeAppLifecycleState(Qt::ApplicationInactive);
+    app->didChangeAppLifecycleState(Qt::ApplicationActive);
     EXPECT_EQ(takeCalls(), (QStringList{"drain", "capture", "ensure"}));
 
     users.add(SignInState::signedOut());
     EXPECT_FALSE(notifier.loggedIn());
     EXPECT_EQ(takeCalls(), QStringList{"disconnect"});
-    app.didChangeAppLifecycleState(Qt::ApplicationSuspended);
-    app.didChangeAppLifecycleState(Qt::ApplicationActive);
+    app->didChangeAppLifecycleState(Qt::ApplicationSuspended);
+    app->didChangeAppLifecycleState(Qt::ApplicationActive);
     EXPECT_EQ(takeCalls(), (QStringList{"drain", "capture"}));
 }
 

@@ -11,7 +11,8 @@
 #include "log_capture.h"
 #include "startup/ff_dev_environment_values.h"
 #include "startup/navigation_hops.h"
-#include "startup/shell_hooks.h"
+#include "app_state.h"
+#include "startup/feature_hooks.h"
 #include "startup/startup_sequence.h"
 
 namespace {
@@ -27,16 +28,17 @@ class StartupTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        ShellHooks::reset();
+        FeatureHooks::reset();
     }
     void TearDown() override {
-        ShellHooks::reset();
+        FeatureHooks::reset();
+        FFAppState::install(nullptr);
         appNavigatorKey().detach();
         DataRootTest::TearDown();
     }
 
-    // A hook that notes its name when it runs.
-    ShellHooks::Step recorded(const QString& name) {
+    // A step that notes its name when it runs.
+    std::function<QCoro::Task<void>()> recorded(const QString& name) {
         return [this, name]() -> QCoro::Task<void> {
             calls.append(name);
             co_return;
@@ -46,27 +48,28 @@ protected:
 };
 
 TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
-    ShellHooks& hooks = ShellHooks::instance();
-    hooks.supaFlowInitialize = recorded("supabase");
+    StartupServices services;
+    FeatureHooks& hooks = FeatureHooks::instance();
+    services.supaFlowInitialize = recorded("supabase");
     hooks.retryPendingTokenDelete = recorded("push token retry");
-    hooks.appStateInitialize = recorded("app state");
+    services.appStateInitialize = recorded("app state");
     hooks.homeWidgetSetup = [this](const QString& group) -> QCoro::Task<void> {
         calls.append("home widget " + group);
         co_return;
     };
     hooks.registerQuickAddCallback = recorded("quick-add callback");
-    hooks.exchangeRatesInit = recorded("exchange rates");
-    hooks.mainCurrencyInit = recorded("main currency");
-    hooks.syncDatabaseInitialize = recorded("sync init");
-    hooks.syncConnect = recorded("sync connect");
-    hooks.loggedIn = [] { return true; };
+    services.exchangeRatesInit = recorded("exchange rates");
+    services.mainCurrencyInit = recorded("main currency");
+    services.syncDatabaseInitialize = recorded("sync init");
+    services.syncConnect = recorded("sync connect");
+    services.loggedIn = [] { return true; };
     hooks.appUpdateConfigInitialize = recorded("app update config");
     hooks.pendingChatQueueInitialize = recorded("pending chat queue");
     hooks.notificationCaptureStart = recorded("notification capture");
 
     LogCapture log;
     QQmlEngine engine;
-    runTask(runStartupSequence(engine));
+    runTask(runStartupSequence(engine, services));
 
     EXPECT_EQ(log.withPrefix("[startup]"), kStartupLines);
     EXPECT_EQ(calls, (QStringList{"supabase", "push token retry", "app state",
@@ -76,11 +79,11 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
 }
 
 TEST_F(StartupTest, SyncDatabaseStaysDisconnectedWithNobodySignedIn) {
-    ShellHooks& hooks = ShellHooks::instance();
-    hooks.syncDatabaseInitialize = recorded("sync init");
-    hooks.syncConnect = recorded("sync connect");
+    StartupServices services;
+    services.syncDatabaseInitialize = recorded("sync init");
+    services.syncConnect = recorded("sync connect");
     QQmlEngine engine;
-    runTask(runStartupSequence(engine));
+    runTask(runStartupSequence(engine, services));
     EXPECT_EQ(calls, QStringList{"sync init"});
 }
 
@@ -115,7 +118,7 @@ TEST_F(StartupTest, NotificationTapsOpenTransactionsOrGoToThePushService) {
     AppRouter router(notifier, rootRoute());
     router.attachView();
     QStringList pushPayloads;
-    ShellHooks::instance().handlePushNotificationTap = [&](const std::optional<QString>& payload) {
+    FeatureHooks::instance().handlePushNotificationTap = [&](const std::optional<QString>& payload) {
         if (!payload || !payload->startsWith("push:")) return false;
         pushPayloads.append(*payload);
         return true;
@@ -128,14 +131,14 @@ TEST_F(StartupTest, NotificationTapsOpenTransactionsOrGoToThePushService) {
     EXPECT_EQ(pushPayloads, QStringList{"push:not json"});
 
     // A launch from the reminder notification.
-    ShellHooks::instance().initLocalNotifications = [](ShellHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
+    FeatureHooks::instance().initLocalNotifications = [](FeatureHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
         co_return QStringLiteral("quickadd:transaction");
     };
     runTask(initQuickAddNotificationTaps());
     EXPECT_EQ(router.currentLocation(), "/transaction");
 
     // A failing plugin leaves the run without a tap handler, silently.
-    ShellHooks::instance().initLocalNotifications = [](ShellHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
+    FeatureHooks::instance().initLocalNotifications = [](FeatureHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
         throw std::runtime_error("no plugin");
         co_return std::nullopt;
     };
@@ -143,24 +146,22 @@ TEST_F(StartupTest, NotificationTapsOpenTransactionsOrGoToThePushService) {
 }
 
 TEST_F(StartupTest, WaitForDeepLinkAnswersFromTheInvitationFlags) {
-    bool wallet = false;
-    bool challenge = false;
-    ShellHooks::instance().walletInvitePending = [&] { return wallet; };
-    ShellHooks::instance().challengeInvitePending = [&] { return challenge; };
+    FFAppState::install(FFAppState::createFresh());
+    FFAppState& state = FFAppState::instance();
 
     QElapsedTimer timer;
     timer.start();
     EXPECT_FALSE(runTask(waitForDeepLink()));
     EXPECT_GE(timer.elapsed(), 1400);  // it kept looking for the whole 1.5 s
 
-    challenge = true;
+    state.setChallengeInvitePending(true);
     timer.restart();
     EXPECT_TRUE(runTask(waitForDeepLink()));
     EXPECT_LT(timer.elapsed(), 100);  // no wait once a flag is set
 
     // A flag set while waiting ends the wait at the next look.
-    challenge = false;
-    QTimer::singleShot(250, [&] { wallet = true; });
+    state.setChallengeInvitePending(false);
+    QTimer::singleShot(250, [&] { state.setWalletInvitePending(true); });
     EXPECT_TRUE(runTask(waitForDeepLink()));
 }
 

@@ -14,7 +14,7 @@
 #include "platform/analytics/analytics_sink.h"
 #include "platform/reduce_motion/reduce_motion.h"
 #include "qml_test_helper.h"
-#include "startup/shell_hooks.h"
+#include "startup/feature_hooks.h"
 #include "screenshot_path.h"
 
 // The real app window with the real router and root, offscreen, for a user who is not
@@ -23,7 +23,7 @@ class SignedOutAppTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        ShellHooks::reset();
+        FeatureHooks::reset();
         AnalyticsSink::install(std::make_unique<AnalyticsSink>(root() + QStringLiteral("/analytics.jsonl")));
         FFAppState::install(FFAppState::createFresh());
         runTask(FFAppState::instance().initializePersistedState());
@@ -36,7 +36,7 @@ protected:
         ui.reset();
         app.reset();
         appNavigatorKey().detach();
-        ShellHooks::reset();
+        FeatureHooks::reset();
         FFAppState::install(nullptr);
         AnalyticsSink::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));

@@ -11,34 +11,6 @@ SupabaseUserPtr& currentUserSlot() {
     return user;
 }
 
-std::optional<QString>& currentJwtTokenSlot() {
-    static std::optional<QString> token;
-    return token;
-}
-
-// The token feed follows the backend client it was made for; a client put in place
-// later (a test's) gets a feed of its own.
-struct TokenFeed {
-    StreamController<std::optional<QString>> controller{{.broadcast = true, .replayLatest = false}};
-    Subscription<AuthState> upstream;
-    QPointer<BackendClient> client;
-};
-
-TokenFeed& tokenFeed() {
-    static TokenFeed feed;
-    BackendClient& client = SupaFlow::client();
-    if (feed.client.data() != &client) {
-        feed.client = &client;
-        feed.upstream = client.onAuthStateChange().listen([](const AuthState& state) {
-            std::optional<QString> token;
-            if (state.session) token = state.session->accessToken;
-            currentJwtTokenSlot() = token;
-            feed.controller.add(token);
-        });
-    }
-    return feed;
-}
-
 }  // namespace
 
 SupabaseUserPtr currentUser() { return currentUserSlot(); }
@@ -61,11 +33,35 @@ bool loggedIn() {
     return user && user->signedIn();
 }
 
-std::optional<QString> currentJwtToken() { return currentJwtTokenSlot(); }
+std::optional<QString> currentJwtToken() {
+    try {
+        const std::optional<AuthSession> session = SupaFlow::client().currentSession();
+        if (session) return session->accessToken;
+    } catch (const std::logic_error&) {
+        // The backend client is not set up yet: no session, no token.
+    }
+    return std::nullopt;
+}
 
-Stream<std::optional<QString>> jwtTokenStream() { return tokenFeed().controller.stream(); }
+Stream<std::optional<QString>> jwtTokenStream() {
+    // One feed for the process; it follows the backend client it was made for, and a
+    // client put in place later (a test's) gets a feed of its own.
+    struct TokenFeed {
+        StreamController<std::optional<QString>> controller{{.broadcast = true, .replayLatest = false}};
+        Subscription<AuthState> upstream;
+        QPointer<BackendClient> client;
+    };
+    static TokenFeed feed;
+    BackendClient& client = SupaFlow::client();
+    if (feed.client.data() != &client) {
+        feed.client = &client;
+        feed.upstream = client.onAuthStateChange().listen([](const AuthState& state) {
+            feed.controller.add(state.session ? std::optional<QString>(state.session->accessToken) : std::nullopt);
+        });
+    }
+    return feed.controller.stream();
+}
 
 void resetCurrentUserForTesting() {
     currentUserSlot().reset();
-    currentJwtTokenSlot().reset();
 }

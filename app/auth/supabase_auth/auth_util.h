@@ -11,18 +11,21 @@
 SupabaseUserPtr currentUser();
 void setCurrentUser(SupabaseUserPtr user);
 
-// "" (or false) when there is no current user or it has no such value.
+// The current-user object's values: "" (or false) when there is no current user or it
+// has no such value. The object is made from the backend client's session, the one
+// source of who is signed in (`signedInUserId`), at the moments set out above; before the
+// root's user stream has made one, these read as nobody even with a kept session.
 QString currentUserUid();
 QString currentUserEmail();
 // Display names are not carried: always "".
 QString currentUserDisplayName();
 bool loggedIn();
 
-// The access token of the latest auth state's session; none without a session.
-// Kept current while someone listens to jwtTokenStream.
+// The access token of the backend client's current session (the one source of the
+// token: every auth state carries that session); none without a session.
 std::optional<QString> currentJwtToken();
-// The process-wide broadcast stream of access tokens, made on first use.
+// A broadcast stream of the access token of every auth state (none without a session).
 Stream<std::optional<QString>> jwtTokenStream();
 
-// Tests start from "nobody signed in, no token seen".
+// Tests start from "no current user yet".
 void resetCurrentUserForTesting();

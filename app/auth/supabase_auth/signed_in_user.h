@@ -2,6 +2,8 @@
 
 #include <QString>
 
-// The id of the user of the backend client's current session; empty when nobody is
-// signed in (or the backend client is not set up yet).
+// Who is signed in: the user of the backend client's current session, the one source
+// of the user id. Empty when nobody is (or the backend client is not set up yet). The
+// current-user object (`currentUserUid`) is made from this session's user, at the
+// moments its own rules fix; everything else asks here.
 QString signedInUserId();

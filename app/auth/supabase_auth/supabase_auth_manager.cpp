@@ -5,6 +5,7 @@
 #include "auth/supabase_auth/auth_util.h"
 #include "auth/supabase_auth/email_auth.h"
 #include "auth/supabase_auth/google_auth.h"
+#include "auth/supabase_auth/sign_out_cleanup.h"
 #include "backend/supabase/supa_flow.h"
 #include "kivo/nav/app_state_notifier.h"
 #include "kivo/presenter/app_presenter.h"
@@ -13,14 +14,13 @@
 #include "platform/analytics/crash_reporter.h"
 #include "platform/backend_client/backend_error.h"
 #include "platform/build_settings/build_settings.h"
-#include "startup/shell_hooks.h"
 
 namespace {
 
 const QString kTag = QStringLiteral("[auth]");
 
 // Sign-out's clean-up steps never stop the sign-out.
-QCoro::Task<void> runCleanupStep(ShellHooks::Step step, QString name) {
+QCoro::Task<void> runCleanupStep(SignOutCleanupHooks::Step step, QString name) {
     try {
         co_await step();
     } catch (const std::exception& e) {
@@ -104,7 +104,7 @@ QCoro::Task<bool> SupabaseAuthManager::updatePassword(QString newPassword, QPoin
 }
 
 QCoro::Task<void> SupabaseAuthManager::signOut() {
-    const ShellHooks& hooks = ShellHooks::instance();
+    const SignOutCleanupHooks& hooks = SignOutCleanupHooks::instance();
     co_await runCleanupStep(hooks.clearWidgetData, QStringLiteral("widget data clear"));
     co_await runCleanupStep(hooks.clearBudgetWidget, QStringLiteral("budget widget clear"));
     // The push token goes while the session can still prove whose it is.

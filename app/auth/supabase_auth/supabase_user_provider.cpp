@@ -4,6 +4,7 @@
 
 #include "app_state.h"
 #include "auth/supabase_auth/auth_util.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/supabase/supa_flow.h"
 
 namespace {
@@ -35,7 +36,7 @@ private:
     void listen() {
         // A session kept on the device is a signed-in user from the first value on: a
         // leading signed-out value would close that user's local database at every start.
-        const bool nobodySignedIn = !loggedIn() && !SupaFlow::client().currentSession();
+        const bool nobodySignedIn = !loggedIn() && signedInUserId().isEmpty();
         if (nobodySignedIn) deliver(std::nullopt, /*realState=*/false);
         upstream_ = SupaFlow::client().onAuthStateChange().listen([this](const AuthState& state) { hold(state); });
     }

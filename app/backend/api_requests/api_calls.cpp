@@ -96,10 +96,8 @@ QCoro::Task<QString> userBearerToken() {
     try {
         BackendClient& client = SupaFlow::client();
         key = client.anonKey();
-        if (!client.currentSession()) co_return key;
         co_await client.ensureFreshSession(60);
-        const auto session = client.currentSession();
-        co_return session && !session->accessToken.isEmpty() ? session->accessToken : key;
+        co_return client.bearerToken();
     } catch (const std::exception&) {
         co_return key;
     }

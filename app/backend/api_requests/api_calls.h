@@ -13,8 +13,8 @@ QString serializeJsonList(const std::optional<QVariantList>& list);
 QString serializeJsonValue(const QVariant& value);
 // The "x-region" of the device's zone, looked up once per process; nothing for most zones.
 QCoro::Task<std::optional<QString>> forcedEdgeRegion();
-// The signed-in user's access token (refreshed when it runs out within 60 s), else the
-// project key.
+// The backend client's bearer token (the signed-in user's access token, else the project
+// key), after refreshing a session that runs out within 60 s.
 QCoro::Task<QString> userBearerToken();
 
 struct AddTransactionCurrentCall {

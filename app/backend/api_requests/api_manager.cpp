@@ -1,6 +1,6 @@
 #include "backend/api_requests/api_manager.h"
 
-#include "kivo/util/signal_gate.h"
+#include "backend/supabase/supa_flow.h"
 
 #include <QHttpMultiPart>
 #include <QJsonArray>
@@ -10,8 +10,6 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
-#include <qcoro/qcoronetworkreply.h>
-#include <qcoro/qcorosignal.h>
 
 namespace {
 
@@ -70,8 +68,7 @@ QString decodeBody(const QByteArray& body, const QString& contentType) {
 
 }  // namespace
 
-StreamedResponse::StreamedResponse(std::unique_ptr<QNetworkAccessManager> network, QNetworkReply* reply)
-    : network_(std::move(network)), reply_(reply), context_(std::make_unique<QObject>()) {}
+StreamedResponse::StreamedResponse(QNetworkReply* reply) : reply_(reply), context_(std::make_unique<QObject>()) {}
 
 StreamedResponse::~StreamedResponse() {
     context_.reset();
@@ -90,7 +87,7 @@ Stream<ResponseStreamMessage> StreamedResponse::messages(int idleLimitMs) {
         idle->setInterval(idleLimitMs);
         QObject::connect(idle, &QTimer::timeout, ctx, [this] {
             reader_.fail(std::make_exception_ptr(std::runtime_error("event stream idle time-out")));
-            reply_->abort();
+            if (reply_) reply_->abort();
         });
     }
     auto pump = [this, idle] {
@@ -107,11 +104,18 @@ Stream<ResponseStreamMessage> StreamedResponse::messages(int idleLimitMs) {
     };
     // Bytes that came before anyone listened are handed on first.
     QTimer::singleShot(0, ctx, [this, pump, end] {
+        if (!reply_) {
+            reader_.fail(std::make_exception_ptr(std::runtime_error("the backend client went away")));
+            return;
+        }
         pump();
         if (reply_->isFinished()) end();
         else {
             QObject::connect(reply_, &QNetworkReply::readyRead, context_.get(), pump);
             QObject::connect(reply_, &QNetworkReply::finished, context_.get(), end);
+            QObject::connect(reply_, &QObject::destroyed, context_.get(), [this] {
+                reader_.fail(std::make_exception_ptr(std::runtime_error("the backend client went away")));
+            });
         }
     });
     return reader_.messages();
@@ -220,32 +224,19 @@ QCoro::Task<ApiCallResponse> ApiManager::send(QByteArray method, QString url, Ap
         request.setRawHeader(name.toUtf8(), value.toUtf8());
     }
 
+    BackendClient& client = SupaFlow::client();
     if (streaming) {
         if (type == BodyType::MULTIPART) throw std::invalid_argument("a streamed body must be text");
-        auto network = std::make_unique<QNetworkAccessManager>();
-        QNetworkReply* reply = network->sendCustomRequest(request, method, payload);
-        // Until the status and headers are in (or the request failed), without a time limit.
-        if (!reply->isFinished() && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
-            // Whichever comes first opens the gate.
-            SignalGate gate;
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, &gate, &SignalGate::open);
-            QObject::connect(reply, &QNetworkReply::finished, &gate, &SignalGate::open);
-            co_await qCoro(&gate, &SignalGate::opened);
-        }
+        QNetworkReply* reply = co_await client.openStreamed(request, method, payload);
         ApiCallResponse r;
         r.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (r.statusCode == 0) {
-            const std::string reason = reply->errorString().toStdString();
-            reply->deleteLater();
-            throw std::runtime_error(reason);
-        }
         r.headers = headersOf(reply);
         r.jsonBody = QJsonValue::Null;
-        r.streamedResponse = std::make_shared<StreamedResponse>(std::move(network), reply);
+        r.streamedResponse = std::make_shared<StreamedResponse>(reply);
         co_return r;
     }
 
-    QNetworkReply* reply = nullptr;
+    BackendReply reply;
     if (type == BodyType::MULTIPART) {
         auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         QList<QPair<QString, FFUploadedFile>> files;
@@ -272,17 +263,13 @@ QCoro::Task<ApiCallResponse> ApiManager::send(QByteArray method, QString url, Ap
             part.setBody(file.bytes);
             multipart->append(part);
         }
-        reply = network_.sendCustomRequest(request, method, multipart);
-        multipart->setParent(reply);
+        reply = co_await client.exchange(request, method, multipart);
     } else {
-        reply = network_.sendCustomRequest(request, method, payload);
+        reply = co_await client.exchange(request, method, payload);
     }
-    co_await reply;
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
     HttpResponse response;
-    response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (response.statusCode == 0) throw std::runtime_error(reply->errorString().toStdString());
-    response.headers = headersOf(reply);
-    response.body = reply->readAll();
+    response.statusCode = reply.status;
+    response.headers = reply.headers;
+    response.body = reply.body;
     co_return ApiCallResponse::fromHttpResponse(response);
 }

@@ -7,9 +7,9 @@
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <exception>
@@ -31,7 +31,7 @@ struct HttpResponse {
 // someone listens; destroying it or cancelling the listener stops reading.
 class StreamedResponse {
 public:
-    StreamedResponse(std::unique_ptr<QNetworkAccessManager> network, QNetworkReply* reply);
+    explicit StreamedResponse(QNetworkReply* reply);
     ~StreamedResponse();
     StreamedResponse(const StreamedResponse&) = delete;
     StreamedResponse& operator=(const StreamedResponse&) = delete;
@@ -41,8 +41,8 @@ public:
     Stream<ResponseStreamMessage> messages(int idleLimitMs = 0);
 
 private:
-    std::unique_ptr<QNetworkAccessManager> network_;
-    QNetworkReply* reply_;
+    // Gone with the backend client that sent it, should that go first.
+    QPointer<QNetworkReply> reply_;
     ServerSentEventReader reader_;
     std::unique_ptr<QObject> context_;
 };
@@ -66,6 +66,8 @@ using ApiParam = std::variant<std::monostate, QString, qint64, double, bool, FFU
 using ApiHeaders = QList<QPair<QString, QString>>;
 using ApiParams = QList<QPair<QString, ApiParam>>;
 
+// Calls to backend functions and other addresses, sent through the backend client's
+// network stack exactly as built here (the call's own headers, no others).
 class ApiManager {
 public:
     static ApiManager& instance();
@@ -84,6 +86,4 @@ private:
     ApiManager() = default;
     QCoro::Task<ApiCallResponse> send(QByteArray method, QString url, ApiHeaders headers, ApiParams params,
                                       std::optional<QString> body, std::optional<BodyType> bodyType, bool streaming);
-
-    QNetworkAccessManager network_;
 };

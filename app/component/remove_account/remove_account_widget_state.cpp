@@ -13,7 +13,7 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/log.h"
 #include "services/connectivity/connectivity_service.h"
-#include "startup/shell_hooks.h"
+#include "services/powersync/power_sync_service.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ QCoro::Task<QString> deletionToken() {
 
 QCoro::Task<void> removeThisDevicesCopy(QString userId) {
     try {
-        co_await ShellHooks::instance().removeLocalUserData(userId);
+        co_await PowerSyncService::instance().removeLocalData(userId);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("local data of the deleted account not removed: ") + QString::fromUtf8(e.what()));
     }

@@ -2,9 +2,11 @@
 
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
+#include "kivo/util/signal_gate.h"
 #include "platform/backend_client/backend_error.h"
 
 #include <QDateTime>
+#include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -82,18 +84,53 @@ QCoro::Task<BackendReply> BackendClient::send(const QByteArray& method, const QS
     if (!body.isEmpty() && !headers.contains("Content-Type"))
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (timeoutMs > 0) request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = network_.sendCustomRequest(request, method, body);
-    co_await reply;
+    co_return co_await exchange(std::move(request), method, body);
+}
+
+namespace {
+
+// The whole reply of a finished request; status 0 (no answer) throws.
+BackendReply readWhole(QNetworkReply* reply) {
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
     BackendReply result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (result.status == 0) {
-        throw BackendError(0, QStringLiteral("network"), reply->errorString());
-    }
+    if (result.status == 0) throw BackendError(0, QStringLiteral("network"), reply->errorString());
     for (const auto& [name, value] : reply->rawHeaderPairs())
         result.headers.insert(QString::fromUtf8(name).toLower(), QString::fromUtf8(value));
     result.body = reply->readAll();
-    co_return result;
+    return result;
+}
+
+}  // namespace
+
+QCoro::Task<BackendReply> BackendClient::exchange(QNetworkRequest request, QByteArray method, QByteArray body) {
+    QNetworkReply* reply = network_.sendCustomRequest(request, method, body);
+    co_await reply;
+    co_return readWhole(reply);
+}
+
+QCoro::Task<BackendReply> BackendClient::exchange(QNetworkRequest request, QByteArray method, QHttpMultiPart* multipart) {
+    QNetworkReply* reply = network_.sendCustomRequest(request, method, multipart);
+    multipart->setParent(reply);
+    co_await reply;
+    co_return readWhole(reply);
+}
+
+QCoro::Task<QNetworkReply*> BackendClient::openStreamed(QNetworkRequest request, QByteArray method, QByteArray body) {
+    QNetworkReply* reply = network_.sendCustomRequest(request, method, body);
+    if (!reply->isFinished() && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+        // Whichever comes first opens the gate.
+        SignalGate gate;
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &gate, &SignalGate::open);
+        QObject::connect(reply, &QNetworkReply::finished, &gate, &SignalGate::open);
+        co_await qCoro(&gate, &SignalGate::opened);
+    }
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0) {
+        const QString reason = reply->errorString();
+        reply->deleteLater();
+        throw BackendError(0, QStringLiteral("network"), reason);
+    }
+    co_return reply;
 }
 
 QCoro::Task<QJsonValue> BackendClient::execute(PostgrestQuery query) {

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -26,6 +27,9 @@ struct BackendReply {
 // ("/auth/v1"), storage ("/storage/v1") and functions ("/functions/v1"). Every request
 // carries the project key, the "X-Client-Info" header and the signed-in user's access
 // token, refreshed first when it is about to run out.
+class QHttpMultiPart;
+class QNetworkReply;
+
 class BackendClient : public QObject {
     Q_OBJECT
 public:
@@ -82,6 +86,16 @@ public:
     // A raw request to a path below the base address ("/functions/v1/x").
     QCoro::Task<BackendReply> send(const QByteArray& method, const QString& path, const QByteArray& body = {},
                                    QMap<QByteArray, QByteArray> headers = {}, int timeoutMs = 0);
+
+    // The process's one way onto the network: a request exactly as given (any address,
+    // no header added), its reply read whole. A request that gets no answer throws a
+    // BackendError with status 0. The multipart body is taken over.
+    QCoro::Task<BackendReply> exchange(QNetworkRequest request, QByteArray method, QByteArray body);
+    QCoro::Task<BackendReply> exchange(QNetworkRequest request, QByteArray method, QHttpMultiPart* multipart);
+    // The same, for a reply read as it arrives: handed over once its status and headers
+    // are in (or it failed), without a time limit. The reply belongs to the caller; it
+    // goes when this client goes.
+    QCoro::Task<QNetworkReply*> openStreamed(QNetworkRequest request, QByteArray method, QByteArray body);
 
 signals:
     void refreshFinished();
