@@ -164,10 +164,18 @@ TEST_F(AppShellQmlTest, EscapeBackKeyAndMouseBackButtonPop) {
     startTask(showAppNoticeDialog(QStringLiteral("Notice")), QStringLiteral("[test]"));
     ui.settle(300);
     ASSERT_NE(AppPresenter::instance().currentDialog(), nullptr);
+    // Each back action closes the open dialog first, never the page under it.
     ui.pressKey(Qt::Key_Escape);
+    ui.settle(400);
+    EXPECT_EQ(AppPresenter::instance().currentDialog(), nullptr) << "Escape left the dialog open";
+    EXPECT_EQ(depth(), 2) << "the page under the dialog was left on Escape";
+    startTask(showAppNoticeDialog(QStringLiteral("Notice")), QStringLiteral("[test]"));
+    ui.settle(300);
+    ASSERT_NE(AppPresenter::instance().currentDialog(), nullptr);
     QTest::mouseClick(ui.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
     ui.settle(400);
-    EXPECT_EQ(depth(), 2) << "the page under the dialog was left";
+    EXPECT_EQ(AppPresenter::instance().currentDialog(), nullptr) << "the back button left the dialog open";
+    EXPECT_EQ(depth(), 2) << "the page under the dialog was left on the back button";
     if (DialogRequest* dialog = AppPresenter::instance().currentDialog()) dialog->dismiss();
     ui.settle(300);
     ui.pressKey(Qt::Key_Escape);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QRegularExpression>
 #include <QSet>
@@ -131,8 +132,37 @@ QQuickItem* QmlTestHelper::findShown(const QString& objectName) const {
     return walk(window_->contentItem());
 }
 
+namespace {
+
+// A page still coming in takes no taps (the stack view holds input while it moves
+// pages), and an item still sliding would be tapped where it was. On a loaded machine
+// the entrance outlasts any fixed settle, so a tap waits for both to end.
+bool anyStackViewBusy(QQuickItem* root) {
+    if (root->inherits("QQuickStackView") && root->property("busy").toBool()) return true;
+    for (QQuickItem* child : root->childItems())
+        if (anyStackViewBusy(child)) return true;
+    return false;
+}
+
+void waitUntilStill(QPointer<QQuickItem> item, QQuickItem* windowRoot) {
+    QElapsedTimer clock;
+    clock.start();
+    QPointF last = item->mapToScene(QPointF());
+    while (clock.elapsed() < 5000) {
+        QTest::qWait(30);
+        if (!item) return;
+        const QPointF now = item->mapToScene(QPointF());
+        const bool still = now == last;
+        last = now;
+        if (still && !anyStackViewBusy(windowRoot)) return;
+    }
+}
+
+}  // namespace
+
 void QmlTestHelper::click(QQuickItem* item) {
     if (!item) throw std::invalid_argument("click on a missing item");
+    if (window_) waitUntilStill(item, window_->contentItem());
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(static_cast<QWindow*>(window_), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     settle();
