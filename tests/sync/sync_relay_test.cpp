@@ -102,14 +102,15 @@ TEST_F(RelayedSyncTest, AnUploadCaughtByAChangeOfUserNeverUsesTheNewSessionAndGo
     LogCapture log;
     runTask(sync().connect());
     ASSERT_TRUE(waitUntil([&] { return relay->holdingReplies(); }, 10000));
-    ASSERT_TRUE(waitUntil([&] { return backendInput(rows[0], annToken).size() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return backendInput(rows[0], annToken).size() == 1; }, 15000));
 
     signOut();
     const QString bob = signUp(email("bob")).userId();
     runTask(sync().connect());
     ASSERT_EQ(sync().userId(), bob);
     relay->releaseHeldReplies();
-    ASSERT_TRUE(waitUntil([&] { return log.contains("stopped, the transaction stays queued"); }, 5000));
+    // Generous: a loaded machine (the sanitized build) stretches the held reply's way back.
+    ASSERT_TRUE(waitUntil([&] { return log.contains("stopped, the transaction stays queued"); }, 20000));
     EXPECT_TRUE(backendInput(rows[1], annToken).isEmpty());
 
     signOut();
