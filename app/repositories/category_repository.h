@@ -5,22 +5,28 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "repositories/local_mirror.h"
-#include "repositories/repository_registry.h"
 
 #include "backend/schema/structs/category_data_struct.h"
 #include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/category_view.h"
+#include "repositories/category_local_source.h"
+#include "repositories/category_remote_source.h"
+#include "repositories/repository_registry.h"
+#include "repositories/source_selector.h"
 
 // Categories: the backend table category and view category_view, or the local table
-// when "category" is local-first. Also makes sure every wallet has its two
+// when "category" is local-first. Writes go to the backend first and are then repeated
+// locally. Also makes sure every wallet has its two
 // "Uncategorised" categories, and seeds the categories of a new wallet.
 class CategoryRepository {
 public:
     explicit CategoryRepository(RepositoryRegistry& registry);
+    // With a remote source of the caller's (a test's fake).
+    CategoryRepository(RepositoryContext context, std::unique_ptr<CategoryRemoteSource> remote);
 
     using ApplyQuery = SupabaseTable<CategoryRow>::ApplyQuery;
 
@@ -45,14 +51,11 @@ public:
                                               QString userId, qint64 walletId);
 
 private:
-    bool localFirst() const;
-    QCoro::Task<QList<CategoryRow>> queryForWalletOnline(qint64 walletId, QString type, int timeoutMs);
     QCoro::Task<bool> ensureUncategorisedOnce(qint64 walletId, QString userId, QString title);
     QCoro::Task<void> seedType(QString type, QList<CategoryDataStruct> categories, QString title, QString userId,
                                qint64 walletId);
 
     static QHash<qint64, QFuture<bool>>& ensureInFlight();
 
-    RepositoryContext context_;
-    LocalMirror mirror_;
+    SourceSelector<CategorySource, CategoryLocalSource, CategoryRemoteSource> sources_;
 };

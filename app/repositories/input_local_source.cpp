@@ -10,7 +10,7 @@
 #include "platform/sync_client/sync_schema.h"
 #include "repositories/local_database.h"
 #include "repositories/local_sql.h"
-#include "repositories/repository_stream.h"
+#include "repositories/source_watches.h"
 
 namespace {
 
@@ -154,16 +154,10 @@ QCoro::Task<QList<InputViewRow>> InputLocalSource::queryView(InputViewFilter fil
 }
 
 Stream<QList<InputViewRow>> InputLocalSource::watchView(InputViewFilter filter) {
-    using Out = RepositoryStream<QList<InputViewRow>>;
-    if (noIds(filter)) return Out::just({});
+    if (noIds(filter)) return RepositoryStream<QList<InputViewRow>>::just({});
     const ViewStatement s = viewStatement(filter);
-    Stream<SqlRows> source = database_.db().watch(s.sql, s.args, kInputViewTables);
-    return Out::create([source](Out::Ptr out) -> QCoro::Task<void> {
-        std::function<QCoro::Task<std::optional<QList<InputViewRow>>>(SqlRows)> map =
-            [](SqlRows rows) -> QCoro::Task<std::optional<QList<InputViewRow>>> { co_return viewRowsFromSqlite(rows); };
-        out->follow(source, std::move(map));
-        co_return;
-    });
+    std::function<QList<InputViewRow>(const SqlRows&)> convert = viewRowsFromSqlite;
+    return localWatch(database_.db().watch(s.sql, s.args, kInputViewTables), std::move(convert));
 }
 
 QCoro::Task<std::optional<InputRow>> InputLocalSource::queryOne(QString key, QJsonValue value) {

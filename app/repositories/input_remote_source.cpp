@@ -3,8 +3,7 @@
 #include <QJsonArray>
 
 #include "backend/supabase/database/supa_serialize.h"
-#include "repositories/repository_changes.h"
-#include "repositories/repository_stream.h"
+#include "repositories/source_watches.h"
 
 namespace {
 
@@ -51,21 +50,8 @@ QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryView(InputViewFilter fi
 }
 
 Stream<QList<InputViewRow>> InputRemoteSource::watchView(InputViewFilter filter) {
-    using Out = RepositoryStream<QList<InputViewRow>>;
-    Stream<int> ticks = changes_.ticks(QStringLiteral("input"));
-    return Out::create([this, filter, ticks](Out::Ptr out) -> QCoro::Task<void> {
-        std::function<QCoro::Task<std::optional<QList<InputViewRow>>>(int)> read =
-            [this, filter](int) -> QCoro::Task<std::optional<QList<InputViewRow>>> {
-            try {
-                co_return co_await queryView(filter);
-            } catch (const std::exception&) {
-                // Nothing to show this time; the next write reads again.
-                co_return std::nullopt;
-            }
-        };
-        out->follow(ticks, std::move(read));
-        co_return;
-    });
+    std::function<QCoro::Task<QList<InputViewRow>>()> read = [this, filter] { return queryView(filter); };
+    return backendWatch(changes_, QStringLiteral("input"), std::move(read));
 }
 
 QCoro::Task<std::optional<InputRow>> InputRemoteSource::queryOne(QString key, QJsonValue value) {

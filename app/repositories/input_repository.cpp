@@ -5,9 +5,7 @@
 
 #include "kivo/custom_functions/local_day_start.h"
 #include "platform/analytics/dovra_analytics.h"
-#include "repositories/local_mirror.h"
 #include "repositories/local_sql.h"
-#include "repositories/upgradable_stream.h"
 
 namespace {
 
@@ -36,9 +34,7 @@ InputRepository::InputRepository(RepositoryRegistry& registry)
     : InputRepository(registry.contextFor(kTable), std::make_unique<InputRemoteSource>(registry.changes())) {}
 
 InputRepository::InputRepository(RepositoryContext context, std::unique_ptr<InputRemoteSource> remote)
-    : context_(std::move(context)),
-      local_(std::make_unique<InputLocalSource>(*context_.local)),
-      remote_(std::move(remote)) {}
+    : sources_(std::move(context), std::move(remote)) {}
 
 const QStringList& InputRepository::localColumns() { return InputLocalSource::columns(); }
 QVariant InputRepository::toSqlite(const QString& column, const QJsonValue& value) {
@@ -53,11 +49,6 @@ std::optional<InputRepository::LocalWhere> InputRepository::localWhereClause(con
 
 void InputRepository::setMilestoneRecheck(std::function<void()> recheck) { milestoneRecheck() = std::move(recheck); }
 
-InputSource& InputRepository::source() const {
-    if (context_.localFirst()) return *local_;
-    return *remote_;
-}
-
 InputViewFilter InputRepository::viewFilter(QDateTime start, QDateTime end, WalletIds walletIds) const {
     InputViewFilter filter;
     filter.start = start;
@@ -65,16 +56,6 @@ InputViewFilter InputRepository::viewFilter(QDateTime start, QDateTime end, Wall
     filter.ids = walletIds;
     return filter;
 }
-
-QCoro::Task<void> InputRepository::mirror(std::function<QCoro::Task<void>(InputLocalSource&)> copy) {
-    InputLocalSource* local = local_.get();
-    std::function<QCoro::Task<void>(SyncDatabase&)> action = [local, copy](SyncDatabase&) -> QCoro::Task<void> {
-        co_await copy(*local);
-    };
-    co_await LocalMirror(context_, kTable).run(std::move(action));
-}
-
-void InputRepository::afterWrite() { context_.changes->wrote(kTable); }
 
 void InputRepository::flagMilestoneRecheck(const QJsonObject& data) {
     for (const char* key : {"savings_id", "debt_id", "linking_savings_id", "linking_debt_id"}) {
@@ -91,18 +72,14 @@ void InputRepository::flagMilestoneRecheck(const QJsonObject& data) {
 QCoro::Task<QList<InputViewRow>> InputRepository::queryInputView(QDateTime start, QDateTime end, WalletIds walletIds) {
     InputViewFilter filter = viewFilter(start, end, walletIds);
     filter.withoutZeroAmounts = true;
-    co_return co_await source().queryView(filter);
+    co_return co_await sources_.current().queryView(filter);
 }
 
 Stream<QList<InputViewRow>> InputRepository::watchInputView(QDateTime start, QDateTime end, WalletIds walletIds) {
     InputViewFilter filter = viewFilter(start, end, walletIds);
     filter.withoutZeroAmounts = true;
-    if (context_.localFirst()) return local_->watchView(filter);
-    InputLocalSource* local = local_.get();
-    InputRemoteSource* remote = remote_.get();
-    std::function<Stream<QList<InputViewRow>>()> fromBackend = [remote, filter] { return remote->watchView(filter); };
-    std::function<Stream<QList<InputViewRow>>()> fromLocal = [local, filter] { return local->watchView(filter); };
-    return upgradableStream(*context_.local, context_.localFirst, true, std::move(fromBackend), std::move(fromLocal));
+    std::function<Stream<QList<InputViewRow>>(InputSource&)> open = [filter](InputSource& s) { return s.watchView(filter); };
+    return sources_.watch(std::move(open), true);
 }
 
 QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewByCategories(QList<qint64> categoryIds, QDateTime start,
@@ -110,7 +87,7 @@ QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewByCategories(QLi
     if (categoryIds.isEmpty()) co_return QList<InputViewRow>{};
     InputViewFilter filter = viewFilter(start, end, categoryIds);
     filter.idColumn = QStringLiteral("category_id");
-    co_return co_await source().queryView(filter);
+    co_return co_await sources_.current().queryView(filter);
 }
 
 QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewBySubcategories(QDateTime start, QDateTime end,
@@ -118,7 +95,7 @@ QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewBySubcategories(
     if (subcategoryIds.isEmpty()) co_return QList<InputViewRow>{};
     InputViewFilter filter = viewFilter(start, end, subcategoryIds);
     filter.idColumn = QStringLiteral("subcategory_id");
-    co_return co_await source().queryView(filter);
+    co_return co_await sources_.current().queryView(filter);
 }
 
 QCoro::Task<QList<InputViewRow>> InputRepository::searchInputView(QString text, WalletIds walletIds,
@@ -127,32 +104,32 @@ QCoro::Task<QList<InputViewRow>> InputRepository::searchInputView(QString text, 
     InputViewFilter filter = viewFilter(start.value_or(localDayStart(QDate(2020, 1, 1))),
                                         end.value_or(localDayStart(QDate(2030, 12, 31))), walletIds);
     filter.text = text;
-    co_return co_await source().queryView(filter);
+    co_return co_await sources_.current().queryView(filter);
 }
 
-bool InputRepository::searchMatchesMemberName() const { return source().searchMatchesMemberName(); }
+bool InputRepository::searchMatchesMemberName() const { return sources_.current().searchMatchesMemberName(); }
 
 QCoro::Task<std::optional<InputRow>> InputRepository::queryByServerId(qint64 id) {
-    co_return co_await source().queryOne(QStringLiteral("id"), id);
+    co_return co_await sources_.current().queryOne(QStringLiteral("id"), id);
 }
 
 QCoro::Task<std::optional<InputRow>> InputRepository::queryByClientUuid(QString clientUuid) {
-    co_return co_await source().queryOne(QStringLiteral("client_uuid"), clientUuid);
+    co_return co_await sources_.current().queryOne(QStringLiteral("client_uuid"), clientUuid);
 }
 
 QCoro::Task<std::optional<QDateTime>> InputRepository::queryLatestTransferInDate(qint64 walletId) {
-    co_return co_await source().queryLatestTransferInDate(walletId);
+    co_return co_await sources_.current().queryLatestTransferInDate(walletId);
 }
 
 QCoro::Task<QList<InputRow>> InputRepository::queryRows(ApplyQuery filter) {
-    co_return co_await remote_->queryRows(std::move(filter));
+    co_return co_await sources_.remote().queryRows(std::move(filter));
 }
 
 // Writes
 
 QCoro::Task<InputRow> InputRepository::insert(QJsonObject data, QString source) {
-    const InputRow row = co_await this->source().insert(data);
-    afterWrite();
+    const InputRow row = co_await sources_.current().insert(data);
+    sources_.wrote();
     if (source != QLatin1String("import")) {
         const QJsonValue type = data.value(QStringLiteral("type"));
         DovraAnalytics::transactionAdded(source, type.isString() ? std::optional<QString>(type.toString()) : std::nullopt);
@@ -170,14 +147,14 @@ QCoro::Task<InputRow> InputRepository::insertOnlineMirrored(QJsonObject data, QS
         given.isString() && !given.toString().isEmpty() ? given.toString() : QUuid::createUuid().toString(QUuid::WithoutBraces);
     QJsonObject withUuid = data;
     withUuid.insert(QStringLiteral("client_uuid"), clientUuid);
-    const InputRow stored = co_await remote_->insert(withUuid);
+    const InputRow stored = co_await sources_.remote().insert(withUuid);
     QJsonObject local = withUuid;
     local.insert(QStringLiteral("server_id"), stored.data().value(QStringLiteral("id")));
     local.insert(QStringLiteral("created_at"), utcTimeText(stored.data().value(QStringLiteral("created_at"))));
     // The backend holds the row already: the local copy must not be uploaded again.
     std::function<QCoro::Task<void>(InputLocalSource&)> copy = [local](InputLocalSource& l) { return l.insertCopy(local); };
-    co_await mirror(std::move(copy));
-    afterWrite();
+    co_await sources_.mirror(std::move(copy));
+    sources_.wrote();
     if (source != QLatin1String("import")) {
         const QJsonValue type = data.value(QStringLiteral("type"));
         DovraAnalytics::transactionAdded(source, type.isString() ? std::optional<QString>(type.toString()) : std::nullopt,
@@ -188,45 +165,45 @@ QCoro::Task<InputRow> InputRepository::insertOnlineMirrored(QJsonObject data, QS
 }
 
 QCoro::Task<void> InputRepository::updateByServerId(qint64 id, QJsonObject data) {
-    co_await source().update(matchOf(QStringLiteral("id"), id), data);
-    afterWrite();
+    co_await sources_.current().update(matchOf(QStringLiteral("id"), id), data);
+    sources_.wrote();
 }
 
 QCoro::Task<QList<InputRow>> InputRepository::updateOnlineMirroredByServerId(qint64 id, QJsonObject data) {
     const QJsonObject match = matchOf(QStringLiteral("id"), id);
-    const QList<InputRow> changed = co_await remote_->updateReturningRows(match, data);
+    const QList<InputRow> changed = co_await sources_.remote().updateReturningRows(match, data);
     std::function<QCoro::Task<void>(InputLocalSource&)> copy = [match, data](InputLocalSource& l) {
         return l.updateCopy(match, data);
     };
-    co_await mirror(std::move(copy));
-    afterWrite();
+    co_await sources_.mirror(std::move(copy));
+    sources_.wrote();
     co_return changed;
 }
 
 QCoro::Task<void> InputRepository::updateByClientUuid(QString clientUuid, QJsonObject data) {
-    co_await source().update(matchOf(QStringLiteral("client_uuid"), clientUuid), data);
-    afterWrite();
+    co_await sources_.current().update(matchOf(QStringLiteral("client_uuid"), clientUuid), data);
+    sources_.wrote();
 }
 
 QCoro::Task<void> InputRepository::updateOnlineMirroredWhere(QJsonObject match, QJsonObject data) {
     if (!isSafeMatch(match) || data.isEmpty()) co_return;
-    co_await remote_->update(match, data);
+    co_await sources_.remote().update(match, data);
     std::function<QCoro::Task<void>(InputLocalSource&)> copy = [match, data](InputLocalSource& l) {
         return l.updateCopy(match, data);
     };
-    co_await mirror(std::move(copy));
-    afterWrite();
+    co_await sources_.mirror(std::move(copy));
+    sources_.wrote();
 }
 
 QCoro::Task<void> InputRepository::deleteByServerId(qint64 id) {
-    co_await source().remove(matchOf(QStringLiteral("id"), id));
-    afterWrite();
+    co_await sources_.current().remove(matchOf(QStringLiteral("id"), id));
+    sources_.wrote();
 }
 
 QCoro::Task<void> InputRepository::deleteTogetherByServerIds(QList<qint64> ids) {
     if (ids.isEmpty()) co_return;
-    co_await source().remove(matchOfIds(ids));
-    afterWrite();
+    co_await sources_.current().remove(matchOfIds(ids));
+    sources_.wrote();
 }
 
 QCoro::Task<void> InputRepository::deleteOnlineMirroredByServerId(qint64 id) {
@@ -239,13 +216,13 @@ QCoro::Task<void> InputRepository::deleteOnlineMirroredByServerIds(QList<qint64>
 
 QCoro::Task<void> InputRepository::deleteOnlineMirroredWhere(QJsonObject match) {
     if (!isSafeMatch(match)) co_return;
-    co_await remote_->remove(match);
+    co_await sources_.remote().remove(match);
     std::function<QCoro::Task<void>(InputLocalSource&)> copy = [match](InputLocalSource& l) { return l.removeCopy(match); };
-    co_await mirror(std::move(copy));
-    afterWrite();
+    co_await sources_.mirror(std::move(copy));
+    sources_.wrote();
 }
 
 QCoro::Task<void> InputRepository::deleteByClientUuid(QString clientUuid) {
-    co_await source().remove(matchOf(QStringLiteral("client_uuid"), clientUuid));
-    afterWrite();
+    co_await sources_.current().remove(matchOf(QStringLiteral("client_uuid"), clientUuid));
+    sources_.wrote();
 }

@@ -15,6 +15,7 @@
 #include "repositories/input_local_source.h"
 #include "repositories/input_remote_source.h"
 #include "repositories/repository_registry.h"
+#include "repositories/source_selector.h"
 
 // Transactions: the backend table input and view input_view, or their local
 // counterparts when "input" is local-first. New transactions may be written locally
@@ -83,15 +84,8 @@ public:
     static bool isSafeMatch(const QJsonObject& match);
 
 private:
-    // The source reads and writes go to: chosen here, once, for every method.
-    InputSource& source() const;
     InputViewFilter viewFilter(QDateTime start, QDateTime end, WalletIds walletIds) const;
-    // Repeats a backend write locally when "input" is local-first; never fails the write.
-    QCoro::Task<void> mirror(std::function<QCoro::Task<void>(InputLocalSource&)> copy);
-    void afterWrite();
     void flagMilestoneRecheck(const QJsonObject& data);
 
-    RepositoryContext context_;
-    std::unique_ptr<InputLocalSource> local_;
-    std::unique_ptr<InputRemoteSource> remote_;
+    SourceSelector<InputSource, InputLocalSource, InputRemoteSource> sources_;
 };

@@ -1,23 +1,28 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "repositories/local_mirror.h"
-#include "repositories/repository_registry.h"
-
 #include "backend/supabase/database/tables/profile.h"
 #include "kivo/util/stream.h"
-#include "platform/sync_client/sync_database.h"
+#include "repositories/profile_local_source.h"
+#include "repositories/profile_remote_source.h"
+#include "repositories/repository_registry.h"
+#include "repositories/source_selector.h"
 
 // The signed-in user's profile: the backend table profile, or the local copy when
 // "profile" is local-first. Profile updates go to the backend and reach the local
-// copy through mirrorRows.
+// copy through mirrorRows. Watches stay live either way: on the backend they read again
+// after every profile write made here.
 class ProfileRepository {
 public:
     explicit ProfileRepository(RepositoryRegistry& registry);
+    // With a remote source of the caller's (a test's fake).
+    ProfileRepository(RepositoryContext context, std::unique_ptr<ProfileRemoteSource> remote);
 
     QCoro::Task<std::optional<ProfileRow>> queryCurrent(QString userId);
     Stream<std::optional<ProfileRow>> watchCurrent(QString userId);
@@ -31,10 +36,5 @@ public:
     QCoro::Task<void> mirrorRows(QList<ProfileRow> rows);
 
 private:
-    bool localFirst() const;
-    QCoro::Task<void> upsertLocal(ProfileRow row);
-    static std::optional<ProfileRow> rowFromSqlite(const SqlRows& rows);
-
-    RepositoryContext context_;
-    LocalMirror mirror_;
+    SourceSelector<ProfileSource, ProfileLocalSource, ProfileRemoteSource> sources_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/category_repository.h"
+#include "repositories/chat_history_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
@@ -52,6 +53,7 @@ bool RepositoryRegistry::localFirst(const QString& table) const {
 
 RepositoryContext RepositoryRegistry::contextFor(const QString& table) {
     RepositoryContext context;
+    context.table = table;
     context.local = syncDatabase_.get();
     context.changes = &changes_;
     context.localFirst = [this, table] { return localFirst(table); };
@@ -70,6 +72,7 @@ CategoryRepository& RepositoryRegistry::category() { return lazily(category_, *t
 SubcategoryRepository& RepositoryRegistry::subcategory() { return lazily(subcategory_, *this); }
 ProfileRepository& RepositoryRegistry::profile() { return lazily(profile_, *this); }
 LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(linkedRecords_, *this); }
+ChatHistoryRepository& RepositoryRegistry::chatHistory() { return lazily(chatHistory_, *this); }
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

@@ -13,11 +13,13 @@ class CategoryRepository;
 class SubcategoryRepository;
 class ProfileRepository;
 class LinkedRecordRepository;
+class ChatHistoryRepository;
 
 // What the registry hands each repository: the local database, the notices of the
 // repositories' own writes, and the one choice between the local and the backend
 // source for the repository's table.
 struct RepositoryContext {
+    QString table;
     LocalDatabase* local = nullptr;
     RepositoryChanges* changes = nullptr;
     std::function<bool()> localFirst;
@@ -51,6 +53,7 @@ public:
     SubcategoryRepository& subcategory();
     ProfileRepository& profile();
     LinkedRecordRepository& linkedRecords();
+    ChatHistoryRepository& chatHistory();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -67,4 +70,5 @@ private:
     std::unique_ptr<SubcategoryRepository> subcategory_;
     std::unique_ptr<ProfileRepository> profile_;
     std::unique_ptr<LinkedRecordRepository> linkedRecords_;
+    std::unique_ptr<ChatHistoryRepository> chatHistory_;
 };

@@ -3,18 +3,23 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <qcoro/qcorotask.h>
 
-#include "repositories/local_mirror.h"
-#include "repositories/repository_registry.h"
-
 #include "backend/supabase/database/tables/subcategory.h"
+#include "repositories/repository_registry.h"
+#include "repositories/source_selector.h"
+#include "repositories/subcategory_local_source.h"
+#include "repositories/subcategory_remote_source.h"
 
 // Subcategories: the backend table subcategory, or the local table when
-// "subcategory" is local-first.
+// "subcategory" is local-first. Writes go to the backend first and are then repeated
+// locally.
 class SubcategoryRepository {
 public:
     explicit SubcategoryRepository(RepositoryRegistry& registry);
+    // With a remote source of the caller's (a test's fake).
+    SubcategoryRepository(RepositoryContext context, std::unique_ptr<SubcategoryRemoteSource> remote);
 
     QCoro::Task<QList<SubcategoryRow>> queryForCategory(qint64 categoryId);
     // Backend rows joined with local rows not yet on the backend's answer, by id.
@@ -26,8 +31,5 @@ public:
     QCoro::Task<void> deleteOnlineMirrored(qint64 id);
 
 private:
-    bool localFirst() const;
-
-    RepositoryContext context_;
-    LocalMirror mirror_;
+    SourceSelector<SubcategorySource, SubcategoryLocalSource, SubcategoryRemoteSource> sources_;
 };

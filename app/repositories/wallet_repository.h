@@ -3,35 +3,40 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <qcoro/qcorotask.h>
 
-#include "repositories/local_mirror.h"
-#include "repositories/repository_registry.h"
-
 #include "backend/supabase/database/tables/wallet.h"
-#include "backend/supabase/database/tables/wallet_members.h"
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "kivo/util/stream.h"
+#include "repositories/repository_registry.h"
+#include "repositories/source_selector.h"
+#include "repositories/wallet_local_source.h"
+#include "repositories/wallet_remote_source.h"
 
 // Wallets and memberships: the backend tables wallet and wallet_members and the view
 // wallet_view_with_members, or their local counterparts when "wallet" is local-first.
-// Writes go to the backend first and are then repeated locally.
+// Writes go to the backend first and are then repeated locally. Watches stay live
+// either way: on the backend they read again after every wallet write made here.
 class WalletRepository {
 public:
-    explicit WalletRepository(RepositoryRegistry& registry);
-
     using Rows = QList<WalletViewWithMembersRow>;
+
+    explicit WalletRepository(RepositoryRegistry& registry);
+    // With a remote source of the caller's (a test's fake).
+    WalletRepository(RepositoryContext context, std::unique_ptr<WalletRemoteSource> remote);
 
     // The user's active wallets (not archived, not to be deleted), by sequence then
     // join date.
     QCoro::Task<Rows> queryWalletView(QString userId);
-    // At most one row of the wallet: the signed-in user's own membership first.
+    // At most one row of the wallet: locally the signed-in user's own membership first.
     QCoro::Task<Rows> queryWalletViewById(qint64 walletId);
     Stream<Rows> watchWalletView(QString userId);
     // The user's active wallets as the edit pages take them, by sequence: from the
     // backend's wallet_with_members, else (offline) from the wallet view above.
     QCoro::Task<QList<WalletWithMembersRow>> queryActiveWallets(QString userId);
+    // Shown from the backend at once, without waiting for the local database.
     Stream<Rows> watchArchivedWalletView(QString userId);
 
     QCoro::Task<WalletRow> insertOnlineMirrored(QJsonObject data);
@@ -44,12 +49,7 @@ public:
     static QString rowSignature(const WalletViewWithMembersRow& row);
 
 private:
-    bool localFirst() const;
-    QCoro::Task<Rows> queryWalletViewFromServer(QString userId, bool archived);
-    Stream<Rows> watchWalletViewLocal(QString userId);
-    Stream<Rows> watchArchivedWalletViewLocal(QString userId);
-    Stream<Rows> watchUpgradable(QString userId, bool archived);
+    Stream<Rows> watch(QString userId, bool archived);
 
-    RepositoryContext context_;
-    LocalMirror mirror_;
+    SourceSelector<WalletSource, WalletLocalSource, WalletRemoteSource> sources_;
 };

@@ -143,3 +143,29 @@ TEST_F(EditFormTest, DeleteRemovesOnlyThatRowAfterConfirmation) {
     EXPECT_TRUE(stored(id).isEmpty());
     EXPECT_FALSE(stored(other).isEmpty()) << "only that row is deleted";
 }
+
+TEST_F(EditFormTest, SavingFromTheChatPointsItsMessageAtTheChosenWallet) {
+    const qint64 id = storeRow({{"item", "Lunch"}, {"amount", 12}, {"date", "2025-05-04T12:00:00"}});
+    QJsonObject message;
+    message.insert("message", "lunch 12");
+    message.insert("user_id", userId);
+    message.insert("role", "user");
+    const qint64 chatId = runTask(ChatHistoryTable().insert(message)).id();
+    QJsonObject other = message;
+    other.insert("message", "another");
+    const qint64 otherId = runTask(ChatHistoryTable().insert(other)).id();
+    const auto walletOf = [](qint64 rowId) {
+        const QList<ChatHistoryRow> rows =
+            runTask(ChatHistoryTable().queryRows([rowId](PostgrestQuery q) { return q.eq(QStringLiteral("id"), rowId); }));
+        return rows.isEmpty() ? QJsonValue() : rows.first().data().value("wallet_id");
+    };
+    ASSERT_TRUE(walletOf(chatId).isNull());
+
+    openPage(kEditPage, {{"transaction", viewRow(id)}, {"availableWallet", wallets()},
+                         {"chatHistory", QVariantMap{{"id", chatId}}}});
+    closedSpy = std::make_unique<QSignalSpy>(formState, SIGNAL(closed()));
+    pressSave();
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(walletOf(chatId).toInteger(), walletId);
+    EXPECT_TRUE(walletOf(otherId).isNull()) << "only the given message changes";
+}

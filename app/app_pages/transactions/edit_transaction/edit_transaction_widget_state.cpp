@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "app_state.h"
-#include "backend/supabase/database/null_safe_postgrest_filters.h"
-#include "backend/supabase/database/tables/chat_history.h"
 #include "kivo/custom_functions/number_helpers.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
+#include "repositories/chat_history_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 
@@ -252,11 +251,5 @@ QCoro::Task<void> EditTransactionWidgetState::afterWrite() {
     if (chatHistory_.isEmpty()) co_return;
     const QJsonValue chatId = chatHistory_.value(QStringLiteral("id"));
     const std::optional<qint64> id = chatId.isDouble() ? std::optional<qint64>(chatId.toInteger()) : std::nullopt;
-    const std::optional<qint64> wallet = selectedWalletId();
-    ChatHistoryTable::ApplyQuery match = [id](PostgrestQuery query) {
-        return NullSafePostgrestFilters::eqOrNone(query, QStringLiteral("id"), id);
-    };
-    const QJsonObject change{{QStringLiteral("wallet_id"), wallet ? QJsonValue(*wallet) : QJsonValue(QJsonValue::Null)}};
-    const ChatHistoryTable table;
-    co_await table.update(change, match);
+    co_await RepositoryRegistry::instance().chatHistory().updateWallet(id, selectedWalletId());
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include "backend/supabase/database/tables/wallet.h"
+#include "backend/supabase/database/tables/wallet_with_members.h"
+#include "repositories/wallet_source.h"
+
+class RepositoryChanges;
+
+// Wallets on the backend: the tables wallet and wallet_members and the views
+// wallet_view_with_members and wallet_with_members. A watch reads again after every
+// write the repositories make to wallets. Tests derive fakes from it.
+class WalletRemoteSource : public WalletSource {
+public:
+    explicit WalletRemoteSource(RepositoryChanges& changes);
+
+    QCoro::Task<Rows> queryView(QString userId, bool archived) override;
+    QCoro::Task<Rows> queryViewById(qint64 walletId) override;
+    Stream<Rows> watchView(QString userId, bool archived) override;
+    // The user's active wallets as the edit pages take them, by sequence.
+    virtual QCoro::Task<QList<WalletWithMembersRow>> queryActiveWallets(QString userId);
+
+    virtual QCoro::Task<WalletRow> insert(QJsonObject data);
+    virtual QCoro::Task<void> update(qint64 walletId, QJsonObject data);
+    virtual QCoro::Task<void> updateMember(QJsonObject data, QString userId, qint64 walletId);
+    virtual QCoro::Task<void> removeMember(QString userId, qint64 walletId);
+
+private:
+    RepositoryChanges& changes_;
+};
