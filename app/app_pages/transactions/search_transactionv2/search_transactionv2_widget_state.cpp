@@ -9,7 +9,7 @@
 #include "kivo/custom_functions/date_text_forms.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/keyed_debounce.h"
-#include "kivo/custom_functions/selected_period.h"
+#include "component/period_selection/selected_period.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/util/async.h"
