@@ -15,7 +15,7 @@
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
 #include "kivo/widgets/auto_size_group.h"
-#include "kivo/widgets/transaction_row_routes.h"
+#include "component/transaction_list/transaction_row_routes.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"

@@ -25,7 +25,7 @@
 #include "kivo/util/value_helpers.h"
 #include "kivo/widgets/auto_size_group.h"
 #include "kivo/widgets/haptic_feedback.h"
-#include "kivo/widgets/transaction_row_routes.h"
+#include "component/transaction_list/transaction_row_routes.h"
 #include "l10n/app_strings.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/input_repository.h"
