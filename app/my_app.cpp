@@ -9,6 +9,7 @@
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/dovra_meta.h"
 #include "startup/feature_hooks.h"
+#include "startup/route_table.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
 #include "app_state.h"
-#include "kivo/widgets/transaction_list_entry.h"
-#include "kivo/widgets/transaction_list_model.h"
+#include "component/transaction_list/transaction_list_entry.h"
+#include "component/transaction_list/transaction_list_model.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 

@@ -1,5 +1,7 @@
 #include "app_strings.h"
 
+#include "kivo/presenter/dialog_button_texts.h"
+
 QString AppStrings::accountName(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Account name"),
@@ -56,19 +58,7 @@ QString AppStrings::budget(const FFLocalizations& l) {
         .zhHantText = QStringLiteral("預算")});
 }
 
-QString AppStrings::cancel(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("Cancel"),
-        .esText = QStringLiteral("Cancelar"),
-        .frText = QStringLiteral("Annuler"),
-        .hiText = QStringLiteral("रद्द करना"),
-        .idText = QStringLiteral("Batal"),
-        .jaText = QStringLiteral("キャンセル"),
-        .koText = QStringLiteral("취소"),
-        .viText = QStringLiteral("Hủy bỏ"),
-        .zhHansText = QStringLiteral("取消"),
-        .zhHantText = QStringLiteral("取消")});
-}
+QString AppStrings::cancel(const FFLocalizations& l) { return DialogButtonTexts::cancel(l); }
 
 QString AppStrings::cashWallet(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
@@ -322,19 +312,7 @@ QString AppStrings::notNow(const FFLocalizations& l) {
         .zhHantText = QStringLiteral("暫不")});
 }
 
-QString AppStrings::ok(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("OK"),
-        .esText = QStringLiteral("Aceptar"),
-        .frText = QStringLiteral("OK"),
-        .hiText = QStringLiteral("ठीक है"),
-        .idText = QStringLiteral("Oke"),
-        .jaText = QStringLiteral("OK"),
-        .koText = QStringLiteral("확인"),
-        .viText = QStringLiteral("OK"),
-        .zhHansText = QStringLiteral("好的"),
-        .zhHantText = QStringLiteral("好的")});
-}
+QString AppStrings::ok(const FFLocalizations& l) { return DialogButtonTexts::ok(l); }
 
 QString AppStrings::others(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{

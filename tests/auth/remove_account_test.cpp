@@ -8,7 +8,7 @@
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
-#include "kivo/nav/route_table.h"
+#include "startup/route_table.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 #include "services/connectivity/connectivity_service.h"

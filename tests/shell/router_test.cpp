@@ -6,7 +6,7 @@
 #include "event_loop.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/nav_operations.h"
-#include "kivo/nav/route_table.h"
+#include "startup/route_table.h"
 #include "log_capture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "data_root_fixture.h"
 #include "event_loop.h"
 #include "kivo/nav/navigator_key.h"
-#include "kivo/nav/route_table.h"
+#include "startup/route_table.h"
 #include "log_capture.h"
 #include "startup/ff_dev_environment_values.h"
 #include "startup/navigation_hops.h"

@@ -1,9 +1,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "kivo/widgets/transaction_list_entry.h"
-#include "kivo/widgets/transaction_list_model.h"
-#include "kivo/widgets/transaction_totals.h"
+#include "component/transaction_list/transaction_list_entry.h"
+#include "component/transaction_list/transaction_list_model.h"
+#include "component/transaction_list/transaction_totals.h"
 #include "list_rows.h"
 
 namespace {

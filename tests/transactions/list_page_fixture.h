@@ -7,7 +7,7 @@
 
 #include "../sync/sync_backend_fixture.h"
 #include "app_state.h"
-#include "kivo/nav/app_router.h"
+#include "startup/route_table.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/widgets/haptic_feedback.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kivo/custom_functions/input_view_cache_key.h"
-#include "kivo/custom_functions/selected_period.h"
+#include "app_pages/transactions/transaction/input_view_cache_key.h"
+#include "component/period_selection/selected_period.h"
 #include "kivo/util/clock.h"
 #include "../helpers/zoned_clock_fixture.h"
 

@@ -8,6 +8,7 @@
 #include "event_loop.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/clock.h"
+#include "l10n/app_strings.h"
 #include "platform/media_picker/file_format_check.h"
 #include "platform/media_picker/media_picker.h"
 #include "platform/media_picker/media_storage_path.h"
@@ -64,7 +65,8 @@ TEST_F(MediaPickerTest, FileFormatByExtensionAndLeadingBytes) {
     };
     for (const Case& c : cases) {
         AppPresenter::install(new AppPresenter(nullptr));
-        EXPECT_EQ(validateFileFormat(QLatin1String(c.path), c.content), c.accepted) << c.path;
+        EXPECT_EQ(validateFileFormat(QLatin1String(c.path), c.content, AppStrings::invalidFileFormat()), c.accepted)
+            << c.path;
         EXPECT_EQ(AppPresenter::instance().toastMessage(), QLatin1String(c.shown)) << c.path;
     }
 }

@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "kivo/nav/navigator_key.h"
-#include "kivo/nav/route_table.h"
 #include "kivo/util/log.h"
 
 namespace {
@@ -249,8 +248,4 @@ QList<QObject*> AppRouter::pageObjects() const {
     QList<QObject*> objects;
     for (RoutePageEntry* entry : stack_) objects.append(entry);
     return objects;
-}
-
-std::unique_ptr<AppRouter> createRouter(AppStateNotifier& notifier, const QString& initialLocation) {
-    return std::make_unique<AppRouter>(notifier, rootRoute(), initialLocation);
 }

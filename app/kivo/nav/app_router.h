@@ -95,6 +95,3 @@ private:
     quint64 nextPageKey_ = 1;
     bool refreshQueued_ = false;
 };
-
-// The router of the app over every route of the route table.
-std::unique_ptr<AppRouter> createRouter(AppStateNotifier& notifier, const QString& initialLocation = QStringLiteral("/"));

@@ -6,11 +6,12 @@
 #include <QJsonValue>
 #include <QString>
 #include <concepts>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
-#include "backend/schema/enums/enums.h"
-#include "backend/schema/util/field_conversions.h"
 #include "kivo/nav/date_time_range.h"
+#include "kivo/nav/param_text_forms.h"
 #include "kivo/nav/param_type.h"
 #include "kivo/util/ff_place.h"
 #include "kivo/util/ff_uploaded_file.h"
@@ -18,7 +19,9 @@
 
 // One codec per C++ type of parameter value: the kind it travels as, its text, and
 // the value read back from a text. read() gives none for a text it cannot take and
-// throws ParamDecodeError where the failure deserves the error line.
+// throws ParamDecodeError where the failure deserves the error line. Types of the
+// layers above bring their own codecs (the data model's records and enumerations:
+// backend/schema/util/schema_param_codecs.h).
 
 class ParamDecodeError : public std::runtime_error {
 public:
@@ -121,27 +124,9 @@ struct ParamCodec<QJsonValue> {
 // object when nullIsEmpty is set. Throws ParamDecodeError otherwise.
 QJsonObject decodeParamObject(const QString& text, bool nullIsEmpty);
 
-template <SchemaRecord R>
-struct ParamCodec<R> {
-    static constexpr ParamType kind = ParamType::DataStruct;
-    static std::optional<QString> write(const R& value) { return value.serialize(); }
-    static std::optional<R> read(const QString& text) { return R::fromSerializableMap(decodeParamObject(text, true)); }
-};
-
-template <SchemaEnum E>
-struct ParamCodec<E> {
-    static constexpr ParamType kind = ParamType::Enum;
-    static std::optional<QString> write(E value) {
-        if (std::size_t(value) >= EnumMembers<E>::names.size()) return std::nullopt;
-        return enumName(value);
-    }
-    static std::optional<E> read(const QString& text) { return deserializeEnum<E>(text); }
-};
-
 QString compactJsonText(const QJsonObject& object);
 
 template <BackendRowClass R>
-    requires(!SchemaRecord<R>)
 struct ParamCodec<R> {
     static constexpr ParamType kind = ParamType::SupabaseRow;
     static std::optional<QString> write(const R& row) { return compactJsonText(row.data()); }

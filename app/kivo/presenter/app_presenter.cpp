@@ -4,7 +4,7 @@
 #include <QQmlEngine>
 #include <qcoro/qcorosignal.h>
 
-#include "l10n/app_strings.h"
+#include "kivo/presenter/dialog_button_texts.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ QCoro::Task<bool> showAppConfirmDialog(const QString& confirmText, const QString
     content.title = title;
     content.message = options.message;
     content.confirmText = confirmText;
-    content.cancelText = options.cancelText.isEmpty() ? AppStrings::cancel() : options.cancelText;
+    content.cancelText = options.cancelText.isEmpty() ? DialogButtonTexts::cancel() : options.cancelText;
     content.destructive = options.destructive;
     co_return co_await AppPresenter::instance().openDialog(std::move(content));
 }
@@ -139,6 +139,6 @@ QCoro::Task<void> showAppNoticeDialog(const QString& title, const QString& messa
     content.kind = DialogRequest::Kind::Notice;
     content.title = title;
     content.message = message;
-    content.confirmText = buttonText.isEmpty() ? AppStrings::ok() : buttonText;
+    content.confirmText = buttonText.isEmpty() ? DialogButtonTexts::ok() : buttonText;
     co_await AppPresenter::instance().openDialog(std::move(content));
 }

@@ -3,7 +3,6 @@
 #include <QMimeDatabase>
 
 #include "kivo/presenter/app_presenter.h"
-#include "l10n/app_strings.h"
 
 QString contentTypeForPath(const QString& path) {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
@@ -20,7 +19,7 @@ bool isAcceptedMediaType(const QString& contentType) {
            contentType == QLatin1String("video/mp4") || contentType == QLatin1String("image/gif");
 }
 
-bool validateFileFormat(const QString& path, const QByteArray& content) {
+bool validateFileFormat(const QString& path, const QByteArray& content, const QString& refusalText) {
     const QString byName = contentTypeForPath(path);
     QString shown = byName;
     bool accepted = isAcceptedMediaType(byName);
@@ -32,7 +31,7 @@ bool validateFileFormat(const QString& path, const QByteArray& content) {
         }
     }
     if (accepted) return true;
-    showAppSnackBar(AppStrings::invalidFileFormat() + QLatin1Char(' ') +
+    showAppSnackBar(refusalText + QLatin1Char(' ') +
                     (shown.isEmpty() ? QStringLiteral("null") : shown));
     return false;
 }

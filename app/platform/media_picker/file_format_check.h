@@ -10,6 +10,6 @@ QString contentTypeForPath(const QString& path);  // empty when unknown
 QString contentTypeForBytes(const QByteArray& bytes);  // empty when unknown
 bool isAcceptedMediaType(const QString& contentType);
 
-// True for an accepted item; otherwise shows "Invalid file format: <type>" (the type,
-// or "null" when none is known) and returns false.
-bool validateFileFormat(const QString& path, const QByteArray& content = {});
+// True for an accepted item; otherwise shows "<refusalText> <type>" (the type, or "null"
+// when none is known) and returns false. The caller gives the text in its language.
+bool validateFileFormat(const QString& path, const QByteArray& content, const QString& refusalText);

@@ -356,7 +356,7 @@ QCoro::Task<void> TransactionFormState::runAttachImage() {
         co_await MediaPicker::instance().selectMediaWithSourceBottomSheet(50, currentUserUid());
     if (!self || !files || files->isEmpty()) co_return;
     for (const SelectedFile& file : *files)
-        if (!validateFileFormat(file.storagePath, file.bytes)) co_return;
+        if (!validateFileFormat(file.storagePath, file.bytes, AppStrings::invalidFileFormat())) co_return;
     uploading_ = true;
     announce();
     QList<QString> urls;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "kivo/custom_functions/selected_period.h"
+#include "component/period_selection/selected_period.h"
 
 // The period pill and the value pill below it, and the one-step move of the period.
 

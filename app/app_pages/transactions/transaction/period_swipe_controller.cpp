@@ -1,6 +1,6 @@
 #include "period_swipe_controller.h"
 
-#include "kivo/custom_functions/selected_period.h"
+#include "component/period_selection/selected_period.h"
 
 PeriodSwipeController::PeriodSwipeController(std::function<int()> kind, std::function<void(bool)> step,
                                              QObject* parent)

@@ -13,10 +13,10 @@
 
 #include "backend/supabase/database/tables/input_view.h"
 #include "kivo/util/stream.h"
-#include "kivo/widgets/transaction_list_entry.h"
-#include "kivo/widgets/transaction_list_model.h"
-#include "kivo/widgets/transaction_lookups.h"
-#include "kivo/widgets/transaction_totals.h"
+#include "component/transaction_list/transaction_list_entry.h"
+#include "component/transaction_list/transaction_list_model.h"
+#include "component/transaction_list/transaction_lookups.h"
+#include "component/transaction_list/transaction_totals.h"
 
 #include "kivo/widgets/auto_size_group.h"
 #include "app_pages/transactions/transaction/period_swipe_controller.h"

@@ -9,6 +9,7 @@
 
 #include "backend/schema/util/field_conversions.h"
 #include "backend/schema/util/record_field.h"
+#include "backend/schema/util/schema_param_codecs.h"
 #include "kivo/nav/json_text.h"
 
 // A record's serialisable map: one text per set field, in field order.

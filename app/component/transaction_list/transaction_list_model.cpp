@@ -5,7 +5,7 @@
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/value_helpers.h"
-#include "kivo/widgets/transaction_totals.h"
+#include "component/transaction_list/transaction_totals.h"
 #include "l10n/app_strings.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <memory>
 
+#include "kivo/nav/app_router.h"
 #include "kivo/nav/ff_route.h"
 
 // Every named route of the app under the root "/", with its path, sign-in flag and
@@ -14,3 +16,6 @@ QList<FFRoute> routeTable();
 FFRoute rootRoute();
 PageSpec rootContent(bool signedIn);
 PageSpec navBarPage(const QString& initialPage = {});
+
+// The router of the app over every route of the table.
+std::unique_ptr<AppRouter> createRouter(AppStateNotifier& notifier, const QString& initialLocation = QStringLiteral("/"));

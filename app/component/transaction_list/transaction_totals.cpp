@@ -2,7 +2,7 @@
 
 #include "app_state.h"
 #include "kivo/custom_functions/amount_text.h"
-#include "kivo/widgets/transaction_list_entry.h"
+#include "component/transaction_list/transaction_list_entry.h"
 #include "services/currency/main_currency_service.h"
 
 std::optional<double> totalsAmountOf(std::optional<double> amount, const QString& walletCurrencyCode) {

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "kivo/widgets/transaction_list_entry.h"
+#include "component/transaction_list/transaction_list_entry.h"
 
 // How one transaction list becomes the next while the rows both hold (the same id)
 // keep their places: the steps in list order, so that a view keeps the items of the

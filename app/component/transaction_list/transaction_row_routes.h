@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "kivo/nav/json_text.h"
-#include "kivo/widgets/transaction_list_entry.h"
-#include "kivo/widgets/transaction_lookups.h"
+#include "component/transaction_list/transaction_list_entry.h"
+#include "component/transaction_list/transaction_lookups.h"
 
 // The page a transaction row opens, by its type: the edit form for ordinary entries,
 // the transfer editor, or the detail page of the goal, challenge, debt or loan it

@@ -7,8 +7,8 @@
 #include <QString>
 #include <optional>
 
-#include "kivo/widgets/transaction_list_changes.h"
-#include "kivo/widgets/transaction_list_entry.h"
+#include "component/transaction_list/transaction_list_changes.h"
+#include "component/transaction_list/transaction_list_entry.h"
 
 // How the rows of a transaction list are written: the user's amount format, whether
 // several wallets are shown, the challenge titles by id, and the two small differences

@@ -1,6 +1,6 @@
 #include "transaction_list_entry.h"
 
-#include "kivo/widgets/transaction_totals.h"
+#include "component/transaction_list/transaction_totals.h"
 
 #include <QHash>
 #include <QSet>

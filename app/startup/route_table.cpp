@@ -366,3 +366,7 @@ FFRoute rootRoute() {
     root.builder = [](const FFParameters&, bool signedIn) { return rootContent(signedIn); };
     return root;
 }
+
+std::unique_ptr<AppRouter> createRouter(AppStateNotifier& notifier, const QString& initialLocation) {
+    return std::make_unique<AppRouter>(notifier, rootRoute(), initialLocation);
+}
