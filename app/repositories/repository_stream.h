@@ -64,36 +64,46 @@ public:
 
     // Continues with the values of a source stream, each mapped in arrival order; a
     // mapping that gives nothing emits nothing. Source errors pass on; its end ends this.
-    // A source followed before is let go.
+    // A source followed before is let go, with what it still had to map: a value it
+    // was mapping is not emitted after the new source's.
     template <typename S>
     void follow(Stream<S> source, std::function<QCoro::Task<std::optional<T>>(S)> map) {
         if (stopped_) return;
         if (cancelSource_) std::exchange(cancelSource_, nullptr)();
+        if (steps_) steps_->dropped = true;
+        steps_ = std::make_shared<Steps>();
         std::weak_ptr<RepositoryStream<T>> weak = this->shared_from_this();
-        auto queue = std::make_shared<std::deque<std::function<QCoro::Task<void>()>>>();
-        auto push = [weak, queue](std::function<QCoro::Task<void>()> step) {
+        std::weak_ptr<Steps> weakSteps = steps_;
+        auto push = [weak, weakSteps](std::function<QCoro::Task<void>()> step) {
             auto s = weak.lock();
-            if (!s || s->stopped_) return;
-            queue->push_back(std::move(step));
-            if (!s->draining_) startTask(drain(s, queue), QStringLiteral("[repository]"));
+            auto steps = weakSteps.lock();
+            if (!s || s->stopped_ || !steps || steps->dropped) return;
+            steps->queue.push_back(std::move(step));
+            if (!steps->draining) startTask(drain(s, steps), QStringLiteral("[repository]"));
+        };
+        // Whether a step of this source may still emit.
+        auto live = [weak, weakSteps]() -> Ptr {
+            auto s = weak.lock();
+            auto steps = weakSteps.lock();
+            return s && steps && !steps->dropped ? s : nullptr;
         };
         auto subscription = std::make_shared<Subscription<S>>(source.listen(
-            [weak, push, map](const S& value) {
-                push([weak, map, value]() -> QCoro::Task<void> {
+            [live, push, map](const S& value) {
+                push([live, map, value]() -> QCoro::Task<void> {
                     std::optional<T> mapped = co_await map(value);
-                    auto s = weak.lock();
+                    auto s = live();
                     if (s && mapped) s->add(*mapped);
                 });
             },
-            [weak, push](std::exception_ptr error) {
-                push([weak, error]() -> QCoro::Task<void> {
-                    if (auto s = weak.lock()) s->addError(error);
+            [live, push](std::exception_ptr error) {
+                push([live, error]() -> QCoro::Task<void> {
+                    if (auto s = live()) s->addError(error);
                     co_return;
                 });
             },
-            [weak, push] {
-                push([weak]() -> QCoro::Task<void> {
-                    if (auto s = weak.lock()) s->close();
+            [live, push] {
+                push([live]() -> QCoro::Task<void> {
+                    if (auto s = live()) s->close();
                     co_return;
                 });
             }));
@@ -111,18 +121,25 @@ public:
 private:
     RepositoryStream() : out_({.broadcast = true, .replayLatest = true}) {}
 
-    static QCoro::Task<void> drain(Ptr s, std::shared_ptr<std::deque<std::function<QCoro::Task<void>()>>> queue) {
-        s->draining_ = true;
-        while (!queue->empty() && !s->stopped_) {
-            auto step = std::move(queue->front());
-            queue->pop_front();
+    // The mapping steps of one followed source, run one at a time in order.
+    struct Steps {
+        std::deque<std::function<QCoro::Task<void>()>> queue;
+        bool draining = false;
+        bool dropped = false;  // a later source took over
+    };
+
+    static QCoro::Task<void> drain(Ptr s, std::shared_ptr<Steps> steps) {
+        steps->draining = true;
+        while (!steps->queue.empty() && !s->stopped_ && !steps->dropped) {
+            auto step = std::move(steps->queue.front());
+            steps->queue.pop_front();
             try {
                 co_await step();
             } catch (...) {
-                s->addError(std::current_exception());
+                if (!steps->dropped) s->addError(std::current_exception());
             }
         }
-        s->draining_ = false;
+        steps->draining = false;
     }
 
     void stop() {
@@ -140,7 +157,7 @@ private:
     StreamController<T> out_;
     Producer producer_;
     std::function<void()> cancelSource_;  // ends the followed source's subscription
+    std::shared_ptr<Steps> steps_;        // the followed source's
     bool started_ = false;
     bool stopped_ = false;
-    bool draining_ = false;
 };
