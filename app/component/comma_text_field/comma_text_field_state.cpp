@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "l10n/transactions_strings.h"
+
 namespace {
 
 std::function<void(const QString&)>& globalAmountSink() {
@@ -127,16 +129,5 @@ void CommaTextFieldState::store(const QString& plain) {
 
 std::optional<QString> amountRequiredError(const std::optional<QString>& text, const FFLocalizations& localizations) {
     if (text && !text->trimmed().isEmpty()) return std::nullopt;
-    return localizations.getVariableText(VariableTexts{
-        .enText = QStringLiteral("Enter an amount."),
-        .esText = QStringLiteral("Introduce un importe."),
-        .frText = QStringLiteral("Saisissez un montant."),
-        .hiText = QStringLiteral("राशि दर्ज करें।"),
-        .idText = QStringLiteral("Masukkan jumlah."),
-        .jaText = QStringLiteral("金額を入力してください。"),
-        .koText = QStringLiteral("금액을 입력해 주세요."),
-        .viText = QStringLiteral("Hãy nhập số tiền."),
-        .zhHansText = QStringLiteral("请输入金额。"),
-        .zhHantText = QStringLiteral("請輸入金額。"),
-    });
+    return TransactionStrings::enterAmount(localizations);
 }

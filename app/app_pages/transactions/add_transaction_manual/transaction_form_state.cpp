@@ -21,14 +21,13 @@
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
 #include "l10n/app_strings.h"
+#include "l10n/transactions_strings.h"
 #include "platform/media_picker/file_format_check.h"
 #include "platform/media_picker/media_picker.h"
 #include "repositories/category_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/subcategory_repository.h"
 #include "services/currency/exchange_rate_service.h"
-#include "app_pages/transactions/transaction/transaction_texts.h"
-#include "transaction_form_texts.h"
 
 namespace {
 
@@ -125,12 +124,12 @@ QString TransactionFormState::convertedText() const {
 QString TransactionFormState::rateText() const {
     if (!isForeignEntry()) return {};
     const std::optional<double> rate = activeRate();
-    if (!rate || *rate <= 0) return TransactionFormTexts::noRateAvailable();
+    if (!rate || *rate <= 0) return TransactionStrings::noRateAvailable();
     QString label;
     switch (rateSource()) {
-    case RateSource::market: label = TransactionFormTexts::marketRate(); break;
-    case RateSource::user: label = TransactionFormTexts::yourRate(); break;
-    case RateSource::saved: label = TransactionFormTexts::rateUsed(); break;
+    case RateSource::market: label = TransactionStrings::marketRate(); break;
+    case RateSource::user: label = TransactionStrings::yourRate(); break;
+    case RateSource::saved: label = TransactionStrings::rateUsed(); break;
     }
     const QString from = *entryCurrency_;
     const QString to = walletCurrency();
@@ -191,10 +190,10 @@ QStringList TransactionFormState::currencyChoices() {
 }
 
 QVariantMap TransactionFormState::sheetTexts() {
-    return {{QStringLiteral("changeRate"), TransactionFormTexts::changeRate()},
-            {QStringLiteral("rate"), TransactionFormTexts::rate()},
-            {QStringLiteral("useMarket"), TransactionFormTexts::useMarketRate()},
-            {QStringLiteral("save"), TransactionFormTexts::save()},
+    return {{QStringLiteral("changeRate"), TransactionStrings::changeRate()},
+            {QStringLiteral("rate"), TransactionStrings::rate()},
+            {QStringLiteral("useMarket"), TransactionStrings::useMarketRate()},
+            {QStringLiteral("save"), TransactionStrings::save()},
             {QStringLiteral("cancel"), AppStrings::cancel()}};
 }
 
@@ -394,7 +393,7 @@ QString TransactionFormState::serializedDate() const {
 QCoro::QmlTask TransactionFormState::saveTask() { return runSave(); }
 
 QCoro::Task<void> TransactionFormState::refuse(QString title, QString message) {
-    co_await showAppNoticeDialog(title, message, TransactionTexts::dismiss());
+    co_await showAppNoticeDialog(title, message, TransactionStrings::dismiss());
 }
 
 QCoro::Task<bool> TransactionFormState::runSave() {
@@ -409,12 +408,12 @@ QCoro::Task<bool> TransactionFormState::runSave() {
     const double entered = enteredAmount();
     // A zero amount would be stored but left out of every list, so it is refused.
     if (!(entered > 0)) {
-        amountError_ = TransactionFormTexts::amountAboveZero();
+        amountError_ = TransactionStrings::amountAboveZero();
         announce();
         co_return false;
     }
     if (transactionType_ != kExpense && transactionType_ != kIncome) {
-        co_await refuse(TransactionFormTexts::chooseType());
+        co_await refuse(TransactionStrings::chooseType());
         co_return false;
     }
     const bool foreign = isForeignEntry();
@@ -424,15 +423,15 @@ QCoro::Task<bool> TransactionFormState::runSave() {
         co_return false;
     }
     if (!selectedCategory_ || selectedCategory_->id() == 0) {
-        co_await refuse(TransactionFormTexts::chooseCategory());
+        co_await refuse(TransactionStrings::chooseCategory());
         co_return false;
     }
     if (selectedCategory_->type() != transactionType_) {
-        co_await refuse(TransactionFormTexts::categoryMismatchTitle(), TransactionFormTexts::categoryMismatchMessage());
+        co_await refuse(TransactionStrings::categoryMismatchTitle(), TransactionStrings::categoryMismatchMessage());
         co_return false;
     }
     if (targetWalletId() == 0) {
-        co_await refuse(TransactionFormTexts::chooseWallet());
+        co_await refuse(TransactionStrings::chooseWallet());
         co_return false;
     }
     if (!self) co_return false;

@@ -5,7 +5,6 @@
 
 #include "app_pages/transactions/transaction/period_controls.h"
 #include "app_pages/transactions/transaction/period_swipe_controller.h"
-#include "app_pages/transactions/transaction/transaction_texts.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/confirm_delete_transactions_bulk/confirm_delete_transactions_bulk_widget.h"
@@ -27,6 +26,7 @@
 #include "kivo/widgets/haptic_feedback.h"
 #include "component/transaction_list/transaction_row_routes.h"
 #include "l10n/app_strings.h"
+#include "l10n/transactions_strings.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
@@ -282,7 +282,7 @@ void TransactionWidgetState::selectFirstWallet(bool resetSelection) {
 
 // ---- header -------------------------------------------------------------------------
 
-QString TransactionWidgetState::selectionBarText() const { return TransactionTexts::selectedCount(selectedCount()); }
+QString TransactionWidgetState::selectionBarText() const { return TransactionStrings::selectedCount(selectedCount()); }
 
 bool TransactionWidgetState::multipleWalletMode() const { return FFAppState::instance().multipleWalletMode(); }
 
@@ -301,7 +301,7 @@ bool TransactionWidgetState::showEditWallet() const {
 }
 
 QString TransactionWidgetState::multiWalletPillText() const {
-    return TransactionTexts::viewingWallets(int(FFAppState::instance().currentWalletIdList().size()));
+    return TransactionStrings::viewingWallets(int(FFAppState::instance().currentWalletIdList().size()));
 }
 
 QVariantList TransactionWidgetState::walletChoices() const {
@@ -409,9 +409,9 @@ QCoro::Task<void> TransactionWidgetState::addButtonTask() {
         co_return;
     }
     ConfirmDialogOptions options;
-    options.cancelText = TransactionTexts::dismiss();
+    options.cancelText = TransactionStrings::dismiss();
     const bool manual =
-        co_await showAppConfirmDialog(TransactionTexts::manualEntry(), TransactionTexts::aiInputDownTitle(), options);
+        co_await showAppConfirmDialog(TransactionStrings::manualEntry(), TransactionStrings::aiInputDownTitle(), options);
     if (manual) pushNamed(QStringLiteral("AddTransactionManual"), manualQuery);
 }
 
@@ -620,7 +620,7 @@ QString TransactionWidgetState::incomeText() const { return formatTotal(totals_.
 QString TransactionWidgetState::netText() const { return formatTotal(totals_.net()); }
 
 QString TransactionWidgetState::emptyTitle() const {
-    if (!_searchText.trimmed().isEmpty()) return TransactionTexts::noSearchMatch();
+    if (!_searchText.trimmed().isEmpty()) return TransactionStrings::noSearchMatch();
     return LocalizationsScope::instance().getText(QStringLiteral("bw4lo0cl"));
 }
 
