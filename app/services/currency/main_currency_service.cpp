@@ -3,9 +3,9 @@
 #include "app_state.h"
 #include "backend/supabase/database/database.h"
 #include "backend/supabase/supa_flow.h"
-#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
+#include "l10n/currency_strings.h"
 #include "platform/preferences/preferences_store.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
@@ -25,34 +25,6 @@ std::unique_ptr<MainCurrencyService>& installed() {
 bool combinedTotalsActive() {
     const FFAppState& state = FFAppState::instance();
     return state.multipleWalletMode() && state.currentWalletIdList().size() >= 2;
-}
-
-QString mixedWalletMessage(const QString& code) {
-    const QString before = FFLocalizations::of().getVariableText(VariableTexts{
-        .enText = QStringLiteral("Totals are shown in "),
-        .esText = QStringLiteral("Los totales se muestran en "),
-        .frText = QStringLiteral("Les totaux sont affichés en "),
-        .hiText = QStringLiteral("कुल राशि आज की विनिमय दर पर "),
-        .idText = QStringLiteral("Total ditampilkan dalam "),
-        .jaText = QStringLiteral("合計は今日の為替レートで "),
-        .koText = QStringLiteral("합계는 오늘 환율 기준 "),
-        .viText = QStringLiteral("Tổng được hiển thị bằng "),
-        .zhHansText = QStringLiteral("合计按今日汇率以 "),
-        .zhHantText = QStringLiteral("合計按今日匯率以 "),
-    });
-    const QString after = FFLocalizations::of().getVariableText(VariableTexts{
-        .enText = QStringLiteral(" at today's exchange rate. Change it in Account settings."),
-        .esText = QStringLiteral(" con el tipo de cambio de hoy. Puedes cambiarlo en Configuraciones de la cuenta."),
-        .frText = QStringLiteral(" au taux du jour. Modifiable dans les Paramètres du compte."),
-        .hiText = QStringLiteral(" में दिखाई जाती है। इसे अकाउंट सेटिंग में बदलें।"),
-        .idText = QStringLiteral(" dengan kurs hari ini. Ubah di Pengaturan Akun."),
-        .jaText = QStringLiteral(" 表示です。アカウント設定で変更できます。"),
-        .koText = QStringLiteral("(으)로 표시됩니다. 계정 설정에서 바꿀 수 있어요."),
-        .viText = QStringLiteral(" theo tỷ giá hôm nay. Bạn có thể đổi trong Cài đặt tài khoản."),
-        .zhHansText = QStringLiteral(" 显示，可在帐户设置中更改。"),
-        .zhHantText = QStringLiteral(" 顯示，可在帳戶設定中更改。"),
-    });
-    return before + code + after;
 }
 
 }  // namespace
@@ -164,7 +136,7 @@ QCoro::Task<bool> MainCurrencyService::allowMixedWallet(QPointer<QObject> contex
         adopted.symbol = walletCurrency.symbol();
         co_await setMain(adopted);
     }
-    if (context) showAppSnackBar(mixedWalletMessage(main_->code().toUpper()));
+    if (context) showAppSnackBar(CurrencyStrings::mixedWalletMessage(main_->code().toUpper()));
     co_return true;
 }
 
