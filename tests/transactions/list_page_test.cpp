@@ -115,7 +115,7 @@ TEST_F(TransactionTabTest, SearchFiltersTheDeliveredRowsAndPeriodsMakeNewFeeds) 
     s->swipe()->onDragEnd(-900, 390);
     EXPECT_FALSE(s->swipe()->isSwipeAnimating()) << "a custom range only snaps back";
     EXPECT_TRUE(waitUntil([&] { return s->swipe()->swipeOffset() == 0; }));
-    EXPECT_EQ(s->periodKind(), 6);
+    EXPECT_EQ(s->periodKind(), PeriodKind::Custom);
 }
 
 TEST_F(TransactionTabTest, SwipeMovesOneMonthAndIgnoresDragsWhileItAnimates) {

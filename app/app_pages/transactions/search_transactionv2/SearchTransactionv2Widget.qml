@@ -62,7 +62,7 @@ Item {
                     objectName: "searchPageField"
                     Layout.fillWidth: true
                     background: Item {}
-                    placeholderText: CatalogueText.get("eog19nua", LocalizationsScope.languageCode)
+                    placeholderText: CatalogueText.get("eog19nua", LocalizationsScope.languageCode) // Search...
                     font.family: KivoTheme.bodyMedium.font.family
                     font.pixelSize: 15
                     onTextEdited: search.textEdited(text)
@@ -183,8 +183,9 @@ Item {
                     objectName: "searchEmpty"
                     Layout.fillWidth: true
                     visible: search.listModel.count === 0
+                    // Select date range and search for transactions.
                     title: CatalogueText.get("kk0h3d8f", LocalizationsScope.languageCode)
-                    message: CatalogueText.get("151l029k", LocalizationsScope.languageCode)
+                    message: CatalogueText.get("151l029k", LocalizationsScope.languageCode) // (empty)
                 }
                 Item { Layout.fillHeight: true; visible: search.listModel.count === 0 }
             }

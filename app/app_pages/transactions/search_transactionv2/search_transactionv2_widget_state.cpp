@@ -81,6 +81,7 @@ void SearchTransactionv2WidgetState::textEdited(const QString& text) {
     KeyedDebouncer::instance().debounce(kDebounceKey, kDebounceMs, this, [self, text] {
         if (!self) return;
         self->searchText_ = text;
+        emit self->searchTextChanged();
         self->refilter();
     });
 }
@@ -127,6 +128,8 @@ QCoro::Task<void> SearchTransactionv2WidgetState::runQuery(int request) {
         failed_ = true;
         queryKey_.clear();  // the next rebuild tries again
     }
+    emit loadingChanged();
+    emit rangeChanged();
     refilter();
 }
 
@@ -159,7 +162,7 @@ void SearchTransactionv2WidgetState::refilter() {
     display.shortenCategoryWalletName = false;
     display.memberLineOnMovements = false;
     model_.setEntries(results_, std::move(display));
-    emit changed();
+    emit totalsChanged();
 }
 
 QString SearchTransactionv2WidgetState::formatTotal(double value) const {

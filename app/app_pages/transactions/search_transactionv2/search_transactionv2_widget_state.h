@@ -25,14 +25,14 @@ class SearchTransactionv2WidgetState : public QObject, public ConnectivityMixin 
     QML_ELEMENT
     Q_PROPERTY(TransactionListModel* listModel READ listModel CONSTANT)
     Q_PROPERTY(AutoSizeGroup* totalsTextGroup READ totalsTextGroup CONSTANT)
-    Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY changed)
-    Q_PROPERTY(bool failed READ failed NOTIFY changed)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
-    Q_PROPERTY(QString expenseText READ expenseText NOTIFY changed)
-    Q_PROPERTY(QString incomeText READ incomeText NOTIFY changed)
-    Q_PROPERTY(QString netText READ netText NOTIFY changed)
-    Q_PROPERTY(QString rangeStartText READ rangeStartText NOTIFY changed)
-    Q_PROPERTY(QString rangeEndText READ rangeEndText NOTIFY changed)
+    Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY loadingChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY loadingChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QString expenseText READ expenseText NOTIFY totalsChanged)
+    Q_PROPERTY(QString incomeText READ incomeText NOTIFY totalsChanged)
+    Q_PROPERTY(QString netText READ netText NOTIFY totalsChanged)
+    Q_PROPERTY(QString rangeStartText READ rangeStartText NOTIFY rangeChanged)
+    Q_PROPERTY(QString rangeEndText READ rangeEndText NOTIFY rangeChanged)
 public:
     static constexpr int kDebounceMs = 2000;
     static inline const QString kDebounceKey = QStringLiteral("textController");
@@ -69,7 +69,14 @@ public:
     int queriesIssued() const { return queriesIssued_; }
 
 signals:
-    void changed();
+    // A query answered or failed.
+    void loadingChanged();
+    // The typed text was taken.
+    void searchTextChanged();
+    // The range's texts, announced with the answer for that range.
+    void rangeChanged();
+    // The shown rows changed, and with them the totals.
+    void totalsChanged();
 
 private:
     void setInitialRange();

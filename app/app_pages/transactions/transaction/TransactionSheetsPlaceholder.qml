@@ -12,8 +12,10 @@ KivoSheet {
     property TransactionWidgetState pageState
 
     readonly property var periodKinds: [
-        {kind: 1, key: "0vbb9bdq"}, {kind: 2, key: "9ck5hbwe"}, {kind: 3, key: "qvoejvjw"},
-        {kind: 4, key: "jhc0l0m2"}, {kind: 5, key: "pvilj0u7"}, {kind: 6, key: "h1xfcbek"}
+        {kind: PeriodKinds.Day, key: "0vbb9bdq"}, {kind: PeriodKinds.Week, key: "9ck5hbwe"}, // Day; Week
+        {kind: PeriodKinds.Month, key: "qvoejvjw"}, {kind: PeriodKinds.Year, key: "jhc0l0m2"}, // Month; Year
+        // All Time; Custom Range
+        {kind: PeriodKinds.AllTime, key: "pvilj0u7"}, {kind: PeriodKinds.Custom, key: "h1xfcbek"}
     ]
 
     ColumnLayout {
@@ -21,7 +23,7 @@ KivoSheet {
         spacing: 8
         KivoText {
             visible: sheet.kind === "period"
-            text: CatalogueText.get("mfrhxzhc", LocalizationsScope.languageCode)
+            text: CatalogueText.get("mfrhxzhc", LocalizationsScope.languageCode) // Select time period
             textStyle: KivoTheme.titleMedium
         }
         Repeater {

@@ -88,7 +88,7 @@ Item {
                         objectName: "searchField"
                         Layout.fillWidth: true
                         background: Item {}
-                        placeholderText: CatalogueText.get("eog19nua", LocalizationsScope.languageCode)
+                        placeholderText: CatalogueText.get("eog19nua", LocalizationsScope.languageCode) // Search...
                         font.family: KivoTheme.bodyMedium.font.family
                         font.pixelSize: 14
                         inputMethodHints: Qt.ImhNoPredictiveText
@@ -110,7 +110,7 @@ Item {
             Layout.preferredHeight: 44
             KivoText {
                 Layout.fillWidth: true
-                text: CatalogueText.get("53dkp6vc", LocalizationsScope.languageCode)
+                text: CatalogueText.get("53dkp6vc", LocalizationsScope.languageCode) // Transactions
                 textStyle: KivoTheme.headlineSmall
             }
             KivoIconButton {
@@ -187,7 +187,7 @@ Item {
         }
         Rectangle {
             objectName: "valuePill"
-            visible: txn.periodKind !== 5
+            visible: txn.periodKind !== PeriodKinds.AllTime
             Layout.topMargin: 4
             Layout.preferredHeight: 32
             Layout.preferredWidth: valueRow.implicitWidth + 20

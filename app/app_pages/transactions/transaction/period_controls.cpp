@@ -5,42 +5,42 @@
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/util/clock.h"
 
-QString periodKindLabelKey(int kind) {
+QString periodKindLabelKey(PeriodKind kind) {
     switch (kind) {
-    case 1: return QStringLiteral("0xlz94n2");
-    case 2: return QStringLiteral("pstd2mlg");
-    case 3: return QStringLiteral("qimtehtn");
-    case 4: return QStringLiteral("4h60g5vu");
-    case 5: return QStringLiteral("0wdvztca");
-    default: return QStringLiteral("2eikslx4");
+    case PeriodKind::Day: return QStringLiteral("0xlz94n2"); // Day
+    case PeriodKind::Week: return QStringLiteral("pstd2mlg"); // Week
+    case PeriodKind::Month: return QStringLiteral("qimtehtn"); // Month
+    case PeriodKind::Year: return QStringLiteral("4h60g5vu"); // Year
+    case PeriodKind::AllTime: return QStringLiteral("0wdvztca"); // All Time
+    default: return QStringLiteral("2eikslx4"); // Custom Range
     }
 }
 
-QString periodKindIcon(int kind) {
+QString periodKindIcon(PeriodKind kind) {
     switch (kind) {
-    case 1: return QStringLiteral("today");
-    case 2: return QStringLiteral("view_week");
-    case 3: return QStringLiteral("calendar_month");
-    case 4: return QStringLiteral("event_note");
-    case 5: return QStringLiteral("all_inclusive");
+    case PeriodKind::Day: return QStringLiteral("today");
+    case PeriodKind::Week: return QStringLiteral("view_week");
+    case PeriodKind::Month: return QStringLiteral("calendar_month");
+    case PeriodKind::Year: return QStringLiteral("event_note");
+    case PeriodKind::AllTime: return QStringLiteral("all_inclusive");
     default: return QStringLiteral("date_range");
     }
 }
 
 QString periodValueText(const PeriodSelection& p, const QString& lang) {
-    switch (p.kind) {
-    case 1: return dateTimeFormat(QStringLiteral("MMMEd"), p.day, lang);
-    case 2: {
+    switch (periodKindOf(p.kind)) {
+    case PeriodKind::Day: return dateTimeFormat(QStringLiteral("MMMEd"), p.day, lang);
+    case PeriodKind::Week: {
         const auto end = p.week ? std::optional(selectedDayNext1Week(*p.week)) : std::nullopt;
         return dateTimeFormat(QStringLiteral("MMMd"), p.week, lang) + QStringLiteral(" - ") +
                dateTimeFormat(QStringLiteral("MMMd"), end, lang);
     }
-    case 3: return dateTimeFormat(QStringLiteral("yMMMM"), p.month, lang);
-    case 4: {
+    case PeriodKind::Month: return dateTimeFormat(QStringLiteral("yMMMM"), p.month, lang);
+    case PeriodKind::Year: {
         const QString year = dateTimeFormat(QStringLiteral("y"), p.year, lang);
         return year.isEmpty() ? QStringLiteral("2025") : year;
     }
-    case 5: return {};
+    case PeriodKind::AllTime: return {};
     default:
         return dateTimeFormat(QStringLiteral("MMMd"), p.startCustom, lang) + QStringLiteral(" - ") +
                dateTimeFormat(QStringLiteral("MMMd"), p.endCustom, lang);
@@ -51,19 +51,19 @@ void navigatePeriod(bool forward, std::optional<int> monthStartDay) {
     FFAppState& state = FFAppState::instance();
     const PeriodSelection period = PeriodSelection::of(state);
     const QDateTime now = Clock::instance().now();
-    switch (period.kind) {
-    case 1:
-        if (auto d = steppedPeriodDate(1, period.day.value_or(now), forward)) state.setSelectedDayState(d);
+    switch (periodKindOf(period.kind)) {
+    case PeriodKind::Day:
+        if (auto d = steppedPeriodDate(period.kind, period.day.value_or(now), forward)) state.setSelectedDayState(d);
         break;
-    case 2:
-        if (auto d = steppedPeriodDate(2, period.week.value_or(now), forward)) state.setSelectedWeekState(*d);
+    case PeriodKind::Week:
+        if (auto d = steppedPeriodDate(period.kind, period.week.value_or(now), forward)) state.setSelectedWeekState(*d);
         break;
-    case 3:
-        if (auto d = steppedPeriodDate(3, period.month.value_or(now), forward, monthStartDay))
+    case PeriodKind::Month:
+        if (auto d = steppedPeriodDate(period.kind, period.month.value_or(now), forward, monthStartDay))
             state.setSelectedMonthState(d);
         break;
-    case 4:
-        if (auto d = steppedPeriodDate(4, period.year.value_or(now), forward)) state.setSelectedYearState(*d);
+    case PeriodKind::Year:
+        if (auto d = steppedPeriodDate(period.kind, period.year.value_or(now), forward)) state.setSelectedYearState(*d);
         break;
     default: break;
     }

@@ -100,7 +100,7 @@ TransactionWidgetState::TransactionWidgetState(QObject* parent) : QObject(parent
     _totalsTextGroup = new AutoSizeGroup(this);
     connect(&FFAppState::instance(), &FFAppState::changed, this, &TransactionWidgetState::onAppStateChanged);
     connect(&ConnectivityService::instance(), &ConnectivityService::hasNetworkInterfaceChanged, this,
-            &TransactionWidgetState::changed);
+            &TransactionWidgetState::loadingChanged);
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
             &TransactionWidgetState::rebuild);
     rebuild();
@@ -120,8 +120,10 @@ QString TransactionWidgetState::_inputPeriodKey() const {
 void TransactionWidgetState::onAppStateChanged() {
     // The app state announces every keystroke of an amount field (a form opened from
     // here): only a change the list depends on builds it again.
+    // Such a change leaves the period and the rows as they are.
     if (feed_ && _inputPeriodKey() == _inputStreamKey && TransactionListDisplay::currentSignature() == listSignature_) {
-        emit changed();
+        emit walletsChanged();
+        emit totalsChanged();
         return;
     }
     rebuild();
@@ -130,7 +132,10 @@ void TransactionWidgetState::onAppStateChanged() {
 void TransactionWidgetState::rebuild() {
     _watchInputView();
     refilter();
-    emit changed();
+    emit searchChanged();
+    emit selectionChanged();
+    emit walletsChanged();
+    emit periodChanged();
 }
 
 void TransactionWidgetState::_watchInputView(bool restart) {
@@ -160,14 +165,14 @@ void TransactionWidgetState::_onFeedRows(const QList<InputViewRow>& rows) {
     entries_ = TransactionListEntry::fromRows(rows);
     refilter();
     syncLoadingFlag();
-    emit changed();
+    emit loadingChanged();
 }
 
 void TransactionWidgetState::onFeedError(std::exception_ptr error) {
     logLine(kTag, QStringLiteral("inputQuery error: ") + errorText(error));
     hasList_ = false;
     syncLoadingFlag();
-    emit changed();
+    emit loadingChanged();
 }
 
 void TransactionWidgetState::refilter() {
@@ -178,6 +183,7 @@ void TransactionWidgetState::refilter() {
     display.challengeTitles = lookups_.challengeTitles();
     model_.setEntries(filtered_, std::move(display));
     model_.setSelectedIds(QSet<qint64>(_selectedIds.begin(), _selectedIds.end()));
+    emit totalsChanged();
 }
 
 void TransactionWidgetState::syncLoadingFlag() {
@@ -186,7 +192,7 @@ void TransactionWidgetState::syncLoadingFlag() {
         const bool noRows = !hasList_;
         if (_isLoading == noRows) return;
         _isLoading = noRows;
-        emit changed();
+        emit loadingChanged();
     });
 }
 
@@ -203,7 +209,7 @@ QCoro::Task<void> TransactionWidgetState::startUp() {
     QPointer<TransactionWidgetState> self(this);
     co_await custom_actions::connect();
     if (!self) co_return;
-    emit changed();
+    emit loadingChanged();
 
     const QString uid = signedInUserId();
     try {
@@ -290,7 +296,7 @@ QString TransactionWidgetState::walletChipText() const {
     const FFAppState& state = FFAppState::instance();
     if (state.multipleWalletMode()) {
         return QString::number(state.currentWalletIdList().size()) + QLatin1Char(' ') +
-               LocalizationsScope::instance().getText(QStringLiteral("mux4lm7p"));
+               LocalizationsScope::instance().getText(QStringLiteral("mux4lm7p")); // Wallet
     }
     const QString name = state.currentWalletName();
     return name.isEmpty() ? AppStrings::wallet() : name;
@@ -318,21 +324,21 @@ QVariantList TransactionWidgetState::walletChoices() const {
 
 void TransactionWidgetState::openSearch() {
     _isSearchOpen = true;
-    emit changed();
+    emit searchChanged();
 }
 
 void TransactionWidgetState::setSearchText(const QString& text) {
     if (text == _searchText) return;
     _searchText = text;
     refilter();
-    emit changed();
+    emit searchChanged();
 }
 
 void TransactionWidgetState::_closeSearch() {
     _isSearchOpen = false;
     _searchText.clear();
     refilter();
-    emit changed();
+    emit searchChanged();
 }
 
 void TransactionWidgetState::openCalendar() { pushNamed(QStringLiteral("Calendar")); }
@@ -432,7 +438,7 @@ void TransactionWidgetState::refreshTransactions() { startTask(refreshTask(), kT
 QCoro::Task<void> TransactionWidgetState::refreshTask() {
     QPointer<TransactionWidgetState> self(this);
     refreshing_ = true;
-    emit changed();
+    emit loadingChanged();
     const PeriodRange range = selectedPeriodRange(PeriodSelection::of(FFAppState::instance()));
     const QString key = _inputStreamKey;
     std::optional<QList<InputViewRow>> rows;
@@ -449,12 +455,14 @@ QCoro::Task<void> TransactionWidgetState::refreshTask() {
     // a refresh is the way a change made elsewhere reaches the list. An answer for a
     // period the user has already left is dropped.
     if (rows && key == _inputStreamKey) _onFeedRows(*rows);
-    emit changed();
+    emit loadingChanged();
 }
 
 // ---- period -------------------------------------------------------------------------
 
-int TransactionWidgetState::periodKind() const { return FFAppState::instance().homePageSelectedStats(); }
+PeriodKind TransactionWidgetState::periodKind() const {
+    return periodKindOf(FFAppState::instance().homePageSelectedStats());
+}
 
 QString TransactionWidgetState::periodLabel() const {
     return LocalizationsScope::instance().getText(periodKindLabelKey(periodKind()));
@@ -532,7 +540,7 @@ void TransactionWidgetState::_onLongPress(int index) {
     _isSelectionMode = true;
     _selectedIds.append(*id);
     model_.setSelectedIds({*id});
-    emit changed();
+    emit selectionChanged();
 }
 
 void TransactionWidgetState::_toggleSelection(int index) {
@@ -546,14 +554,14 @@ void TransactionWidgetState::_toggleSelection(int index) {
         _selectedIds.append(*id);
     }
     model_.setSelectedIds(QSet<qint64>(_selectedIds.begin(), _selectedIds.end()));
-    emit changed();
+    emit selectionChanged();
 }
 
 void TransactionWidgetState::_toggleSelectionMode() {
     _isSelectionMode = false;
     _selectedIds.clear();
     model_.setSelectedIds({});
-    emit changed();
+    emit selectionChanged();
 }
 
 void TransactionWidgetState::_showDeleteDialog() {
@@ -592,6 +600,7 @@ QCoro::Task<bool> TransactionWidgetState::deleteChosen(QList<TransactionListEntr
         }
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("bulk delete failed: ") + QString::fromUtf8(e.what()));
+        // Sorry, there was an error. Please try again.
         showAppSnackBar(LocalizationsScope::instance().getText(QStringLiteral("errortr1")));
         if (self) emit bulkDeleteFinished(false);
         co_return false;
@@ -621,12 +630,12 @@ QString TransactionWidgetState::netText() const { return formatTotal(totals_.net
 
 QString TransactionWidgetState::emptyTitle() const {
     if (!_searchText.trimmed().isEmpty()) return TransactionStrings::noSearchMatch();
-    return LocalizationsScope::instance().getText(QStringLiteral("bw4lo0cl"));
+    return LocalizationsScope::instance().getText(QStringLiteral("bw4lo0cl")); // Nothing recorded this period.
 }
 
 QString TransactionWidgetState::emptyText() const {
     if (!_searchText.trimmed().isEmpty()) return QStringLiteral(" ");
-    return LocalizationsScope::instance().getText(QStringLiteral("iestuqxr"));
+    return LocalizationsScope::instance().getText(QStringLiteral("iestuqxr")); // Tap + to add a transaction.
 }
 
 bool TransactionWidgetState::showOfflineBanner() const {
@@ -636,7 +645,7 @@ bool TransactionWidgetState::showOfflineBanner() const {
 QVariantMap TransactionWidgetState::spendingDetails() const {
     const FFAppState& state = FFAppState::instance();
     std::optional<double> initialBalance;
-    if (state.homePageSelectedStats() == 5) {
+    if (periodKind() == PeriodKind::AllTime) {
         initialBalance = 0;
         for (const auto& w : lookups_.wallets.value_or(QList<WalletWithMembersRow>{})) {
             if (!state.currentWalletIdList().contains(w.id().value_or(0))) continue;

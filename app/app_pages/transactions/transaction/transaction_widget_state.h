@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/input_view.h"
+#include "component/period_selection/period_kind.h"
 #include "kivo/util/stream.h"
 #include "component/transaction_list/transaction_list_entry.h"
 #include "component/transaction_list/transaction_list_model.h"
@@ -35,30 +36,30 @@ class TransactionWidgetState : public QObject {
     Q_PROPERTY(TransactionListModel* listModel READ listModel CONSTANT)
     Q_PROPERTY(PeriodSwipeController* swipe READ swipe CONSTANT)
     Q_PROPERTY(AutoSizeGroup* totalsTextGroup READ totalsTextGroup CONSTANT)
-    Q_PROPERTY(bool hasList READ hasList NOTIFY changed)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
-    Q_PROPERTY(bool isSearchOpen READ isSearchOpen NOTIFY changed)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
-    Q_PROPERTY(bool isSelectionMode READ isSelectionMode NOTIFY changed)
-    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
-    Q_PROPERTY(QString selectionBarText READ selectionBarText NOTIFY changed)
-    Q_PROPERTY(QString walletChipText READ walletChipText NOTIFY changed)
-    Q_PROPERTY(bool hasMultipleWallets READ hasMultipleWallets NOTIFY changed)
-    Q_PROPERTY(bool showEditWallet READ showEditWallet NOTIFY changed)
-    Q_PROPERTY(bool multipleWalletMode READ multipleWalletMode NOTIFY changed)
-    Q_PROPERTY(QString multiWalletPillText READ multiWalletPillText NOTIFY changed)
-    Q_PROPERTY(int periodKind READ periodKind NOTIFY changed)
-    Q_PROPERTY(QString periodLabel READ periodLabel NOTIFY changed)
-    Q_PROPERTY(QString periodIcon READ periodIcon NOTIFY changed)
-    Q_PROPERTY(QString periodValueText READ periodValue NOTIFY changed)
-    Q_PROPERTY(QString expenseText READ expenseText NOTIFY changed)
-    Q_PROPERTY(QString incomeText READ incomeText NOTIFY changed)
-    Q_PROPERTY(QString netText READ netText NOTIFY changed)
-    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
-    Q_PROPERTY(bool showOfflineBanner READ showOfflineBanner NOTIFY changed)
-    Q_PROPERTY(QVariantList walletChoices READ walletChoices NOTIFY changed)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
+    Q_PROPERTY(bool hasList READ hasList NOTIFY loadingChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
+    Q_PROPERTY(bool isSearchOpen READ isSearchOpen NOTIFY searchChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchChanged)
+    Q_PROPERTY(bool isSelectionMode READ isSelectionMode NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectionBarText READ selectionBarText NOTIFY selectionChanged)
+    Q_PROPERTY(QString walletChipText READ walletChipText NOTIFY walletsChanged)
+    Q_PROPERTY(bool hasMultipleWallets READ hasMultipleWallets NOTIFY walletsChanged)
+    Q_PROPERTY(bool showEditWallet READ showEditWallet NOTIFY walletsChanged)
+    Q_PROPERTY(bool multipleWalletMode READ multipleWalletMode NOTIFY walletsChanged)
+    Q_PROPERTY(QString multiWalletPillText READ multiWalletPillText NOTIFY walletsChanged)
+    Q_PROPERTY(PeriodKinds::PeriodKind periodKind READ periodKind NOTIFY periodChanged)
+    Q_PROPERTY(QString periodLabel READ periodLabel NOTIFY periodChanged)
+    Q_PROPERTY(QString periodIcon READ periodIcon NOTIFY periodChanged)
+    Q_PROPERTY(QString periodValueText READ periodValue NOTIFY periodChanged)
+    Q_PROPERTY(QString expenseText READ expenseText NOTIFY totalsChanged)
+    Q_PROPERTY(QString incomeText READ incomeText NOTIFY totalsChanged)
+    Q_PROPERTY(QString netText READ netText NOTIFY totalsChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY searchChanged)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY searchChanged)
+    Q_PROPERTY(bool showOfflineBanner READ showOfflineBanner NOTIFY loadingChanged)
+    Q_PROPERTY(QVariantList walletChoices READ walletChoices NOTIFY walletsChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY loadingChanged)
 public:
     explicit TransactionWidgetState(QObject* parent = nullptr);
     ~TransactionWidgetState() override;
@@ -82,7 +83,7 @@ public:
     bool showEditWallet() const;
     bool multipleWalletMode() const;
     QString multiWalletPillText() const;
-    int periodKind() const;
+    PeriodKind periodKind() const;
     QString periodLabel() const;
     QString periodIcon() const;
     QString periodValue() const;
@@ -112,6 +113,7 @@ public:
     Q_INVOKABLE void refreshTransactions();
 
     // Period pills (the sheets and pickers give their results here).
+    // The sheet gives the stored number of the kind (1 to 6).
     Q_INVOKABLE void choosePeriodKind(int kind);
     void pickDay(std::optional<QDateTime> picked);
     void pickMonth(std::optional<QDateTime> picked);
@@ -144,7 +146,16 @@ public:
     QCoro::Task<bool> deleteChosen(QList<TransactionListEntry> chosen);
 
 signals:
-    void changed();
+    // The body between the loading view and the list, the refresh and the offline banner.
+    void loadingChanged();
+    // The search field, its text and the empty list's texts that follow it.
+    void searchChanged();
+    void selectionChanged();
+    // The wallet chip, the wallet sheet and the multiple-wallet pill.
+    void walletsChanged();
+    void periodChanged();
+    // The totals strip: the shown rows or the money format changed.
+    void totalsChanged();
     void bulkDeleteFinished(bool ok);
 
 private:
