@@ -83,7 +83,7 @@ Item {
                 FFButtonWidget {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 4
-                    text: CatalogueText.get("n48g0015", LocalizationsScope.languageCode)
+                    text: CatalogueText.get("n48g0015", LocalizationsScope.languageCode) // Okay
                     action: function () { root.closeRequested() }
                     options.height: 40
                     options.paddingHorizontal: 20

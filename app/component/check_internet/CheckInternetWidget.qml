@@ -7,7 +7,7 @@ import Dovra
 Item {
     id: banner
     objectName: "checkInternetWidget"
-    property string messageKey: "er4f237b"
+    property string messageKey: "er4f237b" // You're offline. Some features aren't available right now.
 
     readonly property bool dismissed: ConnectivityService.offlineBannerDismissed
     implicitWidth: dismissed ? 0 : row.implicitWidth + 24

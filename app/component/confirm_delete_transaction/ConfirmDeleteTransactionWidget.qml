@@ -40,13 +40,13 @@ Rectangle {
         spacing: 12
         KivoText {
             width: parent.width
-            text: card.text("rx9zh8c6")
+            text: card.text("rx9zh8c6") // Are you sure?
             textStyle: KivoTheme.headlineSmall
         }
         KivoText {
             width: parent.width
             wrapMode: Text.WordWrap
-            text: card.text("y5tdry64")
+            text: card.text("y5tdry64") // You won't be able to retrieve this record back after dele...
             textStyle: KivoTheme.bodyMedium
             color: KivoTheme.secondaryText
         }
@@ -57,7 +57,7 @@ Rectangle {
             FFButtonWidget {
                 objectName: "confirmDeleteCancel"
                 width: (parent.width - 12) / 2
-                text: card.text("05uf440w")
+                text: card.text("05uf440w") // Cancel
                 options.height: 40
                 options.borderRadius: 16
                 options.color: KivoTheme.lightGrey
@@ -67,7 +67,7 @@ Rectangle {
             FFButtonWidget {
                 objectName: "confirmDeleteConfirm"
                 width: (parent.width - 12) / 2
-                text: card.text("bh6dhuhb")
+                text: card.text("bh6dhuhb") // Confirm
                 options.height: 40
                 options.borderRadius: 16
                 options.color: KivoTheme.error

@@ -57,6 +57,7 @@ QCoro::Task<bool> ConfirmDeleteTransactionWidgetState::runDelete() {
         logLine(kTag, QStringLiteral("delete failed: ") + QString::fromUtf8(e.what()));
         if (!self) co_return false;
         setDeleting(false);
+        // Failed to delete:
         showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("fldelx01")) + QLatin1Char(' ') +
                         QString::fromUtf8(e.what()));
         co_return false;

@@ -33,6 +33,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            // This feature isn't available offline.
             text: CatalogueText.get("featoff1", LocalizationsScope.languageCode)
             textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {color: KivoTheme.secondaryText})
         }

@@ -34,13 +34,13 @@ Item {
             KivoText {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: root.t("h09ah6lg")
+                text: root.t("h09ah6lg") // Are you sure you want to delete your account?
                 textStyle: TextStyleHelper.override(KivoTheme.titleLarge, {fontWeight: 600})
             }
             KivoText {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: root.t("t92d72ww")
+                text: root.t("t92d72ww") // All your data will be deleted and you won't be able to re...
                 textStyle: KivoTheme.bodyMedium
                 color: KivoTheme.secondaryText
             }
@@ -51,7 +51,7 @@ Item {
                     objectName: "removeAccountCancel"
                     anchors { left: parent.left; bottom: parent.bottom }
                     width: (parent.width - 12) / 2
-                    text: root.t("1ygyt42j")
+                    text: root.t("1ygyt42j") // Cancel
                     action: function () { removeState.cancel() }
                     options: FFButtonOptions {
                         height: 40
@@ -63,7 +63,7 @@ Item {
                     objectName: "removeAccountConfirm"
                     anchors { right: parent.right; bottom: parent.bottom }
                     width: (parent.width - 12) / 2
-                    text: root.t("a4huwbfx")
+                    text: root.t("a4huwbfx") // Confirm
                     action: function () { return removeState.confirm() }
                     options: FFButtonOptions { height: 40; color: KivoTheme.error }
                 }

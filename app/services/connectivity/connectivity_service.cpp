@@ -98,6 +98,7 @@ QCoro::Task<bool> ConnectivityService::checkConnection() {
 
 bool ConnectivityService::ensureOnline() {
     if (hasNetworkInterface_) return true;
+    // You're offline. Some features aren't available right now.
     showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("er4f237b")));
     return false;
 }

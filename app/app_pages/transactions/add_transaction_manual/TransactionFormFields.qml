@@ -39,12 +39,12 @@ Column {
         TypeChip {
             objectName: "typeChipExpense"
             type: "Expense"
-            label: fields.text("trenj0rz")
+            label: fields.text("trenj0rz") // Expense
         }
         TypeChip {
             objectName: "typeChipIncome"
             type: "Income"
-            label: fields.text("frhr4v8x")
+            label: fields.text("frhr4v8x") // Income
         }
     }
 
@@ -216,7 +216,7 @@ Column {
         ReceiptPictureBlock {
             imageUrl: fields.formState.imageUrl
             uploading: fields.formState.uploading
-            attachText: fields.text("ubu92o0p")
+            attachText: fields.text("ubu92o0p") // Attach
             onAttachRequested: fields.formState.attachImage()
             onRemoveRequested: fields.formState.removeImage()
         }

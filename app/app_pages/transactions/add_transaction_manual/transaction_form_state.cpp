@@ -84,7 +84,7 @@ void TransactionFormState::setNoteText(const QString& text) {
 
 std::optional<QString> TransactionFormState::validateItem(const QString& text) const {
     if (!text.isEmpty()) return std::nullopt;
-    return FFLocalizations::of().getText(QStringLiteral("t37ctt9t"));
+    return FFLocalizations::of().getText(QStringLiteral("t37ctt9t")); // Item must not be empty!
 }
 
 bool TransactionFormState::isForeignEntry() const {
@@ -365,6 +365,7 @@ QCoro::Task<void> TransactionFormState::runAttachImage() {
         if (!self) co_return;
         uploading_ = false;
         announce();
+        // Failed to save:
         showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("flsavx01")) + QLatin1Char(' ') + errorText(e));
         co_return;
     }
@@ -448,6 +449,7 @@ QCoro::Task<bool> TransactionFormState::runSave() {
         if (!self) co_return false;
         saving_ = false;
         announce();
+        // Failed to save:
         showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("flsavx01")) + QLatin1Char(' ') + errorText(e));
         co_return false;
     }

@@ -18,9 +18,10 @@ TransactionFormPage {
         availableWallet: page.availableWallet
         chatHistory: page.chatHistory
     }
-    titleKey: "kd6p87hu"
-    subtitleKey: "oiow2vft"
-    labelKeys: ({item: "t9bgc9un", amount: "ff2f0lvg", date: "pau5z803", note: "xy7rrvcw",
+    titleKey: "kd6p87hu" // Edit transaction
+    subtitleKey: "oiow2vft" // Edit your transaction below.
+    labelKeys: ({item: "t9bgc9un", amount: "ff2f0lvg", date: "pau5z803", note: "xy7rrvcw", // Item; Amount; Date; Note
+                 // Category; Subcategory (optional); Attached image
                  category: "hj6ihi4f", subcategory: "361u77ne", picture: "sf91cnyq"})
 
     ListView {
@@ -72,7 +73,7 @@ TransactionFormPage {
     FFButtonWidget {
         objectName: "saveButton"
         width: parent.width
-        text: page.text("nu8rb277")
+        text: page.text("nu8rb277") // Save
         options.height: 50
         options.borderRadius: 16
         options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: "white"})
@@ -81,7 +82,7 @@ TransactionFormPage {
     FFButtonWidget {
         objectName: "deleteButton"
         width: parent.width
-        text: page.text("34m7k0s6")
+        text: page.text("34m7k0s6") // Delete transaction
         options.height: 50
         options.borderRadius: 16
         options.color: KivoTheme.error

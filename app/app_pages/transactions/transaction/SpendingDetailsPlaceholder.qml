@@ -26,11 +26,12 @@ KivoPopup {
         TapHandler { onTapped: dialog.forceActiveFocus() }
         Repeater {
             model: [
+                // Initial balance
                 {key: "sfu4lbbr", text: dialog.details.initialBalanceText, shown: dialog.details.showInitialBalance === true},
-                {key: "9hv2khiw", text: dialog.details.expenseText, shown: true},
-                {key: "6bhx211m", text: dialog.details.incomeText, shown: true},
-                {key: "uixxzuzp", text: dialog.details.transferText, shown: true},
-                {key: "lkaqg0ip", text: dialog.details.totalText, shown: true}
+                {key: "9hv2khiw", text: dialog.details.expenseText, shown: true}, // Expense
+                {key: "6bhx211m", text: dialog.details.incomeText, shown: true}, // Income
+                {key: "uixxzuzp", text: dialog.details.transferText, shown: true}, // Transfer
+                {key: "lkaqg0ip", text: dialog.details.totalText, shown: true} // Total
             ]
             delegate: RowLayout {
                 required property var modelData
