@@ -25,4 +25,7 @@ public:
     static QString tooManyAttempts(const FFLocalizations& l = FFLocalizations::of());
     static QString noConnection(const FFLocalizations& l = FFLocalizations::of());
     static QString somethingWentWrong(const FFLocalizations& l = FFLocalizations::of());
+    // The remove-account sheet's outcome.
+    static QString accountDeleted(const FFLocalizations& l = FFLocalizations::of());
+    static QString accountNotDeleted(const FFLocalizations& l = FFLocalizations::of());
 };

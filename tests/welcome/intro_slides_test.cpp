@@ -2,7 +2,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "auth/introduction/intro_money.h"
+#include "l10n/introduction_strings.h"
 #include "auth/introduction/intro_slide_geometry.h"
 #include "auth/introduction/intro_slides_state.h"
 #include "data_root_fixture.h"

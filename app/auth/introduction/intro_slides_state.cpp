@@ -1,8 +1,7 @@
 #include "intro_slides_state.h"
 
-#include "intro_money.h"
 #include "intro_slide_geometry.h"
-#include "intro_slide_texts.h"
+#include "l10n/introduction_strings.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/util/clock.h"
 
@@ -20,7 +19,7 @@ void IntroSlidesState::setLanguageCode(const QString& code) {
 }
 
 void IntroSlidesState::rebuild() {
-    namespace T = IntroSlideTexts;
+    namespace T = IntroductionStrings;
     const FFLocalizations l(FFLocalizations::createLocale(languageCode_));
     const IntroMoney& money = IntroMoney::of(languageCode_);
     texts_ = QVariantMap{

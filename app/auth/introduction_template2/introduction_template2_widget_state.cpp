@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "auth/introduction/intro_background.h"
-#include "introduction_template2_texts.h"
+#include "l10n/introduction_strings.h"
 #include "kivo/animations/animation_info.h"
 #include "platform/analytics/log_firebase_event.h"
 
@@ -32,11 +32,11 @@ void IntroductionTemplate2WidgetState::componentComplete() {
 }
 
 QString IntroductionTemplate2WidgetState::slideTitle(int index, const QString& languageCode) const {
-    return introductionTemplate2Title(index, FFLocalizations(FFLocalizations::createLocale(languageCode)));
+    return IntroductionStrings::template2Title(index, FFLocalizations(FFLocalizations::createLocale(languageCode)));
 }
 
 QString IntroductionTemplate2WidgetState::slideSubtitle(int index, const QString& languageCode) const {
-    return introductionTemplate2Subtitle(index, FFLocalizations(FFLocalizations::createLocale(languageCode)));
+    return IntroductionStrings::template2Subtitle(index, FFLocalizations(FFLocalizations::createLocale(languageCode)));
 }
 
 QString IntroductionTemplate2WidgetState::slidePicture(int index, bool dark) const {

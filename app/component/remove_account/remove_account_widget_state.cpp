@@ -7,13 +7,13 @@
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "backend/api_requests/api_calls.h"
 #include "backend/supabase/supa_flow.h"
-#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/nav_operations.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/log.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/powersync/power_sync_service.h"
+#include "l10n/auth_strings.h"
 
 namespace {
 
@@ -74,32 +74,6 @@ QCoro::QmlTask RemoveAccountWidgetState::confirm() {
     return deleteAccount(this);
 }
 
-QString RemoveAccountWidgetState::successMessage() {
-    return FFLocalizations::of().getVariableText({
-        .enText = QStringLiteral("Your account has been deleted."),
-        .esText = QStringLiteral("Tu cuenta ha sido eliminada."),
-        .frText = QStringLiteral("Votre compte a été supprimé."),
-        .hiText = QStringLiteral("आपका खाता हटा दिया गया है।"),
-        .idText = QStringLiteral("Akun Anda telah dihapus."),
-        .jaText = QStringLiteral("アカウントを削除しました。"),
-        .koText = QStringLiteral("계정이 삭제되었습니다."),
-        .viText = QStringLiteral("Tài khoản của bạn đã bị xóa."),
-        .zhHansText = QStringLiteral("你的账户已删除。"),
-        .zhHantText = QStringLiteral("你的帳戶已刪除。"),
-    });
-}
+QString RemoveAccountWidgetState::successMessage() { return AuthStrings::accountDeleted(); }
 
-QString RemoveAccountWidgetState::failureMessage() {
-    return FFLocalizations::of().getVariableText({
-        .enText = QStringLiteral("Could not delete account. Please try again."),
-        .esText = QStringLiteral("No se pudo eliminar la cuenta. Inténtalo de nuevo."),
-        .frText = QStringLiteral("Impossible de supprimer le compte. Veuillez réessayer."),
-        .hiText = QStringLiteral("खाता हटाया नहीं जा सका। कृपया फिर से प्रयास करें।"),
-        .idText = QStringLiteral("Tidak dapat menghapus akun. Silakan coba lagi."),
-        .jaText = QStringLiteral("アカウントを削除できませんでした。もう一度お試しください。"),
-        .koText = QStringLiteral("계정을 삭제할 수 없습니다. 다시 시도해 주세요."),
-        .viText = QStringLiteral("Không thể xóa tài khoản. Vui lòng thử lại."),
-        .zhHansText = QStringLiteral("无法删除账户，请重试。"),
-        .zhHantText = QStringLiteral("無法刪除帳戶，請再試一次。"),
-    });
-}
+QString RemoveAccountWidgetState::failureMessage() { return AuthStrings::accountNotDeleted(); }

@@ -103,8 +103,9 @@ void AppPresenter::finishFilePick(const QUrl& file) {
     emit filePickFinished(file);
 }
 
-QCoro::Task<int> AppPresenter::requestSourceChoice() {
+QCoro::Task<int> AppPresenter::requestSourceChoice(QVariantMap texts) {
     while (sourceSheetOpen_) co_await qCoro(this, &AppPresenter::sourceSheetFinished);
+    sourceSheetTexts_ = std::move(texts);
     sourceSheetOpen_ = true;
     emit sourceSheetChanged();
     const int choice = co_await qCoro(this, &AppPresenter::sourceSheetFinished);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
@@ -31,6 +32,7 @@ class AppPresenter : public QObject {
     Q_PROPERTY(bool filePickOpen READ filePickOpen NOTIFY filePickChanged)
     Q_PROPERTY(QStringList filePickFilters READ filePickFilters NOTIFY filePickChanged)
     Q_PROPERTY(bool sourceSheetOpen READ sourceSheetOpen NOTIFY sourceSheetChanged)
+    Q_PROPERTY(QVariantMap sourceSheetTexts READ sourceSheetTexts NOTIFY sourceSheetChanged)
 public:
     static constexpr int kDefaultToastMs = 4000;
     static constexpr int kFadeMs = 200;
@@ -66,8 +68,10 @@ public:
     Q_INVOKABLE void finishFilePick(const QUrl& file);
 
     bool sourceSheetOpen() const { return sourceSheetOpen_; }
+    // The open sheet's title, photoGallery and camera texts, as the caller gave them.
+    QVariantMap sourceSheetTexts() const { return sourceSheetTexts_; }
     // Shows the photo-source sheet; the chosen row's index, or -1 when closed without one.
-    QCoro::Task<int> requestSourceChoice();
+    QCoro::Task<int> requestSourceChoice(QVariantMap texts = {});
     Q_INVOKABLE void finishSourceSheet(int choice);
 
     // Opens a dialog and completes when it closes.
@@ -93,6 +97,7 @@ private:
     bool filePickOpen_ = false;
     QStringList filePickFilters_;
     bool sourceSheetOpen_ = false;
+    QVariantMap sourceSheetTexts_;
 };
 
 // The app's message: one toast, replaced by the next, shown for four seconds.

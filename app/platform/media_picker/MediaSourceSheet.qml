@@ -65,13 +65,13 @@ KivoSheet {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 12
             Layout.bottomMargin: 12
-            text: MediaSourceTexts.titleText(LocalizationsScope.languageCode)
+            text: AppPresenter.sourceSheetTexts.title || ""
             textStyle: TextStyleHelper.override(KivoTheme.bodyLarge, {color: KivoTheme.secondaryText})
         }
         SourceRow { objectName: "sourcePhotoGallery"; iconName: "photo_library"; index: 0
-                    label: MediaSourceTexts.photoGalleryText(LocalizationsScope.languageCode) }
+                    label: AppPresenter.sourceSheetTexts.photoGallery || "" }
         SourceRow { objectName: "sourceCamera"; iconName: "photo_camera"; index: 1
-                    label: MediaSourceTexts.cameraText(LocalizationsScope.languageCode) }
+                    label: AppPresenter.sourceSheetTexts.camera || "" }
         Item { Layout.preferredHeight: 16 }
     }
 }

@@ -78,8 +78,12 @@ QCoro::Task<std::optional<QList<SelectedFile>>> MediaPicker::selectMedia(int ima
 }
 
 QCoro::Task<std::optional<QList<SelectedFile>>> MediaPicker::selectMediaWithSourceBottomSheet(
-    int imageQuality, std::optional<QString> folder) {
-    const int choice = co_await AppPresenter::instance().requestSourceChoice();
+    int imageQuality, std::optional<QString> folder, MediaSourceSheetTexts texts) {
+    QVariantMap sheetTexts;
+    sheetTexts.insert(QStringLiteral("title"), texts.title);
+    sheetTexts.insert(QStringLiteral("photoGallery"), texts.photoGallery);
+    sheetTexts.insert(QStringLiteral("camera"), texts.camera);
+    const int choice = co_await AppPresenter::instance().requestSourceChoice(std::move(sheetTexts));
     if (choice < 0) co_return std::nullopt;
     const MediaSource source = choice == 1 ? MediaSource::camera : MediaSource::photoGallery;
     co_return co_await selectMedia(imageQuality, false, source, std::move(folder));

@@ -9,6 +9,13 @@
 
 enum class MediaSource { photoGallery, videoGallery, camera };
 
+// What the source sheet says, in the caller's words.
+struct MediaSourceSheetTexts {
+    QString title;
+    QString photoGallery;
+    QString camera;
+};
+
 // Picks photos and files for the app. On this desktop a photo comes from a file dialog
 // (the gallery); the camera is offered only where Qt Multimedia finds one.
 class MediaPicker {
@@ -21,8 +28,8 @@ public:
                                                                 std::optional<QString> folder);
     // Shows the source sheet (photo gallery or camera), then picks from the choice;
     // nothing when the sheet is closed without one.
-    QCoro::Task<std::optional<QList<SelectedFile>>> selectMediaWithSourceBottomSheet(int imageQuality,
-                                                                                     std::optional<QString> folder);
+    QCoro::Task<std::optional<QList<SelectedFile>>> selectMediaWithSourceBottomSheet(
+        int imageQuality, std::optional<QString> folder, MediaSourceSheetTexts texts = {});
     // One file of any type, unchanged, with a storage path without folder.
     QCoro::Task<std::optional<QList<SelectedFile>>> selectFiles();
 

@@ -21,6 +21,7 @@
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
 #include "l10n/app_strings.h"
+#include "l10n/media_strings.h"
 #include "l10n/transactions_strings.h"
 #include "platform/media_picker/file_format_check.h"
 #include "platform/media_picker/media_picker.h"
@@ -351,8 +352,12 @@ void TransactionFormState::attachImage() {
 
 QCoro::Task<void> TransactionFormState::runAttachImage() {
     QPointer<TransactionFormState> self = this;
+    MediaSourceSheetTexts sheetTexts;
+    sheetTexts.title = MediaStrings::chooseSource();
+    sheetTexts.photoGallery = MediaStrings::photoGallery();
+    sheetTexts.camera = MediaStrings::camera();
     const std::optional<QList<SelectedFile>> files =
-        co_await MediaPicker::instance().selectMediaWithSourceBottomSheet(50, currentUserUid());
+        co_await MediaPicker::instance().selectMediaWithSourceBottomSheet(50, currentUserUid(), std::move(sheetTexts));
     if (!self || !files || files->isEmpty()) co_return;
     for (const SelectedFile& file : *files)
         if (!validateFileFormat(file.storagePath, file.bytes, AppStrings::invalidFileFormat())) co_return;

@@ -1,6 +1,6 @@
-#include "platform/media_picker/media_source_texts.h"
+#include "l10n/media_strings.h"
 
-QString MediaSourceTexts::title(const FFLocalizations& l) {
+QString MediaStrings::chooseSource(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Choose source"),
         .esText = QStringLiteral("Elegir fuente"),
@@ -15,7 +15,7 @@ QString MediaSourceTexts::title(const FFLocalizations& l) {
     });
 }
 
-QString MediaSourceTexts::photoGallery(const FFLocalizations& l) {
+QString MediaStrings::photoGallery(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Photo gallery"),
         .esText = QStringLiteral("Galería de fotos"),
@@ -30,7 +30,7 @@ QString MediaSourceTexts::photoGallery(const FFLocalizations& l) {
     });
 }
 
-QString MediaSourceTexts::camera(const FFLocalizations& l) {
+QString MediaStrings::camera(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Camera"),
         .esText = QStringLiteral("Cámara"),
