@@ -5,11 +5,13 @@
 const QList<NavBarPageState::Tab>& NavBarPageState::tabTable() {
     // The tab pages come with their features; until then each tab shows its name.
     static const QList<Tab> tabs{
-        {QStringLiteral("HomePage"), QStringLiteral("home"), QStringLiteral("6ojzp4bs"), {}},
+        {QStringLiteral("HomePage"), QStringLiteral("home"), QStringLiteral("6ojzp4bs"), {}}, // Home
+        // Transactions
         {QStringLiteral("Transaction"), QStringLiteral("account_balance_wallet"), QStringLiteral("kf5kivid"),
          QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml")},
+        // Money Tools
         {QStringLiteral("MoneyTools"), QStringLiteral("monetization_on"), QStringLiteral("tgp0jgzv"), {}},
-        {QStringLiteral("Settings"), QStringLiteral("settings"), QStringLiteral("6rkvvli5"), {}},
+        {QStringLiteral("Settings"), QStringLiteral("settings"), QStringLiteral("6rkvvli5"), {}}, // Settings
     };
     return tabs;
 }

@@ -15,50 +15,50 @@ FFLocalizations in(const QString& languageCode) { return FFLocalizations(FFLocal
 // Route name -> the catalogue key of the title its page will show.
 const QHash<QString, QString>& titleKeys() {
     static const QHash<QString, QString> keys{
-        {u"HomePage"_s, u"6ojzp4bs"_s},
-        {u"Transaction"_s, u"kf5kivid"_s},
-        {u"MoneyTools"_s, u"aw3sz8pb"_s},
-        {u"Settings"_s, u"6rkvvli5"_s},
-        {u"Calendar"_s, u"8bqxajke"_s},
-        {u"LineChart"_s, u"keifvce3"_s},
-        {u"WalletSettings"_s, u"atd1pefa"_s},
-        {u"WalletDetailsEdit"_s, u"atd1pefa"_s},
-        {u"CreateWallet1"_s, u"4i6rrbjg"_s},
-        {u"CreateWallet2"_s, u"ktnddm5j"_s},
-        {u"WalletInvitation"_s, u"pghk6ml7"_s},
-        {u"AccountSettings"_s, u"bqaze08h"_s},
-        {u"Category"_s, u"b8klchhy"_s},
-        {u"Budget"_s, u"66fir0ul"_s},
-        {u"CreateBudget"_s, u"y0jt3aat"_s},
-        {u"EditBudget"_s, u"nnlmzotg"_s},
-        {u"BudgetwithAIEntry"_s, u"c6f6qrz2"_s},
-        {u"EditTransfer"_s, u"rz3ef9mt"_s},
-        {u"RecurringTransaction"_s, u"xpgvquj6"_s},
-        {u"AddRecurringTransaction"_s, u"60odtfwk"_s},
-        {u"EditRecurringTransaction"_s, u"zs6y1kbl"_s},
-        {u"Savings"_s, u"ootqvcep"_s},
-        {u"CreateSavingsGoal"_s, u"x3tqq5oi"_s},
-        {u"EditSavingsGoal"_s, u"cybmaf9n"_s},
-        {u"AddSavingsRecord"_s, u"6jw8yq2u"_s},
-        {u"EditSavingsRecord"_s, u"tblycsbv"_s},
-        {u"Debt"_s, u"d4aj3gsf"_s},
-        {u"CreateDebtClearance"_s, u"okp7p1qr"_s},
-        {u"EditDebtClerance"_s, u"jrnvddpo"_s},
-        {u"AddDebtRecord"_s, u"8z05r9xa"_s},
-        {u"EditDebtRecord"_s, u"4mq1g9zn"_s},
-        {u"Challenge"_s, u"o9kt69o4"_s},
-        {u"ChallengeDetail"_s, u"l4o6zw0m"_s},
-        {u"CreateChallenge"_s, u"sj490aho"_s},
-        {u"EditChallenge"_s, u"k17hzeb9"_s},
-        {u"ChallengeInvitation"_s, u"xd7kdapa"_s},
-        {u"AddChallengeRecord"_s, u"f5c9qxj2"_s},
-        {u"EditChallengeRecord"_s, u"ikbucozl"_s},
-        {u"Milestones"_s, u"ey096q6x"_s},
-        {u"ShareAchievementCard"_s, u"ujfrmod4"_s},
-        {u"FeatureRequest"_s, u"3ns0izxf"_s},
-        {u"FeatureRequestCompleted"_s, u"6c4sj2zw"_s},
-        {u"OnBoarding1"_s, u"m32udev7"_s},
-        {u"OnboardingCreateWallet1"_s, u"4i6rrbjg"_s},
+        {u"HomePage"_s, u"6ojzp4bs"_s}, // Home
+        {u"Transaction"_s, u"kf5kivid"_s}, // Transactions
+        {u"MoneyTools"_s, u"aw3sz8pb"_s}, // Money Tools
+        {u"Settings"_s, u"6rkvvli5"_s}, // Settings
+        {u"Calendar"_s, u"8bqxajke"_s}, // Calendar
+        {u"LineChart"_s, u"keifvce3"_s}, // Spending trend
+        {u"WalletSettings"_s, u"atd1pefa"_s}, // Wallet settings
+        {u"WalletDetailsEdit"_s, u"atd1pefa"_s}, // Wallet settings
+        {u"CreateWallet1"_s, u"4i6rrbjg"_s}, // Set up wallet
+        {u"CreateWallet2"_s, u"ktnddm5j"_s}, // Set up categories
+        {u"WalletInvitation"_s, u"pghk6ml7"_s}, // You've been invited!
+        {u"AccountSettings"_s, u"bqaze08h"_s}, // Account settings
+        {u"Category"_s, u"b8klchhy"_s}, // Category
+        {u"Budget"_s, u"66fir0ul"_s}, // Budget
+        {u"CreateBudget"_s, u"y0jt3aat"_s}, // Create budget
+        {u"EditBudget"_s, u"nnlmzotg"_s}, // Edit budget
+        {u"BudgetwithAIEntry"_s, u"c6f6qrz2"_s}, // Budget with AI
+        {u"EditTransfer"_s, u"rz3ef9mt"_s}, // Edit transfer
+        {u"RecurringTransaction"_s, u"xpgvquj6"_s}, // Recurring transactions
+        {u"AddRecurringTransaction"_s, u"60odtfwk"_s}, // Add recurring transaction
+        {u"EditRecurringTransaction"_s, u"zs6y1kbl"_s}, // Edit recurring transaction
+        {u"Savings"_s, u"ootqvcep"_s}, // Savings
+        {u"CreateSavingsGoal"_s, u"x3tqq5oi"_s}, // Create savings goal
+        {u"EditSavingsGoal"_s, u"cybmaf9n"_s}, // Edit savings goal
+        {u"AddSavingsRecord"_s, u"6jw8yq2u"_s}, // Add savings record
+        {u"EditSavingsRecord"_s, u"tblycsbv"_s}, // Edit savings record
+        {u"Debt"_s, u"d4aj3gsf"_s}, // Debt
+        {u"CreateDebtClearance"_s, u"okp7p1qr"_s}, // Create debt clearance
+        {u"EditDebtClerance"_s, u"jrnvddpo"_s}, // Edit debt clearance
+        {u"AddDebtRecord"_s, u"8z05r9xa"_s}, // Add debt record
+        {u"EditDebtRecord"_s, u"4mq1g9zn"_s}, // Edit debt record
+        {u"Challenge"_s, u"o9kt69o4"_s}, // Challenge
+        {u"ChallengeDetail"_s, u"l4o6zw0m"_s}, // Savings challenge
+        {u"CreateChallenge"_s, u"sj490aho"_s}, // Create challenge
+        {u"EditChallenge"_s, u"k17hzeb9"_s}, // Edit challenge
+        {u"ChallengeInvitation"_s, u"xd7kdapa"_s}, // You've been invited!
+        {u"AddChallengeRecord"_s, u"f5c9qxj2"_s}, // Add challenge record
+        {u"EditChallengeRecord"_s, u"ikbucozl"_s}, // Edit challenge record
+        {u"Milestones"_s, u"ey096q6x"_s}, // Milestones
+        {u"ShareAchievementCard"_s, u"ujfrmod4"_s}, // Share achievement
+        {u"FeatureRequest"_s, u"3ns0izxf"_s}, // Feature request
+        {u"FeatureRequestCompleted"_s, u"6c4sj2zw"_s}, // Completed feature request
+        {u"OnBoarding1"_s, u"m32udev7"_s}, // Welcome! Let's get you set up!
+        {u"OnboardingCreateWallet1"_s, u"4i6rrbjg"_s}, // Set up wallet
     };
     return keys;
 }

@@ -98,7 +98,7 @@ Rectangle {
         id: continueButton
         objectName: "template2Continue"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 20; rightMargin: 20; bottomMargin: 32 }
-        text: CatalogueText.get("hpznexxo", page.language)
+        text: CatalogueText.get("hpznexxo", page.language) // Continue
         options: FFButtonOptions {
             height: 50
             width: continueButton.width

@@ -9,8 +9,8 @@ AuthPlainPage {
     readonly property UpdatePasswordWidgetState pageState: passwordState
     function t(key) { return LocalizationsScope.languageCode, LocalizationsScope.getText(key) }
 
-    title: t("ed4oh7oe")
-    subtitle: t("lqvwme6c")
+    title: t("ed4oh7oe") // Update password
+    subtitle: t("lqvwme6c") // Please update your password from the field below.
     backAction: function () { passwordState.back() }
 
     UpdatePasswordWidgetState { id: passwordState }
@@ -18,7 +18,7 @@ AuthPlainPage {
     AuthTextField {
         objectName: "newPassword"
         width: parent.width
-        labelText: page.t("o6e6r8nl")
+        labelText: page.t("o6e6r8nl") // New password
         secret: true
         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
         revealed: passwordState.passwordVisibility
@@ -28,7 +28,7 @@ AuthPlainPage {
     AuthTextField {
         objectName: "confirmNewPassword"
         width: parent.width
-        labelText: page.t("g51ufh5d")
+        labelText: page.t("g51ufh5d") // Confirm password
         secret: true
         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
         revealed: passwordState.confirmPasswordVisibility
@@ -38,7 +38,7 @@ AuthPlainPage {
     FFButtonWidget {
         objectName: "updatePasswordButton"
         width: parent.width
-        text: page.t("dkxdy15e")
+        text: page.t("dkxdy15e") // Confirm
         action: function () { return passwordState.confirm() }
         options: FFButtonOptions { height: 50; borderRadius: 12 }
     }

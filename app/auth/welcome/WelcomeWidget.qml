@@ -47,6 +47,7 @@ Item {
                     id: greeting
                     objectName: "welcomeGreeting"
                     width: parent.width
+                    // Hello! My name is Dovra and I will be your money tracker...
                     fullText: CatalogueText.get("yjq1iy90", page.language)
                     textStyle: KivoTheme.titleMedium
                     horizontalAlignment: Text.AlignHCenter
@@ -86,7 +87,7 @@ Item {
                     KivoText {
                         objectName: "welcomeHeadline"
                         width: parent.width
-                        text: CatalogueText.get("4wwsu06h", page.language)
+                        text: CatalogueText.get("4wwsu06h", page.language) // Track Smarter With AI Assistant
                         textStyle: KivoTheme.headlineSmall
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
@@ -95,7 +96,7 @@ Item {
                     FFButtonWidget {
                         objectName: "welcomeGetStarted"
                         width: parent.width
-                        text: CatalogueText.get("bu20syns", page.language)
+                        text: CatalogueText.get("bu20syns", page.language) // Get Started
                         options: FFButtonOptions {
                             height: 50
                             width: bottomColumn.width
@@ -108,7 +109,7 @@ Item {
                         id: loginLink
                         objectName: "welcomeLoginLink"
                         width: parent.width
-                        text: CatalogueText.get("65akrob2", page.language)
+                        text: CatalogueText.get("65akrob2", page.language) // Returning user? Log in here
                         textStyle: KivoTheme.bodyMedium
                         color: KivoTheme.primary
                         horizontalAlignment: Text.AlignHCenter

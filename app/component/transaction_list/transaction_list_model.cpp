@@ -228,8 +228,8 @@ QString TransactionListModel::titleText(const TransactionListEntry& e) const {
     if (e.type == u"Lend" || e.type == u"Borrow") {
         const QString loanTitle = e.loanTitle();
         if (!loanTitle.isEmpty()) return loanTitle;
-        return LocalizationsScope::instance().getText(e.type == u"Lend" ? QStringLiteral("lentlbx1")
-                                                                        : QStringLiteral("brwdlblx"));
+        return LocalizationsScope::instance().getText(e.type == u"Lend" ? QStringLiteral("lentlbx1") // Lent
+                                                                        : QStringLiteral("brwdlblx")); // Borrowed
     }
     return {};
 }
@@ -246,6 +246,7 @@ QString TransactionListModel::titleIcon(const TransactionListEntry& e) const {
 QString TransactionListModel::walletLine(const TransactionListEntry& e) const {
     if (!display_.multipleWalletMode) return {};
     const std::optional<QString> walletName = e.walletName();
+    // Cash Wallet
     const QString name = walletName ? *walletName : LocalizationsScope::instance().getText(QStringLiteral("cshwltx1"));
     const bool shorten = e.isMovementCard() || display_.shortenCategoryWalletName;
     return shorten ? maybeHandleOverflow(name, 15, QStringLiteral("…")) : name;

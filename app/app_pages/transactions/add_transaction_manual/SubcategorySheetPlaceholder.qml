@@ -9,6 +9,7 @@ KivoChoiceSheet {
     objectName: "subcategorySheet"
     signal chosen(var subcategory)
 
+    // There is no subcategory in this category yet.
     emptyText: CatalogueText.get("y46ua9ac", LocalizationsScope.languageCode)
     delegate: ItemDelegate {
         required property var modelData
