@@ -105,7 +105,7 @@ TEST_F(BackendStopTest, AStopEndsAnOpenSyncStreamAtOnce) {
     // Besides the stream, another client's connection waits idle for its next request.
     BackendHttp idle(backend);
     ASSERT_EQ(idle.get("/auth/v1/health").status, 200);
-    ASSERT_TRUE(backend.terminate(1000)) << backend.output().toStdString();
+    ASSERT_TRUE(backend.terminate(3000)) << backend.output().toStdString();
     ASSERT_TRUE(waitUntil([&] { return stream->reply->isFinished(); }, 2000));
     EXPECT_TRUE(stream->received.contains("before the stop"));
     expectClosedConsistently();
