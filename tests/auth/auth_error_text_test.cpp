@@ -2,7 +2,7 @@
 
 #include "auth/auth_error_text.h"
 
-#include "../records/log_capture.h"
+#include "log_capture.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "screenshot_path.h"
 #include "startup/navigation_hops.h"
 
-#include "../records/log_capture.h"
+#include "log_capture.h"
 
 namespace {
 

@@ -1,0 +1,63 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "event_loop.h"
+#include "destructive_confirm.h"
+#include "kivo/presenter/app_presenter.h"
+
+#include "qml_test_helper.h"
+#include "screenshot_path.h"
+
+class PresenterHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppPresenter::install(new AppPresenter(nullptr));
+        ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/support/qml/PresenterHarness.qml"))) << qml.errors().toStdString();
+    }
+    void TearDown() override { AppPresenter::install(nullptr); }
+    QmlTestHelper qml;
+};
+
+TEST_F(PresenterHostTest, SecondSnackbarReplacesTheFirstAtOnce) {
+    ASSERT_TRUE(AppPresenter::instance().hostAttached());
+    showAppSnackBar(QStringLiteral("First message"));
+    qml.settle(300);
+    QQuickItem* text = qml.find(QStringLiteral("appToastText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("First message"));
+    showAppSnackBar(QStringLiteral("Second message"));
+    qml.settle(20);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Second message"));
+    QQuickItem* toast = qml.find(QStringLiteral("appToast"));
+    EXPECT_LT(toast->opacity(), 0.9) << "the new toast fades in";
+    qml.settle(300);
+    EXPECT_DOUBLE_EQ(toast->opacity(), 1.0);
+    EXPECT_TRUE(toast->isVisible());
+
+    qml.click(text);
+    EXPECT_TRUE(waitUntil([&] { return !AppPresenter::instance().toastShown(); }, 1000))
+        << "a tap fades it out and finishes it";
+}
+
+TEST_F(PresenterHostTest, ConfirmClosedByTappingOutsideAnswersFalse) {
+    auto outside = showAppConfirmDialog(QStringLiteral("Delete"), QStringLiteral("Delete this entry?"),
+                                        destructiveWith(QStringLiteral("It cannot be restored.")));
+    qml.settle(300);
+    QQuickItem* card = qml.find(QStringLiteral("dialogCard"));
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->isVisible());
+    ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("confirm-dialog.png"))));
+
+    // A tap on the card itself keeps the dialog open.
+    QTest::mouseClick(qml.window(), Qt::LeftButton, {}, card->mapToScene(QPointF(20, 10)).toPoint());
+    qml.settle(100);
+    EXPECT_NE(AppPresenter::instance().currentDialog(), nullptr);
+
+    QTest::mouseClick(qml.window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(runTask(std::move(outside), 3000));
+
+    auto confirmed = showAppConfirmDialog(QStringLiteral("Delete"), QStringLiteral("Delete this entry?"));
+    qml.settle(300);
+    qml.click(QStringLiteral("dialogConfirmButton"));
+    EXPECT_TRUE(runTask(std::move(confirmed), 3000));
+}

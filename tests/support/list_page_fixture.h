@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QDir>
+#include <QJsonArray>
+#include <cstdio>
+#include <memory>
+
+#include "sync_backend_fixture.h"
+#include "app_state.h"
+#include "startup/route_table.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/widgets/haptic_feedback.h"
+#include "qml_test_helper.h"
+#include "screenshot_path.h"
+#include "repositories/category_repository.h"
+#include "repositories/input_repository.h"
+#include "repositories/repository_registry.h"
+#include "repositories/wallet_repository.h"
+
+// A real dovra-backend and the signed-in user's local database (the transactions read
+// locally), a wallet with two categories, the app state on May 2025 of that wallet, and
+// the app's router; pages are loaded offscreen.
+class ListPageTest : public SyncBackendTest {
+protected:
+    void SetUp() override {
+        SyncBackendTest::SetUp();
+        if (IsSkipped()) return;
+        FFAppState::install(FFAppState::createFresh());
+        AppPresenter::install(nullptr);
+        HapticFeedback::instance().resetCounts();
+        notifier.update(SignInState::user(userId));
+        router = createRouter(notifier);
+        appNavigatorKey().attach(router.get());
+        QCoreApplication::processEvents();
+
+        wallet = newWallet("Main", "USD", "$");
+        food = newCategory(wallet, "Food", "Expense");
+        salary = newCategory(wallet, "Salary", "Income");
+        selectMonth(2025, 5, {wallet});
+    }
+
+    void TearDown() override {
+        page.reset();
+        appNavigatorKey().detach();
+        router.reset();
+        AppPresenter::install(nullptr);
+        FFAppState::install(nullptr);
+        SyncBackendTest::TearDown();
+    }
+
+    RepositoryRegistry& repos() { return RepositoryRegistry::instance(); }
+
+    qint64 newWallet(const QString& name, const QString& code, const QString& symbol) {
+        return runTask(repos().wallet().insertOnlineMirrored(
+                           {{"name", name}, {"user_id", userId}, {"currency_code", code}, {"currency_symbol", symbol}}))
+            .id();
+    }
+    qint64 newCategory(qint64 walletId, const QString& title, const QString& type) {
+        return runTask(repos().category().insertOnlineMirrored(
+                           {{"title", title}, {"type", type}, {"user_id", userId}, {"wallet_id", walletId}}))
+            .id();
+    }
+    // A transaction on the backend, mirrored into the local copy.
+    qint64 addEntry(const QString& item, double amount, const QString& date, qint64 category, qint64 walletId = 0,
+                    const QString& type = "Expense") {
+        return runTask(repos().input().insertOnlineMirrored({{"item", item},
+                                                             {"amount", amount},
+                                                             {"date", date},
+                                                             {"type", type},
+                                                             {"category_id", category},
+                                                             {"wallet_id", walletId ? walletId : wallet},
+                                                             {"user_id", userId}},
+                                                            "manual"))
+            .id();
+    }
+    // Both legs of a transfer, each naming the other.
+    std::pair<qint64, qint64> addTransfer(qint64 from, qint64 to, double amount, const QString& date) {
+        auto leg = [&](qint64 walletId) {
+            return runTask(repos().input().insertOnlineMirrored(
+                               {{"item", "Move"}, {"amount", amount}, {"date", date}, {"type", "Transfer"},
+                                {"wallet_id", walletId}, {"source_wallet_id", from}, {"destination_wallet_id", to},
+                                {"user_id", userId}},
+                               "manual"))
+                .id();
+        };
+        const qint64 out = leg(from);
+        const qint64 in = leg(to);
+        runTask(repos().input().updateOnlineMirroredByServerId(out, {{"linking_transfer_id", in}}));
+        runTask(repos().input().updateOnlineMirroredByServerId(in, {{"linking_transfer_id", out}}));
+        return {out, in};
+    }
+
+    void selectMonth(int year, int month, const QList<qint64>& wallets) {
+        FFAppState& s = FFAppState::instance();
+        s.setHomePageSelectedStats(3);
+        s.setSelectedMonthState(QDateTime(QDate(year, month, 1), QTime(0, 0)));
+        s.setCurrentWalletIdList(wallets);
+        CurrentWalletStruct current;
+        current.id = wallets.value(0);
+        current.name = QStringLiteral("Main");
+        s.setCurrentWallet(current);
+    }
+
+    // Saves what the page shows under the test output folder and prints the path.
+    void screenshot(const QString& name) {
+        page->settle(1200);  // the page-load animations end
+        const QString path = testScreenshotPath(name);
+        ASSERT_TRUE(page->saveScreenshot(path));
+        std::printf("screenshot: %s\n", qPrintable(path));
+    }
+
+    // The backend ids of the user's input rows that remain.
+    QList<qint64> backendIds() {
+        QList<qint64> ids;
+        for (const QJsonValue& row : backendRows(QStringLiteral("input?select=id&order=id")))
+            ids.append(row.toObject().value("id").toInteger());
+        return ids;
+    }
+
+    AppStateNotifier notifier;
+    std::unique_ptr<AppRouter> router;
+    std::unique_ptr<QmlTestHelper> page;
+    qint64 wallet = 0, food = 0, salary = 0;
+};
