@@ -13,8 +13,8 @@ class CreateAccountWidgetState : public QObject {
     Q_PROPERTY(QString email MEMBER email_ NOTIFY fieldsChanged)
     Q_PROPERTY(QString password MEMBER password_ NOTIFY fieldsChanged)
     Q_PROPERTY(QString confirmPassword MEMBER confirmPassword_ NOTIFY fieldsChanged)
-    Q_PROPERTY(bool passwordVisibility MEMBER passwordVisibility_ NOTIFY fieldsChanged)
-    Q_PROPERTY(bool confirmPasswordVisibility MEMBER confirmPasswordVisibility_ NOTIFY fieldsChanged)
+    Q_PROPERTY(bool passwordVisibility MEMBER passwordVisibility_ NOTIFY visibilityChanged)
+    Q_PROPERTY(bool confirmPasswordVisibility MEMBER confirmPasswordVisibility_ NOTIFY visibilityChanged)
 public:
     explicit CreateAccountWidgetState(QObject* parent = nullptr);
 
@@ -25,7 +25,10 @@ public:
     Q_INVOKABLE void openLogin();
 
 signals:
+    // What is typed into the fields.
     void fieldsChanged();
+    // The eye toggles that show or hide a password.
+    void visibilityChanged();
 
 private:
     QString email_;

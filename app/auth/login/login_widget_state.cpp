@@ -11,7 +11,7 @@ LoginWidgetState::LoginWidgetState(QObject* parent) : QObject(parent) {
 void LoginWidgetState::setPasswordVisibility(bool visible) {
     if (visible == passwordVisibility_) return;
     passwordVisibility_ = visible;
-    emit fieldsChanged();
+    emit visibilityChanged();
 }
 
 QCoro::QmlTask LoginWidgetState::logIn() { return runEmailSignIn(this, email_, password_); }

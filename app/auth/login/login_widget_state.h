@@ -12,7 +12,7 @@ class LoginWidgetState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString email MEMBER email_ NOTIFY fieldsChanged)
     Q_PROPERTY(QString password MEMBER password_ NOTIFY fieldsChanged)
-    Q_PROPERTY(bool passwordVisibility READ passwordVisibility WRITE setPasswordVisibility NOTIFY fieldsChanged)
+    Q_PROPERTY(bool passwordVisibility READ passwordVisibility WRITE setPasswordVisibility NOTIFY visibilityChanged)
 public:
     explicit LoginWidgetState(QObject* parent = nullptr);
 
@@ -27,7 +27,10 @@ public:
     Q_INVOKABLE void openCreateAccount();
 
 signals:
+    // What is typed into the fields.
     void fieldsChanged();
+    // The eye toggles that show or hide a password.
+    void visibilityChanged();
 
 private:
     QString email_;

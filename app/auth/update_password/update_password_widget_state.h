@@ -12,8 +12,8 @@ class UpdatePasswordWidgetState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString password MEMBER password_ NOTIFY fieldsChanged)
     Q_PROPERTY(QString confirmPassword MEMBER confirmPassword_ NOTIFY fieldsChanged)
-    Q_PROPERTY(bool passwordVisibility MEMBER passwordVisibility_ NOTIFY fieldsChanged)
-    Q_PROPERTY(bool confirmPasswordVisibility MEMBER confirmPasswordVisibility_ NOTIFY fieldsChanged)
+    Q_PROPERTY(bool passwordVisibility MEMBER passwordVisibility_ NOTIFY visibilityChanged)
+    Q_PROPERTY(bool confirmPasswordVisibility MEMBER confirmPasswordVisibility_ NOTIFY visibilityChanged)
 public:
     explicit UpdatePasswordWidgetState(QObject* parent = nullptr);
 
@@ -22,7 +22,10 @@ public:
     Q_INVOKABLE void back();
 
 signals:
+    // What is typed into the fields.
     void fieldsChanged();
+    // The eye toggles that show or hide a password.
+    void visibilityChanged();
 
 private:
     QString password_;

@@ -12,7 +12,7 @@ AddTransactionManualWidgetState::AddTransactionManualWidgetState(QObject* parent
 void AddTransactionManualWidgetState::setCategory(const QString& serialized) {
     if (serialized == category_) return;
     category_ = serialized;
-    announce();
+    emit categoryChanged();
 }
 
 void AddTransactionManualWidgetState::start() {
@@ -36,7 +36,7 @@ void AddTransactionManualWidgetState::start() {
     }
     selectedCategory_ = selected;
     FFAppState::instance().setAmountText(QStringLiteral("0"));
-    announce();
+    announceAll();
     startTask(loadWalletCategories(FFAppState::instance().currentWalletId(), true), QStringLiteral("[TxnForm]"));
 }
 

@@ -12,7 +12,7 @@ class AddTransactionManualWidgetState : public TransactionFormState {
     Q_OBJECT
     QML_ELEMENT
     // The route parameter: a serialised CategoryDataStruct, empty when none was given.
-    Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY formChanged)
+    Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY categoryChanged)
 public:
     explicit AddTransactionManualWidgetState(QObject* parent = nullptr);
 

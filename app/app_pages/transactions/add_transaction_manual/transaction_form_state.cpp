@@ -61,12 +61,27 @@ static void registerQmlTasks() { QCoro::Qml::registerTypes(); }
 Q_COREAPP_STARTUP_FUNCTION(registerQmlTasks)
 
 TransactionFormState::TransactionFormState(QObject* parent) : QObject(parent) {
-    connect(&FFAppState::instance(), &FFAppState::changed, this, &TransactionFormState::amountEdited);
+    // The amount text, the current wallet and the category lists live in the app state.
+    connect(&FFAppState::instance(), &FFAppState::changed, this, [this] {
+        amountEdited();
+        emit categoryChanged();
+    });
+}
+
+void TransactionFormState::announceAll() {
+    emit typeChanged();
+    emit itemChanged();
+    emit noteChanged();
+    emit amountChanged();
+    emit dateChanged();
+    emit categoryChanged();
+    emit pictureChanged();
+    emit busyChanged();
 }
 
 void TransactionFormState::amountEdited() {
     if (!amountError_.isEmpty() && enteredAmount() > 0) amountError_.clear();
-    announce();
+    emit amountChanged();
 }
 
 void TransactionFormState::setItemText(const QString& text) {
@@ -74,13 +89,13 @@ void TransactionFormState::setItemText(const QString& text) {
     itemText_ = text;
     itemTouched_ = true;
     itemError_ = validateItem(text).value_or(QString());
-    announce();
+    emit itemChanged();
 }
 
 void TransactionFormState::setNoteText(const QString& text) {
     if (text == noteText_) return;
     noteText_ = text;
-    announce();
+    emit noteChanged();
 }
 
 std::optional<QString> TransactionFormState::validateItem(const QString& text) const {
@@ -201,7 +216,8 @@ QVariantMap TransactionFormState::sheetTexts() {
 void TransactionFormState::setTransactionType(const QString& type) {
     if (type == transactionType_) return;
     transactionType_ = type;
-    announce();
+    emit typeChanged();
+    emit categoryChanged();  // the sheet offers the type's categories
 }
 
 void TransactionFormState::pickEntryCurrency() { emit currencySheetRequested(chipCurrency()); }
@@ -232,7 +248,7 @@ void TransactionFormState::entryCurrencyPicked(const QString& picked) {
         amountFieldValue_ = *converted;
         FFAppState::instance().setAmountText(*converted);
     }
-    announce();
+    emit amountChanged();
 }
 
 void TransactionFormState::changeRate() { emit rateSheetRequested(); }
@@ -247,7 +263,7 @@ void TransactionFormState::rateChosen(const QVariant& rate, bool useMarket) {
     else
         return;  // no usable rate: the sheet's answer changes nothing
     onEntryCurrencyChanged();
-    announce();
+    emit amountChanged();
 }
 
 void TransactionFormState::datePickerClosed(const QDate& pickedDay) {
@@ -256,7 +272,7 @@ void TransactionFormState::datePickerClosed(const QDate& pickedDay) {
     else if (pickedDay_)
         pickedDay_ = selectedDate_.value_or(dateWhenNeverPicked());
     selectedDate_ = pickedDay_ ? *pickedDay_ : dateWhenNeverPicked();
-    announce();
+    emit dateChanged();
 }
 
 void TransactionFormState::categoryChosen(const QVariantMap& category) {
@@ -269,7 +285,7 @@ void TransactionFormState::categoryChosen(const QVariantMap& category) {
     selectedCategory_ = chosen;
     selectedSubcategory_.reset();
     onCategoryPicked();
-    announce();
+    emit categoryChanged();
 }
 
 void TransactionFormState::subcategoryChosen(const QVariantMap& subcategory) {
@@ -277,12 +293,12 @@ void TransactionFormState::subcategoryChosen(const QVariantMap& subcategory) {
     chosen.title = subcategory.value(QStringLiteral("title")).toString();
     chosen.id = subcategory.value(QStringLiteral("id")).toLongLong();
     selectedSubcategory_ = chosen;
-    announce();
+    emit categoryChanged();
 }
 
 void TransactionFormState::clearSubcategory() {
     selectedSubcategory_.reset();
-    announce();
+    emit categoryChanged();
 }
 
 QCoro::Task<QVariantList> TransactionFormState::subcategoryChoices() {
@@ -362,14 +378,14 @@ QCoro::Task<void> TransactionFormState::runAttachImage() {
     for (const SelectedFile& file : *files)
         if (!validateFileFormat(file.storagePath, file.bytes, AppStrings::invalidFileFormat())) co_return;
     uploading_ = true;
-    announce();
+    emit busyChanged();
     QList<QString> urls;
     try {
         urls = co_await uploadSupabaseStorageFiles(*files);
     } catch (const std::exception& e) {
         if (!self) co_return;
         uploading_ = false;
-        announce();
+        emit busyChanged();
         // Failed to save:
         showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("flsavx01")) + QLatin1Char(' ') + errorText(e));
         co_return;
@@ -378,13 +394,14 @@ QCoro::Task<void> TransactionFormState::runAttachImage() {
     uploading_ = false;
     if (urls.size() == files->size()) uploadedFileUrl_ = urls.first();
     if (!uploadedFileUrl_.isEmpty()) imageUrl_ = uploadedFileUrl_;
-    announce();
+    emit busyChanged();
+    emit pictureChanged();
 }
 
 void TransactionFormState::removeImage() {
     imageUrl_ = QString();
     uploadedFileUrl_.clear();
-    announce();
+    emit pictureChanged();
 }
 
 double TransactionFormState::storedAmount(double entered, bool foreign, std::optional<double> rate) const {
@@ -408,14 +425,14 @@ QCoro::Task<bool> TransactionFormState::runSave() {
     itemTouched_ = true;
     itemError_ = validateItem(itemText_).value_or(QString());
     if (!itemError_.isEmpty()) {
-        announce();
+        emit itemChanged();
         co_return false;
     }
     const double entered = enteredAmount();
     // A zero amount would be stored but left out of every list, so it is refused.
     if (!(entered > 0)) {
         amountError_ = TransactionStrings::amountAboveZero();
-        announce();
+        emit amountChanged();
         co_return false;
     }
     if (transactionType_ != kExpense && transactionType_ != kIncome) {
@@ -443,7 +460,7 @@ QCoro::Task<bool> TransactionFormState::runSave() {
     if (!self) co_return false;
 
     saving_ = true;
-    announce();
+    emit busyChanged();
     try {
         co_await writeRow(storedAmount(entered, foreign, rate), entered, foreign, rate);
         if (!self) co_return true;
@@ -453,14 +470,14 @@ QCoro::Task<bool> TransactionFormState::runSave() {
         logLine(kTag, QStringLiteral("save failed: ") + errorText(e));
         if (!self) co_return false;
         saving_ = false;
-        announce();
+        emit busyChanged();
         // Failed to save:
         showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("flsavx01")) + QLatin1Char(' ') + errorText(e));
         co_return false;
     }
     if (!self) co_return true;
     saving_ = false;
-    announce();
+    emit busyChanged();
     leave();
     co_return true;
 }

@@ -22,39 +22,41 @@
 // writes. The typed amount lives in the app state's amountText (the amount field
 // writes it), so both forms and the field agree on one number.
 //
-// Every change of the form announces formChanged once; the view rebuilds from it.
+// Each part of the form announces its own change: the type, the item, the note, the
+// amount with its currency and rate, the date, the category with its subcategory, the
+// picture, and the busy state of an upload or a save.
 class TransactionFormState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the common part of the add and edit forms")
-    Q_PROPERTY(QString transactionType READ transactionType NOTIFY formChanged)
-    Q_PROPERTY(QString itemText READ itemText WRITE setItemText NOTIFY formChanged)
-    Q_PROPERTY(QString itemError READ itemError NOTIFY formChanged)
-    Q_PROPERTY(QString noteText READ noteText WRITE setNoteText NOTIFY formChanged)
-    Q_PROPERTY(QString amountFieldValue READ amountFieldValue NOTIFY formChanged)
-    Q_PROPERTY(QString amountHint READ amountHint NOTIFY formChanged)
-    Q_PROPERTY(QString amountError READ amountError NOTIFY formChanged)
-    Q_PROPERTY(QString chipCurrency READ chipCurrency NOTIFY formChanged)
-    Q_PROPERTY(bool foreignEntry READ isForeignEntry NOTIFY formChanged)
-    Q_PROPERTY(QString convertedText READ convertedText NOTIFY formChanged)
-    Q_PROPERTY(QString rateText READ rateText NOTIFY formChanged)
-    Q_PROPERTY(QString dateText READ dateText NOTIFY formChanged)
-    Q_PROPERTY(QDateTime pickerDate READ pickerDate NOTIFY formChanged)
-    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY formChanged)
-    Q_PROPERTY(QString categoryIconUrl READ categoryIconUrl NOTIFY formChanged)
-    Q_PROPERTY(QVariantList categoryChoices READ categoryChoices NOTIFY formChanged)
-    Q_PROPERTY(QString subcategoryTitle READ subcategoryTitle NOTIFY formChanged)
-    Q_PROPERTY(bool hasSubcategory READ hasSubcategory NOTIFY formChanged)
-    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY formChanged)
-    Q_PROPERTY(bool hasImage READ hasImage NOTIFY formChanged)
-    Q_PROPERTY(bool uploading READ uploading NOTIFY formChanged)
-    Q_PROPERTY(bool saving READ saving NOTIFY formChanged)
+    Q_PROPERTY(QString transactionType READ transactionType NOTIFY typeChanged)
+    Q_PROPERTY(QString itemText READ itemText WRITE setItemText NOTIFY itemChanged)
+    Q_PROPERTY(QString itemError READ itemError NOTIFY itemChanged)
+    Q_PROPERTY(QString noteText READ noteText WRITE setNoteText NOTIFY noteChanged)
+    Q_PROPERTY(QString amountFieldValue READ amountFieldValue NOTIFY amountChanged)
+    Q_PROPERTY(QString amountHint READ amountHint NOTIFY amountChanged)
+    Q_PROPERTY(QString amountError READ amountError NOTIFY amountChanged)
+    Q_PROPERTY(QString chipCurrency READ chipCurrency NOTIFY amountChanged)
+    Q_PROPERTY(bool foreignEntry READ isForeignEntry NOTIFY amountChanged)
+    Q_PROPERTY(QString convertedText READ convertedText NOTIFY amountChanged)
+    Q_PROPERTY(QString rateText READ rateText NOTIFY amountChanged)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
+    Q_PROPERTY(QDateTime pickerDate READ pickerDate NOTIFY dateChanged)
+    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY categoryChanged)
+    Q_PROPERTY(QString categoryIconUrl READ categoryIconUrl NOTIFY categoryChanged)
+    Q_PROPERTY(QVariantList categoryChoices READ categoryChoices NOTIFY categoryChanged)
+    Q_PROPERTY(QString subcategoryTitle READ subcategoryTitle NOTIFY categoryChanged)
+    Q_PROPERTY(bool hasSubcategory READ hasSubcategory NOTIFY categoryChanged)
+    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY pictureChanged)
+    Q_PROPERTY(bool hasImage READ hasImage NOTIFY pictureChanged)
+    Q_PROPERTY(bool uploading READ uploading NOTIFY busyChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
     Q_PROPERTY(QStringList currencyChoices READ currencyChoices CONSTANT)
-    Q_PROPERTY(double enteredAmount READ enteredAmount NOTIFY formChanged)
-    Q_PROPERTY(QVariant activeRate READ activeRateValue NOTIFY formChanged)
-    Q_PROPERTY(QVariant marketRate READ marketRateValue NOTIFY formChanged)
-    Q_PROPERTY(QString walletCurrency READ walletCurrency NOTIFY formChanged)
-    Q_PROPERTY(QVariantMap sheetTexts READ sheetTexts NOTIFY formChanged)
+    Q_PROPERTY(double enteredAmount READ enteredAmount NOTIFY amountChanged)
+    Q_PROPERTY(QVariant activeRate READ activeRateValue NOTIFY amountChanged)
+    Q_PROPERTY(QVariant marketRate READ marketRateValue NOTIFY amountChanged)
+    Q_PROPERTY(QString walletCurrency READ walletCurrency NOTIFY amountChanged)
+    Q_PROPERTY(QVariantMap sheetTexts READ sheetTexts NOTIFY amountChanged)
 public:
     enum class RateSource { market, user, saved };
 
@@ -147,7 +149,17 @@ public:
     static QString currentUserUid();
 
 signals:
-    void formChanged();
+    void typeChanged();
+    void itemChanged();
+    void noteChanged();
+    // The amount, its currency, the rate and the wallet currency they convert to.
+    void amountChanged();
+    void dateChanged();
+    // The category, its subcategory and the category sheet's choices.
+    void categoryChanged();
+    void pictureChanged();
+    // An upload or a save started or ended.
+    void busyChanged();
     void currencySheetRequested(const QString& markedCode);
     void rateSheetRequested();
     void subcategoryChoicesReady(const QVariantList& choices);
@@ -171,7 +183,8 @@ protected:
 
     // Refills the app state's two category lists with the wallet's categories.
     QCoro::Task<void> loadWalletCategories(qint64 walletId, bool withTitleAndId);
-    void announce() { emit formChanged(); }
+    // A form filled or refilled as a whole.
+    void announceAll();
     void leave();
     std::optional<QString> convertEnteredTo(const QString& code) const;
     std::optional<QString> validateItem(const QString& text) const;

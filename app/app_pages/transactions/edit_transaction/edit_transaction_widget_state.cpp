@@ -70,7 +70,8 @@ void EditTransactionWidgetState::setTransaction(const QVariantMap& data) {
     amountFieldValue_ = cleanSupabaseNumber(entryCurrency_ ? row_.originalAmount() : row_.amount());
     itemText_ = row_.item().value_or(QString());
     noteText_ = row_.note().value_or(QString());
-    announce();
+    emit transactionChanged();
+    announceAll();
 }
 
 QVariantList EditTransactionWidgetState::availableWallet() const {
@@ -90,12 +91,12 @@ void EditTransactionWidgetState::setAvailableWallet(const QVariantList& wallets)
         return a.sequence().value_or(std::numeric_limits<qint64>::max()) <
                b.sequence().value_or(std::numeric_limits<qint64>::max());
     });
-    announce();
+    emit walletsChanged();
 }
 
 void EditTransactionWidgetState::setChatHistory(const QVariantMap& row) {
     chatHistory_ = QJsonObject::fromVariantMap(row);
-    announce();
+    emit chatHistoryChanged();
 }
 
 QVariantList EditTransactionWidgetState::walletChips() const {
@@ -140,7 +141,8 @@ void EditTransactionWidgetState::start() {
     }
     const std::optional<double> typed = entryCurrency_ ? row_.originalAmount() : row_.amount();
     if (typed) FFAppState::instance().setAmountText(QString::number(*typed, 'g', 15));
-    announce();
+    emit walletsChanged();
+    announceAll();
     startTask(loadWalletCategories(row_.walletId().value_or(0), true), kTag);
 }
 
@@ -159,7 +161,9 @@ QCoro::Task<void> EditTransactionWidgetState::runSelectWallet(qint64 walletId) {
     }
     categoryPickedByHand_ = false;
     selectedSubcategory_.reset();
-    announce();
+    emit walletsChanged();
+    emit amountChanged();  // the wallet currency, and with it the rate
+    emit categoryChanged();
 
     QPointer<EditTransactionWidgetState> self = this;
     co_await loadWalletCategories(walletId, false);
@@ -174,7 +178,7 @@ QCoro::Task<void> EditTransactionWidgetState::runSelectWallet(qint64 walletId) {
     }
     first.type = QStringLiteral("Expense");
     selectedCategory_ = first;
-    announce();
+    emit categoryChanged();
 }
 
 QString EditTransactionWidgetState::amountHint() const {

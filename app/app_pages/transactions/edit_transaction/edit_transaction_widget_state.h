@@ -19,11 +19,11 @@ class EditTransactionWidgetState : public TransactionFormState {
     Q_OBJECT
     QML_ELEMENT
     // Route parameters, as the rows' column maps; each may be empty.
-    Q_PROPERTY(QVariantMap transaction READ transaction WRITE setTransaction NOTIFY formChanged)
-    Q_PROPERTY(QVariantList availableWallet READ availableWallet WRITE setAvailableWallet NOTIFY formChanged)
-    Q_PROPERTY(QVariantMap chatHistory READ chatHistory WRITE setChatHistory NOTIFY formChanged)
-    Q_PROPERTY(bool hasTransaction READ hasTransaction NOTIFY formChanged)
-    Q_PROPERTY(QVariantList walletChips READ walletChips NOTIFY formChanged)
+    Q_PROPERTY(QVariantMap transaction READ transaction WRITE setTransaction NOTIFY transactionChanged)
+    Q_PROPERTY(QVariantList availableWallet READ availableWallet WRITE setAvailableWallet NOTIFY walletsChanged)
+    Q_PROPERTY(QVariantMap chatHistory READ chatHistory WRITE setChatHistory NOTIFY chatHistoryChanged)
+    Q_PROPERTY(bool hasTransaction READ hasTransaction NOTIFY transactionChanged)
+    Q_PROPERTY(QVariantList walletChips READ walletChips NOTIFY walletsChanged)
 public:
     explicit EditTransactionWidgetState(QObject* parent = nullptr);
 
@@ -50,6 +50,12 @@ public:
 
     QString amountHint() const override;
     QString walletCurrency() const override;
+
+signals:
+    void transactionChanged();
+    // The wallets given or the chosen one: the chips.
+    void walletsChanged();
+    void chatHistoryChanged();
 
 protected:
     QDateTime dateWhenNeverPicked() const override;

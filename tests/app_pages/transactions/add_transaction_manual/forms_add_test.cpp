@@ -202,3 +202,57 @@ TEST_F(AddFormTest, AttachedReceiptIsUploadedUnderTheUserAndSavedWithTheRow) {
     ASSERT_TRUE(closed());
     EXPECT_EQ(inputRows().last().data()["image_url"], url);
 }
+
+// Each part of the form announces its own change: whatever property a step alters has
+// its change signal fired (else the view would show the old value), and typing a note
+// announces nothing but the note.
+TEST_F(AddFormTest, EachStepAnnouncesThePropertiesItAlters) {
+    openWith(QStringLiteral("Food"), QStringLiteral("Expense"));
+    const QMetaObject* meta = formState->metaObject();
+    auto call = [&](const char* method, auto... args) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(formState, method, args...)) << method;
+    };
+    const QVariantMap salary{{"title", "Salary"}, {"id", 9001}, {"type", "Income"}};
+    const QVariantMap bonus{{"title", "Bonus"}, {"id", 77}};
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"item", [&] { typeInto(QStringLiteral("itemFieldInput"), QStringLiteral("Lunch")); }},
+        {"amount", [&] { typeInto(QStringLiteral("commaTextField"), QStringLiteral("12.5")); }},
+        {"type", [&] { call("setTransactionType", Q_ARG(QString, QStringLiteral("Income"))); }},
+        {"category", [&] { call("categoryChosen", Q_ARG(QVariantMap, salary)); }},
+        {"subcategory", [&] { call("subcategoryChosen", Q_ARG(QVariantMap, bonus)); }},
+        {"date", [&] { call("datePickerClosedOn", Q_ARG(int, 2025), Q_ARG(int, 3), Q_ARG(int, 14)); }},
+        {"currency", [&] { call("entryCurrencyPicked", Q_ARG(QString, QStringLiteral("EUR"))); }},
+        {"rate", [&] { call("rateChosen", Q_ARG(QVariant, 1.25), Q_ARG(bool, false)); }},
+        {"no subcategory", [&] { call("clearSubcategory"); }},
+        {"note", [&] { typeInto(QStringLiteral("noteFieldInput"), QStringLiteral("with a friend")); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        QVariantMap before;
+        std::map<QByteArray, std::unique_ptr<QSignalSpy>> spies;
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (!property.hasNotifySignal()) continue;
+            before.insert(QString::fromLatin1(property.name()), property.read(formState));
+            const QByteArray signal = property.notifySignal().methodSignature();
+            if (!spies.count(signal))
+                spies[signal] = std::make_unique<QSignalSpy>(formState, ("2" + signal).constData());
+        }
+        step();
+        qml.settle(50);
+        QStringList fired;
+        for (const auto& [signal, spy] : spies)
+            if (spy->count() > 0) fired.append(QString::fromLatin1(signal));
+        int altered = 0;
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (!property.hasNotifySignal() || property.read(formState) == before.value(QString::fromLatin1(property.name())))
+                continue;
+            ++altered;
+            EXPECT_GT(spies[property.notifySignal().methodSignature()]->count(), 0)
+                << property.name() << " changed unannounced";
+        }
+        EXPECT_GT(altered, 0) << "the step changes the form";
+        if (QByteArray(name) == "note") EXPECT_EQ(fired, QStringList{QStringLiteral("noteChanged()")});
+    }
+}
