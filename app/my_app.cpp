@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "auth/welcome/root_choices.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/async.h"
 #include "platform/analytics/dovra_airbridge.h"
@@ -23,7 +24,9 @@ MyAppState::MyAppState(AppStateNotifier& notifier, RootServices services, QObjec
     : QObject(parent), notifier_(notifier), services_(std::move(services)) {}
 
 MyAppState::~MyAppState() {
-    if (runningRoot == this) runningRoot = nullptr;
+    if (runningRoot != this) return;
+    runningRoot = nullptr;
+    RootChoices::install({});
 }
 
 MyAppState* MyAppState::of() {
@@ -32,6 +35,9 @@ MyAppState* MyAppState::of() {
 
 void MyAppState::initState(const QString& initialLocation) {
     runningRoot = this;
+    // The pages below change the language and the appearance through the root.
+    RootChoices::install({[this](const QString& code) { setLocale(code); },
+                          [this](KivoTheme::ThemeMode mode) { setThemeMode(mode); }});
     // Start-up has opened the stores of both choices by now.
     if (const auto stored = FFLocalizations::getStoredLocale()) {
         locale_ = stored->toString();
@@ -98,12 +104,4 @@ void MyAppState::setThemeMode(KivoTheme::ThemeMode mode) {
     themeMode_ = mode;
     KivoTheme::instance().setMode(mode);
     startTask(KivoTheme::saveThemeMode(mode), QStringLiteral("[theme]"));
-}
-
-void setAppLanguage(const QString& languageCode) {
-    if (MyAppState* root = MyAppState::of()) root->setLocale(languageCode);
-}
-
-void setDarkModeSetting(KivoTheme::ThemeMode mode) {
-    if (MyAppState* root = MyAppState::of()) root->setThemeMode(mode);
 }

@@ -76,7 +76,3 @@ private:
     Subscription<bool> connectionSubscription_;
     Qt::ApplicationState lifecycle_ = Qt::ApplicationActive;
 };
-
-// What pages call to change the language or the appearance.
-void setAppLanguage(const QString& languageCode);
-void setDarkModeSetting(KivoTheme::ThemeMode mode);

@@ -10,9 +10,9 @@
 #include "kivo/nav/transition_info.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
-#include "my_app.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "platform/tracking_permission/tracking_permission.h"
+#include "root_choices.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ QCoro::Task<void> WelcomeWidgetState::runStartupJobs() {
 
 void WelcomeWidgetState::applyStoredLightTheme() {
     // Only a stored light choice is reapplied; system (1) and dark (3) are left alone.
-    if (FFAppState::instance().colorTheme() == 2) setDarkModeSetting(KivoTheme::Light);
+    if (FFAppState::instance().colorTheme() != 2) return;
+    if (const auto& setThemeMode = RootChoices::instance().setThemeMode) setThemeMode(KivoTheme::Light);
 }
 
 void WelcomeWidgetState::resetUserAppState() {
@@ -81,7 +82,7 @@ void WelcomeWidgetState::resetUserAppState() {
 
 void WelcomeWidgetState::chooseLanguage(const QString& languageCode) {
     if (languageCode.isEmpty()) return;
-    setAppLanguage(languageCode);
+    if (const auto& setLanguage = RootChoices::instance().setLanguage) setLanguage(languageCode);
 }
 
 void WelcomeWidgetState::getStarted() {
