@@ -27,4 +27,5 @@ ApplicationWindow {
     }
 
     PresenterHost {}
+    UncategorisedSheetHost {}
 }

@@ -1,15 +1,58 @@
 #include "repositories/chat_history_repository.h"
 
-#include <QJsonObject>
+#include <QJsonArray>
 
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
-#include "backend/supabase/database/tables/chat_history.h"
+
+namespace {
+
+ChatHistoryTable::ApplyQuery byId(std::optional<qint64> id) {
+    return [id](PostgrestQuery query) { return NullSafePostgrestFilters::eqOrNone(query, QStringLiteral("id"), id); };
+}
+
+}  // namespace
 
 QCoro::Task<void> ChatHistoryRepository::updateWallet(std::optional<qint64> id, std::optional<qint64> walletId) {
-    ChatHistoryTable::ApplyQuery match = [id](PostgrestQuery query) {
-        return NullSafePostgrestFilters::eqOrNone(query, QStringLiteral("id"), id);
-    };
     QJsonObject change;
     change.insert(QStringLiteral("wallet_id"), walletId ? QJsonValue(*walletId) : QJsonValue(QJsonValue::Null));
+    co_await ChatHistoryTable().update(change, byId(id));
+}
+
+QCoro::Task<ChatHistoryRow> ChatHistoryRepository::insert(QJsonObject values) {
+    co_return co_await ChatHistoryTable().insert(values);
+}
+
+QCoro::Task<void> ChatHistoryRepository::update(std::optional<qint64> id, QJsonObject values) {
+    co_await ChatHistoryTable().update(values, byId(id));
+}
+
+QCoro::Task<void> ChatHistoryRepository::remove(std::optional<qint64> id) {
+    co_await ChatHistoryTable().delete_(byId(id));
+}
+
+QCoro::Task<void> ChatHistoryRepository::excludeFromAiContext(QList<qint64> ids) {
+    if (ids.isEmpty()) co_return;
+    QJsonObject change;
+    change.insert(QStringLiteral("excluded_from_ai_context"), true);
+    ChatHistoryTable::ApplyQuery match = [ids](PostgrestQuery query) {
+        QList<QJsonValue> values;
+        for (qint64 id : ids) values.append(id);
+        return query.inFilter(QStringLiteral("id"), values);
+    };
     co_await ChatHistoryTable().update(change, std::move(match));
+}
+
+QCoro::Task<QList<ChatHistoryRow>> ChatHistoryRepository::queryFirstOfWallet(qint64 walletId) {
+    ChatHistoryTable::ApplyQuery ofWallet = [walletId](PostgrestQuery query) {
+        return query.eq(QStringLiteral("wallet_id"), walletId);
+    };
+    co_return co_await ChatHistoryTable().queryRows(std::move(ofWallet), 1);
+}
+
+QCoro::Task<bool> ChatHistoryRepository::walletChatLogged(qint64 walletId, qint64 transactionId) {
+    ChatHistoryTable::ApplyQuery match = [walletId, transactionId](PostgrestQuery query) {
+        return query.eq(QStringLiteral("wallet_id"), walletId).eq(QStringLiteral("transaction_id"), transactionId);
+    };
+    const QList<ChatHistoryRow> rows = co_await ChatHistoryTable().queryRows(std::move(match), 1);
+    co_return !rows.isEmpty();
 }

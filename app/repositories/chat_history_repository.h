@@ -1,16 +1,32 @@
 #pragma once
 
+#include <QJsonObject>
+#include <QList>
+#include <QString>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "backend/supabase/database/tables/chat_history.h"
+
 class RepositoryRegistry;
 
-// The chat's messages: the backend table chat_history (not kept locally).
+// The chat's messages: the backend table chat_history (not kept locally). A missing id
+// matches the messages without one, never every message.
 class ChatHistoryRepository {
 public:
     explicit ChatHistoryRepository(RepositoryRegistry&) {}
 
-    // Points the message at the wallet (none: no wallet). A missing id matches the
-    // messages without one, never every message.
+    // Points the message at the wallet (none: no wallet).
     QCoro::Task<void> updateWallet(std::optional<qint64> id, std::optional<qint64> walletId);
+
+    // The created row with its id.
+    QCoro::Task<ChatHistoryRow> insert(QJsonObject values);
+    QCoro::Task<void> update(std::optional<qint64> id, QJsonObject values);
+    QCoro::Task<void> remove(std::optional<qint64> id);
+    // Leaves the messages out of the history sent to the parser.
+    QCoro::Task<void> excludeFromAiContext(QList<qint64> ids);
+    // At most one message of the wallet: whether its chat has begun.
+    QCoro::Task<QList<ChatHistoryRow>> queryFirstOfWallet(qint64 walletId);
+    // Whether a message of the wallet carries the transaction: the chat logged it there.
+    QCoro::Task<bool> walletChatLogged(qint64 walletId, qint64 transactionId);
 };

@@ -50,3 +50,17 @@ QCoro::Task<void> ProfileRepository::mirrorRows(QList<ProfileRow> rows) {
     std::function<QCoro::Task<void>(ProfileLocalSource&)> copy = [rows](ProfileLocalSource& l) { return l.upsertCopies(rows); };
     co_await sources_.mirror(std::move(copy));
 }
+
+QCoro::Task<QList<ProfileWithDovraPersonalityRow>> ProfileRepository::queryWithPersonality(QString userId) {
+    ProfileWithDovraPersonalityTable::ApplyQuery ofUser = [userId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("id"), userId);
+    };
+    co_return co_await ProfileWithDovraPersonalityTable().queryRows(std::move(ofUser));
+}
+
+QCoro::Task<QList<ProfileBadgesViewRow>> ProfileRepository::queryBadges(QString userId) {
+    ProfileBadgesViewTable::ApplyQuery ofUser = [userId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("profile_id"), userId);
+    };
+    co_return co_await ProfileBadgesViewTable().queryRows(std::move(ofUser));
+}

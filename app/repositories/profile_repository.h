@@ -8,6 +8,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/profile.h"
+#include "backend/supabase/database/tables/profile_badges_view.h"
+#include "backend/supabase/database/tables/profile_with_dovra_personality.h"
 #include "kivo/util/stream.h"
 #include "repositories/profile_local_source.h"
 #include "repositories/profile_remote_source.h"
@@ -34,6 +36,10 @@ public:
     // Copies rows the backend returned into the local table; stops quietly at the first
     // row that cannot be stored.
     QCoro::Task<void> mirrorRows(QList<ProfileRow> rows);
+    // From the backend: the profile joined with its assistant personality, and the
+    // user's badge summary.
+    QCoro::Task<QList<ProfileWithDovraPersonalityRow>> queryWithPersonality(QString userId);
+    QCoro::Task<QList<ProfileBadgesViewRow>> queryBadges(QString userId);
 
 private:
     SourceSelector<ProfileSource, ProfileLocalSource, ProfileRemoteSource> sources_;

@@ -14,6 +14,7 @@ class SubcategoryRepository;
 class ProfileRepository;
 class LinkedRecordRepository;
 class ChatHistoryRepository;
+class CategorisationRuleRepository;
 
 // What the registry hands each repository: the local database, the notices of the
 // repositories' own writes, and the one choice between the local and the backend
@@ -54,6 +55,7 @@ public:
     ProfileRepository& profile();
     LinkedRecordRepository& linkedRecords();
     ChatHistoryRepository& chatHistory();
+    CategorisationRuleRepository& categorisationRules();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -71,4 +73,5 @@ private:
     std::unique_ptr<ProfileRepository> profile_;
     std::unique_ptr<LinkedRecordRepository> linkedRecords_;
     std::unique_ptr<ChatHistoryRepository> chatHistory_;
+    std::unique_ptr<CategorisationRuleRepository> categorisationRules_;
 };

@@ -53,3 +53,7 @@ QCoro::Task<void> SubcategoryRepository::deleteOnlineMirrored(qint64 id) {
     co_await sources_.mirror(std::move(copy));
     sources_.wrote();
 }
+
+QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForUserOnline(QString userId) {
+    co_return co_await sources_.remote().queryForUser(userId);
+}

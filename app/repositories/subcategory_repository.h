@@ -25,6 +25,9 @@ public:
     // Backend rows joined with local rows not yet on the backend's answer, by id.
     QCoro::Task<QList<SubcategoryRow>> queryForCategoryIds(QList<qint64> categoryIds);
     QCoro::Task<QList<SubcategoryRow>> queryForUser(QString userId);
+    // The same read from the backend whatever the table's source (callers that fall
+    // back to queryForUser after a time limit).
+    QCoro::Task<QList<SubcategoryRow>> queryForUserOnline(QString userId);
 
     QCoro::Task<SubcategoryRow> insertOnlineMirrored(QJsonObject data);
     QCoro::Task<void> updateOnlineMirrored(qint64 id, QJsonObject data);

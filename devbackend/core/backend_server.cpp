@@ -127,8 +127,9 @@ struct BackendServer::Impl {
             if (!fault) return httplib::Server::HandlerResponse::Unhandled;
             if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
             if (fault->status == 0) return httplib::Server::HandlerResponse::Unhandled;
-            write(res, HttpReply{fault->status, ApiError(fault->status, "injected", "injected fault").toJson(),
-                                 "application/json", {}, {}});
+            write(res, HttpReply{fault->status,
+                                 fault->body ? *fault->body : ApiError(fault->status, "injected", "injected fault").toJson(),
+                                 fault->contentType, {}, {}});
             return httplib::Server::HandlerResponse::Handled;
         });
         // One line per request: method, path, status and time. Never the query, the
@@ -240,6 +241,15 @@ struct BackendServer::Impl {
                 fault.cutAfterBytes = o.value("cut_after_bytes").toInt(-1);
                 fault.malformedUtf8 = o.value("malformed_utf8").toBool();
                 fault.times = o.value("times").toInt(-1);
+                if (o.contains("body")) {
+                    const QJsonValue body = o.value("body");
+                    // A text is sent as it stands (also one that is no JSON); else as JSON.
+                    fault.body = body.isString() ? body.toString().toUtf8()
+                                 : body.isArray() ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
+                                                  : QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
+                    if (fault.status == 0) throw ApiError::badRequest(QStringLiteral("a body needs a status"));
+                }
+                if (o.contains("content_type")) fault.contentType = o.value("content_type").toString().toStdString();
                 if (!fault.pathPrefix.startsWith('/')) throw ApiError::badRequest(QStringLiteral("path must start with /"));
                 faults.add(fault);
                 return HttpReply::empty(204);

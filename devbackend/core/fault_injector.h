@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <string>
 #include <mutex>
 #include <optional>
 #include <vector>
 
-// Faults that tests ask for through the admin endpoint: a forced status, a delay, a
-// stream cut after some bytes, or malformed UTF-8 in a stream, for requests whose path
+// Faults that tests ask for through the admin endpoint: a forced status (with a body of
+// the test's, to script a reply), a delay, a stream cut after some bytes, or malformed UTF-8 in a stream, for requests whose path
 // starts with a given prefix.
 class FaultInjector {
 public:
@@ -17,6 +19,9 @@ public:
         int cutAfterBytes = -1;    // -1: no cut
         bool malformedUtf8 = false;
         int times = -1;            // how many requests it applies to; -1: until cleared
+        // With a status: the body answered in place of the service's (a scripted reply).
+        std::optional<QByteArray> body;
+        std::string contentType = "application/json";
     };
 
     void add(const Fault& fault);

@@ -71,6 +71,17 @@ void addReferenceData(Database& db, const SchemaCatalog& catalog, StorageService
                    QJsonObject{{"currency_code", it.key()}, {"rate_per_usd", it.value()}, {"rate_date", today}});
         }
     }
+    // The assistant's preset personalities, by the ids the app knows (4 to 8).
+    struct Personality { qint64 id; const char* mood; const char* tone; };
+    const std::vector<Personality> personalities{
+        {4, "Cheerful and encouraging; celebrates every entry", "Warm, upbeat, short sentences with a little praise"},
+        {5, "Caring but strict about spending", "Direct, a gentle scolding when spending runs high"},
+        {6, "Playful and light-hearted", "Witty, a small joke now and then, never mean"},
+        {7, "Calm and thoughtful", "Measured and wise, offers one useful thought"},
+        {8, "Focused on the user's money goals", "Practical, ties each entry back to the goal"}};
+    for (const Personality& p : personalities) {
+        insert(conn, catalog, "dovra_personality", QJsonObject{{"id", p.id}, {"mood", p.mood}, {"response_tone", p.tone}});
+    }
     tx.commit();
 }
 
@@ -81,7 +92,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
     WriteTransaction tx(conn);
     insert(conn, catalog, "profile",
            QJsonObject{{"id", userId}, {"name", "Demo"}, {"base_currency", "USD"}, {"initial_setup", true},
-                       {"walkthrough_completed", true}, {"month_start", 1}, {"dovra_language", "en"},
+                       {"walkthrough_completed", true}, {"month_start", 1}, {"dovra_language", "en"}, {"dovra_personality_id", 4},
                        {"newsletter_subscribe", false}, {"isInvited", false}, {"timezone", "UTC"}});
     const qint64 walletId =
         idOf(conn, "wallet",

@@ -166,9 +166,51 @@ struct Choice {
     qint64 subcategoryId = 0;
 };
 
-Choice chooseCategory(const QString& text, const std::vector<TransactionParser::Category>& categories) {
+// The titles the app gives the category of entries that fit nowhere, in its languages.
+bool isUncategorisedTitle(const QString& title) {
+    static const QSet<QString> titles{"Uncategorised", "Chưa được phân loại", "未分类", "Sin clasificar", "未分類",
+                                      "미분류", "बिना श्रेणीबद्ध", "Non classé", "Tanpa Kategori"};
+    return titles.contains(title.trimmed());
+}
+
+// A rule the user taught: the item's words and the category title it should go to.
+struct Rule {
+    QStringList itemWords;
+    QString categoryTitle;
+};
+
+std::vector<Rule> rulesOf(const QJsonValue& value) {
+    const QJsonArray array = value.isString() ? QJsonDocument::fromJson(value.toString().toUtf8()).array() : value.toArray();
+    static const QRegularExpression shouldBe(QStringLiteral("\\s+should be\\s+"), QRegularExpression::CaseInsensitiveOption);
+    std::vector<Rule> rules;
+    for (const QJsonValue& v : array) {
+        const QStringList parts = v.toString().split(shouldBe);
+        if (parts.size() != 2 || words(parts[0]).isEmpty() || parts[1].trimmed().isEmpty()) continue;
+        rules.push_back({words(parts[0]), parts[1].trimmed()});
+    }
+    return rules;
+}
+
+// Whether the words hold the rule's item words one after another.
+bool containsPhrase(const QStringList& ws, const QStringList& phrase) {
+    for (qsizetype i = 0; i + phrase.size() <= ws.size(); ++i) {
+        bool all = true;
+        for (qsizetype j = 0; j < phrase.size() && all; ++j) all = ws[i + j] == phrase[j];
+        if (all) return true;
+    }
+    return false;
+}
+
+Choice chooseCategory(const QString& text, const std::vector<TransactionParser::Category>& categories,
+                      const std::vector<Rule>& rules) {
     const QStringList ws = words(text);
     const QSet<QString> set(ws.begin(), ws.end());
+    for (const Rule& rule : rules) {
+        if (!containsPhrase(ws, rule.itemWords)) continue;
+        for (const auto& c : categories) {
+            if (c.title.compare(rule.categoryTitle, Qt::CaseInsensitive) == 0) return {&c, 0};
+        }
+    }
     auto titleHas = [&](const QString& title) {
         for (const QString& w : words(title)) {
             if (set.contains(w) || set.contains(w + 's') || (w.endsWith('s') && set.contains(w.chopped(1)))) return true;
@@ -181,7 +223,7 @@ Choice chooseCategory(const QString& text, const std::vector<TransactionParser::
         }
     }
     for (const auto& c : categories) {
-        if (titleHas(c.title)) return {&c, 0};
+        if (!isUncategorisedTitle(c.title) && titleHas(c.title)) return {&c, 0};
     }
     for (const KeywordGroup& group : keywordGroups()) {
         bool hit = false;
@@ -196,6 +238,10 @@ Choice chooseCategory(const QString& text, const std::vector<TransactionParser::
     for (const auto& c : categories) {
         const QString t = c.title.toLower();
         if (t.contains("other") || t.contains("misc") || t.contains("general")) return {&c, 0};
+    }
+    // Nothing fits: the wallet's Uncategorised category of the type, so the app asks.
+    for (const auto& c : categories) {
+        if (isUncategorisedTitle(c.title)) return {&c, 0};
     }
     return {categories.empty() ? nullptr : &categories.front(), 0};
 }
@@ -278,6 +324,7 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
     if (!today.isValid()) today = QDate::currentDate();
     const auto expense = parseCategoryLines(request.value("categoryListExpense"), "Expense");
     const auto income = parseCategoryLines(request.value("categoryListIncome"), "Income");
+    const auto rules = rulesOf(request.value("categorisationRules"));
 
     QJsonObject reply{{"transactions", QJsonArray{}}, {"edit_transaction_id", 0}, {"resource_type", ""},
                       {"move_fund_type", ""}};
@@ -318,7 +365,7 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
         const Found found = findAmount(segment);
         const bool incoming = isIncome(segment);
         const auto& pool = incoming ? income : expense;
-        const Choice choice = chooseCategory(found.rest, pool);
+        const Choice choice = chooseCategory(found.rest, pool, rules);
         QString item = itemOf(found.rest);
         if (item.isEmpty()) item = choice.category ? choice.category->title : QStringLiteral("Transaction");
         const QDate date = dateIn(segment, today).isValid() ? dateIn(segment, today)

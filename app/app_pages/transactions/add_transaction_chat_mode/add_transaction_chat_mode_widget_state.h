@@ -1,0 +1,229 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
+#include "app_pages/transactions/add_transaction_chat_mode/local_chat_row.h"
+#include "backend/api_requests/api_manager.h"
+#include "backend/schema/structs/wallet_data_struct.h"
+#include "backend/supabase/database/tables/category.h"
+#include "backend/supabase/database/tables/chat_history.h"
+#include "backend/supabase/database/tables/challenge_members_savings_view.h"
+#include "backend/supabase/database/tables/debt_with_total.h"
+#include "backend/supabase/database/tables/loan_with_total.h"
+#include "backend/supabase/database/tables/profile_badges_view.h"
+#include "backend/supabase/database/tables/profile_with_dovra_personality.h"
+#include "backend/supabase/database/tables/savings_with_total.h"
+#include "backend/supabase/database/tables/subcategory.h"
+#include "backend/supabase/database/tables/wallet_with_members.h"
+#include "services/connectivity/connectivity_mixin.h"
+#include "services/transaction_action/transaction_action_service.h"
+
+// The chat page: the user logs transactions by talking to the assistant, always in the
+// app's current wallet. This state loads what the parser needs (categories with their
+// subcategories, rules, the profile's assistant settings), sends a typed message through
+// the two chat rows and the one parse call, and carries out the reply by its intent.
+// Rows it writes are shown at once through a local overlay until a fetch confirms them.
+class AddTransactionChatModeWidgetState : public QObject, public ConnectivityMixin {
+    Q_OBJECT
+    QML_ELEMENT
+    // Route parameters; a change while the page is open is handled like a new link.
+    Q_PROPERTY(qint64 walletId READ walletId WRITE setWalletId NOTIFY paramsChanged)
+    Q_PROPERTY(QString prefill READ prefill WRITE setPrefill NOTIFY paramsChanged)
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY paramsChanged)
+    // Set only by the app's own widget and notification code: their prefill sends by
+    // itself. A prefill from a link outside the app is put in the field and waits for a
+    // tap, so a link cannot log an entry on the user's behalf.
+    Q_PROPERTY(bool autoSubmitPrefill READ autoSubmitPrefill WRITE setAutoSubmitPrefill NOTIFY paramsChanged)
+    Q_PROPERTY(bool initialLoadDone READ initialLoadDone NOTIFY loadingChanged)
+    Q_PROPERTY(bool isSending READ isSending NOTIFY sendingChanged)
+    Q_PROPERTY(QString sendingMessage READ sendingMessage NOTIFY sendingChanged)
+    Q_PROPERTY(bool lastActionFailed READ lastActionFailed NOTIFY sendingChanged)
+    Q_PROPERTY(QString messageText READ messageText WRITE setMessageText NOTIFY messageChanged)
+    Q_PROPERTY(QString messageError READ messageError NOTIFY messageChanged)
+    Q_PROPERTY(QVariantList localRows READ localRows NOTIFY overlayChanged)
+    Q_PROPERTY(bool hasMultipleWallets READ hasMultipleWallets NOTIFY walletsChanged)
+    Q_PROPERTY(bool online READ online NOTIFY connectionChanged)
+
+public:
+    explicit AddTransactionChatModeWidgetState(QObject* parent = nullptr);
+    ~AddTransactionChatModeWidgetState() override;
+
+    // Waits and limits; set before initState.
+    ChatTimings timings;
+
+    qint64 walletId() const { return walletId_.value_or(0); }
+    void setWalletId(qint64 id);
+    QString prefill() const { return prefill_; }
+    void setPrefill(const QString& text);
+    QString source() const { return source_; }
+    void setSource(const QString& source);
+    bool autoSubmitPrefill() const { return autoSubmitPrefill_; }
+    void setAutoSubmitPrefill(bool autoSubmit);
+
+    bool initialLoadDone() const { return initialLoadDone_; }
+    bool isSending() const { return isSending_; }
+    QString sendingMessage() const { return sendingMessage_.value_or(QString()); }
+    bool lastActionFailed() const { return lastActionFailed_; }
+    QString messageText() const { return messageText_; }
+    void setMessageText(const QString& text);
+    QString messageError() const { return messageError_; }
+    bool hasMultipleWallets() const { return hasMultipleWallets_; }
+    bool online() const { return lastKnownConnected; }
+    // The overlay's rows as column maps, in the order they were shown.
+    QVariantList localRows() const;
+
+    // The page's start: listeners, the single-wallet switch, and after the first frame
+    // the start-up loads (and a prefill send). Runs once.
+    Q_INVOKABLE void initState();
+    // The send button was built: the typed send can be run from now on.
+    Q_INVOKABLE void bindSendAction();
+    // The send button and the field's submit action.
+    Q_INVOKABLE void send();
+    QCoro::Task<void> sendTypedMessage();
+
+    // The chat rows last shown (the chat list sets them) and those of the last accepted
+    // fetch (the overlay starts from them).
+    QList<ChatHistoryWithInputViewRow> chatRows;
+    QList<ChatHistoryWithInputViewRow> lastChatRows;
+    const QMap<qint64, LocalChatRow>& localChatRows() const { return localChatRows_; }
+
+    // Reads of the start-up loads.
+    const QStringList& categorisationRules() const { return categorisationRules_; }
+    const QList<CategoryRow>& expenseCategories() const { return expenseCategories_; }
+    const QList<CategoryRow>& incomeCategories() const { return incomeCategories_; }
+    const QList<SubcategoryRow>& subcategories() const { return subcategories_; }
+    const QList<WalletDataStruct>& wallets() const { return wallets_; }
+    const QList<ProfileWithDovraPersonalityRow>& profileRows() const { return profileRows_; }
+    std::optional<int> monthStart() const { return monthStart_; }
+    QString requestDate() const { return requestDate_.value_or(QString()); }
+    QString deviceLanguage() const { return deviceLanguage_; }
+    const std::optional<ApiCallResponse>& parseResponse() const { return parseResponse_; }
+    const std::optional<ChatHistoryRow>& assistantRow() const { return assistantRow_; }
+    bool streakUpdatedThisVisit() const { return streakUpdatedThisVisit_; }
+
+    // Shared reply operations of the typed, voice and photo roads.
+    // The page cannot reach the backend: no network interface, or the internet was
+    // last reported unreachable. (Until the offline queue exists such a message is
+    // given back to the field.)
+    bool _isOffline() const;
+    void _showChatRowNow(std::optional<qint64> id, const QJsonObject& patch);
+    void _forgetChatRow(std::optional<qint64> id);
+    // What an add or edit reply wrote; none after a failure.
+    struct ActionOutcome {
+        QList<TransactionAddResult> added;
+        std::optional<InputRow> edited;
+    };
+    QCoro::Task<std::optional<ActionOutcome>> handleTransactionAction(std::optional<qint64> assistantRowId, QJsonValue body,
+                                                    QString message, TransactionAction::InputSource source,
+                                                    std::optional<QString> imageUrl = std::nullopt);
+    QCoro::Task<void> _finishTimedOutSend(std::optional<qint64> id, QString text);
+    QCoro::Task<void> _persistClarifyReply(std::optional<qint64> id, QString question);
+    QCoro::Task<bool> handleStreakUpdateIfNeeded();
+    static QString _transactionSaveFailedReply();
+    static QString _aiTimeoutReply();
+
+    // The parser's lines of the categories, with the page's subcategories.
+    QStringList _parserCategoryList(const QList<CategoryDataStruct>& categories) const;
+    TransactionAction::InputSource _textInputSource() const;
+    bool _prefillIsNotification() const { return source_ == QStringLiteral("notification"); }
+    static std::optional<QString> _textControllerValidator(const QString& text);
+
+    // Shows the Uncategorised sheet for a saved row (the page's dialog context).
+    TransactionActionService::UncategorisedSheet uncategorisedSheet;
+
+signals:
+    void paramsChanged();
+    void loadingChanged();
+    void sendingChanged();
+    void messageChanged();
+    void overlayChanged();
+    void walletsChanged();
+    void connectionChanged();
+
+private:
+    QCoro::Task<void> loadPageData();
+    QCoro::Task<void> postGreetingIfEmpty();
+    QCoro::Task<void> _loadChatCategories();
+    QCoro::Task<QList<CategoryRow>> _chatCategoriesForWallet(QString type);
+    QCoro::Task<void> loadSubcategories();
+    QCoro::Task<void> loadWallets();
+    QCoro::Task<void> loadRules();
+    QCoro::Task<void> loadMonthStart();
+    QCoro::Task<void> loadProfileAndAssistant();
+    void startGoalListLoads();
+    void rebuildParserLines();
+    // A wallet change on the open page: the next parse uses the new wallet's lists.
+    QCoro::Task<void> reloadForWallet();
+    void onAppStateChanged();
+    QCoro::Task<void> _maybeAutoSubmitPrefill();
+    // Steps 5 on of the send road, from the two chat rows to the dispatch.
+    QCoro::Task<void> runTypedSend();
+    QCoro::Task<void> dispatchReply(const TransactionDataMultipleApiResponseStruct& reply, QJsonValue body,
+                                    std::optional<qint64> userRowId);
+    QCoro::Task<void> openRecurringFromIntent(std::optional<qint64> userRowId);
+    QCoro::Task<void> writeAnswer(std::optional<qint64> id, QString text);
+    QCoro::Task<ActionOutcome> _runTransactionAction(std::optional<qint64> assistantRowId, std::optional<QString> imageUrl,
+                                                  QJsonValue body, QString message, TransactionAction::InputSource source);
+    void _showSavedTransactions(const QList<TransactionAddResult>& results, const TransactionActionContext& ctx);
+    QCoro::Task<void> showManualEntryDialog();
+    // Ends a send that could not go on: the text goes back into the field.
+    void giveBackMessage(const QString& notice);
+    void endSend();
+    void setSending(bool sending);
+
+    std::optional<qint64> walletId_;
+    QString prefill_;
+    QString source_;
+    bool autoSubmitPrefill_ = false;
+    bool started_ = false;
+    bool isDisposed_ = false;
+
+    bool isSending_ = false;
+    QStringList categorisationRules_;
+    bool lastActionFailed_ = false;
+    QList<WalletDataStruct> wallets_;
+    int walletLoadIndex_ = 0;
+    std::optional<QString> requestDate_;
+    bool streakUpdatedThisVisit_ = false;
+    bool hasMultipleWallets_ = false;
+    std::optional<QString> sendingMessage_;
+    bool sendActionBound_ = false;
+    bool prefillAutoSubmitStarted_ = false;
+    bool sendingPrefill_ = false;
+    bool initialLoadDone_ = false;
+    QMap<qint64, LocalChatRow> localChatRows_;
+    int localRowSequence_ = 0;
+    int chatRetryAttempts_ = 0;
+    QList<CategoryRow> expenseCategories_;
+    QList<CategoryRow> incomeCategories_;
+    QList<SubcategoryRow> subcategories_;
+    QList<WalletWithMembersRow> walletRows_;
+    QString deviceLanguage_;
+    QList<ProfileWithDovraPersonalityRow> profileRows_;
+    std::optional<int> monthStart_;
+    QList<ProfileBadgesViewRow> badgeRows_;
+    QList<SavingsWithTotalRow> savingsRows_;
+    QList<DebtWithTotalRow> debtRows_;
+    QList<ChallengeMembersSavingsViewRow> challengeRows_;
+    QList<LoanWithTotalRow> loanRows_;
+    QList<ChatHistoryRow> greetingCheckRows_;
+    std::optional<ChatHistoryRow> greetingRow_;
+    std::optional<ChatHistoryRow> assistantRow_;
+    std::optional<ApiCallResponse> parseResponse_;
+    QString messageText_;
+    QString messageError_;
+    // The wallet whose categories and lines are loaded, and whether a reload runs.
+    qint64 loadedWalletId_ = 0;
+    int walletReloads_ = 0;
+};

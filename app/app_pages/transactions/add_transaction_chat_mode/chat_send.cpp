@@ -1,0 +1,280 @@
+// The typed send road of the chat page and the dispatch of the parser's reply.
+#include <QPointer>
+#include <algorithm>
+
+#include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
+#include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
+#include "backend/api_requests/api_calls.h"
+#include "backend/schema/util/schema_param_codecs.h"
+#include "kivo/internationalization/ff_localizations.h"
+#include "kivo/nav/app_router.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/nav/serialization_util.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/util/async.h"
+#include "kivo/util/log.h"
+#include "kivo/util/time_limit.h"
+#include "kivo/widgets/haptic_feedback.h"
+#include "l10n/chat_strings.h"
+#include "repositories/chat_history_repository.h"
+#include "repositories/repository_registry.h"
+#include "services/transaction_action/parser_request_texts.h"
+
+using ChatPageTags::kTag;
+
+namespace {
+
+QJsonObject chatRowValues(const QString& role, const std::optional<QString>& message) {
+    QJsonObject values;
+    if (message) values.insert(QStringLiteral("message"), *message);
+    values.insert(QStringLiteral("wallet_id"), FFAppState::instance().currentWalletId());
+    values.insert(QStringLiteral("user_id"), signedInUserId());
+    values.insert(QStringLiteral("role"), role);
+    return values;
+}
+
+QVariantList asVariantList(const QStringList& lines) {
+    QVariantList list;
+    for (const QString& line : lines) list.append(line);
+    return list;
+}
+
+}  // namespace
+
+void AddTransactionChatModeWidgetState::bindSendAction() { sendActionBound_ = true; }
+
+void AddTransactionChatModeWidgetState::send() { startTask(sendTypedMessage(), kTag); }
+
+TransactionAction::InputSource AddTransactionChatModeWidgetState::_textInputSource() const {
+    if (!sendingPrefill_) return TransactionAction::InputSource::text;
+    return _prefillIsNotification() ? TransactionAction::InputSource::notification : TransactionAction::InputSource::siri;
+}
+
+void AddTransactionChatModeWidgetState::endSend() {
+    isSending_ = false;
+    sendingMessage_.reset();
+    emit sendingChanged();
+}
+
+void AddTransactionChatModeWidgetState::giveBackMessage(const QString& notice) {
+    const QString text = sendingMessage();
+    endSend();
+    if (messageText_.isEmpty()) setMessageText(text);
+    showAppSnackBar(notice);
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::sendTypedMessage() {
+    if (isSending_) co_return;
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    setSending(true);
+    if (const std::optional<QString> error = _textControllerValidator(messageText_)) {
+        messageError_ = *error;
+        emit messageChanged();
+        setSending(false);
+        co_return;
+    }
+    sendingMessage_ = messageText_;
+    emit sendingChanged();
+    setMessageText(QString());
+    assistantRow_.reset();
+
+    if (_isOffline()) {
+        giveBackMessage(FFLocalizations::of().getText(QStringLiteral("er4f237b")));  // "You're offline. ..."
+        co_return;
+    }
+
+    // Every way out ends the send; a failure also answers in the placeholder.
+    std::exception_ptr failure;
+    try {
+        co_await runTypedSend();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure || !self) {
+        if (failure) std::rethrow_exception(failure);
+        co_return;
+    }
+    if (assistantRow_) {
+        try {
+            co_await writeAnswer(assistantRow_->id(), _transactionSaveFailedReply());
+        } catch (const std::exception& e) {
+            logLine(kTag, QStringLiteral("failure answer not written: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    if (self) endSend();
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
+    const QString message = sendingMessage();
+
+    QList<ChatHistoryWithInputViewRow> ordered = chatRows;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return a.data().value(QStringLiteral("created_at")).toString() < b.data().value(QStringLiteral("created_at")).toString();
+    });
+    const QJsonArray history = ParserRequestTexts::listOfSupabaseChatToJSON(ordered);
+
+    const std::optional<ChatHistoryRow> userRow =
+        co_await withTimeLimit(chat.insert(chatRowValues(QStringLiteral("user"), message)), timings.rowInsertLimitMs);
+    if (!self) co_return;
+    if (!userRow) {
+        giveBackMessage(_aiTimeoutReply());
+        co_return;
+    }
+    _showChatRowNow(userRow->id(), userRow->data());
+    const std::optional<ChatHistoryRow> placeholder =
+        co_await withTimeLimit(chat.insert(chatRowValues(QStringLiteral("assistant"), std::nullopt)), timings.rowInsertLimitMs);
+    if (!self) co_return;
+    if (!placeholder) {
+        giveBackMessage(_aiTimeoutReply());
+        co_return;
+    }
+    assistantRow_ = placeholder;
+    _showChatRowNow(placeholder->id(), placeholder->data());
+    HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
+    const QString timeoutText = _aiTimeoutReply();
+
+    // A wallet changed on the open page is parsed with its own categories.
+    while (self && walletReloads_ > 0) co_await delayMs(20);
+    if (!self) co_return;
+    if (FFAppState::instance().currentWalletId() != loadedWalletId_) co_await reloadForWallet();
+    if (!self) co_return;
+
+    const FFAppState& app = FFAppState::instance();
+    const QJsonObject profile = profileRows_.isEmpty() ? QJsonObject() : profileRows_.first().data();
+    AddTransactionCurrentCall::Args args;
+    args.date = requestDate();
+    args.content = message;
+    args.responseTone = app.dovraResponseTone();
+    args.mood = app.dovraPersonality();
+    args.categoryListExpense = asVariantList(_parserCategoryList(app.categoryListExpense()));
+    args.categoryListIncome = asVariantList(_parserCategoryList(app.categoryListIncome()));
+    args.categorisationRulesList = asVariantList(categorisationRules_);
+    args.currency = app.currency().code().isEmpty() ? QStringLiteral("USD") : app.currency().code();
+    args.financialGoal = profile.value(QStringLiteral("financial_goal")).toString();
+    args.reduceSpending = profile.value(QStringLiteral("reduce_spending")).toString();
+    args.language = profile.value(QStringLiteral("dovra_language")).toString();
+    args.userName = profile.value(QStringLiteral("name")).toString();
+    args.simpleMode = app.preference().simpleTransactionMode();
+    args.chatHistoryJson = history.toVariantList();
+
+    std::optional<ApiCallResponse> response =
+        co_await withTimeLimit(AddTransactionCurrentCall::call(std::move(args)), timings.parseLimitMs);
+    if (!self) co_return;
+    if (!response) {
+        ApiCallResponse timedOut;
+        timedOut.statusCode = 408;
+        response = timedOut;
+    }
+    parseResponse_ = response;
+    const std::optional<qint64> assistantId = placeholder->id();
+
+    if (response->statusCode == 408) {
+        co_await _finishTimedOutSend(assistantId, timeoutText);
+        co_return;
+    }
+    std::optional<TransactionDataMultipleApiResponseStruct> reply;
+    if (response->succeeded()) {
+        try {
+            reply = TransactionDataMultipleApiResponseStruct::maybeFromMap(response->jsonBody);
+        } catch (const std::exception& e) {
+            logLine(kTag, QStringLiteral("parse reply unreadable: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    if (reply) {
+        co_await dispatchReply(*reply, response->jsonBody, userRow->id());
+        co_return;
+    }
+    // Not a parse record, a failed call or another status: the placeholder goes and
+    // the user is offered the manual form.
+    isSending_ = false;
+    emit sendingChanged();
+    co_await chat.remove(assistantId);
+    if (!self) co_return;
+    assistantRow_.reset();
+    _forgetChatRow(assistantId);
+    co_await showManualEntryDialog();
+    if (self) endSend();
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::showManualEntryDialog() {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    ConfirmDialogOptions options;
+    options.cancelText = ChatStrings::dismiss();
+    const bool manual = co_await showAppConfirmDialog(ChatStrings::manualEntry(), ChatStrings::manualEntryPrompt(), options);
+    if (!self || !manual) co_return;
+    AppRouter* router = appNavigatorKey().currentRouter();
+    if (!router) co_return;
+    AppRouter::Query query;
+    const auto& expense = FFAppState::instance().categoryListExpense();
+    if (!expense.isEmpty()) {
+        if (const auto text = serializeParam(expense.first(), ParamType::DataStruct))
+            query.append({QStringLiteral("category"), *text});
+    }
+    router->pushNamed(QStringLiteral("AddTransactionManual"), query);
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(const TransactionDataMultipleApiResponseStruct& reply,
+                                                                   QJsonValue body, std::optional<qint64> userRowId) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    const std::optional<qint64> assistantId = assistantRow_ ? std::optional<qint64>(assistantRow_->id()) : std::nullopt;
+    const QString intent = reply.intent();
+    if (intent == u"add_transaction" || intent == u"edit_transaction" || intent == u"delete_transaction") {
+        co_await handleTransactionAction(assistantId, body, sendingMessage(), _textInputSource());
+        if (!self) co_return;
+        setSending(false);
+        sendingMessage_.reset();
+        emit sendingChanged();
+        if (intent == u"add_transaction" && !lastActionFailed_) {
+            co_await ChatFeatureHooks::instance().rateMyApp();
+            if (self) co_await handleStreakUpdateIfNeeded();
+        }
+        co_return;
+    }
+    if (intent == u"recurring_transaction") {
+        co_await openRecurringFromIntent(userRowId);
+    } else if (intent == u"clarify") {
+        co_await _persistClarifyReply(assistantId, reply.message());
+    } else {
+        // Analysis, new resources and moving money come with their own Parts; until
+        // then they are answered like any other intent.
+        co_await writeAnswer(assistantId, reply.message());
+    }
+    if (!self) co_return;
+    endSend();
+    co_await handleStreakUpdateIfNeeded();
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::openRecurringFromIntent(std::optional<qint64> userRowId) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
+    const std::optional<qint64> assistantId = assistantRow_ ? std::optional<qint64>(assistantRow_->id()) : std::nullopt;
+    QList<qint64> ids;
+    if (assistantId) ids << *assistantId;
+    if (userRowId) ids << *userRowId;
+    co_await chat.excludeFromAiContext(ids);
+    if (!self) co_return;
+    for (ChatHistoryWithInputViewRow& row : chatRows) {
+        if (ids.contains(row.data().value(QStringLiteral("id")).toInteger()))
+            row.data().insert(QStringLiteral("excluded_from_ai_context"), true);
+    }
+    if (assistantId) {
+        const QString text = ChatStrings::recurringPageOpened();
+        QJsonObject change;
+        change.insert(QStringLiteral("message"), text);
+        co_await chat.update(assistantId, change);
+        if (!self) co_return;
+        for (ChatHistoryWithInputViewRow& row : chatRows) {
+            if (row.data().value(QStringLiteral("id")).toInteger() == *assistantId) {
+                row.data().insert(QStringLiteral("message"), text);
+                break;
+            }
+        }
+    }
+    if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(QStringLiteral("RecurringTransaction"));
+}

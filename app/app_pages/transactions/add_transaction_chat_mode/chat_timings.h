@@ -1,0 +1,14 @@
+#pragma once
+
+// The chat page's waits and time limits, in milliseconds. Tests shorten them to drive
+// the time-outs without waiting them out.
+struct ChatTimings {
+    int backendReadLimitMs = 5000;  // categories and subcategories, then the local database
+    int rowInsertLimitMs = 20000;   // each chat row of a typed send
+    int parseLimitMs = 30000;       // the parse call; running out counts as status 408
+    int greetingDelayMs = 800;
+    int prefillDataWaitMs = 25000;
+    int prefillDataStepMs = 100;
+    int prefillButtonWaitMs = 5000;
+    int prefillButtonStepMs = 50;
+};

@@ -1,0 +1,29 @@
+import QtQuick
+import Dovra
+
+// Shows the Uncategorised sheet that UncategorisedSheetPresenter opened, centred over
+// the window; a tap outside keeps the entry Uncategorised.
+KivoPopup {
+    id: host
+    objectName: "uncategorisedSheetHost"
+    readonly property UncategorisedCategorySelectionWidgetState sheet: UncategorisedSheetPresenter.current
+    anchors.centerIn: parent
+    padding: 0
+    background: Item {}
+    visible: sheet !== null && !sheet.closed
+    onClosed: if (sheet && !sheet.closed) sheet.keepUncategorised()
+
+    contentItem: Item {
+        implicitWidth: loader.item ? loader.item.width : 0
+        implicitHeight: loader.item ? loader.item.height : 0
+        Loader {
+            id: loader
+            active: host.sheet !== null
+            sourceComponent: UncategorisedCategorySelectionWidget {
+                sheetState: host.sheet
+                maxHeight: Math.min(600, (host.parent ? host.parent.height : 844) * 0.9)
+            }
+        }
+        TapHandler { onTapped: host.forceActiveFocus() }
+    }
+}

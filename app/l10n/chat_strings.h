@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "kivo/internationalization/ff_localizations.h"
+
+// Texts the chat page writes into its answers and dialogs, in the ten languages; each
+// member gives the text in the language of the given localizations.
+class ChatStrings {
+public:
+    static QString greeting(const FFLocalizations& l = FFLocalizations::of());
+    static QString recurringPageOpened(const FFLocalizations& l = FFLocalizations::of());
+    static QString manualEntryPrompt(const FFLocalizations& l = FFLocalizations::of());
+    static QString manualEntry(const FFLocalizations& l = FFLocalizations::of());
+    static QString dismiss(const FFLocalizations& l = FFLocalizations::of());
+    static QString transactionSaveFailed(const FFLocalizations& l = FFLocalizations::of());
+    static QString aiTimeout(const FFLocalizations& l = FFLocalizations::of());
+    // The answer to an edit or delete that names no entry this chat logged.
+    static QString entryNotFound(const FFLocalizations& l = FFLocalizations::of());
+    // The question before the assistant learns a category for an item.
+    static QString learnRuleQuestion(const FFLocalizations& l = FFLocalizations::of());
+    static QString learnRuleConfirm(const FFLocalizations& l = FFLocalizations::of());
+};

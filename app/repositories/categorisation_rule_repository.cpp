@@ -1,0 +1,22 @@
+#include "repositories/categorisation_rule_repository.h"
+
+#include <QJsonObject>
+
+QCoro::Task<QList<CategorisationRuleRow>> CategorisationRuleRepository::queryOf(QString userId) {
+    CategorisationRuleTable::ApplyQuery ofUser = [userId](PostgrestQuery q) { return q.eq(QStringLiteral("user_id"), userId); };
+    co_return co_await CategorisationRuleTable().queryRows(std::move(ofUser));
+}
+
+QCoro::Task<void> CategorisationRuleRepository::updateText(qint64 id, QString text) {
+    QJsonObject change;
+    change.insert(QStringLiteral("rules"), text);
+    CategorisationRuleTable::ApplyQuery match = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
+    co_await CategorisationRuleTable().update(change, std::move(match));
+}
+
+QCoro::Task<void> CategorisationRuleRepository::insert(QString userId, QString text) {
+    QJsonObject row;
+    row.insert(QStringLiteral("user_id"), userId);
+    row.insert(QStringLiteral("rules"), text);
+    co_await CategorisationRuleTable().insert(row);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include "backend/supabase/database/tables/categorisation_rule.h"
+
+class RepositoryRegistry;
+
+// The user's learned categorisation rules ("<item> should be <category>"): the backend
+// table categorisation_rule (not kept locally).
+class CategorisationRuleRepository {
+public:
+    explicit CategorisationRuleRepository(RepositoryRegistry&) {}
+
+    QCoro::Task<QList<CategorisationRuleRow>> queryOf(QString userId);
+    QCoro::Task<void> updateText(qint64 id, QString text);
+    QCoro::Task<void> insert(QString userId, QString text);
+};

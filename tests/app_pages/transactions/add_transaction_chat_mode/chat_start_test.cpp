@@ -1,0 +1,52 @@
+#include "chat_page_fixture.h"
+#include "l10n/chat_strings.h"
+#include "repositories/category_repository.h"
+
+class ChatStartTest : public ChatPageTest {};
+
+TEST_F(ChatStartTest, StartupLoadsBuildTheParserListsRepairUncategorisedAndGreetOnce) {
+    FFAppState::instance().setMultipleWalletMode(true);
+    FFAppState::instance().setCurrentWalletIdList({walletId, walletId + 100});
+    openPage();
+
+    EXPECT_FALSE(FFAppState::instance().multipleWalletMode());
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{walletId});
+
+    // Both types gained their Uncategorised category, and the lists hold it.
+    for (const auto* list : {&FFAppState::instance().categoryListExpense(), &FFAppState::instance().categoryListIncome()}) {
+        ASSERT_FALSE(list->isEmpty());
+        EXPECT_TRUE(std::any_of(list->begin(), list->end(),
+                                [](const CategoryDataStruct& c) { return c.title() == u"Uncategorised"; }));
+    }
+    const auto& expense = FFAppState::instance().categoryListExpense();
+    const auto personalCare = std::find_if(expense.begin(), expense.end(), [](const auto& c) { return c.title() == u"Personal care"; });
+    ASSERT_NE(personalCare, expense.end());
+    EXPECT_EQ(personalCare->titleAndId(), QStringLiteral("Personal care(id:%1)(subcategory:)").arg(categoryIds.value("Personal care")));
+
+    // The profile's assistant settings, kept in the app state.
+    EXPECT_EQ(FFAppState::instance().dovraMoodId(), 4);
+    EXPECT_FALSE(FFAppState::instance().dovraPersonality().isEmpty());
+    EXPECT_FALSE(FFAppState::instance().dovraResponseTone().isEmpty());
+    EXPECT_FALSE(page->requestDate().isEmpty());
+
+    // An empty chat is greeted in a row of its own, once.
+    ASSERT_TRUE(waitUntil([&] { return !page->isSending(); }));
+    QList<ChatHistoryRow> rows = chatHistory();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].data().value("message").toString(), ChatStrings::greeting());
+    EXPECT_EQ(shown(rows[0].id()).value("message").toString(), ChatStrings::greeting());
+
+    page.reset();
+    openPage();
+    waitUntil([] { return false; }, 100);
+    EXPECT_EQ(chatHistory().size(), 1);
+    EXPECT_EQ(runTask(CategoryTable().queryRows([this](PostgrestQuery q) { return q.eq("wallet_id", walletId).eq("title", "Uncategorised"); })).size(), 2)
+        << "the repair runs once per wallet";
+}
+
+TEST_F(ChatStartTest, OfflineTheCategoriesComeFromTheLocalSourceAndNothingIsCreated) {
+    setConnection(false, false);
+    openPage();
+    EXPECT_TRUE(page->initialLoadDone());
+    EXPECT_TRUE(runTask(CategoryTable().queryRows([this](PostgrestQuery q) { return q.eq("wallet_id", walletId).eq("title", "Uncategorised"); })).isEmpty());
+}

@@ -1,0 +1,101 @@
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+#include "backend_http.h"
+
+// The parser stand-in's choice of category for what the wallet's categories do not
+// cover, the rules the user taught it, and replies scripted by a test.
+class ChatParserTest : public ::testing::Test {
+protected:
+    static constexpr const char* kAdminToken = "parser-admin-token";
+
+    void SetUp() override {
+        qputenv("DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken);
+        ASSERT_TRUE(backend.start({"--seed", "demo"}));
+        qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
+        http = std::make_unique<BackendHttp>(backend);
+    }
+
+    HttpResult parseRequest(const QString& content, const QJsonArray& rules = {}) {
+        const QJsonObject body{
+            {"date", "2024-05-15"},
+            {"content", content},
+            {"categoryListExpense", QJsonArray{"Food(id:12)(subcategory:Lunch (id:40), Coffee (id:41))",
+                                               "Uncategorised(id:15)(subcategory:)", "Personal care(id:16)(subcategory:)"}},
+            {"categoryListIncome", QJsonArray{"Salary(id:20)(subcategory:)", "Sin clasificar(id:21)(subcategory:)"}},
+            {"categorisationRules", rules},
+            {"currency", "USD"},
+            {"chatHistory", QJsonArray{}},
+        };
+        return http->request("POST", "/functions/v1/add-transaction-current-v2", QJsonDocument(body).toJson());
+    }
+    qint64 categoryOf(const QString& content, const QJsonArray& rules = {}) {
+        const QJsonArray t = parseRequest(content, rules).object().value("transactions").toArray();
+        return t.isEmpty() ? -1 : t.first().toObject().value("category_id").toInteger();
+    }
+
+    BackendProcess backend;
+    std::unique_ptr<BackendHttp> http;
+};
+
+TEST_F(ChatParserTest, AnItemThatFitsNothingGoesUnderUncategorisedUnlessARuleSaysWhere) {
+    const QJsonArray rules{"Haircut should be Personal care", "bonus SHOULD BE Salary", "malformed rule"};
+    struct Case {
+        const char* message;
+        QJsonArray rules;
+        qint64 category;
+    };
+    const Case cases[] = {
+        {"haircut 15", {}, 15},
+        {"haircut 20", rules, 16},
+        {"a quick haircut and beard trim 25", rules, 16},
+        {"coffee 4", rules, 12},
+        {"received gift 50", {}, 21},  // the income type's own Uncategorised
+        {"plant 9", rules, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(categoryOf(c.message, c.rules), c.category);
+    }
+}
+
+TEST_F(ChatParserTest, AScriptedFaultAnswersWithItsStatusAndBodyOnce) {
+    const QJsonObject scripted{{"intent", "clarify"}, {"message", "scripted"}};
+    HttpResult r = http->admin("POST", "/admin/v1/faults",
+                               {{"path", "/functions/v1/add-transaction-current-v2"}, {"status", 200}, {"body", scripted}, {"times", 1}},
+                               kAdminToken);
+    ASSERT_EQ(r.status, 204) << r.body.constData();
+    EXPECT_EQ(parseRequest("coffee 4").object(), scripted);
+    EXPECT_EQ(parseRequest("coffee 4").object().value("intent").toString(), "add_transaction") << "used up";
+
+    r = http->admin("POST", "/admin/v1/faults",
+                    {{"path", "/functions/v1/"}, {"status", 502}, {"body", "<html>down</html>"}, {"content_type", "text/html"}, {"times", 1}},
+                    kAdminToken);
+    ASSERT_EQ(r.status, 204);
+    r = parseRequest("coffee 4");
+    EXPECT_EQ(r.status, 502);
+    EXPECT_EQ(r.body, "<html>down</html>");
+    EXPECT_EQ(r.header("Content-Type"), "text/html");
+
+    r = http->admin("POST", "/admin/v1/faults", {{"path", "/functions/v1/"}, {"body", "x"}}, kAdminToken);
+    EXPECT_EQ(r.status, 400) << "a body needs a status";
+}
+
+TEST_F(ChatParserTest, PresetPersonalitiesAndTheDemoUsersChoice) {
+    const HttpResult session = http->post("/auth/v1/token?grant_type=password",
+                                          {{"email", "demo@dovra.local"}, {"password", "demo-password"}});
+    ASSERT_EQ(session.status, 200) << session.body.constData();
+    const TestUser demo = BackendHttp::userFrom(session.object());
+    const QJsonArray personalities = http->get("/rest/v1/dovra_personality?order=id.asc", demo.token).array();
+    ASSERT_EQ(personalities.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const QJsonObject p = personalities[i].toObject();
+        EXPECT_EQ(p.value("id").toInteger(), 4 + i);
+        EXPECT_FALSE(p.value("mood").toString().isEmpty());
+        EXPECT_FALSE(p.value("response_tone").toString().isEmpty());
+    }
+    const QJsonArray profile = http->get("/rest/v1/profile_with_dovra_personality?id=eq." + demo.id, demo.token).array();
+    ASSERT_EQ(profile.size(), 1);
+    EXPECT_EQ(profile[0].toObject().value("dovra_personality_id").toInteger(), 4);
+    EXPECT_EQ(profile[0].toObject().value("mood").toString(), personalities[0].toObject().value("mood").toString());
+}
