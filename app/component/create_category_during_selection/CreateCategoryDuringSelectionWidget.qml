@@ -15,7 +15,7 @@ KivoSheet {
 
     CreateCategoryDuringSelectionWidgetState { id: createState }
 
-    title: text("e80mfaof")
+    title: text("e80mfaof")  // "Create your category name and icon"
 
     Column {
         width: parent ? parent.width : 0
@@ -24,7 +24,7 @@ KivoSheet {
             id: titleField
             objectName: "createCategoryTitle"
             width: parent.width
-            placeholderText: sheet.text("j40jj8tg")
+            placeholderText: sheet.text("j40jj8tg")  // "Title"
         }
         KivoText {
             visible: createState.titleError !== ""
@@ -35,7 +35,7 @@ KivoSheet {
         FFButtonWidget {
             objectName: "createCategorySave"
             width: parent.width
-            text: sheet.text("jf1qebt5")
+            text: sheet.text("jf1qebt5")  // "Create category"
             options.height: 44
             options.borderRadius: 12
             options.color: KivoTheme.primary

@@ -11,7 +11,7 @@ void CreateCategoryDuringSelectionWidgetState::setType(const QString& type) {
 }
 
 QVariantMap CreateCategoryDuringSelectionWidgetState::validatedRecord(const QString& title, const QString& chosenIconUrl) {
-    titleError_ = title.isEmpty() ? FFLocalizations::of().getText(QStringLiteral("6s68n5uk")) : QString();
+    titleError_ = title.isEmpty() ? FFLocalizations::of().getText(QStringLiteral("6s68n5uk")) : QString();  // "Category title must not be empty!"
     emit changed();
     if (!titleError_.isEmpty() || !ConnectivityService::instance().ensureOnline()) return {};
     return {{QStringLiteral("title"), title},

@@ -48,13 +48,14 @@ Rectangle {
                             wrapMode: Text.WordWrap
                             textFormat: Text.StyledText
                             textStyle: KivoTheme.bodyMedium
+                            // "Sorry, I can't find a suitable category for " <item> " to choose from. Please select from your category below."
                             text: card.text("6y4h6eue") + "<b>" + card.sheetState.item + "</b>" + card.text("o2i1ff86")
                         }
                     }
                     KivoText {
                         objectName: "keepUncategorised"
                         anchors.right: parent.right
-                        text: card.text("c6zjvd1j")
+                        text: card.text("c6zjvd1j")  // "Keep as uncategorised"
                         textStyle: KivoTheme.bodySmall
                         color: KivoTheme.primary
                         font.underline: true
@@ -121,7 +122,7 @@ Rectangle {
             FFButtonWidget {
                 objectName: "uncategorisedAddNew"
                 width: parent.width
-                text: card.text("702gt563")
+                text: card.text("702gt563")  // "Add new"
                 iconName: "add"
                 options.height: 40
                 options.borderRadius: 12

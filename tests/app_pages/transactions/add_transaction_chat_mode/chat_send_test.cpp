@@ -196,6 +196,14 @@ TEST_F(ChatSendTest, ASendThatCannotGoOnPutsTheTextBack) {
     EXPECT_TRUE(page->sendingMessage().isEmpty());
     waitUntil([] { return false; }, 1200);
 
+    // A refused insert ends the send too; the send button works again.
+    ASSERT_EQ(http.admin("POST", "/admin/v1/faults", QJsonObject{{"path", "/rest/v1/chat_history"}, {"status", 500}, {"times", 1}},
+                         kAdminToken).status / 100, 2);
+    page->setMessageText("lunch 12");
+    page->send();
+    ASSERT_TRUE(waitUntil([&] { return !page->isSending(); }));
+    EXPECT_TRUE(page->sendingMessage().isEmpty());
+
     // Offline.
     setConnection(false, false);
     page.reset();
