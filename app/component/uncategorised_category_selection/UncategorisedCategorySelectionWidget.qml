@@ -9,10 +9,11 @@ Rectangle {
     objectName: "uncategorisedSheet"
     required property UncategorisedCategorySelectionWidgetState sheetState
     property real maxHeight: 600
+    property real availableWidth: 440
 
     function text(key) { return CatalogueText.get(key, LocalizationsScope.languageCode) }
 
-    width: Math.min(440, parent ? parent.width - 32 : 440)
+    width: Math.min(440, availableWidth)
     height: Math.min(maxHeight, content.implicitHeight + 40)
     radius: 24
     color: KivoTheme.secondaryBackground
@@ -36,8 +37,7 @@ Rectangle {
                     spacing: 6
                     anchors.bottom: parent.bottom
                     Rectangle {
-                        width: Math.min(bubbleText.implicitWidth + 24, (card.Window.window ? card.Window.window.width : 390) * 0.6,
-                                        content.width - 108)
+                        width: Math.min(bubbleText.implicitWidth + 24, card.availableWidth * 0.6, content.width - 108)
                         height: bubbleText.implicitHeight + 20
                         radius: 16
                         color: KivoTheme.primaryBackground

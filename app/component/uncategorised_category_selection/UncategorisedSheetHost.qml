@@ -21,6 +21,7 @@ KivoPopup {
             active: host.sheet !== null
             sourceComponent: UncategorisedCategorySelectionWidget {
                 sheetState: host.sheet
+                availableWidth: (host.parent ? host.parent.width : 390) - 32
                 maxHeight: Math.min(600, (host.parent ? host.parent.height : 844) * 0.9)
             }
         }

@@ -135,3 +135,30 @@ TEST_F(UncategorisedSheetTest, ScreenshotsInEnglishAndSpanish) {
     }
     LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
 }
+
+namespace {
+QCoro::Task<void> openSheet(std::optional<CategoryDataStruct>& result, bool& done, InputRow row) {
+    result = co_await UncategorisedSheetPresenter::instance().open(row, QStringLiteral("Expense"));
+    done = true;
+}
+}  // namespace
+
+TEST_F(UncategorisedSheetTest, TheWindowShowsTheSheetAndATapOnACellChoosesIt) {
+    openPage();
+    FFAppState::instance().setDovraMemoryDecided(true);
+    QmlTestHelper window;
+    ASSERT_TRUE(window.load("qrc:/tests/support/qml/UncategorisedSheetHarness.qml")) << window.errors().toStdString();
+    std::optional<CategoryDataStruct> result;
+    bool done = false;
+    auto running = openSheet(result, done, InputRow(QJsonObject{{"id", 0}, {"item", "Haircut"}}));
+    ASSERT_TRUE(waitUntil([&] { return window.findShown("uncategorisedCell0") != nullptr; }));
+    window.settle(1200);
+    window.saveScreenshot(testScreenshotPath(QStringLiteral("chat-uncategorised-sheet-window-en.png")));
+    const int transport = indexOf(*UncategorisedSheetPresenter::instance().current(), "Transport");
+    window.click(window.findShown(QStringLiteral("uncategorisedCell%1").arg(transport)));
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->title(), "Transport");
+    window.settle(300);
+    EXPECT_EQ(window.findShown("uncategorisedSheet"), nullptr) << "the dialog closed";
+}
