@@ -35,7 +35,9 @@
 
 #include "core/backend_server.h"
 #include "core/backend_settings.h"
+#include "core/caller.h"
 #include "core/database.h"
+#include "core/json_rows_writer.h"
 #include "core/query_string.h"
 #include "core/schema_catalog.h"
 #include "core/sqlite_connection.h"
@@ -292,6 +294,63 @@ BENCHMARK(BM_InputViewMonths)
     ->Args({kHistoryDays, 1})
     ->Args({kDenseDays, 1})
     ->Args({kDenseDays, 3})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Where a dense month's time goes, step by step, on one connection in this thread:
+// preparing the statement and stepping through its rows (step:0), and the same with
+// each row written as JSON text (step:1). The rest of BM_InputViewMonths is sending.
+void BM_DenseMonthSteps(benchmark::State& state) {
+    Fixture& f = fixture(kDenseDays);
+    if (!f.ready) {
+        state.SkipWithError("the backend has no schema to seed");
+        return;
+    }
+    QFile description(QStringLiteral(":/schema/relations.json"));
+    description.open(QIODevice::ReadOnly);
+    SchemaCatalog catalog;
+    catalog.load(description.readAll());
+    Database database(f.db);
+    RestService rest(database, catalog);
+    const RelationInfo& relation = *catalog.relation(QStringLiteral("input_view"));
+    const RestQuery query = RestQuery::parse(parseQueryString(f.monthQuery()));
+    const RestService::ReadStatement read = rest.readStatement(relation, query);
+    std::vector<QString> keys;
+    std::vector<const ColumnInfo*> infos;
+    for (const ColumnInfo& c : relation.columns) {
+        keys.push_back(c.name);
+        infos.push_back(&c);
+    }
+    const CallerScope scope(Caller{QString::fromStdString(f.userId), QStringLiteral("authenticated"), {}, {}});
+    const bool writeJson = state.range(0) == 1;
+    size_t rows = 0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        SqliteStatement statement(database.connection().handle(), read.sql);
+        statement.bindAll(read.binds);
+        JsonRowsWriter writer(keys, infos);
+        rows = 0;
+        bytes = 0;
+        while (statement.step()) {
+            ++rows;
+            if (!writeJson) continue;
+            writer.appendRow(statement.handle());
+            // Taken out in pieces, as the reply does.
+            if (writer.pendingSize() >= 64 * 1024) bytes += writer.takePending().size();
+        }
+        writer.close();
+        bytes += writer.takePending().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_DenseMonthSteps)
+    ->ArgName("step")
+    ->Arg(0)
+    ->Arg(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

@@ -179,7 +179,7 @@ std::string_view JsonRowsWriter::takePending() {
     return pending;
 }
 
-std::string JsonRowsWriter::takePiece(std::string next) {
+JsonText JsonRowsWriter::takePiece(JsonText next) {
     buffer_.resize(used_);
     std::swap(buffer_, next);
     // All of a reused buffer is room; a new one grows as rows need.
@@ -196,8 +196,8 @@ void JsonRowsWriter::close() {
 
 std::string JsonRowsWriter::finish() {
     close();
-    buffer_.resize(used_);
+    std::string text(buffer_.data(), used_);
     used_ = 0;
     empty_ = true;
-    return std::move(buffer_);
+    return text;
 }

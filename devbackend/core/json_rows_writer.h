@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json_text.h"
 #include "core/schema_catalog.h"
 
 // Writes a statement's rows as a JSON array of objects, straight from SQLite's column
@@ -28,7 +29,7 @@ public:
     std::string_view takePending();
     // The same, handed over whole; writing carries on in `next` (a buffer already sent,
     // or a new one when it is empty).
-    std::string takePiece(std::string next);
+    JsonText takePiece(JsonText next);
     // Closes the array; what is left goes out with the last take.
     void close();
     // The closed array; the writer is empty afterwards.
@@ -51,7 +52,7 @@ private:
 
     std::vector<Column> columns_;
     size_t rowReserve_ = 0;  // room a row needs besides its texts
-    std::string buffer_;
+    JsonText buffer_;
     size_t used_ = 0;
     bool empty_ = true;
 };

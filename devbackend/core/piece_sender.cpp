@@ -5,7 +5,7 @@ PieceSender::PieceSender(HttpReply::PieceWriter write, size_t queued)
 
 PieceSender::~PieceSender() { finish(); }
 
-bool PieceSender::send(std::string piece) {
+bool PieceSender::send(JsonText piece) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return failed_ || pieces_.size() < queued_; });
     if (failed_) return false;
@@ -14,10 +14,10 @@ bool PieceSender::send(std::string piece) {
     return true;
 }
 
-std::string PieceSender::spare() {
+JsonText PieceSender::spare() {
     std::lock_guard lock(mutex_);
     if (spares_.empty()) return {};
-    std::string buffer = std::move(spares_.back());
+    JsonText buffer = std::move(spares_.back());
     spares_.pop_back();
     return buffer;
 }
@@ -37,11 +37,11 @@ void PieceSender::run() {
     for (;;) {
         changed_.wait(lock, [&] { return finishing_ || !pieces_.empty(); });
         if (pieces_.empty()) return;
-        std::string piece = std::move(pieces_.front());
+        JsonText piece = std::move(pieces_.front());
         pieces_.pop_front();
         if (!failed_) {
             lock.unlock();
-            const bool sent = write_(piece);
+            const bool sent = write_(std::string_view(piece.data(), piece.size()));
             lock.lock();
             if (!sent) failed_ = true;
         }

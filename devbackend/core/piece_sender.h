@@ -3,11 +3,12 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "core/http_reply.h"
+#include "core/json_text.h"
 
 // Sends the pieces of a long reply on a thread of its own while the next ones are
 // written: copying a piece out to the client then overlaps reading the next rows,
@@ -22,9 +23,9 @@ public:
     PieceSender& operator=(const PieceSender&) = delete;
 
     // Queues a piece; false once the client has stopped listening.
-    bool send(std::string piece);
+    bool send(JsonText piece);
     // A buffer already sent, emptied, to write the next piece into; empty when none is.
-    std::string spare();
+    JsonText spare();
     // Waits until every queued piece has gone out; whether all did.
     bool finish();
 
@@ -35,8 +36,8 @@ private:
     size_t queued_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::string> pieces_;
-    std::vector<std::string> spares_;
+    std::deque<JsonText> pieces_;
+    std::vector<JsonText> spares_;
     bool finishing_ = false;
     bool failed_ = false;
     std::thread thread_;
