@@ -65,19 +65,6 @@ QString ChatStrings::manualEntry(const FFLocalizations& l) {
                                            .zhHantText = QStringLiteral("手動輸入")});
 }
 
-QString ChatStrings::dismiss(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{.enText = QStringLiteral("Dismiss"),
-                                           .esText = QStringLiteral("Descartar"),
-                                           .frText = QStringLiteral("Ignorer"),
-                                           .hiText = QStringLiteral("खारिज करें"),
-                                           .idText = QStringLiteral("Tutup"),
-                                           .jaText = QStringLiteral("閉じる"),
-                                           .koText = QStringLiteral("닫기"),
-                                           .viText = QStringLiteral("Bỏ qua"),
-                                           .zhHansText = QStringLiteral("关闭"),
-                                           .zhHantText = QStringLiteral("關閉")});
-}
-
 QString ChatStrings::transactionSaveFailed(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Something went wrong and this transaction was not saved. Please try again, and "

@@ -12,7 +12,6 @@ public:
     static QString recurringPageOpened(const FFLocalizations& l = FFLocalizations::of());
     static QString manualEntryPrompt(const FFLocalizations& l = FFLocalizations::of());
     static QString manualEntry(const FFLocalizations& l = FFLocalizations::of());
-    static QString dismiss(const FFLocalizations& l = FFLocalizations::of());
     static QString transactionSaveFailed(const FFLocalizations& l = FFLocalizations::of());
     static QString aiTimeout(const FFLocalizations& l = FFLocalizations::of());
     // The answer to an edit or delete that names no entry this chat logged.

@@ -19,6 +19,7 @@
 #include "kivo/util/time_limit.h"
 #include "kivo/widgets/haptic_feedback.h"
 #include "l10n/chat_strings.h"
+#include "l10n/transactions_strings.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/repository_registry.h"
 #include "services/transaction_action/parser_request_texts.h"
@@ -205,7 +206,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
 QCoro::Task<void> AddTransactionChatModeWidgetState::showManualEntryDialog() {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     ConfirmDialogOptions options;
-    options.cancelText = ChatStrings::dismiss();
+    options.cancelText = TransactionStrings::dismiss();
     const bool manual = co_await showAppConfirmDialog(ChatStrings::manualEntry(), ChatStrings::manualEntryPrompt(), options);
     if (!self || !manual) co_return;
     AppRouter* router = appNavigatorKey().currentRouter();
