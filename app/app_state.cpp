@@ -366,6 +366,47 @@ void FFAppState::loadCurrentWallet() {
     if (id != 0 || !name.isEmpty()) writeCurrentWallet();
 }
 
+// ---- the selected wallets ----------------------------------------------------------
+
+void FFAppState::setSelectedWallets(const QList<qint64>& ids, const QStringList& names) {
+    setCurrentWalletIdList(ids);
+    setCurrentWalletNameList(names);
+}
+
+void FFAppState::addSelectedWallet(qint64 id, const QString& name) {
+    // Names are memory only: after a restart the ids come back without them, so the
+    // new name lines up with its id rather than with the names left.
+    QStringList names = currentWalletNameList_;
+    while (names.size() < currentWalletIdList_.size()) names.append(QString());
+    names.append(name);
+    QList<qint64> ids = currentWalletIdList_;
+    ids.append(id);
+    setSelectedWallets(ids, names);
+}
+
+void FFAppState::removeSelectedWallet(qint64 id) {
+    const qsizetype at = currentWalletIdList_.indexOf(id);
+    if (at < 0) return;
+    QList<qint64> ids = currentWalletIdList_;
+    QStringList names = currentWalletNameList_;
+    ids.removeAt(at);
+    if (at < names.size()) names.removeAt(at);
+    setSelectedWallets(ids, names);
+}
+
+bool FFAppState::keepSelectedWallets(const QList<qint64>& availableIds) {
+    QList<qint64> ids;
+    QStringList names;
+    for (qsizetype i = 0; i < currentWalletIdList_.size(); ++i) {
+        if (!availableIds.contains(currentWalletIdList_[i])) continue;
+        ids.append(currentWalletIdList_[i]);
+        if (i < currentWalletNameList_.size()) names.append(currentWalletNameList_[i]);
+    }
+    if (ids.size() == currentWalletIdList_.size()) return false;
+    setSelectedWallets(ids, names);
+    return true;
+}
+
 // ---- loading, notifying, change of user ---------------------------------------------
 
 QCoro::Task<void> FFAppState::initializePersistedState() {

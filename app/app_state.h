@@ -187,6 +187,15 @@ public:
     void setCurrentWalletId(qint64 id);
     void setCurrentWalletName(const QString& name);
 
+    // The selected wallets: ids (persisted) and names (memory only) change together, so
+    // the two lists stay parallel. A name goes with the id at the same position.
+    void setSelectedWallets(const QList<qint64>& ids, const QStringList& names);
+    void addSelectedWallet(qint64 id, const QString& name);
+    void removeSelectedWallet(qint64 id);
+    // Keeps the selected wallets whose ids are available, in their order; true when
+    // some were dropped.
+    bool keepSelectedWallets(const QList<qint64>& availableIds);
+
     static QList<CategoryDataStruct> defaultExpenseCategories();
     static QList<CategoryDataStruct> defaultIncomeCategories();
 

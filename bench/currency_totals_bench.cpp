@@ -56,6 +56,34 @@ static void BM_CombinedTotalOf1000Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_CombinedTotalOf1000Rows);
 
+// One row's amount, as the list reads it per row: the converted amount alone, and
+// with the mark of an amount left unconverted (XYZ has no rate).
+static void BM_ToTotalsPerCall(benchmark::State& state) {
+    static TotalsSetup setup;
+    const MainCurrencyService& service = MainCurrencyService::instance();
+    qsizetype i = 0;
+    for (auto _ : state) {
+        const InputViewRow& row = setup.rows[i++ % setup.rows.size()];
+        benchmark::DoNotOptimize(service.toTotals(row.amount(), row.walletCurrencyCode()));
+    }
+}
+BENCHMARK(BM_ToTotalsPerCall);
+
+static void BM_TotalsAmountPerCall(benchmark::State& state) {
+    static TotalsSetup setup;
+    const MainCurrencyService& service = MainCurrencyService::instance();
+    qsizetype i = 0;
+    int unconverted = 0;
+    for (auto _ : state) {
+        const InputViewRow& row = setup.rows[i++ % setup.rows.size()];
+        const TotalsAmount t = service.totalsAmount(row.amount(), row.walletCurrencyCode());
+        unconverted += t.unconverted;
+        benchmark::DoNotOptimize(t.amount);
+    }
+    benchmark::DoNotOptimize(unconverted);
+}
+BENCHMARK(BM_TotalsAmountPerCall);
+
 static void BM_RoundFor(benchmark::State& state) {
     double amount = 1234.5;
     for (auto _ : state) {

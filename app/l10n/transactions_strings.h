@@ -27,14 +27,6 @@ public:
     static QString chooseCategory(const FFLocalizations& l = FFLocalizations::of());
     static QString chooseWallet(const FFLocalizations& l = FFLocalizations::of());
 
-    static QString changeRate(const FFLocalizations& l = FFLocalizations::of());
-    static QString noRateAvailable(const FFLocalizations& l = FFLocalizations::of());
-    static QString marketRate(const FFLocalizations& l = FFLocalizations::of());
-    static QString yourRate(const FFLocalizations& l = FFLocalizations::of());
-    static QString rateUsed(const FFLocalizations& l = FFLocalizations::of());
-    static QString rate(const FFLocalizations& l = FFLocalizations::of());
-    static QString useMarketRate(const FFLocalizations& l = FFLocalizations::of());
-    static QString save(const FFLocalizations& l = FFLocalizations::of());
 
     static QString deleteTransactionsTitle(const FFLocalizations& l = FFLocalizations::of());
     // "This will permanently delete 2 transactions. This action cannot be undone."

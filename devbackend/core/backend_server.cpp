@@ -26,6 +26,7 @@
 #include "functions/budget_proposal.h"
 #include "functions/demo_seed.h"
 #include "functions/notification_capture.h"
+#include "functions/exchange_rate_book.h"
 #include "functions/transaction_parser.h"
 #include "functions/voice_clips.h"
 #include "sync/sync_stream.h"
@@ -90,6 +91,10 @@ struct BackendServer::Impl {
         sync = std::make_unique<SyncStream>(db, catalog, *rest, settings.syncLogKeep);
         agent = std::make_unique<AgentAnswer>(*rest);
         DemoSeed::addReferenceData(db, catalog, storage);
+        if (catalog.relation(QStringLiteral("exchange_rate_latest"))) {
+            rates.seedDefaults();
+            rates.refreshFromFile();
+        }
         // Replies go out in several writes (headers, body pieces, the closing chunk); with
         // the small-segment delay on, a short last write waits for the client's delayed
         // acknowledgement, some 40 ms.
@@ -163,6 +168,8 @@ struct BackendServer::Impl {
         });
         auto restHandler = [this](const httplib::Request& req, httplib::Response& res) {
             guarded(res, [&] {
+                // The operator's rates file is looked at when the rates are read.
+                if (req.matches[1].str().rfind("exchange_rate", 0) == 0) rates.refreshFromFile();
                 RestRequest r{req.method,           QString::fromStdString(req.matches[1].str()), parseQueryString(req.target),
                               header(req, "Prefer"), header(req, "Accept"), QByteArray::fromStdString(req.body)};
                 return rest->handle(r, caller(req));
@@ -262,6 +269,15 @@ struct BackendServer::Impl {
                 return HttpReply::empty(204);
             });
         });
+        server.Post("/admin/v1/exchange-rates", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                if (!o.value("rates").isObject()) throw ApiError::badRequest(QStringLiteral("rates must be an object"));
+                rates.replace(o.value("rate_date").toString(), o.value("rates").toObject());
+                return HttpReply::empty(204);
+            });
+        });
         server.Post("/admin/v1/voice-clips", [this](const httplib::Request& req, httplib::Response& res) {
             guarded(res, [&] {
                 requireAdmin(req);
@@ -296,7 +312,7 @@ struct BackendServer::Impl {
         const Caller who = caller(req);
         const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
         // These read nothing of the caller's: the app sends them with the project key.
-        if (name == "add-transaction-current-v2") return HttpReply::json(200, TransactionParser().reply(body));
+        if (name == "add-transaction-current-v2") return HttpReply::json(200, TransactionParser(rates.ratesPerUsd()).reply(body));
         if (name == "budget-with-ai") return HttpReply::json(200, BudgetProposal::reply(body));
         if (name == "voice-transcribe") {
             if (!req.has_file("file")) throw ApiError::badRequest(QStringLiteral("a multipart \"file\" is required"));
@@ -410,8 +426,9 @@ struct BackendServer::Impl {
     std::unique_ptr<SyncStream> sync;
     FaultInjector faults;
     VoiceClips voiceClips{db};
+    ExchangeRateBook rates{db, settings.exchangeRatesFile};
     BankSync bankSync{db, settings.publicUrl(), settings.bankCallbackUrl};
-    NotificationCapture notificationCapture{db};
+    NotificationCapture notificationCapture{db, rates};
     std::unique_ptr<AgentAnswer> agent;
     HttpServer server;
 };

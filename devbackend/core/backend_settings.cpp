@@ -13,7 +13,7 @@ const char* kUsage =
     "usage: dovra-backend --db FILE [--port N] [--host ADDRESS] [--seed demo] [--print-anon-key]\n"
     "                     [--token-lifetime SECONDS] [--admin-token-file FILE] [--remote-config FILE]\n"
     "                     [--allow-redirect URL-PREFIX]... [--sync-log-keep N]\n"
-    "                     [--sync-keepalive-ms N]";
+    "                     [--sync-keepalive-ms N] [--exchange-rates FILE]";
 
 QByteArray readTrimmed(const QString& path) {
     QFile f(path);
@@ -54,6 +54,7 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
         else if (arg == "--token-lifetime") s.tokenLifetimeSeconds = value(i).toInt();
         else if (arg == "--admin-token-file") adminTokenFile = value(i);
         else if (arg == "--remote-config") s.remoteConfigFile = value(i);
+        else if (arg == "--exchange-rates") s.exchangeRatesFile = value(i);
         else if (arg == "--allow-redirect") s.allowedRedirects << value(i);
         else if (arg == "--sync-log-keep") s.syncLogKeep = value(i).toLongLong();
         else if (arg == "--sync-keepalive-ms") s.syncKeepAliveMs = value(i).toInt();
@@ -74,6 +75,7 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
     s.outboxDir = dir + "/outbox";
     s.storageDir = dir + "/storage";
     if (s.remoteConfigFile.isEmpty()) s.remoteConfigFile = dir + "/remote-config.json";
+    if (s.exchangeRatesFile.isEmpty()) s.exchangeRatesFile = dir + "/exchange-rates.json";
     if (const QByteArray callback = qgetenv("DOVRA_BACKEND_BANK_CALLBACK"); !callback.isEmpty())
         s.bankCallbackUrl = QString::fromUtf8(callback);
     if (const QByteArray demo = qgetenv("DOVRA_BACKEND_DEMO_PASSWORD"); !demo.isEmpty())

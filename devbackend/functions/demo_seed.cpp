@@ -7,7 +7,6 @@
 
 #include "auth/crypto.h"
 #include "core/column_values.h"
-#include "functions/exchange_rates.h"
 
 namespace DemoSeed {
 namespace {
@@ -63,14 +62,6 @@ void addReferenceData(Database& db, const SchemaCatalog& catalog, StorageService
     if (!present.empty()) return;
     storage.put("category-icon-current", "General Misc/unknown.png", unknownIconPng());
     WriteTransaction tx(conn);
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
-    const QHash<QString, double>& rates = exchangeRatesPerUsd();
-    for (auto it = rates.begin(); it != rates.end(); ++it) {
-        for (const char* relation : {"exchange_rate_latest", "exchange_rate"}) {
-            insert(conn, catalog, relation,
-                   QJsonObject{{"currency_code", it.key()}, {"rate_per_usd", it.value()}, {"rate_date", today}});
-        }
-    }
     // The assistant's preset personalities, by the ids the app knows (4 to 8).
     struct Personality { qint64 id; const char* mood; const char* tone; };
     const std::vector<Personality> personalities{

@@ -8,8 +8,9 @@
 #include "core/schema_catalog.h"
 #include "storage/storage_service.h"
 
-// Data a fresh backend starts with: the reference rows every user reads (exchange
-// rates, the fallback category icon) and, with --seed demo, a demo user.
+// Data a fresh backend starts with: the reference rows every user reads (the fallback
+// category icon, the assistant's personalities; the exchange rates are
+// ExchangeRateBook's) and, with --seed demo, a demo user.
 namespace DemoSeed {
 
 inline const char* kDemoEmail = "demo@dovra.local";

@@ -16,7 +16,7 @@ QJsonObject NotificationCapture::reply(const Caller& caller, const QJsonObject& 
     QJsonObject parse = request;
     parse.insert("content", text.trimmed().isEmpty() ? title : text);
     parse.remove("chatHistory");
-    const QJsonObject parsed = TransactionParser().reply(parse);
+    const QJsonObject parsed = TransactionParser(rates_.ratesPerUsd()).reply(parse);
     const QJsonArray found = parsed.value("transactions").toArray();
     const bool isTransaction = parsed.value("intent").toString() == "add_transaction" && !found.isEmpty();
     QJsonObject answer{{"is_transaction", isTransaction},

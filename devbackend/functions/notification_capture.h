@@ -4,6 +4,7 @@
 
 #include "core/caller.h"
 #include "core/database.h"
+#include "functions/exchange_rate_book.h"
 
 // The stand-in for "notification-capture-v1": reads a payment notification of a bank
 // or wallet app ({app, title, text, date, currency?, wallet_id?, categoryListExpense?,
@@ -16,10 +17,11 @@
 //         "inbox_id": id | null}
 class NotificationCapture {
 public:
-    explicit NotificationCapture(Database& db) : db_(db) {}
+    NotificationCapture(Database& db, ExchangeRateBook& rates) : db_(db), rates_(rates) {}
 
     QJsonObject reply(const Caller& caller, const QJsonObject& request);
 
 private:
     Database& db_;
+    ExchangeRateBook& rates_;
 };

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "functions/exchange_rates.h"
 
 namespace {
 
@@ -74,11 +73,11 @@ const QRegularExpression& amountPattern() {
     return re;
 }
 
-QString currencyCode(const QString& token) {
+QString currencyCode(const QString& token, const QHash<QString, double>& rates) {
     const QString t = token.trimmed().toLower();
     if (t.isEmpty()) return {};
     if (currencySymbols().contains(t)) return currencySymbols().value(t);
-    if (exchangeRatesPerUsd().contains(t.toUpper())) return t.toUpper();
+    if (rates.contains(t.toUpper())) return t.toUpper();
     return {};
 }
 
@@ -117,14 +116,14 @@ QString withoutDates(const QString& text) {
     return out.remove(dates);
 }
 
-Found findAmount(const QString& rawSegment) {
+Found findAmount(const QString& rawSegment, const QHash<QString, double>& rates) {
     const QString segment = withoutDates(rawSegment);
     Found found;
     QRegularExpressionMatchIterator it = amountPattern().globalMatch(segment);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        const QString pre = currencyCode(m.captured("pre"));
-        const QString post = currencyCode(m.captured("post"));
+        const QString pre = currencyCode(m.captured("pre"), rates);
+        const QString post = currencyCode(m.captured("post"), rates);
         double amount = TransactionParser::parseAmount(m.captured("num"));
         if (amount < 0) continue;
         if (!m.captured("k").isEmpty()) amount *= 1000;
@@ -349,7 +348,7 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
     QString carried;
     for (const QString& piece : pieces) {
         const QString joined = carried.isEmpty() ? piece : carried + " and " + piece;
-        if (findAmount(piece).amount < 0) {
+        if (findAmount(piece, rates_).amount < 0) {
             carried = joined;
             continue;
         }
@@ -362,7 +361,7 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
 
     QJsonArray transactions;
     for (const QString& segment : segments) {
-        const Found found = findAmount(segment);
+        const Found found = findAmount(segment, rates_);
         const bool incoming = isIncome(segment);
         const auto& pool = incoming ? income : expense;
         const Choice choice = chooseCategory(found.rest, pool, rules);
@@ -387,8 +386,8 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
                       {"amount_in", 0},
                       {"note", ""}};
         if (!found.currency.isEmpty() && found.currency != walletCurrency &&
-            exchangeRatesPerUsd().contains(walletCurrency)) {
-            const double rate = exchangeRatesPerUsd().value(walletCurrency) / exchangeRatesPerUsd().value(found.currency);
+            rates_.contains(walletCurrency)) {
+            const double rate = rates_.value(walletCurrency) / rates_.value(found.currency);
             t.insert("original_amount", amount);
             t.insert("original_currency", found.currency);
             t.insert("exchange_rate", rate);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,9 @@
 // form the chat acts on (intent, message, transactions, edit_transaction_id, ...).
 class TransactionParser {
 public:
+    // Converts between currencies by these rates per US dollar (the backend's table).
+    explicit TransactionParser(QHash<QString, double> ratesPerUsd) : rates_(std::move(ratesPerUsd)) {}
+
     struct Category {
         QString title;
         qint64 id = 0;
@@ -26,4 +30,7 @@ public:
     static std::vector<Category> parseCategoryLines(const QJsonValue& lines, const QString& type);
     // "1,200.50" -> 1200.5, "4,50" -> 4.5, "12" -> 12; negative when it is no number.
     static double parseAmount(const QString& text);
+
+private:
+    QHash<QString, double> rates_;
 };

@@ -1,5 +1,7 @@
 #include "transaction_list_entry.h"
 
+#include "services/currency/main_currency_service.h"
+
 #include "component/transaction_list/transaction_totals.h"
 
 #include <QHash>
@@ -53,7 +55,13 @@ void read(TransactionListEntry& e, const InputViewRow& row, ListReading& list) {
     e.subcategoryTitle = list.shared(text(row.subcategoryTitle()));
     e.item = list.shared(text(row.item()));
     e.amount = row.amount();
-    e.amountForTotals = list.totalsConverted ? totalsAmountOf(e.amount, e.walletCurrencyCode()) : e.amount;
+    if (list.totalsConverted) {
+        const TotalsAmount totals = MainCurrencyService::instance().totalsAmount(e.amount, e.walletCurrencyCode());
+        e.amountForTotals = totals.amount;
+        e.unconvertedInTotals = totals.unconverted;
+    } else {
+        e.amountForTotals = e.amount;
+    }
     e.date = list.dateOf(row).value_or(QDateTime());
     e.day = e.date.date();
     e.walletId = row.walletId();

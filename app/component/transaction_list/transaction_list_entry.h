@@ -23,6 +23,7 @@ struct TransactionListEntry {
     QString item;
     std::optional<double> amount;
     std::optional<double> amountForTotals;
+    bool unconvertedInTotals = false;  // combined totals, but no rate for its currency
     QDateTime date;
     QDate day;
     std::optional<qint64> walletId;

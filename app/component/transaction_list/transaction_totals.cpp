@@ -18,6 +18,7 @@ PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QLis
     for (const TransactionListEntry& e : entries) {
         if (!e.amountForTotals) continue;
         const double v = *e.amountForTotals;
+        t.incomplete = t.incomplete || e.unconvertedInTotals;
         if (e.categoryType == u"Expense") t.expense += v;
         if (e.categoryType == u"Income") t.income += v;
         if (e.type == u"Expense") t.typedExpense += v;

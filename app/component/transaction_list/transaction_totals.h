@@ -29,6 +29,8 @@ struct PeriodTotals {
     // The details card sums by the row's own type instead of its category's.
     double typedExpense = 0;
     double typedIncome = 0;
+    // Some amounts were added in their own currency: combined totals without their rate.
+    bool incomplete = false;
 
     double net() const { return income - expense + moneyIn - moneyOut; }
     double transfer() const { return moneyIn - moneyOut; }

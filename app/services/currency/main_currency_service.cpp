@@ -66,11 +66,18 @@ QString MainCurrencyService::totalsSymbol(const std::optional<QString>& fallback
 
 std::optional<double> MainCurrencyService::toTotals(std::optional<double> amount,
                                                     const std::optional<QString>& walletCode) const {
-    if (!amount) return std::nullopt;
+    return totalsAmount(amount, walletCode).amount;
+}
+
+TotalsAmount MainCurrencyService::totalsAmount(std::optional<double> amount,
+                                               const std::optional<QString>& walletCode) const {
+    if (!amount) return {};
     const std::optional<QString> target = totalsCurrency();
-    if (!target || !walletCode || walletCode->toUpper() == *target) return amount;
+    if (!target) return {amount};
+    if (!walletCode) return {amount, true};
+    if (walletCode->compare(*target, Qt::CaseInsensitive) == 0) return {amount};
     const std::optional<double> converted = ExchangeRateService::instance().convert(*walletCode, *target, *amount);
-    return converted ? converted : amount;
+    return converted ? TotalsAmount{converted} : TotalsAmount{amount, true};
 }
 
 QCoro::Task<void> MainCurrencyService::setMain(CurrencyDataStruct currency) {

@@ -9,6 +9,13 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+// An amount as a total adds it, and whether it stayed in its own currency although
+// totals are combined (no rate, or no currency known): such a total is incomplete.
+struct TotalsAmount {
+    std::optional<double> amount;
+    bool unconverted = false;
+};
+
 // The user's main currency, in which combined totals over several wallets are shown.
 // Kept on the device and mirrored into the user's profile so it follows the user.
 // Totals are converted only while several wallets are viewed together.
@@ -38,6 +45,8 @@ public:
     // The amount to add into a total: converted into the totals currency when totals
     // are combined and a rate is known, otherwise unchanged.
     std::optional<double> toTotals(std::optional<double> amount, const std::optional<QString>& walletCode) const;
+    // The same amount, and whether it was left unconverted.
+    TotalsAmount totalsAmount(std::optional<double> amount, const std::optional<QString>& walletCode) const;
 
     static const QString kStorageKey;
 

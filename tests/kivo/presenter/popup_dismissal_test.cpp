@@ -139,7 +139,7 @@ TEST_F(PopupDismissalTest, EmptyChoiceSheetSaysSoOnceLoadedAndStillCloses) {
     EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }, 2000));
 
     // A choice list of the kit without a text of its own says so in general words.
-    QObject* currencies = popup(QStringLiteral("currencySheet"));
+    QObject* currencies = popup(QStringLiteral("choiceSheet"));
     currencies->setProperty("choices", QVariantList{});
     QMetaObject::invokeMethod(currencies, "open");
     ASSERT_TRUE(waitUntil([&] { return currencies->property("opened").toBool(); }, 2000));

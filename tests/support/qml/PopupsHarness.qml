@@ -14,7 +14,7 @@ ApplicationWindow {
     readonly property var popups: ({
         subcategorySheet: subcategorySheet, categorySheet: categorySheet, currencySheet: currencySheet,
         rateSheet: rateSheet, datePicker: datePicker, periodSheet: periodSheet,
-        spendingDetails: spendingDetails, imageViewer: imageViewer, fixedPopup: fixedPopup
+        spendingDetails: spendingDetails, imageViewer: imageViewer, fixedPopup: fixedPopup, choiceSheet: choiceSheet
     })
     property var finishedDay: []
 
@@ -22,12 +22,9 @@ ApplicationWindow {
 
     SubcategorySheetPlaceholder { id: subcategorySheet }
     CategorySheetPlaceholder { id: categorySheet; choices: [{id: 1, title: "Food", iconImageUrl: ""}] }
-    CurrencySheetPlaceholder { id: currencySheet; choices: ["EUR", "JPY", "USD"]; markedCode: "USD" }
-    ChangeRateSheetPlaceholder {
-        id: rateSheet
-        fromCode: "EUR"; toCode: "USD"; changeRateText: "Change rate"; rateLabel: "Rate"
-        saveText: "Save"; cancelText: "Cancel"
-    }
+    CurrencySelectionWidget { id: currencySheet }
+    ChangeRateSheet { id: rateSheet }
+    KivoChoiceSheet { id: choiceSheet; choices: ["EUR", "JPY", "USD"] }
     TransactionDatePicker {
         id: datePicker
         onFinished: function (year, month, day) { window.finishedDay = [year, month, day] }

@@ -75,69 +75,21 @@ Column {
             // The field has written the app state's amount text; the conversion follows.
             onValueEdited: fields.formState.amountEdited()
         }
-        Rectangle {
+        CurrencyChip {
             id: currencyChip
-            objectName: "currencyChip"
-            width: chipRow.implicitWidth + 24
-            height: 48
             y: (amountField.field.height - height) / 2
-            radius: 12
-            color: KivoTheme.secondaryBackground
-            border.width: 1
-            border.color: KivoTheme.alternate
-            Row {
-                id: chipRow
-                anchors.centerIn: parent
-                spacing: 2
-                KivoText {
-                    objectName: "currencyChipCode"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: fields.formState.chipCurrency
-                    textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {fontWeight: 600})
-                }
-                KivoIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "arrow_drop_down"
-                    size: 20
-                    color: KivoTheme.primaryText
-                }
-            }
-            TapHandler { onTapped: fields.formState.pickEntryCurrency() }
+            code: fields.formState.chipCurrency
+            onTapped: fields.formState.pickEntryCurrency()
         }
     }
 
-    Column {
-        objectName: "conversionLine"
+    ConversionLine {
         visible: fields.formState.foreignEntry
         width: parent.width
-        spacing: 4
-        KivoText {
-            objectName: "convertedText"
-            visible: text.length > 0
-            text: fields.formState.convertedText
-            textStyle: KivoTheme.titleSmall
-        }
-        Row {
-            width: parent.width
-            spacing: 8
-            KivoText {
-                objectName: "rateText"
-                width: parent.width - changeRateLink.implicitWidth - 8
-                wrapMode: Text.WordWrap
-                text: fields.formState.rateText
-                textStyle: KivoTheme.bodySmall
-                color: KivoTheme.secondaryText
-            }
-            KivoText {
-                id: changeRateLink
-                objectName: "changeRateLink"
-                text: fields.texts.changeRate
-                textStyle: KivoTheme.bodySmall
-                color: KivoTheme.primary
-                font.underline: true
-                TapHandler { onTapped: fields.formState.changeRate() }
-            }
-        }
+        convertedText: fields.formState.convertedText
+        description: fields.formState.rateText
+        linkText: fields.texts.changeRate
+        onChangeRateTapped: fields.formState.changeRate()
     }
 
     FormTile {
@@ -222,24 +174,8 @@ Column {
         }
     }
 
-    CurrencySheetPlaceholder {
-        id: currencySheet
-        choices: fields.formState.currencyChoices
-        onPicked: function (code) { fields.formState.entryCurrencyPicked(code) }
-    }
-    ChangeRateSheetPlaceholder {
-        id: rateSheet
-        fromCode: fields.formState.chipCurrency
-        toCode: fields.formState.walletCurrency
-        currentRate: fields.formState.activeRate
-        marketRate: fields.formState.marketRate
-        changeRateText: fields.texts.changeRate
-        rateLabel: fields.texts.rate
-        useMarketText: fields.texts.useMarket
-        saveText: fields.texts.save
-        cancelText: fields.texts.cancel
-        onChosen: function (rate, useMarket) { fields.formState.rateChosen(rate, useMarket) }
-    }
+    CurrencySelectionWidget { id: currencySheet }
+    ChangeRateSheet { id: rateSheet }
     CategorySheetPlaceholder {
         id: categorySheet
         choices: fields.formState.categoryChoices
@@ -256,10 +192,13 @@ Column {
     Connections {
         target: fields.formState
         function onCurrencySheetRequested(markedCode) {
-            currencySheet.markedCode = markedCode
-            currencySheet.open()
+            currencySheet.showCurrencySelectionSheet(markedCode, function (entry) { fields.formState.entryCurrencyPicked(entry.code) })
         }
-        function onRateSheetRequested() { rateSheet.open() }
+        function onRateSheetRequested() {
+            rateSheet.showChangeRateSheet(fields.formState.rateSheetInput, function (result) {
+                fields.formState.rateChosen(result.rate, result.useMarket)
+            })
+        }
         function onSubcategoryChoicesReady(choices) {
             subcategorySheet.choices = choices
             subcategorySheet.loading = false

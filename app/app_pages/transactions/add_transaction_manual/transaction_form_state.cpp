@@ -22,6 +22,7 @@
 #include "kivo/util/log.h"
 #include "l10n/app_strings.h"
 #include "l10n/media_strings.h"
+#include "l10n/currency_strings.h"
 #include "l10n/transactions_strings.h"
 #include "platform/media_picker/file_format_check.h"
 #include "platform/media_picker/media_picker.h"
@@ -41,14 +42,6 @@ QString plainAmountText(double value) {
     QString text = QString::number(value, 'f', 2);
     while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
         text.chop(1);
-    return text;
-}
-
-// "#,##0.####": comma grouping, at most four decimals, trailing zeros dropped.
-QString rateFigure(double rate) {
-    QString text = QLocale(QLocale::English, QLocale::UnitedStates).toString(rate, 'f', 4);
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     return text;
 }
 
@@ -118,42 +111,33 @@ std::optional<double> TransactionFormState::marketRate() const {
 
 std::optional<double> TransactionFormState::activeRate() const { return customRate_ ? customRate_ : marketRate(); }
 
-QVariant TransactionFormState::activeRateValue() const {
-    const std::optional<double> rate = activeRate();
-    return rate ? QVariant(*rate) : QVariant();
+QVariantMap TransactionFormState::rateSheetInput() const {
+    const std::optional<double> market = marketRate();
+    const std::optional<double> inForce = activeRate();
+    return {{QStringLiteral("amount"), enteredAmount()},
+            {QStringLiteral("from"), chipCurrency()},
+            {QStringLiteral("to"), walletCurrency()},
+            {QStringLiteral("marketRate"), market ? QVariant(*market) : QVariant()},
+            {QStringLiteral("rateInForce"), inForce ? QVariant(*inForce) : QVariant()}};
 }
 
-QVariant TransactionFormState::marketRateValue() const {
-    const std::optional<double> rate = marketRate();
-    return rate ? QVariant(*rate) : QVariant();
+ConversionLineInput TransactionFormState::conversionLineInput() const {
+    return {.amount = enteredAmount(),
+            .entryCode = entryCurrency_.value_or(walletCurrency()),
+            .walletCode = walletCurrency(),
+            .walletSymbol = walletSymbol(),
+            .rate = activeRate(),
+            .source = rateSource()};
 }
 
 QString TransactionFormState::convertedText() const {
-    const std::optional<double> rate = activeRate();
-    if (!isForeignEntry() || !rate) return {};
-    const AmountFormatStruct& format = FFAppState::instance().amountFormat();
-    const double converted = ExchangeRateService::roundFor(walletCurrency(), enteredAmount() * *rate);
-    return QStringLiteral("≈ ") +
-           formatAmount(converted, false, walletSymbol(), format.dotSeparator(), format.currencyAfter());
+    if (!isForeignEntry()) return {};
+    return ConversionLine(conversionLineInput()).convertedText();
 }
 
 QString TransactionFormState::rateText() const {
     if (!isForeignEntry()) return {};
-    const std::optional<double> rate = activeRate();
-    if (!rate || *rate <= 0) return TransactionStrings::noRateAvailable();
-    QString label;
-    switch (rateSource()) {
-    case RateSource::market: label = TransactionStrings::marketRate(); break;
-    case RateSource::user: label = TransactionStrings::yourRate(); break;
-    case RateSource::saved: label = TransactionStrings::rateUsed(); break;
-    }
-    const QString from = *entryCurrency_;
-    const QString to = walletCurrency();
-    // The rate is read in the direction in which it is at least one.
-    const QString sentence = *rate >= 1
-        ? QStringLiteral("1 %1 = %2 %3").arg(from, rateFigure(*rate), to)
-        : QStringLiteral("1 %1 = %2 %3").arg(to, rateFigure(1.0 / *rate), from);
-    return label + QStringLiteral(": ") + sentence;
+    return ConversionLine(conversionLineInput()).description();
 }
 
 QString TransactionFormState::dateText() const {
@@ -196,21 +180,8 @@ QString TransactionFormState::subcategoryTitle() const {
     return selectedSubcategory_ ? selectedSubcategory_->title() : QStringLiteral("-");
 }
 
-QStringList TransactionFormState::currencyChoices() {
-    // The codes of the currency sheet until the app's full currency list is in place.
-    return {QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP"), QStringLiteral("JPY"),
-            QStringLiteral("IDR"), QStringLiteral("VND"), QStringLiteral("KRW"), QStringLiteral("CNY"),
-            QStringLiteral("TWD"), QStringLiteral("INR"), QStringLiteral("SGD"), QStringLiteral("MYR"),
-            QStringLiteral("THB"), QStringLiteral("PHP"), QStringLiteral("AUD"), QStringLiteral("CAD"),
-            QStringLiteral("CHF"), QStringLiteral("HKD"), QStringLiteral("MXN"), QStringLiteral("BRL")};
-}
-
 QVariantMap TransactionFormState::sheetTexts() {
-    return {{QStringLiteral("changeRate"), TransactionStrings::changeRate()},
-            {QStringLiteral("rate"), TransactionStrings::rate()},
-            {QStringLiteral("useMarket"), TransactionStrings::useMarketRate()},
-            {QStringLiteral("save"), TransactionStrings::save()},
-            {QStringLiteral("cancel"), AppStrings::cancel()}};
+    return {{QStringLiteral("changeRate"), CurrencyStrings::changeRate()}};
 }
 
 void TransactionFormState::setTransactionType(const QString& type) {

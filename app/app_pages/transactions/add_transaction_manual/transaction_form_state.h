@@ -15,6 +15,7 @@
 
 #include "backend/schema/structs/category_data_struct.h"
 #include "backend/schema/structs/subcategory_data_struct.h"
+#include "component/currency_conversion_line/conversion_line.h"
 
 // What the manual add form and the edit form share: the type chips, item and note,
 // the amount typed in the wallet currency or another one with its rate, the date,
@@ -51,14 +52,12 @@ class TransactionFormState : public QObject {
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY pictureChanged)
     Q_PROPERTY(bool uploading READ uploading NOTIFY busyChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
-    Q_PROPERTY(QStringList currencyChoices READ currencyChoices CONSTANT)
     Q_PROPERTY(double enteredAmount READ enteredAmount NOTIFY amountChanged)
-    Q_PROPERTY(QVariant activeRate READ activeRateValue NOTIFY amountChanged)
-    Q_PROPERTY(QVariant marketRate READ marketRateValue NOTIFY amountChanged)
+    // What the rate sheet opens with: amount, from, to, marketRate, rateInForce.
+    Q_PROPERTY(QVariantMap rateSheetInput READ rateSheetInput NOTIFY amountChanged)
     Q_PROPERTY(QString walletCurrency READ walletCurrency NOTIFY amountChanged)
     Q_PROPERTY(QVariantMap sheetTexts READ sheetTexts NOTIFY amountChanged)
 public:
-    enum class RateSource { market, user, saved };
 
     explicit TransactionFormState(QObject* parent = nullptr);
 
@@ -75,6 +74,7 @@ public:
     bool isForeignEntry() const;
     QString convertedText() const;
     QString rateText() const;
+    ConversionLineInput conversionLineInput() const;
     QString dateText() const;
     QDateTime pickerDate() const;  // local midnight of the day the picker opens on
     QString categoryTitle() const;
@@ -86,17 +86,14 @@ public:
     bool hasImage() const { return !imageUrl().isEmpty(); }
     bool uploading() const { return uploading_; }
     bool saving() const { return saving_; }
-    static QStringList currencyChoices();
-    // The words of the conversion line and the rate sheet in the current language:
-    // changeRate, rate, useMarket, save, cancel.
+    // The words the form shows beside the conversion line: changeRate.
     static QVariantMap sheetTexts();
 
     // The typed amount, read from the app state's amount text.
     double enteredAmount() const;
     std::optional<double> marketRate() const;
     std::optional<double> activeRate() const;
-    QVariant activeRateValue() const;
-    QVariant marketRateValue() const;
+    QVariantMap rateSheetInput() const;
     // The wallet currency code, upper case.
     virtual QString walletCurrency() const = 0;
 

@@ -204,7 +204,7 @@ qint64 EditTransactionWidgetState::targetWalletId() const {
 
 QDateTime EditTransactionWidgetState::dateWhenNeverPicked() const { return row_.date().value_or(QDateTime()); }
 
-TransactionFormState::RateSource EditTransactionWidgetState::rateSource() const {
+RateSource EditTransactionWidgetState::rateSource() const {
     if (usesSavedRate_) return RateSource::saved;
     return customRate_ ? RateSource::user : RateSource::market;
 }

@@ -4,11 +4,10 @@ import QtQuick.Layouts
 import Dovra
 
 // Stand-ins for the sheets that other features own, until they come: the period kind
-// sheet, the wallet switcher (one wallet at a time) and the period pickers (a step
-// back or forward). Each calls the page state as the real sheet would.
+// sheet and the period pickers (a step back or forward). Each calls the page state as the real sheet would.
 KivoSheet {
     id: sheet
-    property string kind: "period"  // "period", "wallet" or "picker"
+    property string kind: "period"  // "period" or "picker"
     property TransactionWidgetState pageState
 
     readonly property var periodKinds: [
@@ -37,19 +36,6 @@ KivoSheet {
                 options.textStyle: TextStyleHelper.override(KivoTheme.bodyLarge, {
                     color: sheet.pageState && sheet.pageState.periodKind === modelData.kind ? "white" : KivoTheme.primaryText})
                 action: function () { sheet.pageState.choosePeriodKind(modelData.kind); sheet.close() }
-            }
-        }
-        Repeater {
-            model: sheet.kind === "wallet" && sheet.pageState ? sheet.pageState.walletChoices : []
-            delegate: FFButtonWidget {
-                required property var modelData
-                required property int index
-                objectName: "walletChoice_" + index
-                Layout.fillWidth: true
-                text: modelData.name + "  ·  " + modelData.currency
-                options.color: modelData.selected ? KivoTheme.primary : KivoTheme.lightGrey
-                options.textStyle: TextStyleHelper.override(KivoTheme.bodyLarge, {color: modelData.selected ? "white" : KivoTheme.primaryText})
-                action: function () { sheet.pageState.chooseWallet(index); sheet.close() }
             }
         }
         // The arrows keep their places whatever the label's width: repeated taps land.

@@ -245,6 +245,21 @@ Item {
             }
             MouseArea { anchors.fill: parent; onClicked: detailsDialog.show(txn.spendingDetails()) }
         }
+        RowLayout {
+            objectName: "totalsIncompleteNote"
+            visible: txn.totalsIncomplete
+            Layout.fillWidth: true
+            Layout.topMargin: -6
+            Layout.bottomMargin: 10
+            spacing: 4
+            KivoIcon { name: "info_outline"; size: 14; color: KivoTheme.warning }
+            KivoText {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: txn.totalsIncompleteText
+                textStyle: TextStyleHelper.override(KivoTheme.bodySmall, {color: KivoTheme.secondaryText})
+            }
+        }
 
         // List area: follows the swipe, pulls to refresh.
         Item {
@@ -408,11 +423,12 @@ Item {
         kind: "period"
         pageState: txn
     }
-    TransactionSheetsPlaceholder {
+    WalletSelectionWidget {
         id: walletSheet
-        objectName: "walletSheet"
-        kind: "wallet"
-        pageState: txn
+        walletList: txn.walletRows
+        allowMixedCurrency: true
+        onWalletChanged: txn.walletSelectionChanged()
+        onClosed: txn.walletSelectionChanged()
     }
     TransactionSheetsPlaceholder {
         id: pickerNotice

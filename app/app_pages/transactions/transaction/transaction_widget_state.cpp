@@ -6,6 +6,9 @@
 #include "app_pages/transactions/transaction/period_controls.h"
 #include "app_pages/transactions/transaction/period_swipe_controller.h"
 #include "app_state.h"
+#include "l10n/currency_strings.h"
+#include "component/wallet_selection/make_current_wallet.h"
+#include "component/wallet_selection/prune_unavailable_selected_wallets.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/confirm_delete_transactions_bulk/confirm_delete_transactions_bulk_widget.h"
 #include "kivo/custom_functions/amount_text.h"
@@ -73,23 +76,6 @@ QCoro::Task<void> ignoringResult(QCoro::Task<bool> task) { co_await std::move(ta
 
 void pushNamed(const QString& name, const TextEntries& query = {}, const QVariantMap& extra = {}) {
     if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(name, query, extra);
-}
-
-// The wallet becomes the current one (its id, name and currency), and its currency the
-// app's; its other fields stay unset.
-void makeCurrentWallet(const WalletWithMembersRow& row) {
-    CurrencyDataStruct currency;
-    currency.code = row.currencyCode().value_or(QString());
-    currency.symbol = row.currencySymbol().value_or(QString());
-    CurrentWalletStruct wallet;
-    wallet.id = row.id().value_or(0);
-    wallet.name = row.name().value_or(QString());
-    wallet.currency = currency;
-    FFAppState::instance().setCurrentWallet(wallet);
-    FFAppState::instance().updateCurrencyStruct([&](CurrencyDataStruct& c) {
-        c.code = currency.code();
-        c.symbol = currency.symbol();
-    });
 }
 
 }  // namespace
@@ -258,14 +244,7 @@ QCoro::Task<void> TransactionWidgetState::loadWallets() {
     for (const auto& w : *wallets) available.append(w.id().value_or(0));
     state.setAvailableWalletIdList(available);
 
-    // In multiple-wallet mode, wallets that are no longer active leave the selection
-    // while the current wallet itself is still active.
-    if (state.multipleWalletMode() && available.contains(state.currentWalletId())) {
-        QList<qint64> kept;
-        for (qint64 id : state.currentWalletIdList())
-            if (available.contains(id)) kept.append(id);
-        if (kept.size() != state.currentWalletIdList().size()) state.setCurrentWalletIdList(kept);
-    }
+    pruneUnavailableSelectedWallets(available);
 
     const bool keep = !state.currency().code().isEmpty() && !state.currentWalletIdList().isEmpty() &&
                       state.currentWalletId() != 0 &&
@@ -279,10 +258,10 @@ void TransactionWidgetState::selectFirstWallet(bool resetSelection) {
     const WalletWithMembersRow& first = lookups_.wallets->first();
     FFAppState& state = FFAppState::instance();
     if (resetSelection) {
-        state.setCurrentWalletIdList({});
+        state.setSelectedWallets({}, {});
         state.setMultipleWalletMode(false);
     }
-    state.addToCurrentWalletIdList(first.id().value_or(0));
+    state.addSelectedWallet(first.id().value_or(0), first.name().value_or(QString()));
     makeCurrentWallet(first);
 }
 
@@ -310,15 +289,10 @@ QString TransactionWidgetState::multiWalletPillText() const {
     return TransactionStrings::viewingWallets(int(FFAppState::instance().currentWalletIdList().size()));
 }
 
-QVariantList TransactionWidgetState::walletChoices() const {
+QVariantList TransactionWidgetState::walletRows() const {
     QVariantList list;
     if (!lookups_.wallets) return list;
-    const QList<qint64>& selected = FFAppState::instance().currentWalletIdList();
-    for (const auto& w : *lookups_.wallets) {
-        list.append(QVariantMap{{QStringLiteral("name"), w.name().value_or(QString())},
-                                {QStringLiteral("currency"), w.currencyCode().value_or(QString())},
-                                {QStringLiteral("selected"), selected.contains(w.id().value_or(0))}});
-    }
+    for (const auto& w : *lookups_.wallets) list.append(w.data().toVariantMap());
     return list;
 }
 
@@ -345,16 +319,7 @@ void TransactionWidgetState::openCalendar() { pushNamed(QStringLiteral("Calendar
 
 bool TransactionWidgetState::tapWalletChip() { return _hasMultipleWallets(); }
 
-void TransactionWidgetState::chooseWallet(int index) {
-    if (!lookups_.wallets || index < 0 || index >= lookups_.wallets->size()) return;
-    const WalletWithMembersRow& w = (*lookups_.wallets)[index];
-    FFAppState& state = FFAppState::instance();
-    state.setMultipleWalletMode(false);
-    state.setCurrentWalletIdList({w.id().value_or(0)});
-    state.setCurrentWalletNameList({w.name().value_or(QString())});
-    makeCurrentWallet(w);
-    rebuild();
-}
+void TransactionWidgetState::walletSelectionChanged() { rebuild(); }
 
 void TransactionWidgetState::openWalletSettings() { startTask(openWalletSettingsTask(), kTag); }
 
@@ -424,12 +389,8 @@ QCoro::Task<void> TransactionWidgetState::addButtonTask() {
 void TransactionWidgetState::tapMultipleWalletPill() {
     FFAppState& state = FFAppState::instance();
     state.setMultipleWalletMode(false);
-    state.setCurrentWalletIdList({});
-    state.setCurrentWalletNameList({});
-    if (state.currentWalletId() != 0) {
-        state.addToCurrentWalletIdList(state.currentWalletId());
-        state.addToCurrentWalletNameList(state.currentWalletName());
-    }
+    state.setSelectedWallets({}, {});
+    if (state.currentWalletId() != 0) state.addSelectedWallet(state.currentWalletId(), state.currentWalletName());
     rebuild();
 }
 
@@ -623,6 +584,8 @@ QString TransactionWidgetState::formatTotal(double value) const {
     return formatAmount(value, f.shortForm(), totalsSymbol(), f.dotSeparator(),
                         f.currencyAfter());
 }
+
+QString TransactionWidgetState::totalsIncompleteText() const { return CurrencyStrings::totalsIncomplete(); }
 
 QString TransactionWidgetState::expenseText() const { return formatTotal(totals_.expense); }
 QString TransactionWidgetState::incomeText() const { return formatTotal(totals_.income); }

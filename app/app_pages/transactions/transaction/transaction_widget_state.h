@@ -55,10 +55,14 @@ class TransactionWidgetState : public QObject {
     Q_PROPERTY(QString expenseText READ expenseText NOTIFY totalsChanged)
     Q_PROPERTY(QString incomeText READ incomeText NOTIFY totalsChanged)
     Q_PROPERTY(QString netText READ netText NOTIFY totalsChanged)
+    // Combined totals that hold amounts no rate converted, and the note that says so.
+    Q_PROPERTY(bool totalsIncomplete READ totalsIncomplete NOTIFY totalsChanged)
+    Q_PROPERTY(QString totalsIncompleteText READ totalsIncompleteText NOTIFY totalsChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY searchChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY searchChanged)
     Q_PROPERTY(bool showOfflineBanner READ showOfflineBanner NOTIFY loadingChanged)
-    Q_PROPERTY(QVariantList walletChoices READ walletChoices NOTIFY walletsChanged)
+    // The wallet rows the wallet selection sheet offers, each as its column map.
+    Q_PROPERTY(QVariantList walletRows READ walletRows NOTIFY walletsChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY loadingChanged)
 public:
     explicit TransactionWidgetState(QObject* parent = nullptr);
@@ -93,7 +97,7 @@ public:
     QString emptyTitle() const;
     QString emptyText() const;
     bool showOfflineBanner() const;
-    QVariantList walletChoices() const;
+    QVariantList walletRows() const;
     bool refreshing() const { return refreshing_; }
 
     // Called once by the view when it is first shown: logs the screen and starts the
@@ -106,7 +110,8 @@ public:
     Q_INVOKABLE void _closeSearch();
     Q_INVOKABLE void openCalendar();
     Q_INVOKABLE bool tapWalletChip();  // true when the wallet sheet may open
-    Q_INVOKABLE void chooseWallet(int index);
+    // The wallet selection sheet changed the selection.
+    Q_INVOKABLE void walletSelectionChanged();
     Q_INVOKABLE void openWalletSettings();
     Q_INVOKABLE void pressAddButton();
     Q_INVOKABLE void tapMultipleWalletPill();
@@ -136,6 +141,8 @@ public:
     const QList<TransactionListEntry>& filteredEntries() const { return filtered_; }
     const TransactionLookups& lookups() const { return lookups_; }
     PeriodTotals totals() const { return totals_; }
+    bool totalsIncomplete() const { return totals_.incomplete; }
+    QString totalsIncompleteText() const;
     int feedsStarted() const { return feedsStarted_; }
 
     // A list of rows from the feed (or a refresh) arrives.

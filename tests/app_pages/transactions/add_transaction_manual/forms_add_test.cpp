@@ -81,7 +81,7 @@ TEST_F(AddFormTest, ForeignEntryStoresTheWalletAmountBesideWhatWasTyped) {
         watchClose();
         fill(QStringLiteral("Museum"), QString());
         tap(QStringLiteral("currencyChip"));
-        tap(QStringLiteral("currencyChoice_EUR"));
+        tap(QStringLiteral("currencyRow_EUR"));
         typeInto(QStringLiteral("commaTextField"), QStringLiteral("10"));
         EXPECT_EQ(item(QStringLiteral("currencyChipCode"))->property("text").toString(), QStringLiteral("EUR"));
         EXPECT_TRUE(item(QStringLiteral("conversionLine"))->isVisible());
@@ -93,7 +93,7 @@ TEST_F(AddFormTest, ForeignEntryStoresTheWalletAmountBesideWhatWasTyped) {
             typeInto(QStringLiteral("rateField"), c.typedRate);
             tap(QStringLiteral("rateSaveButton"));
             rate = c.typedRate.toDouble();
-            EXPECT_TRUE(item(QStringLiteral("rateText"))->property("text").toString().startsWith(QStringLiteral("Your rate: ")));
+            EXPECT_TRUE(item(QStringLiteral("conversionDescription"))->property("text").toString().startsWith(QStringLiteral("Your rate: ")));
         }
         if (c.walletCode == QStringLiteral("USD") && c.typedRate.isEmpty()) {
             ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("transaction-add-form-foreign.png"))));

@@ -101,12 +101,12 @@ TEST_F(EditFormTest, AStoredRateIsKeptUntilTheEntryChanges) {
         openOn(id);
         EXPECT_EQ(shownText(QStringLiteral("currencyChipCode")), QStringLiteral("EUR"));
         EXPECT_EQ(shownText(QStringLiteral("commaTextField")), QStringLiteral("10"));
-        EXPECT_TRUE(shownText(QStringLiteral("rateText")).startsWith(QStringLiteral("Rate used: 1 EUR = 1.13 USD")))
-            << shownText(QStringLiteral("rateText")).toStdString();
+        EXPECT_TRUE(shownText(QStringLiteral("conversionDescription")).startsWith(QStringLiteral("Rate used: 1 EUR = 1.13 USD")))
+            << shownText(QStringLiteral("conversionDescription")).toStdString();
         if (!c.retyped.isEmpty()) typeInto(QStringLiteral("commaTextField"), c.retyped);
         if (!c.currency.isEmpty()) {
             tap(QStringLiteral("currencyChip"));
-            tap(QStringLiteral("currencyChoice_") + c.currency);
+            tap(QStringLiteral("currencyRow_") + c.currency);
             EXPECT_FALSE(item(QStringLiteral("conversionLine"))->isVisible());
         }
         pressSave();

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
+#include "component/wallet_selection/wallet_selection_widget_state.h"
+#include "services/currency/exchange_rate_service.h"
+#include "services/currency/main_currency_service.h"
 #include "list_page_fixture.h"
 
 namespace {
@@ -237,8 +240,8 @@ TEST_F(TransactionTabTest, HeaderActionsWalletSettingsPillAndTheAddButtonWhileTh
     EXPECT_EQ(router->top()->transitionType(), "rightToLeft");
     runTask(repos().wallet().updateOnlineMirrored(trip, {{"name", "Holiday"}}));
     router->pop();
-    ASSERT_TRUE(waitUntil([&] { return s->walletChoices().size() == 2 &&
-                                       s->walletChoices()[1].toMap().value("name") == "Holiday"; }));
+    ASSERT_TRUE(waitUntil([&] { return s->walletRows().size() == 2 &&
+                                       s->walletRows()[1].toMap().value("name") == "Holiday"; }));
 
     // With the assistant down, the add button offers the manual form; dismissing stays.
     FFAppState::instance().setAiInputDisabled(true);
@@ -290,4 +293,60 @@ TEST_F(TransactionTabTest, TheAddButtonGoesAwayWhileRowsAreSelected) {
     s->_toggleSelectionMode();
     page->settle(100);
     EXPECT_NE(page->findShown(QStringLiteral("addButton")), nullptr);
+}
+
+// Totals over wallets of two currencies: a wallet whose currency has no rate is added
+// unconverted, and the strip says so.
+TEST_F(TransactionTabTest, CombinedTotalsWithAnUnconvertedAmountAreMarked) {
+    ExchangeRateService::install(nullptr);
+    MainCurrencyService::install(nullptr);
+    runTask(ExchangeRateService::instance().refresh());
+    CurrencyDataStruct usd;
+    usd.code = QStringLiteral("USD");
+    usd.symbol = QStringLiteral("$");
+    runTask(MainCurrencyService::instance().setMain(usd));
+    const qint64 euro = newWallet("Euro", "EUR", "€");
+    const qint64 odd = newWallet("Tokens", "XYZ", "T");
+    addEntry("Lunch", 12, "2025-05-05", food);
+    addEntry("Museum", 10, "2025-05-06", newCategory(euro, "Fun", "Expense"), euro);
+    FFAppState::instance().setMultipleWalletMode(true);
+    selectMonth(2025, 5, {wallet, euro});
+
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return listed(s, 2); }));
+    EXPECT_FALSE(s->totalsIncomplete()) << "both currencies have a rate";
+
+    addEntry("Arcade", 7, "2025-05-07", newCategory(odd, "Games", "Expense"), odd);
+    selectMonth(2025, 5, {wallet, euro, odd});
+    FFAppState::instance().update();
+    ASSERT_TRUE(waitUntil([&] { return listed(s, 3); }));
+    EXPECT_TRUE(s->totalsIncomplete());
+    EXPECT_EQ(s->totalsIncompleteText(), "Some amounts have no exchange rate and are added unconverted.");
+    screenshot(QStringLiteral("transactions/totals_strip_incomplete.png"));
+    EXPECT_NE(page->findShown(QStringLiteral("totalsIncompleteNote")), nullptr);
+    MainCurrencyService::install(nullptr);
+}
+
+// The tab's wallet sheet combines wallets of different currencies and tells how the
+// totals are shown.
+TEST_F(TransactionTabTest, WalletSheetLetsAnotherCurrencyJoinWithTheMainCurrencyNotice) {
+    MainCurrencyService::install(nullptr);
+    const qint64 euro = newWallet("Euro", "EUR", "€");
+    FFAppState::instance().setMultipleWalletMode(true);
+    FFAppState::instance().setSelectedWallets({wallet}, {"Main"});
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return s->walletRows().size() == 2; }));
+    auto* sheetItem = page->root()->findChild<QObject*>("walletSelectionSheet");
+    ASSERT_TRUE(sheetItem);
+    auto* sheet = qvariant_cast<WalletSelectionWidgetState*>(sheetItem->property("selectionState"));
+    ASSERT_TRUE(sheet);
+    int euroRow = -1;
+    for (int i = 0; i < sheet->rows().size(); ++i)
+        if (sheet->rows()[i].toMap()["name"] == "Euro") euroRow = i;
+    ASSERT_GE(euroRow, 0);
+    runTask(sheet->tap(euroRow));
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), (QList<qint64>{wallet, euro}));
+    EXPECT_EQ(AppPresenter::instance().toastMessage(),
+              "Totals are shown in USD at today's exchange rate. Change it in Account settings.");
+    MainCurrencyService::install(nullptr);
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "backend/supabase/database/tables/wallet_with_members.h"
+
+// The wallet becomes the current one (id, name, currency, type and credit limit; no
+// due day), and its currency the selection's.
+void makeCurrentWallet(const WalletWithMembersRow& row);
