@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Cold start of the app to its first frame, offscreen, against a local backend:
-#   bench/cold_start.sh [BUILD_DIR] [RUNS]
+# Cold start of the app, offscreen, against a local backend:
+#   bench/cold_start.sh [BUILD_DIR] [RUNS] [splash|home]
+# splash (the default): to the first frame. home: a signed-in demo user (--seed demo,
+# session kept from an earlier sign-in) to the home page showing the month's entries.
 # Prints each run's time and the median in milliseconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 runs="${2:-15}"
+mode="${3:-splash}"
 app="$build/app/dovra"
 backend="$build/devbackend/dovra-backend"
 
@@ -18,7 +21,9 @@ trap cleanup EXIT
 
 port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')"
 if [ -x "$backend" ]; then
-  "$backend" --db "$work/backend.db" --port "$port" >"$work/backend.log" 2>&1 &
+  seed=()
+  [ "$mode" = home ] && seed=(--seed demo)
+  "$backend" --db "$work/backend.db" --port "$port" "${seed[@]}" >"$work/backend.log" 2>&1 &
   backend_pid=$!
   for _ in $(seq 100); do
     curl -fs "http://127.0.0.1:$port/auth/v1/health" >/dev/null 2>&1 && break
@@ -29,13 +34,42 @@ export DOVRA_BACKEND_URL="http://127.0.0.1:$port"
 export DOVRA_DATA_ROOT="$work/data"
 export QT_QPA_PLATFORM=offscreen
 
+if [ "$mode" = home ]; then
+  export DOVRA_ANON_KEY="$("$backend" --db "$work/backend.db" --print-anon-key)"
+  # The session a sign-in leaves behind, so every run starts signed in.
+  mkdir -p "$DOVRA_DATA_ROOT/support"
+  curl -fs -X POST "$DOVRA_BACKEND_URL/auth/v1/token?grant_type=password" -H "apikey: $DOVRA_ANON_KEY" \
+    -H 'Content-Type: application/json' -d '{"email":"demo@dovra.local","password":"demo-password"}' |
+    python3 -c 'import json,sys,time; s=json.load(sys.stdin); s["expires_at"]=int(time.time())+int(s.get("expires_in",3600)); print(json.dumps(s))' \
+    >"$DOVRA_DATA_ROOT/support/auth-session.json"
+  chmod 600 "$DOVRA_DATA_ROOT/support/auth-session.json"
+fi
+
+# One run until the home page shows the month's entries ("[HomePage] period rows
+# shown"), then ends it.
+run_home() {
+  local log="$work/app.log"
+  "$app" --offscreen >"$log" 2>&1 &
+  local pid=$!
+  for _ in $(seq 2000); do
+    grep -q '\[HomePage\] period rows shown' "$log" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.005
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+run_once() {
+  if [ "$mode" = home ]; then run_home; else "$app" --offscreen --quit-after-first-frame >/dev/null 2>&1; fi
+}
+
 # One warm-up run fills the data folder, as after a first launch.
-"$app" --offscreen --quit-after-first-frame >/dev/null 2>&1
+run_once
 
 times=()
 for i in $(seq "$runs"); do
   start=$(date +%s%N)
-  "$app" --offscreen --quit-after-first-frame >/dev/null 2>&1
+  run_once
   end=$(date +%s%N)
   ms=$(( (end - start) / 1000000 ))
   times+=("$ms")

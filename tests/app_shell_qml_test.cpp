@@ -77,7 +77,7 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
     EXPECT_EQ(appNavigatorKey().currentRouter(), router.get());
     EXPECT_EQ(depth(), 1);
     ASSERT_NE(ui.find("navBarPage"), nullptr);
-    EXPECT_EQ(findVisible(ui.find("navBarBody"), {"routePlaceholderTitle"})->property("text"), "Home");
+    EXPECT_NE(findVisible(ui.find("navBarBody"), {"homePage"}), nullptr) << "the home tab";
 
     ui.click(findVisible(ui.window()->contentItem(), {"navTab_Settings"}));
     EXPECT_EQ(router->currentLocation(), "/");

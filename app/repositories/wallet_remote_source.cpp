@@ -40,11 +40,19 @@ Stream<WalletSource::Rows> WalletRemoteSource::watchView(QString userId, bool ar
 }
 
 QCoro::Task<QList<WalletWithMembersRow>> WalletRemoteSource::queryActiveWallets(QString userId) {
-    SupabaseTable<WalletWithMembersRow>::ApplyQuery filter = [userId](PostgrestQuery q) {
+    return activeWalletsBy(std::move(userId), QStringLiteral("sequence"));
+}
+
+QCoro::Task<QList<WalletWithMembersRow>> WalletRemoteSource::queryJoinedWallets(QString userId) {
+    return activeWalletsBy(std::move(userId), QStringLiteral("join_wallet_date"));
+}
+
+QCoro::Task<QList<WalletWithMembersRow>> WalletRemoteSource::activeWalletsBy(QString userId, QString orderColumn) {
+    SupabaseTable<WalletWithMembersRow>::ApplyQuery filter = [userId, orderColumn](PostgrestQuery q) {
         return q.eq(QStringLiteral("member_user_id"), userId)
             .eq(QStringLiteral("to_be_deleted"), false)
             .eq(QStringLiteral("is_archived"), false)
-            .order(QStringLiteral("sequence"), true);
+            .order(orderColumn, true);
     };
     co_return co_await WalletWithMembersTable().queryRows(std::move(filter));
 }

@@ -20,6 +20,8 @@ public:
     Stream<Rows> watchView(QString userId, bool archived) override;
     // The user's active wallets as the edit pages take them, by sequence.
     virtual QCoro::Task<QList<WalletWithMembersRow>> queryActiveWallets(QString userId);
+    // The same, oldest membership first.
+    virtual QCoro::Task<QList<WalletWithMembersRow>> queryJoinedWallets(QString userId);
 
     virtual QCoro::Task<WalletRow> insert(QJsonObject data);
     virtual QCoro::Task<void> update(qint64 walletId, QJsonObject data);
@@ -27,5 +29,7 @@ public:
     virtual QCoro::Task<void> removeMember(QString userId, qint64 walletId);
 
 private:
+    QCoro::Task<QList<WalletWithMembersRow>> activeWalletsBy(QString userId, QString orderColumn);
+
     RepositoryChanges& changes_;
 };

@@ -82,6 +82,10 @@ QCoro::Task<QList<WalletWithMembersRow>> WalletRepository::queryActiveWallets(QS
     co_return wallets;
 }
 
+QCoro::Task<QList<WalletWithMembersRow>> WalletRepository::queryJoinedWallets(QString userId) {
+    co_return co_await sources_.remote().queryJoinedWallets(userId);
+}
+
 // Writes
 
 QCoro::Task<WalletRow> WalletRepository::insertOnlineMirrored(QJsonObject data) {

@@ -36,6 +36,8 @@ public:
     // The user's active wallets as the edit pages take them, by sequence: from the
     // backend's wallet_with_members, else (offline) from the wallet view above.
     QCoro::Task<QList<WalletWithMembersRow>> queryActiveWallets(QString userId);
+    // The user's active wallets on the backend, oldest membership first; fails offline.
+    QCoro::Task<QList<WalletWithMembersRow>> queryJoinedWallets(QString userId);
     // Shown from the backend at once, without waiting for the local database.
     Stream<Rows> watchArchivedWalletView(QString userId);
 

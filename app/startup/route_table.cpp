@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kNavBarPageUrl = u"qrc:/qt/qml/Dovra/app_pages/nav_bar_page/NavBarPage.qml"_s;
+const QString kHomePageUrl = u"qrc:/qt/qml/Dovra/app_pages/home/home_page/HomePageWidget.qml"_s;
 const QString kTransactionPageUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml"_s;
 const QString kSearchTransactionPageUrl =
     u"qrc:/qt/qml/Dovra/app_pages/transactions/search_transactionv2/SearchTransactionv2Widget.qml"_s;
@@ -151,7 +152,7 @@ QList<FFRoute> routeTable() {
         pageRoute(u"DovraAgent"_s, u"dovraAgent"_s, true, {}),
 
         // Home dashboard
-        tabRoute(u"HomePage"_s, u"homePage"_s, true),
+        tabRoute(u"HomePage"_s, u"homePage"_s, true, kHomePageUrl),
         pageRoute(u"HomepageConfiguration"_s, u"homepageConfiguration"_s, true, {}),
 
         // Categories

@@ -278,6 +278,19 @@ struct BackendServer::Impl {
                 return HttpReply::empty(204);
             });
         });
+        server.Post("/admin/v1/remote-config", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                const QString item = o.value("item").toString();
+                if (item.isEmpty() || !o.value("true_false").isBool())
+                    throw ApiError::badRequest(QStringLiteral("give item and true_false"));
+                WriteTransaction tx(db.connection());
+                DemoSeed::setRemoteConfigItem(db.connection(), catalog, item, o.value("true_false").toBool());
+                tx.commit();
+                return HttpReply::empty(204);
+            });
+        });
         server.Post("/admin/v1/voice-clips", [this](const httplib::Request& req, httplib::Response& res) {
             guarded(res, [&] {
                 requireAdmin(req);
@@ -439,7 +452,9 @@ BackendServer::~BackendServer() = default;
 
 QString BackendServer::anonKey() const { return impl_->tokens.anonKey(); }
 
-void BackendServer::seedDemo() { DemoSeed::addDemoUser(impl_->db, impl_->catalog, impl_->auth, impl_->settings.demoPassword); }
+void BackendServer::seedDemo() {
+    DemoSeed::addDemoUser(impl_->db, impl_->catalog, impl_->auth, impl_->storage, impl_->settings.demoPassword);
+}
 
 bool BackendServer::run() {
     // Long-lived streams hold a worker each, so the pool is larger than the core count.

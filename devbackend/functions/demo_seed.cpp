@@ -31,6 +31,29 @@ QByteArray unknownIconPng() {
     return bytes;
 }
 
+// The icon a category shows until one is picked: a disc with a finger's tap ring.
+QByteArray tapIconPng() {
+    QImage image(96, 96, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xD6, 0xE4, 0xFF));
+    painter.drawEllipse(8, 8, 80, 80);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x3D, 0x6F, 0xE0), 5));
+    painter.drawEllipse(30, 30, 36, 36);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x3D, 0x6F, 0xE0));
+    painter.drawEllipse(40, 40, 16, 16);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 qint64 idOf(SqliteConnection& db, const QString& relation, std::int64_t rowid) {
     if (rowid == 0) return 0;  // the relation is not described
     const auto rows = db.query(("SELECT id FROM \"" + relation + "\" WHERE rowid = ?").toStdString(), {rowid});
@@ -76,11 +99,20 @@ void addReferenceData(Database& db, const SchemaCatalog& catalog, StorageService
     tx.commit();
 }
 
-void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, const QString& password) {
+void setRemoteConfigItem(SqliteConnection& db, const SchemaCatalog& catalog, const QString& item, bool value) {
+    db.run("DELETE FROM \"remote_config\" WHERE \"item\" = ?", {item.toStdString()});
+    insert(db, catalog, "remote_config", QJsonObject{{"item", item}, {"true_false", value}});
+}
+
+void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, StorageService& storage,
+                 const QString& password) {
     auto& conn = db.connection();
     if (!conn.query("SELECT 1 FROM _auth_users WHERE email = ?", {std::string(kDemoEmail)}).empty()) return;
     const QString userId = auth.createUser(kDemoEmail, password, QJsonObject{{"name", "Demo"}});
+    storage.put("category-icon-current", "General Misc/tap.png", tapIconPng());
     WriteTransaction tx(conn);
+    setRemoteConfigItem(conn, catalog, QStringLiteral("ai_down"), false);
+    setRemoteConfigItem(conn, catalog, QStringLiteral("cross_app_promo_homepage"), false);
     insert(conn, catalog, "profile",
            QJsonObject{{"id", userId}, {"name", "Demo"}, {"base_currency", "USD"}, {"initial_setup", true},
                        {"walkthrough_completed", true}, {"month_start", 1}, {"dovra_language", "en"}, {"dovra_personality_id", 4},

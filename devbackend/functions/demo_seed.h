@@ -17,7 +17,12 @@ inline const char* kDemoEmail = "demo@dovra.local";
 
 void addReferenceData(Database& db, const SchemaCatalog& catalog, StorageService& storage);
 // Idempotent: a second start with --seed demo finds the user and adds nothing.
-void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, const QString& password);
+// It also stores the tap icon and the home page's remote_config switches ("ai_down" and
+// "cross_app_promo_homepage", both false).
+void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, StorageService& storage,
+                 const QString& password);
+// The one remote_config row of the item, with its true_false (a test's switch).
+void setRemoteConfigItem(SqliteConnection& db, const SchemaCatalog& catalog, const QString& item, bool value);
 // Inserts the columns of `row` that the relation has; gives the new row's rowid, or
 // 0 when the relation does not exist.
 std::int64_t insert(SqliteConnection& db, const SchemaCatalog& catalog, const QString& relation, const QJsonObject& row);

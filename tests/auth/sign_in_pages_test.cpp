@@ -8,6 +8,7 @@
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "auth_backend_fixture.h"
 #include "backend/supabase/database/tables/profile.h"
+#include "backend/supabase/database/tables/wallet.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"
@@ -78,6 +79,15 @@ protected:
         const QString uid = currentUserUid();
         return runTask(ProfileTable().queryRows([uid](PostgrestQuery q) { return q.eq("id", uid); }));
     }
+    // The signed-in user as after onboarding: a finished profile and a wallet, so the
+    // home page keeps them (it sends others to onboarding or to their first wallet).
+    void finishOnboarding() {
+        const QString uid = currentUserUid();
+        if (ownProfile().isEmpty()) runTask(ProfileTable().insert({{"id", uid}}));
+        runTask(ProfileTable().update({{"initial_setup", true}, {"walkthrough_completed", true}},
+                                      [uid](PostgrestQuery q) { return q.eq("id", uid); }));
+        runTask(WalletTable().insert({{"name", "Main"}, {"user_id", uid}}));
+    }
     void signOutToLogin() {
         runTask(SupabaseAuthManager::instance().signOut());
         AppStateNotifier::instance().update(SignInState::signedOut());
@@ -107,6 +117,7 @@ TEST_F(SignInPagesTest, SignUpThenLogOutAndBackIn) {
     ASSERT_EQ(profile.size(), 1);
     EXPECT_TRUE(profile[0].data().value("isInvited").toBool());
     EXPECT_FALSE(profile[0].data().value("newsletter_subscribe").toBool());
+    finishOnboarding();
 
     signOutToLogin();
     type("loginEmail", email());
@@ -160,6 +171,7 @@ TEST_F(SignInPagesTest, GoogleAndAppleFirstSignInsAreSignUps) {
         const QList<ProfileRow> profile = ownProfile();
         ASSERT_EQ(profile.size(), 1);
         EXPECT_EQ(profile[0].data().contains("name") && !profile[0].data().value("name").isNull(), c.writesName);
+        finishOnboarding();
 
         signOutToLogin();
         press(c.button);
@@ -173,6 +185,7 @@ TEST_F(SignInPagesTest, GoogleAndAppleFirstSignInsAreSignUps) {
 
 TEST_F(SignInPagesTest, ResetLinkOpensUpdatePasswordWhereARefusedPasswordKeepsTheUser) {
     ASSERT_TRUE(runTask(SupabaseAuthManager::instance().createAccountWithEmail(nullptr, email(), "first-password")));
+    finishOnboarding();
     signOutToLogin();
     DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
     appStartupServices().listenForPasswordRecovery([] { goToUpdatePassword(0); });
@@ -209,7 +222,7 @@ TEST_F(SignInPagesTest, ResetLinkOpensUpdatePasswordWhereARefusedPasswordKeepsTh
     type("confirmNewPassword", "second-password");
     press("updatePasswordButton");
     EXPECT_EQ(toast(), "Password updated successfully");
-    EXPECT_TRUE(reached("HomePage"));
+    EXPECT_TRUE(reached("HomePage")) << routeName().toStdString();
 
     runTask(SupabaseAuthManager::instance().signOut());
     EXPECT_TRUE(runTask(SupabaseAuthManager::instance().signInWithEmail(nullptr, email(), "second-password")));

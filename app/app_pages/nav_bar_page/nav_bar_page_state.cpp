@@ -5,7 +5,8 @@
 const QList<NavBarPageState::Tab>& NavBarPageState::tabTable() {
     // The tab pages come with their features; until then each tab shows its name.
     static const QList<Tab> tabs{
-        {QStringLiteral("HomePage"), QStringLiteral("home"), QStringLiteral("6ojzp4bs"), {}}, // Home
+        {QStringLiteral("HomePage"), QStringLiteral("home"), QStringLiteral("6ojzp4bs"),  // Home
+         QStringLiteral("qrc:/qt/qml/Dovra/app_pages/home/home_page/HomePageWidget.qml")},
         // Transactions
         {QStringLiteral("Transaction"), QStringLiteral("account_balance_wallet"), QStringLiteral("kf5kivid"),
          QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml")},

@@ -25,13 +25,18 @@ std::optional<QDateTime> mapped(const std::optional<QDateTime>& date, QDateTime 
 
 }  // namespace
 
-PeriodRange selectedPeriodRange(const PeriodSelection& p, QDate allTimeStart) {
+QDateTime PeriodRange::queryStart() const { return start.value_or(localDayStart(QDate(1900, 1, 1))); }
+QDateTime PeriodRange::queryEnd() const { return end.value_or(localDayStart(QDate(9999, 12, 31))); }
+
+PeriodRange selectedPeriodRange(const PeriodSelection& p, std::optional<QDate> allTimeStart) {
     switch (p.kind) {
     case 1: return {p.day, p.day};
     case 2: return {p.week, mapped(p.week, selectedDayNext1Week)};
     case 3: return {p.month, p.month ? std::optional(selectedMonthEnd(*p.month)) : std::nullopt};
     case 4: return {p.year, mapped(p.year, selectedYearEnd)};
-    case 5: return {localDayStart(allTimeStart), localDayStart(QDate(2030, 1, 1))};
+    case 5:
+        if (allTimeStart) return {localDayStart(*allTimeStart), localDayStart(QDate(2030, 1, 1))};
+        return {};
     default: return {p.startCustom, p.endCustom};
     }
 }

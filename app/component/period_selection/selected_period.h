@@ -21,15 +21,20 @@ struct PeriodSelection {
     static PeriodSelection of(const FFAppState& state);
 };
 
-// Inclusive bounds; an unset bound leaves the reader's own default in force.
+// Inclusive bounds; an unset bound is open.
 struct PeriodRange {
     std::optional<QDateTime> start;
     std::optional<QDateTime> end;
+
+    // The bounds a query takes: an open bound reaches past any stored date.
+    QDateTime queryStart() const;
+    QDateTime queryEnd() const;
 };
 
-// The bounds of the selected period; "all time" starts on allTimeStart and ends on
-// 1 January 2030.
-PeriodRange selectedPeriodRange(const PeriodSelection& period, QDate allTimeStart = QDate(2020, 1, 1));
+// The bounds of the selected period. "All time" has none, so no entry falls outside it
+// whatever its date; a page that shows all time as an editable range gives the start
+// it shows (the range then ends on 1 January 2030).
+PeriodRange selectedPeriodRange(const PeriodSelection& period, std::optional<QDate> allTimeStart = std::nullopt);
 
 // The kind's date one period later (forward) or earlier. Days and weeks move by
 // calendar days, so the time of day survives a daylight-saving change; a month moves to

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app_pages/transactions/transaction/input_view_cache_key.h"
+#include "component/period_selection/input_view_cache_key.h"
 #include "component/period_selection/selected_period.h"
 #include "kivo/util/clock.h"
 #include "zoned_clock_fixture.h"
@@ -51,7 +51,7 @@ TEST_P(ListPeriodTest, RangesOfEachKind) {
     } cases[] = {
         {1, at(2025, 5, 1, 13), at(2025, 5, 1, 13)}, {2, at(2025, 5, 5), at(2025, 5, 11)},
         {3, at(2025, 5, 15), at(2025, 6, 14)},       {4, at(2025, 1, 1), at(2025, 12, 31)},
-        {5, at(2020, 1, 1), at(2030, 1, 1)},         {6, at(2025, 2, 3), at(2025, 2, 9)},
+        {6, at(2025, 2, 3), at(2025, 2, 9)},
     };
     for (const Case& c : cases) {
         p.kind = c.kind;
@@ -60,6 +60,10 @@ TEST_P(ListPeriodTest, RangesOfEachKind) {
         EXPECT_EQ(r.end, c.end) << c.kind;
     }
     p.kind = 5;
+    const PeriodRange allTime = selectedPeriodRange(p);
+    EXPECT_FALSE(allTime.start || allTime.end) << "all time has no bounds";
+    EXPECT_LT(allTime.queryStart(), at(1990, 1, 1)) << "entries of any year are in it";
+    EXPECT_GT(allTime.queryEnd(), at(2100, 1, 1));
     EXPECT_EQ(selectedPeriodRange(p, QDate(2024, 1, 1)).start, at(2024, 1, 1)) << "the search page's all time";
     p.kind = 6;
     p.startCustom.reset();

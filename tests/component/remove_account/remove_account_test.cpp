@@ -12,21 +12,10 @@
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 #include "services/connectivity/connectivity_service.h"
+#include "fixed_interfaces.h"
 #include "services/powersync/power_sync_service.h"
 
 namespace {
-
-// Interface state cannot be changed on this machine, so the test says what is up.
-class FixedInterfaces : public NetworkInterfaceWatcher {
-public:
-    explicit FixedInterfaces(InterfaceKinds kinds) : kinds_(std::move(kinds)) {}
-    QCoro::Task<InterfaceKinds> currentKinds() override { co_return InterfaceKinds(kinds_); }
-    Stream<InterfaceKinds> changes() const override { return changes_.stream(); }
-
-private:
-    InterfaceKinds kinds_;
-    StreamController<InterfaceKinds> changes_;
-};
 
 // The sheet over a signed-in user with data on the backend, the real router on
 // screen below it.

@@ -160,7 +160,7 @@ TEST_F(RouterTest, TabRoutesShowTheBarUnlessGivenParameters) {
 
     router->goNamed(QStringLiteral("HomePage"), AppRouter::Query{{"any", "1"}});
     EXPECT_NE(top()->componentUrl(), kNavBar);
-    EXPECT_EQ(top()->pageProperties().value("routeName"), "HomePage");
+    EXPECT_EQ(top()->componentUrl(), "qrc:/qt/qml/Dovra/app_pages/home/home_page/HomePageWidget.qml") << "the bare home page";
 }
 
 TEST_F(RouterTest, PushPopAndSafePop) {

@@ -29,7 +29,7 @@ ApplicationWindow {
         id: datePicker
         onFinished: function (year, month, day) { window.finishedDay = [year, month, day] }
     }
-    TransactionSheetsPlaceholder { id: periodSheet; kind: "period" }
+    HomePageStateSelectionWidget { id: periodSheet }
     SpendingDetailsPlaceholder { id: spendingDetails }
     ImageViewerDialog { id: imageViewer; imageUrl: "qrc:/qt/qml/Dovra/assets/images/error_image.png" }
     KivoPopup {

@@ -417,11 +417,11 @@ Item {
 
     ImageViewerDialog { id: imageViewer }
 
-    TransactionSheetsPlaceholder {
+    HomePageStateSelectionWidget {
         id: periodSheet
         objectName: "periodSheet"
-        kind: "period"
-        pageState: txn
+        // The sheet stores the kind; the tab then shows it.
+        onClosed: txn.choosePeriodKind(FFAppState.homePageSelectedStats)
     }
     WalletSelectionWidget {
         id: walletSheet

@@ -3,8 +3,8 @@
 #include <QTimer>
 #include <qcoro/qcorosignal.h>
 
-#include "app_pages/transactions/transaction/period_controls.h"
-#include "app_pages/transactions/transaction/period_swipe_controller.h"
+#include "component/period_selection/period_controls.h"
+#include "component/period_selection/period_swipe_controller.h"
 #include "app_state.h"
 #include "l10n/currency_strings.h"
 #include "component/wallet_selection/make_current_wallet.h"
@@ -12,7 +12,7 @@
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/confirm_delete_transactions_bulk/confirm_delete_transactions_bulk_widget.h"
 #include "kivo/custom_functions/amount_text.h"
-#include "app_pages/transactions/transaction/input_view_cache_key.h"
+#include "component/period_selection/input_view_cache_key.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "component/period_selection/selected_period.h"
@@ -133,8 +133,8 @@ void TransactionWidgetState::_watchInputView(bool restart) {
     feed_.reset();
     ++feedsStarted_;
     const PeriodRange range = selectedPeriodRange(PeriodSelection::of(FFAppState::instance()));
-    const QDateTime start = range.start.value_or(localDayStart(QDate(2020, 1, 1)));
-    const QDateTime end = range.end.value_or(localDayStart(QDate(2030, 12, 31)));
+    const QDateTime start = range.queryStart();
+    const QDateTime end = range.queryEnd();
     try {
         Stream<QList<InputViewRow>> source = RepositoryRegistry::instance().input().watchInputView(
             start, end, FFAppState::instance().currentWalletIdList());
@@ -405,7 +405,7 @@ QCoro::Task<void> TransactionWidgetState::refreshTask() {
     std::optional<QList<InputViewRow>> rows;
     try {
         rows = co_await RepositoryRegistry::instance().input().queryInputView(
-            range.start.value_or(localDayStart(QDate(2020, 1, 1))), range.end.value_or(localDayStart(QDate(2030, 12, 31))),
+            range.queryStart(), range.queryEnd(),
             FFAppState::instance().currentWalletIdList());
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("refresh failed: ") + QString::fromUtf8(e.what()));

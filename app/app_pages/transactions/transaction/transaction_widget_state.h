@@ -20,7 +20,7 @@
 #include "component/transaction_list/transaction_totals.h"
 
 #include "kivo/widgets/auto_size_group.h"
-#include "app_pages/transactions/transaction/period_swipe_controller.h"
+#include "component/period_selection/period_swipe_controller.h"
 
 // The transactions tab: the selected wallets' transactions of the selected period,
 // newest first and grouped by day, with the period totals, the in-page search, the

@@ -38,7 +38,7 @@ QString periodValueText(const PeriodSelection& p, const QString& lang) {
     case PeriodKind::Month: return dateTimeFormat(QStringLiteral("yMMMM"), p.month, lang);
     case PeriodKind::Year: {
         const QString year = dateTimeFormat(QStringLiteral("y"), p.year, lang);
-        return year.isEmpty() ? QStringLiteral("2025") : year;
+        return year.isEmpty() ? QString::number(Clock::instance().now().date().year()) : year;
     }
     case PeriodKind::AllTime: return {};
     default:

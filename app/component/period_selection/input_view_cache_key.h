@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-// The key under which the transactions tab keeps its live feed: the user, the period
+// The key under which the transactions tab and the home page keep their live feed: the user, the period
 // kind, the kind's period text and the selected wallets sorted ascending, joined by
 // "_" ("u_1_2025-05-01T00:00:00.000_3_7"). Any change of these makes a new feed.
 QString inputViewCacheUniqueKey(const QString& userId, int periodKind, const std::optional<QDateTime>& day,

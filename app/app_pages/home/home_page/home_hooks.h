@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <utility>
+
+// Where the home page's pieces still to come plug in: dialogs, pickers, services and
+// sections that other features bring. Each does nothing, answers "nothing chosen" or
+// leaves its place to a stand-in until its feature installs the real one.
+struct HomeHooks {
+    using Step = std::function<QCoro::Task<void>()>;
+    using DatePick = std::function<QCoro::Task<std::optional<QDateTime>>(QDateTime initial)>;
+    using RangePick =
+        std::function<QCoro::Task<std::optional<std::pair<QDateTime, QDateTime>>>(QDateTime start, QDateTime end)>;
+    static QCoro::Task<void> done() { co_return; }
+
+    // Start-up jobs of other features.
+    std::function<QCoro::Task<void>(QString userId)> initPush = [](QString) { return done(); };
+    Step showPersonalityDialog = done;  // not closed by a tap outside
+    Step showReplyLanguageDialog = done;
+    Step milestoneSweep = done;  // may throw; the page logs and goes on
+    std::function<QCoro::Task<bool>()> notificationsPermitted = []() -> QCoro::Task<bool> { co_return true; };
+    Step showReminderSheet = done;
+
+    // The pickers of the period selector; the default stand-ins show a notice and
+    // answer nothing chosen.
+    DatePick pickDay;
+    std::function<QCoro::Task<std::optional<QDateTime>>(QDateTime initial, QDateTime first, QDateTime last)> pickMonth;
+    DatePick pickWeek;
+    DatePick pickYear;
+    RangePick pickRange;
+
+    // QML components in the page's places (empty: the page's own stand-in): the
+    // assistant's avatar and the dashboard of the selected period (given the page
+    // state as "homeState").
+    QString avatarComponentUrl;
+    QString periodSectionComponentUrl;
+
+    static HomeHooks& instance();
+    // A fresh set of hooks (tests start from the defaults).
+    static void reset();
+};

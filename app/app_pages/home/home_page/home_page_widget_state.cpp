@@ -1,0 +1,504 @@
+#include "app_pages/home/home_page/home_page_widget_state.h"
+
+#include <QTextBoundaryFinder>
+#include <QTimer>
+#include <qcoro/qcorosignal.h>
+
+#include "app_pages/home/home_page/home_hooks.h"
+#include "app_pages/home/home_page/home_wallet_selection.h"
+#include "l10n/transactions_strings.h"
+#include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
+#include "component/period_selection/input_view_cache_key.h"
+#include "component/period_selection/period_controls.h"
+#include "component/transaction_list/transaction_list_entry.h"
+#include "component/transaction_list/transaction_totals.h"
+#include "kivo/custom_functions/amount_text.h"
+#include "kivo/custom_functions/local_day_start.h"
+#include "kivo/custom_functions/period_functions.h"
+#include "kivo/internationalization/localizations_scope.h"
+#include "kivo/nav/app_router.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/nav/route_page_entry.h"
+#include "kivo/nav/serialization_util.h"
+#include "kivo/nav/transition_info.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/util/async.h"
+#include "kivo/util/clock.h"
+#include "kivo/util/log.h"
+#include "l10n/app_strings.h"
+#include "l10n/home_strings.h"
+#include "platform/analytics/log_firebase_event.h"
+#include "platform/remote_config/remote_config_util.h"
+#include "repositories/input_repository.h"
+#include "repositories/repository_registry.h"
+#include "repositories/wallet_repository.h"
+#include "services/connectivity/connectivity_service.h"
+#include "services/currency/main_currency_service.h"
+#include "services/powersync/power_sync_service.h"
+#include "startup/feature_hooks.h"
+#include "walkthroughs/walkthrough_flags.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("[HomePage]");
+
+QString errorText(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return QStringLiteral("unknown error");
+}
+
+void pushNamed(const QString& name, const AppRouter::Query& query = {}, const QVariantMap& extra = {}) {
+    if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(name, query, extra);
+}
+
+// The wait for the first sync of the wallets, after which the page draws again; any
+// failure on the way is of no consequence.
+QCoro::Task<void> waitForFirstSync(QPointer<HomePageWidgetState> page, std::function<void()> rebuild) {
+    try {
+        co_await remoteConfigReady(std::chrono::seconds(15));
+        PowerSyncService& sync = PowerSyncService::instance();
+        co_await sync.waitReady();
+        if (RepositoryRegistry::useLocalFirst(QStringLiteral("wallet")) && !sync.hasSynced()) {
+            co_await qCoro(&sync, &PowerSyncService::firstSyncCompleted);
+        }
+    } catch (...) {
+        co_return;
+    }
+    if (page) rebuild();
+}
+
+}  // namespace
+
+HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
+    _swipeController = new PeriodSwipeController([] { return FFAppState::instance().homePageSelectedStats(); },
+                                                 [this](bool forward) { _navigatePeriod(forward); }, this);
+    connect(&FFAppState::instance(), &FFAppState::changed, this, &HomePageWidgetState::rebuild);
+    connect(&ConnectivityService::instance(), &ConnectivityService::hasNetworkInterfaceChanged, this,
+            &HomePageWidgetState::bannersChanged);
+    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
+            &HomePageWidgetState::rebuild);
+
+    startTask(FeatureHooks::instance().drainQuickAddQueue(), kTag);
+    startTask(MainCurrencyService::instance().loadFromProfile(), kTag);
+
+    walletStream_ = _keepAliveBroadcast(RepositoryRegistry::instance().wallet().watchWalletView(signedInUserId()));
+    walletSub_ = walletStream_->stream().listen(
+        [this](const QList<WalletViewWithMembersRow>& rows) { onWalletRows(rows); },
+        [this](std::exception_ptr error) {
+            logLine(kTag, QStringLiteral("walletsQuery error: ") + errorText(error));
+            syncWalletsLoading();
+        });
+    startTask(waitForFirstSync(QPointer<HomePageWidgetState>(this), [this] { rebuild(); }), kTag);
+    rebuild();
+    syncWalletsLoading();
+}
+
+HomePageWidgetState::~HomePageWidgetState() = default;
+
+// ---- feeds --------------------------------------------------------------------------
+
+QString HomePageWidgetState::periodKey() const {
+    const FFAppState& s = FFAppState::instance();
+    return inputViewCacheUniqueKey(signedInUserId(), s.homePageSelectedStats(), s.selectedDayState(),
+                                   s.selectedWeekState(), s.selectedMonthState(), s.selectedYearState(),
+                                   s.selectedStartCustom(), s.selectedEndCustom(), s.currentWalletIdList());
+}
+
+void HomePageWidgetState::rebuild() {
+    openPeriodFeedForSelection();
+    emit loadingChanged();
+    emit walletsChanged();
+    emit selectionChanged();
+    emit periodChanged();
+    emit periodRowsChanged();
+    emit profileChanged();
+    emit bannersChanged();
+}
+
+void HomePageWidgetState::openPeriodFeedForSelection() {
+    const QList<qint64>& walletIds = FFAppState::instance().currentWalletIdList();
+    // No selected wallet never reaches the query: the page shows the no-selection card.
+    if (walletIds.isEmpty()) return;
+    const PeriodRange range = selectedPeriodRange(PeriodSelection::of(FFAppState::instance()));
+    const QString key = periodKey();
+    if (periodStream_ && periodStreamKey_ == key) return;
+    Stream<QList<InputViewRow>> stream = _watchInputView(range.queryStart(), range.queryEnd(), key, walletIds);
+    if (!stream.isValid()) return;
+    periodSub_ = stream.listen(
+        [this](const QList<InputViewRow>& rows) {
+            if (!lastPeriodRows_) logLine(kTag, QStringLiteral("period rows shown: %1").arg(rows.size()));
+            lastPeriodRows_ = rows;
+            emit loadingChanged();
+            emit periodRowsChanged();
+        },
+        [](std::exception_ptr error) { logLine(kTag, QStringLiteral("inputQuery error: ") + errorText(error)); });
+}
+
+Stream<QList<InputViewRow>> HomePageWidgetState::_watchInputView(const QDateTime& start, const QDateTime& end,
+                                                                 const QString& key, const QList<qint64>& walletIds) {
+    if (periodStream_ && periodStreamKey_ == key) return periodStream_->stream();
+    periodStreamKey_ = key;
+    lastPeriodRows_.reset();
+    // The replaced feed is cancelled, not kept paused: nothing reads it again.
+    periodSub_.reset();
+    periodStream_.reset();
+    ++periodFeedsOpened_;
+    try {
+        periodStream_ = _keepAliveBroadcast(RepositoryRegistry::instance().input().watchInputView(start, end, walletIds));
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("inputQuery error: ") + QString::fromUtf8(e.what()));
+        return {};
+    }
+    return periodStream_->stream();
+}
+
+void HomePageWidgetState::onWalletRows(const QList<WalletViewWithMembersRow>& rows) {
+    lastWalletRows_ = rows;
+    emit walletsChanged();
+    emit loadingChanged();
+    emit bannersChanged();
+    syncWalletsLoading();
+}
+
+void HomePageWidgetState::syncWalletsLoading() {
+    // The flag follows the wallet data one frame late, as the view reads it.
+    QTimer::singleShot(0, this, [this] {
+        const bool lacksData = !lastWalletRows_.has_value();
+        if (walletsLoading_ == lacksData) return;
+        walletsLoading_ = lacksData;
+        emit loadingChanged();
+        emit bannersChanged();
+    });
+}
+
+void HomePageWidgetState::refresh() { startTask(refreshTask(), kTag); }
+
+QCoro::Task<void> HomePageWidgetState::refreshTask() {
+    QPointer<HomePageWidgetState> self(this);
+    refreshing_ = true;
+    emit loadingChanged();
+    const QString uid = signedInUserId();
+    const QString key = periodKey();
+    const QList<qint64> walletIds = FFAppState::instance().currentWalletIdList();
+    const PeriodRange range = selectedPeriodRange(PeriodSelection::of(FFAppState::instance()));
+    try {
+        const auto wallets = co_await RepositoryRegistry::instance().wallet().queryWalletView(uid);
+        if (!self) co_return;
+        onWalletRows(wallets);
+        // The answer is shown: without the local database a feed delivers only when the
+        // repositories write, so a refresh is how a change made elsewhere arrives.
+        if (!walletIds.isEmpty()) {
+            const auto rows =
+                co_await RepositoryRegistry::instance().input().queryInputView(range.queryStart(), range.queryEnd(), walletIds);
+            if (!self) co_return;
+            if (key == periodStreamKey_) {
+                lastPeriodRows_ = rows;
+                emit periodRowsChanged();
+            }
+        }
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("refresh failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self) co_return;
+    refreshing_ = false;
+    rebuild();
+}
+
+// ---- wallets and selection ----------------------------------------------------------
+
+QVariantList HomePageWidgetState::walletCards() const {
+    QVariantList cards;
+    if (!lastWalletRows_) return cards;
+    const QList<qint64>& selected = FFAppState::instance().currentWalletIdList();
+    for (const auto& w : *lastWalletRows_) {
+        cards.append(QVariantMap{{QStringLiteral("id"), w.id().value_or(0)},
+                                 {QStringLiteral("name"), w.name().value_or(QString())},
+                                 {QStringLiteral("currency"), w.currencyCode().value_or(QString())},
+                                 {QStringLiteral("selected"), selected.contains(w.id().value_or(0))}});
+    }
+    return cards;
+}
+
+bool HomePageWidgetState::multipleWalletMode() const { return FFAppState::instance().multipleWalletMode(); }
+
+bool HomePageWidgetState::hasSelection() const { return !FFAppState::instance().currentWalletIdList().isEmpty(); }
+
+QString HomePageWidgetState::multipleWalletPillText() const {
+    return HomeStrings::viewingWallets(int(FFAppState::instance().currentWalletIdList().size()));
+}
+
+void HomePageWidgetState::tapMultipleWalletPill() {
+    FFAppState& state = FFAppState::instance();
+    state.setMultipleWalletMode(false);
+    keepOnlyCurrentWallet();
+    rebuild();
+}
+
+void HomePageWidgetState::toggleMultipleWalletMode() {
+    FFAppState& state = FFAppState::instance();
+    state.setMultipleWalletMode(!state.multipleWalletMode());
+    keepOnlyCurrentWallet();
+    rebuild();
+}
+
+void HomePageWidgetState::tapWalletCard(int index) {
+    if (!lastWalletRows_ || index < 0 || index >= lastWalletRows_->size()) return;
+    const WalletViewWithMembersRow& w = lastWalletRows_->at(index);
+    const qint64 id = w.id().value_or(0);
+    FFAppState& state = FFAppState::instance();
+    if (state.multipleWalletMode()) {
+        if (state.currentWalletIdList().contains(id)) {
+            state.removeFromCurrentWalletIdList(id);
+            state.removeFromCurrentWalletNameList(w.name().value_or(QString()));
+        } else {
+            state.addToCurrentWalletIdList(id);
+            state.addToCurrentWalletNameList(w.name().value_or(QString()));
+        }
+    } else {
+        state.setCurrentWalletIdList({id});
+        state.setCurrentWalletNameList({w.name().value_or(QString())});
+        makeCurrentWallet(WalletWithMembersRow(w.data()));
+    }
+    rebuild();
+}
+
+void HomePageWidgetState::openNewWallet() { pushNamed(QStringLiteral("CreateWallet1")); }
+
+void HomePageWidgetState::openMilestones() {
+    pushNamed(QStringLiteral("Milestones"), {},
+              {{kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::BottomToTop, 300))}});
+}
+
+void HomePageWidgetState::openIsland() {
+    pushNamed(QStringLiteral("DovraIsland"), {},
+              {{kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::BottomToTop, 300))}});
+}
+
+// ---- profile and banners ------------------------------------------------------------
+
+QString HomePageWidgetState::greetingFor(const QString& hi, const QString& name) {
+    const QString trimmed = name.trimmed();
+    const QString wave = QStringLiteral(" 👋");
+    if (trimmed.isEmpty()) return hi + wave;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, trimmed);
+    int count = 0;
+    qsizetype cut = -1;
+    while (graphemes.toNextBoundary() != -1) {
+        if (++count == 12) cut = graphemes.position();
+    }
+    if (count > 12) return hi + QLatin1Char(' ') + trimmed.left(cut) + QStringLiteral("…") + wave;
+    return hi + QLatin1Char(' ') + trimmed + wave;
+}
+
+QString HomePageWidgetState::greeting() const {
+    QString name;
+    if (profileRows_ && !profileRows_->isEmpty()) name = profileRows_->first().name().value_or(QString());
+    return greetingFor(LocalizationsScope::instance().getText(QStringLiteral("sfzehm1r")), name);
+}
+
+QString HomePageWidgetState::islandChipText() const { return AppStrings::dovraIsland(); }
+QString HomePageWidgetState::startUpFailedText() const { return HomeStrings::profileSetupFailed(); }
+QString HomePageWidgetState::retryText() const { return HomeStrings::retry(); }
+QString HomePageWidgetState::walkthroughSkipText() const { return HomeStrings::walkthroughSkip(); }
+QString HomePageWidgetState::walkthroughCardText() const { return HomeStrings::walkthroughCard(); }
+
+QStringList HomePageWidgetState::crossAppPromoTexts() const {
+    return {HomeStrings::promoFrom(), HomeStrings::promoTitle(), HomeStrings::promoBody(), HomeStrings::promoAction()};
+}
+
+bool HomePageWidgetState::showNotice() const {
+    return noticeEnabled_ && !noticeText_.isEmpty() && !FFAppState::instance().noticeClosed();
+}
+
+void HomePageWidgetState::closeNotice() {
+    FFAppState::instance().setNoticeClosed(true);
+    emit bannersChanged();
+}
+
+bool HomePageWidgetState::showOfflineBanner() const {
+    // Not while the wallets are still loading: the loading view says enough then.
+    return !ConnectivityService::instance().hasNetworkInterface() && hasWalletData() && !walletsLoading_;
+}
+
+QString HomePageWidgetState::avatarComponentUrl() const { return HomeHooks::instance().avatarComponentUrl; }
+QString HomePageWidgetState::periodSectionComponentUrl() const { return HomeHooks::instance().periodSectionComponentUrl; }
+
+// ---- period -------------------------------------------------------------------------
+
+int HomePageWidgetState::periodKind() const { return FFAppState::instance().homePageSelectedStats(); }
+
+QString HomePageWidgetState::periodKindText() const {
+    static const char* keys[] = {"adm2mnhn", "hm673qlb", "9l07shdp", "9x7v8ukq", "d18l9xlh", "aalpylrb"};
+    const int kind = periodKind();
+    if (kind < 1 || kind > 6) return {};
+    return LocalizationsScope::instance().getText(QString::fromLatin1(keys[kind - 1]));
+}
+
+QString HomePageWidgetState::periodKindIconName() const {
+    static const char* icons[] = {"today", "date_range", "calendar_month", "calendar_today", "all_inclusive",
+                                  "edit_calendar"};
+    const int kind = periodKind();
+    if (kind < 1 || kind > 6) return {};
+    return QString::fromLatin1(icons[kind - 1]);
+}
+
+QString HomePageWidgetState::dateChipText() const {
+    return periodValueText(PeriodSelection::of(FFAppState::instance()), LocalizationsScope::instance().languageCode());
+}
+
+void HomePageWidgetState::periodSheetClosed() { rebuild(); }
+
+std::optional<int> HomePageWidgetState::monthStart() const {
+    if (!profileRows_ || profileRows_->isEmpty()) return std::nullopt;
+    if (auto day = profileRows_->first().monthStart()) return int(*day);
+    return std::nullopt;
+}
+
+void HomePageWidgetState::_navigatePeriod(bool forward) {
+    navigatePeriod(forward, monthStart());
+    rebuild();
+}
+
+void HomePageWidgetState::tapDateChip() { startTask(_tapDateChip(), kTag); }
+
+namespace {
+
+// The stand-in of a chooser still to come: a notice, and nothing chosen.
+template <typename T>
+QCoro::Task<std::optional<T>> chooserStandIn() {
+    co_await showAppNoticeDialog(HomeStrings::chooserComingSoon());
+    co_return std::nullopt;
+}
+
+}  // namespace
+
+QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
+    QPointer<HomePageWidgetState> self(this);
+    FFAppState& state = FFAppState::instance();
+    const HomeHooks& hooks = HomeHooks::instance();
+    const QDateTime now = Clock::instance().now();
+    const int kind = periodKind();
+    if (kind == 5) co_return;
+    if (kind == 6) {
+        std::optional<std::pair<QDateTime, QDateTime>> range;
+        if (hooks.pickRange) {
+            range = co_await hooks.pickRange(state.selectedStartCustom().value_or(now), state.selectedEndCustom().value_or(now));
+        } else {
+            range = co_await chooserStandIn<std::pair<QDateTime, QDateTime>>();
+        }
+        if (!self) co_return;
+        if (range) {
+            state.setSelectedStartCustom(range->first);
+            state.setSelectedEndCustom(range->second);
+        }
+        rebuild();
+        co_return;
+    }
+    // One date: the day, the first day of the week or month, or of the year.
+    const HomeHooks::DatePick* pick = kind == 1 ? &hooks.pickDay : kind == 2 ? &hooks.pickWeek : &hooks.pickYear;
+    std::optional<QDateTime> picked;
+    if (kind == 3 && hooks.pickMonth) {
+        picked = co_await hooks.pickMonth(state.selectedMonthState().value_or(now), state.monthPickerStarting(),
+                                          state.monthPickerEnding());
+    } else if (kind != 3 && *pick) {
+        const QDateTime initial = kind == 1 ? state.selectedDayState().value_or(now)
+                                  : kind == 2 ? state.selectedWeekState()
+                                              : state.selectedYearState();
+        picked = co_await (*pick)(initial);
+    } else {
+        picked = co_await chooserStandIn<QDateTime>();
+    }
+    if (!self) co_return;
+    // A dismissed chooser changes nothing.
+    switch (kind) {
+    case 1:
+        if (picked) {
+            datePicked_ = localDayStart(picked->date());
+            state.setSelectedDayState(datePicked_);
+        }
+        break;
+    case 2:
+        if (picked) state.setSelectedWeekState(*picked);
+        break;
+    case 3:
+        monthPicked_ = picked;
+        if (picked) state.setSelectedMonthState(selectedMonthStartDate(monthStart().value_or(1), *picked));
+        break;
+    default:
+        if (picked) state.setSelectedYearState(localDayStart(QDate(picked->date().year(), 1, 1)));
+        break;
+    }
+    rebuild();
+}
+
+// ---- the period's rows (stand-in section) --------------------------------------------
+
+QString HomePageWidgetState::formatTotal(double value) const {
+    const AmountFormatStruct& f = FFAppState::instance().amountFormat();
+    QString symbol = totalsSymbolFor(FFAppState::instance().currency().symbol());
+    if (symbol.isEmpty()) symbol = QStringLiteral("$");
+    return formatAmount(value, f.shortForm(), symbol, f.dotSeparator(), f.currencyAfter());
+}
+
+QString HomePageWidgetState::periodExpenseText() const {
+    if (!lastPeriodRows_) return {};
+    return formatTotal(periodTotals(TransactionListEntry::fromRows(*lastPeriodRows_),
+                                    FFAppState::instance().currentWalletIdList())
+                           .expense);
+}
+
+QString HomePageWidgetState::periodIncomeText() const {
+    if (!lastPeriodRows_) return {};
+    return formatTotal(periodTotals(TransactionListEntry::fromRows(*lastPeriodRows_),
+                                    FFAppState::instance().currentWalletIdList())
+                           .income);
+}
+
+// ---- add entry ----------------------------------------------------------------------
+
+void HomePageWidgetState::openAddTransaction(bool fromWalkthrough) {
+    startTask(_openAddTransaction(fromWalkthrough), kTag);
+}
+
+QCoro::Task<void> HomePageWidgetState::_openAddTransaction(bool fromWalkthrough) {
+    FFAppState& state = FFAppState::instance();
+    if (state.currentWalletIdList().isEmpty()) {
+        if (!walletRows_ || walletRows_->isEmpty()) co_return;
+        const WalletWithMembersRow& first = walletRows_->first();
+        state.addToCurrentWalletIdList(first.id().value_or(0));
+        makeCurrentWallet(first);
+        rebuild();
+    }
+    const auto& expense = state.categoryListExpense();
+    const AppRouter::Query manualQuery =
+        expense.isEmpty() ? AppRouter::Query{}
+                          : withoutNulls({{QStringLiteral("category"), serializeParam(expense.first(), ParamType::DataStruct)}});
+    if (state.manualTransactionMode()) {
+        pushNamed(QStringLiteral("AddTransactionManual"), manualQuery);
+        co_return;
+    }
+    if (!state.aiInputDisabled()) {
+        if (fromWalkthrough) WalkthroughFlags::instance().walkthroughOpenedChat = true;
+        pushNamed(QStringLiteral("AddTransactionChatMode"));
+        co_return;
+    }
+    ConfirmDialogOptions options;
+    options.cancelText = TransactionStrings::dismiss();
+    const bool manual =
+        co_await showAppConfirmDialog(TransactionStrings::manualEntry(), TransactionStrings::aiInputDownTitle(), options);
+    if (manual) pushNamed(QStringLiteral("AddTransactionManual"), manualQuery);
+}
+
+// ---- route --------------------------------------------------------------------------
+
+bool HomePageWidgetState::isCurrentRoute() const {
+    if (!routePage_) return true;
+    AppRouter* router = appNavigatorKey().currentRouter();
+    return !router || router->top() == routePage_.data();
+}

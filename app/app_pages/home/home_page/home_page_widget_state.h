@@ -1,0 +1,248 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "app_pages/home/home_page/keep_alive_broadcast.h"
+#include "backend/supabase/database/tables/input_view.h"
+#include "backend/supabase/database/tables/profile_with_dovra_personality.h"
+#include "backend/supabase/database/tables/wallet_view_with_members.h"
+#include "backend/supabase/database/tables/wallet_with_members.h"
+#include "component/period_selection/period_swipe_controller.h"
+#include "component/period_selection/selected_period.h"
+
+#include "kivo/nav/route_page_entry.h"
+
+// The home dashboard: the user's live wallets and the live transactions of the
+// selected period and wallets, the greeting, the period selector and swipe, the add
+// button (or the multiple-wallet pill), the banners and the start-up jobs that run
+// once after the first frame.
+//
+// Both feeds are subscribed once through a keep-alive broadcast: a rebuild never runs
+// a query again; a new period key (user, period, wallets) replaces the period feed and
+// cancels the old one.
+class HomePageWidgetState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PeriodSwipeController* swipe READ swipe CONSTANT)
+    // Loading: the wallet feed, the period feed and a pull-to-refresh.
+    Q_PROPERTY(bool hasWalletData READ hasWalletData NOTIFY loadingChanged)
+    Q_PROPERTY(bool walletsLoading READ walletsLoading NOTIFY loadingChanged)
+    Q_PROPERTY(bool hasPeriodData READ hasPeriodData NOTIFY loadingChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY loadingChanged)
+    Q_PROPERTY(bool startUpFailed READ startUpFailed NOTIFY loadingChanged)
+    // Wallets and the selection.
+    Q_PROPERTY(QVariantList walletCards READ walletCards NOTIFY walletsChanged)
+    Q_PROPERTY(bool showMultipleWalletChip READ showMultipleWalletChip NOTIFY walletsChanged)
+    Q_PROPERTY(bool multipleWalletMode READ multipleWalletMode NOTIFY selectionChanged)
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
+    Q_PROPERTY(QString multipleWalletPillText READ multipleWalletPillText NOTIFY selectionChanged)
+    // The period.
+    Q_PROPERTY(int periodKind READ periodKind NOTIFY periodChanged)
+    Q_PROPERTY(QString periodKindText READ periodKindText NOTIFY periodChanged)
+    Q_PROPERTY(QString periodKindIcon READ periodKindIconName NOTIFY periodChanged)
+    Q_PROPERTY(bool showDateChip READ showDateChip NOTIFY periodChanged)
+    Q_PROPERTY(QString dateChipText READ dateChipText NOTIFY periodChanged)
+    // The period's rows, summed for the stand-in section.
+    Q_PROPERTY(int periodEntryCount READ periodEntryCount NOTIFY periodRowsChanged)
+    Q_PROPERTY(QString periodExpenseText READ periodExpenseText NOTIFY periodRowsChanged)
+    Q_PROPERTY(QString periodIncomeText READ periodIncomeText NOTIFY periodRowsChanged)
+    // Profile, banners and prompts.
+    Q_PROPERTY(QString greeting READ greeting NOTIFY profileChanged)
+    Q_PROPERTY(QString islandChipText READ islandChipText NOTIFY profileChanged)
+    Q_PROPERTY(QString startUpFailedText READ startUpFailedText NOTIFY profileChanged)
+    Q_PROPERTY(QString retryText READ retryText NOTIFY profileChanged)
+    Q_PROPERTY(bool showNotice READ showNotice NOTIFY bannersChanged)
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY bannersChanged)
+    Q_PROPERTY(bool showOfflineBanner READ showOfflineBanner NOTIFY bannersChanged)
+    Q_PROPERTY(bool crossAppPromoEnabled READ crossAppPromoEnabled NOTIFY bannersChanged)
+    Q_PROPERTY(QStringList crossAppPromoTexts READ crossAppPromoTexts NOTIFY profileChanged)
+    // The first-run walkthrough: prepared (the + button carries the coach mark's key)
+    // and shown.
+    Q_PROPERTY(bool walkthroughPrepared READ walkthroughPrepared NOTIFY walkthroughChanged)
+    Q_PROPERTY(bool walkthroughShown READ walkthroughShown NOTIFY walkthroughChanged)
+    Q_PROPERTY(bool walkthroughDone READ walkthroughDone NOTIFY walkthroughChanged)
+    Q_PROPERTY(QString walkthroughSkipText READ walkthroughSkipText NOTIFY profileChanged)
+    Q_PROPERTY(QString walkthroughCardText READ walkthroughCardText NOTIFY profileChanged)
+    // Slots of pieces that other features bring (empty: the page's stand-in).
+    Q_PROPERTY(QString avatarComponentUrl READ avatarComponentUrl CONSTANT)
+    Q_PROPERTY(QString periodSectionComponentUrl READ periodSectionComponentUrl CONSTANT)
+
+public:
+    static constexpr int kWalkthroughDelayMs = 850;
+
+    explicit HomePageWidgetState(QObject* parent = nullptr);
+    ~HomePageWidgetState() override;
+
+    PeriodSwipeController* swipe() const { return _swipeController; }
+
+    bool hasWalletData() const { return lastWalletRows_.has_value(); }
+    bool walletsLoading() const { return walletsLoading_; }
+    bool hasPeriodData() const { return lastPeriodRows_.has_value(); }
+    bool refreshing() const { return refreshing_; }
+    bool startUpFailed() const { return startUpFailed_; }
+
+    QVariantList walletCards() const;
+    bool showMultipleWalletChip() const { return lastWalletRows_ && lastWalletRows_->size() > 1; }
+    bool multipleWalletMode() const;
+    bool hasSelection() const;
+    QString multipleWalletPillText() const;
+
+    int periodKind() const;
+    QString periodKindText() const;
+    QString periodKindIconName() const;
+    bool showDateChip() const { return periodKind() != 5; }
+    QString dateChipText() const;
+
+    int periodEntryCount() const { return lastPeriodRows_ ? int(lastPeriodRows_->size()) : 0; }
+    QString periodExpenseText() const;
+    QString periodIncomeText() const;
+
+    QString greeting() const;
+    QString islandChipText() const;
+    QString startUpFailedText() const;
+    QString retryText() const;
+    bool showNotice() const;
+    QString noticeText() const { return noticeText_; }
+    bool showOfflineBanner() const;
+    bool crossAppPromoEnabled() const { return crossAppPromoEnabled_; }
+    // Its four lines: who makes it, the title, the line under it, the call to action.
+    QStringList crossAppPromoTexts() const;
+
+    bool walkthroughPrepared() const { return pageWalkthrough_; }
+    bool walkthroughShown() const { return walkthroughShown_; }
+    bool walkthroughDone() const { return walkthroughDone_; }
+    QString walkthroughSkipText() const;
+    QString walkthroughCardText() const;
+
+    QString avatarComponentUrl() const;
+    QString periodSectionComponentUrl() const;
+
+    // "Hi", or "Hi Demo", or "Hi " and the name's first 12 characters and "…", each
+    // followed by " 👋".
+    static QString greetingFor(const QString& hi, const QString& name);
+
+    // The view calls this once it is shown, with its route page (none: a page loaded
+    // alone, always current): it logs the screen and registers the start-up sequence
+    // for after the first frame.
+    Q_INVOKABLE void pageShown(RoutePageEntry* routePage = nullptr);
+
+    // Frame and body.
+    Q_INVOKABLE void tapMultipleWalletPill();
+    Q_INVOKABLE void toggleMultipleWalletMode();
+    Q_INVOKABLE void tapWalletCard(int index);
+    Q_INVOKABLE void openNewWallet();
+    Q_INVOKABLE void openMilestones();
+    Q_INVOKABLE void openIsland();
+    Q_INVOKABLE void closeNotice();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void retryStartUp();
+
+    // The add button; from the walkthrough's coach mark with fromWalkthrough true.
+    Q_INVOKABLE void openAddTransaction(bool fromWalkthrough = false);
+    QCoro::Task<void> _openAddTransaction(bool fromWalkthrough = false);
+
+    // The period selector: the kind sheet closed, and the date chip's chooser.
+    Q_INVOKABLE void periodSheetClosed();
+    Q_INVOKABLE void tapDateChip();
+    QCoro::Task<void> _tapDateChip();
+    Q_INVOKABLE void _navigatePeriod(bool forward);
+
+    // The walkthrough's handlers: Skip, a tap on the + button, a tap on the overlay.
+    Q_INVOKABLE void skipWalkthrough();
+    Q_INVOKABLE void tapWalkthroughTarget();
+    Q_INVOKABLE void finishWalkthrough();
+    QCoro::Task<void> _completeWalkthrough();
+
+    // The start-up sequence and its parts (public for tests).
+    QCoro::Task<void> startUpSequence();
+    QCoro::Task<void> _bootstrapDashboardOffline();
+    QCoro::Task<void> walletJob();
+
+    // The period feed for the window and key (the cached one while the key holds).
+    Stream<QList<InputViewRow>> _watchInputView(const QDateTime& start, const QDateTime& end, const QString& key,
+                                                const QList<qint64>& walletIds);
+    QString periodKey() const;
+    int periodFeedsOpened() const { return periodFeedsOpened_; }
+    const std::optional<QList<WalletViewWithMembersRow>>& lastWalletRows() const { return lastWalletRows_; }
+    const std::optional<QList<InputViewRow>>& lastPeriodRows() const { return lastPeriodRows_; }
+    const std::optional<QList<ProfileWithDovraPersonalityRow>>& profileRows() const { return profileRows_; }
+    const std::optional<QList<WalletWithMembersRow>>& walletRows() const { return walletRows_; }
+    bool milestonesSwept() const { return milestonesSwept_; }
+    bool startUpDone() const { return startUpDone_; }
+
+signals:
+    void loadingChanged();
+    void walletsChanged();
+    void selectionChanged();
+    void periodChanged();
+    void periodRowsChanged();
+    void profileChanged();
+    void bannersChanged();
+    void walkthroughChanged();
+    // The start-up sequence has ended (whichever way).
+    void startUpFinished();
+
+private:
+    void rebuild();
+    void openPeriodFeedForSelection();
+    void onWalletRows(const QList<WalletViewWithMembersRow>& rows);
+    void syncWalletsLoading();
+    bool isCurrentRoute() const;
+    std::optional<int> monthStart() const;
+    void resetPeriodAnchors(std::optional<int> monthStartDay);
+    QCoro::Task<void> runStartUp();
+    QCoro::Task<void> runJob(int job);
+    QCoro::Task<void> streakOrWalkthroughJob();
+    QCoro::Task<void> noticeJob();
+    QCoro::Task<void> assistantSettingsJob();
+    QCoro::Task<void> milestoneJob();
+    QCoro::Task<void> notificationJob();
+    void invitationJob();
+    QCoro::Task<void> crossAppPromoJob();
+    QCoro::Task<void> showWalkthroughLater();
+    QCoro::Task<void> refreshTask();
+    QString formatTotal(double value) const;
+
+    PeriodSwipeController* _swipeController = nullptr;
+    QPointer<RoutePageEntry> routePage_;
+    bool shown_ = false;
+    bool wasCurrent_ = true;
+
+    bool walletsLoading_ = false;
+    bool refreshing_ = false;
+    bool startUpFailed_ = false;
+    bool startUpDone_ = false;
+    bool noticeEnabled_ = false;
+    QString noticeText_;
+    bool crossAppPromoEnabled_ = false;
+    bool milestonesSwept_ = false;
+    std::optional<QList<ProfileWithDovraPersonalityRow>> profileRows_;
+    std::optional<QList<WalletWithMembersRow>> walletRows_;
+    std::optional<QDateTime> datePicked_;
+    std::optional<QDateTime> monthPicked_;
+
+    std::shared_ptr<KeepAliveBroadcast<QList<WalletViewWithMembersRow>>> walletStream_;
+    std::optional<Subscription<QList<WalletViewWithMembersRow>>> walletSub_;
+    std::optional<QList<WalletViewWithMembersRow>> lastWalletRows_;
+
+    std::shared_ptr<KeepAliveBroadcast<QList<InputViewRow>>> periodStream_;
+    std::optional<QString> periodStreamKey_;
+    std::optional<Subscription<QList<InputViewRow>>> periodSub_;
+    std::optional<QList<InputViewRow>> lastPeriodRows_;
+    int periodFeedsOpened_ = 0;
+
+    bool pageWalkthrough_ = false;
+    bool walkthroughShown_ = false;
+    bool walkthroughDone_ = false;
+    bool walkthroughSaved_ = false;
+};

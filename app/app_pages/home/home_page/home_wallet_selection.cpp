@@ -1,0 +1,68 @@
+#include "app_pages/home/home_page/home_wallet_selection.h"
+
+#include "app_state.h"
+#include "kivo/util/value_helpers.h"
+
+namespace {
+
+QList<int> asInts(const QList<qint64>& ids) {
+    QList<int> out;
+    out.reserve(ids.size());
+    for (qint64 id : ids) out.append(int(id));
+    return out;
+}
+
+}  // namespace
+
+void makeCurrentWallet(const WalletWithMembersRow& row) {
+    CurrencyDataStruct currency;
+    currency.code = row.currencyCode().value_or(QString());
+    currency.symbol = row.currencySymbol().value_or(QString());
+    CurrentWalletStruct wallet;
+    wallet.id = row.id().value_or(0);
+    wallet.name = row.name().value_or(QString());
+    wallet.currency = currency;
+    if (auto type = row.getField<QString>(QStringLiteral("type"))) wallet.type = *type;
+    if (auto limit = row.getField<double>(QStringLiteral("credit_limit"))) wallet.creditLimit = *limit;
+    FFAppState& state = FFAppState::instance();
+    state.setCurrentWallet(wallet);
+    state.updateCurrencyStruct([&](CurrencyDataStruct& c) {
+        c.code = currency.code();
+        c.symbol = currency.symbol();
+    });
+}
+
+void keepOnlyCurrentWallet() {
+    FFAppState& state = FFAppState::instance();
+    state.setCurrentWalletIdList({});
+    state.setCurrentWalletNameList({});
+    if (state.currentWalletId() != 0) {
+        state.addToCurrentWalletIdList(state.currentWalletId());
+        state.addToCurrentWalletNameList(state.currentWalletName());
+    }
+}
+
+void pruneUnavailableSelectedWallets(const QList<qint64>& available) {
+    FFAppState& state = FFAppState::instance();
+    if (!state.multipleWalletMode() || !available.contains(state.currentWalletId())) return;
+    QList<qint64> kept;
+    for (qint64 id : state.currentWalletIdList())
+        if (available.contains(id)) kept.append(id);
+    if (kept.size() != state.currentWalletIdList().size()) state.setCurrentWalletIdList(kept);
+}
+
+bool selectionStillValid(const QList<qint64>& available) {
+    const FFAppState& state = FFAppState::instance();
+    return !state.currency().code().isEmpty() && !state.currentWalletIdList().isEmpty() &&
+           state.currentWalletId() != 0 &&
+           !walletNotWithinAvailableList(asInts(available), asInts(state.currentWalletIdList()));
+}
+
+void resetSelectionTo(const WalletWithMembersRow& row) {
+    FFAppState& state = FFAppState::instance();
+    state.setCurrentWalletIdList({});
+    state.setMultipleWalletMode(false);
+    state.addToCurrentWalletIdList(row.id().value_or(0));
+    state.setCurrentWalletNameList({row.name().value_or(QString())});
+    makeCurrentWallet(row);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+
+#include "backend/supabase/database/tables/wallet_with_members.h"
+
+// The home page's writes of the wallet selection in the app state.
+
+// The wallet becomes the current one (id, name, currency, type and credit limit) and
+// its currency the app's.
+void makeCurrentWallet(const WalletWithMembersRow& row);
+
+// Only the current wallet stays selected (none when it is unset).
+void keepOnlyCurrentWallet();
+
+// In multiple-wallet mode, while the current wallet is still available, selected ids
+// that are no longer available leave the selection (written only when one left).
+void pruneUnavailableSelectedWallets(const QList<qint64>& available);
+
+// Whether the selection may stay as it is: a main currency, a selection, a current
+// wallet, and every selected wallet still available.
+bool selectionStillValid(const QList<qint64>& available);
+
+// The selection becomes the one wallet, out of multiple-wallet mode.
+void resetSelectionTo(const WalletWithMembersRow& row);

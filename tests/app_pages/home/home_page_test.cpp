@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "app_pages/transactions/transaction/transaction_widget_state.h"
+#include "component/home_page_state_selection/home_page_state_selection_widget_state.h"
+#include "home_page_fixture.h"
+#include "kivo/custom_functions/period_functions.h"
+#include "platform/preferences/preferences_store.h"
+#include "services/powersync/power_sync_service.h"
+
+namespace {
+
+// Local first (true) or with every table on the backend (false).
+class HomeStartUpTest : public HomePageTest, public ::testing::WithParamInterface<bool> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Sources, HomeStartUpTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LocalFirst" : "BackendOnly"; });
+
+// A returning user (the stored period still the default of December 2024, no wallet
+// chosen yet) sees the current month with the greeting and the month's rows; the
+// transactions tab shows the same month; an entry written while another page is on
+// top shows when the home page is current again.
+TEST_P(HomeStartUpTest, ReturningUserSeesCurrentMonthAndEntriesAddedMeanwhile) {
+    if (!GetParam()) setLocalFirst(QString(), false);
+    addProfile();
+    const qint64 wallet = newWallet("Main wallet");
+    const qint64 food = newCategory(wallet, "Food");
+    addEntry("Coffee", 4.5, wallet, food);
+    addEntry("Last year", 9, wallet, food, QDate::currentDate().addYears(-1));
+    if (GetParam()) runTask(PowerSyncService::instance().connect());
+    ASSERT_EQ(FFAppState::instance().selectedMonthState()->date().year(), 2024) << "the stored default";
+
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->greeting(), QStringLiteral("Hi Demo 👋"));
+    EXPECT_EQ(FFAppState::instance().selectedMonthState(), currentMonthStartDate(1));
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{wallet});
+    ASSERT_TRUE(waitUntil([&] { return hasItem(home->lastPeriodRows(), "Coffee"); }, 10000));
+    EXPECT_FALSE(hasItem(home->lastPeriodRows(), "Last year"));
+    const int feeds = home->periodFeedsOpened();
+
+    {
+        TransactionWidgetState tab;
+        EXPECT_EQ(tab.periodValue(), home->dateChipText()) << "both tabs show the current month";
+    }
+
+    // Another page on top while an entry is written; back on top, it shows.
+    router->pushNamed(QStringLiteral("AddTransactionManual"));
+    QCoreApplication::processEvents();
+    addEntry("Bagel", 3, wallet, food);
+    router->pop();
+    ASSERT_TRUE(waitUntil([&] { return hasItem(home->lastPeriodRows(), "Bagel"); }, 10000));
+    EXPECT_EQ(home->periodFeedsOpened(), feeds) << "the same feed: a rebuild never opens a second query";
+}
+
+// Without a profile row the start-up inserts one with only the id and goes to
+// onboarding; none of the jobs runs.
+TEST_F(HomePageTest, UserWithoutProfileGetsRowAndOnboarding) {
+    newWallet("Main wallet");
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    const QJsonArray rows = backendRows(QStringLiteral("profile?id=eq.") + userId);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().toObject().value("id").toString(), userId);
+    EXPECT_NE(rows.first().toObject().value("initial_setup").toBool(), true);
+    EXPECT_TRUE(waitUntil([&] { return router->top() && router->top()->routeName() == "OnBoarding1"; }));
+    EXPECT_FALSE(home->walletRows()) << "the wallet job did not run";
+    EXPECT_FALSE(home->milestonesSwept());
+}
+
+// Offline at start: the line is printed, the selection and the period come from the
+// local store, and no job runs.
+TEST_F(HomePageTest, OfflineStartFillsFromLocalStore) {
+    addProfile();
+    const qint64 wallet = newWallet("Main wallet");
+    runTask(PowerSyncService::instance().connect());
+    ASSERT_TRUE(waitUntil([&] {
+        return !runTask(repos().wallet().queryWalletView(userId)).isEmpty();
+    }, 10000));
+    injectFault({{"path", "/rest/v1/profile_with_dovra_personality"}, {"status", 503}});
+
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{wallet});
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), wallet);
+    EXPECT_EQ(FFAppState::instance().selectedMonthState(), currentMonthStartDate(1));
+    EXPECT_EQ(FFAppState::instance().availableWalletIdList(), QList<qint64>{wallet});
+    EXPECT_FALSE(home->walletRows()) << "no job ran";
+    EXPECT_FALSE(home->milestonesSwept());
+}
+
+// With the parser reported down, the + button offers manual entry: "Manual entry"
+// opens the manual form with the first expense category, "Dismiss" opens nothing.
+TEST_F(HomePageTest, ParserDownOffersManualEntry) {
+    addProfile();
+    const qint64 wallet = newWallet("Main wallet");
+    setRemoteFlag(QStringLiteral("ai_down"), true);
+    CategoryDataStruct food;
+    food.title = QStringLiteral("Food");
+    food.id = newCategory(wallet, "Food");
+    FFAppState::instance().setCategoryListExpense({food});
+
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitUntil([] { return FFAppState::instance().aiInputDisabled(); }, 5000));
+    const qsizetype depth = router->stack().size();
+
+    home->openAddTransaction(true);  // from the coach mark: the chat's flag stays unset
+    ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
+    AppPresenter::instance().currentDialog()->dismiss();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(router->stack().size(), depth) << "dismissed: nothing opens";
+    EXPECT_FALSE(WalkthroughFlags::instance().walkthroughOpenedChat);
+
+    page->click(page->findShown("addButton"));
+    ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
+    AppPresenter::instance().currentDialog()->answer(true);
+    ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "AddTransactionManual"; }));
+    EXPECT_TRUE(router->currentLocation().contains(QStringLiteral("Food"))) << router->currentLocation().toStdString();
+}
+
+// The parser up: the chat page opens, and from the coach mark it is told to show its tour.
+TEST_F(HomePageTest, AddButtonOpensChatAndMarksTourFromCoachMark) {
+    addProfile();
+    newWallet("Main wallet");
+    setRemoteFlag(QStringLiteral("ai_down"), false);
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    runTask(home->_openAddTransaction(true));
+    EXPECT_EQ(router->top()->routeName(), QStringLiteral("AddTransactionChatMode"));
+    EXPECT_TRUE(WalkthroughFlags::instance().walkthroughOpenedChat);
+}
+
+// A fling to the left shows the next month; a slow drag to 30 % springs back; "All Time"
+// in the sheet stores 5 and leaves the dates alone.
+TEST_F(HomePageTest, SwipeAndPeriodSheet) {
+    addProfile();
+    newWallet("Main wallet");
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    FFAppState& s = FFAppState::instance();
+    const QDateTime month = *s.selectedMonthState();
+
+    home->swipe()->onDragUpdate(-20);
+    home->swipe()->onDragEnd(-400, 390);
+    ASSERT_TRUE(waitUntil([&] { return !home->swipe()->isSwipeAnimating(); }, 3000));
+    EXPECT_EQ(s.selectedMonthState()->date(), month.date().addMonths(1));
+    EXPECT_EQ(home->swipe()->swipeOffset(), 0);
+
+    home->swipe()->onDragUpdate(-0.3 * 390);
+    home->swipe()->onDragEnd(0, 390);
+    page->settle(400);
+    EXPECT_EQ(home->swipe()->swipeOffset(), 0) << "sprang back";
+    EXPECT_EQ(s.selectedMonthState()->date(), month.date().addMonths(1)) << "the period stayed";
+
+    const auto day = s.selectedDayState();
+    const auto week = s.selectedWeekState();
+    page->click(page->findShown("periodKindChip"));
+    page->settle(300);
+    QQuickItem* allTime = page->findShown("periodOption_5");
+    ASSERT_TRUE(allTime);
+    page->click(allTime);
+    page->settle(300);
+    EXPECT_EQ(s.homePageSelectedStats(), 5);
+    EXPECT_EQ(PreferencesStore::instance().getInt(QStringLiteral("ff_homePageSelectedStats")), 5);
+    EXPECT_EQ(s.selectedDayState(), day);
+    EXPECT_EQ(s.selectedWeekState(), week);
+    EXPECT_EQ(s.selectedMonthState()->date(), month.date().addMonths(1));
+    EXPECT_FALSE(home->showDateChip());
+    EXPECT_EQ(home->periodKindText(), QStringLiteral("All Time"));
+
+    // All time never moves.
+    home->swipe()->onDragEnd(-900, 390);
+    page->settle(400);
+    EXPECT_EQ(s.homePageSelectedStats(), 5);
+    EXPECT_EQ(s.selectedMonthState()->date(), month.date().addMonths(1));
+}
+
+// The date chip's choosers: an answer is stored, a dismissal changes nothing.
+TEST_F(HomePageTest, DateChipChoosersStoreAnswersAndIgnoreDismissals) {
+    addProfile({{"month_start", 15}});
+    newWallet("Main wallet");
+    std::optional<QDateTime> answer;
+    HomeHooks::instance().pickDay = [&](QDateTime) -> QCoro::Task<std::optional<QDateTime>> { co_return std::optional<QDateTime>(answer); };
+    HomeHooks::instance().pickMonth = [&](QDateTime, QDateTime, QDateTime) -> QCoro::Task<std::optional<QDateTime>> {
+        co_return std::optional<QDateTime>(answer);
+    };
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    FFAppState& s = FFAppState::instance();
+
+    s.setHomePageSelectedStats(1);
+    const auto before = s.selectedDayState();
+    runTask(home->_tapDateChip());
+    EXPECT_EQ(s.selectedDayState(), before) << "a dismissed day picker changes nothing";
+    answer = QDateTime(QDate(2025, 3, 4), QTime(15, 30));
+    runTask(home->_tapDateChip());
+    EXPECT_EQ(s.selectedDayState(), QDateTime(QDate(2025, 3, 4), QTime(0, 0)));
+
+    s.setHomePageSelectedStats(3);
+    runTask(home->_tapDateChip());
+    EXPECT_EQ(s.selectedMonthState(), QDateTime(QDate(2025, 3, 15), QTime(0, 0)))
+        << "the profile's month start: " << s.selectedMonthState()->toString(Qt::ISODate).toStdString();
+    answer.reset();
+    runTask(home->_tapDateChip());
+    EXPECT_EQ(s.selectedMonthState(), QDateTime(QDate(2025, 3, 15), QTime(0, 0)));
+}
+
+// Several wallets: the toggle chip and the pill, which leaves only the current wallet.
+TEST_F(HomePageTest, MultipleWalletModeAndPill) {
+    addProfile();
+    const qint64 a = newWallet("Cash");
+    const qint64 b = newWallet("Bank");
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitUntil([&] { return home->showMultipleWalletChip(); }, 10000));
+    home->toggleMultipleWalletMode();
+    EXPECT_TRUE(FFAppState::instance().multipleWalletMode());
+    home->tapWalletCard(1);
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList().size(), 2);
+    EXPECT_EQ(home->multipleWalletPillText(), QStringLiteral("Viewing 2 wallets"));
+    EXPECT_TRUE(page->findShown("multipleWalletPill"));
+    EXPECT_FALSE(page->findShown("addButton"));
+    page->click(page->findShown("multipleWalletPill"));
+    EXPECT_FALSE(FFAppState::instance().multipleWalletMode());
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{a}) << "the current wallet";
+    (void)b;
+
+    FFAppState::instance().setCurrentWalletIdList({});
+    home->periodSheetClosed();
+    page->settle(100);
+    EXPECT_TRUE(page->findShown("noWalletSelected"));
+    EXPECT_FALSE(page->findShown("homePeriodSelector"));
+}
+
+// A user who has not finished the walkthrough sees the coach mark 850 ms after start;
+// Skip writes walkthrough_completed, once per page.
+TEST_F(HomePageTest, CoachMarkShowsAfterDelayAndSkipWritesOnce) {
+    addProfile({{"walkthrough_completed", false}});
+    newWallet("Main wallet");
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(home->walkthroughPrepared());
+    ASSERT_TRUE(waitUntil([&] { return home->walkthroughShown(); }, 3000));
+    EXPECT_TRUE(page->findShown("coachMarkOverlay"));
+
+    runTask(home->_completeWalkthrough());
+    EXPECT_FALSE(home->walkthroughShown());
+    EXPECT_TRUE(WalkthroughFlags::instance().walkthroughFinishedThisRun);
+    auto completed = [&] {
+        return backendRows(QStringLiteral("profile?id=eq.") + userId).first().toObject().value("walkthrough_completed");
+    };
+    EXPECT_EQ(completed(), QJsonValue(true));
+
+    // Set back by hand: a second skip on the same page writes nothing.
+    http->patch(QStringLiteral("/rest/v1/profile?id=eq.") + userId, {{"walkthrough_completed", false}}, token());
+    runTask(home->_completeWalkthrough());
+    EXPECT_EQ(completed(), QJsonValue(false));
+}
+
+// The streak job writes the count back, 0 once the streak has lapsed.
+TEST_F(HomePageTest, StreakJobWritesCountOrZero) {
+    addProfile({{"streak_count", 6}, {"last_log_time", QDateTime::currentDateTime().addDays(-4).toString(Qt::ISODate)}});
+    newWallet("Main wallet");
+    ASSERT_TRUE(openHome());
+    EXPECT_EQ(backendRows(QStringLiteral("profile?id=eq.") + userId).first().toObject().value("streak_count").toInt(), 0);
+}
+
+// The promotion switch of the backend table turns the promotion on.
+TEST_F(HomePageTest, CrossAppPromotionFollowsRemoteRow) {
+    addProfile();
+    newWallet("Main wallet");
+    setRemoteFlag(QStringLiteral("cross_app_promo_homepage"), true);
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(waitUntil([&] { return home->crossAppPromoEnabled(); }));
+    EXPECT_FALSE(FFAppState::instance().aiInputDisabled()) << "no ai_down row: the parser counts as up";
+}
+
+// The sheet on its own: the kind is stored, the dates and a stored custom range stay.
+TEST_F(HomePageTest, PeriodSheetStoresOnlyTheKind) {
+    FFAppState& s = FFAppState::instance();
+    s.setHomePageSelectedStats(9);
+    HomePageStateSelectionWidgetState sheet;
+    EXPECT_EQ(sheet.selectedKind(), 9) << "no card is marked";
+    const auto start = s.selectedStartCustom();
+    sheet.choose(6);
+    EXPECT_EQ(s.homePageSelectedStats(), 6);
+    EXPECT_EQ(s.selectedStartCustom(), start);
+    sheet.choose(0);
+    EXPECT_EQ(s.homePageSelectedStats(), 6) << "an index outside 1 to 6 changes nothing";
+}
