@@ -14,12 +14,12 @@ KivoSheet {
     HomePageStateSelectionWidgetState { id: selection }
 
     readonly property var periods: [
-        {kind: 1, key: "0vbb9bdq", icon: "today"},
-        {kind: 2, key: "9ck5hbwe", icon: "date_range"},
-        {kind: 3, key: "qvoejvjw", icon: "calendar_month"},
-        {kind: 4, key: "jhc0l0m2", icon: "calendar_today"},
-        {kind: 5, key: "pvilj0u7", icon: "all_inclusive"},
-        {kind: 6, key: "h1xfcbek", icon: "edit_calendar"}
+        {kind: PeriodKinds.Day, key: "0vbb9bdq", icon: "today"}, // Day
+        {kind: PeriodKinds.Week, key: "9ck5hbwe", icon: "date_range"}, // Week
+        {kind: PeriodKinds.Month, key: "qvoejvjw", icon: "calendar_month"}, // Month
+        {kind: PeriodKinds.Year, key: "jhc0l0m2", icon: "calendar_today"}, // Year
+        {kind: PeriodKinds.AllTime, key: "pvilj0u7", icon: "all_inclusive"}, // All Time
+        {kind: PeriodKinds.Custom, key: "h1xfcbek", icon: "edit_calendar"} // Custom Range
     ]
 
     component PeriodOptionCard: Rectangle {
@@ -67,7 +67,7 @@ KivoSheet {
         }
         KivoText {
             objectName: "periodSheetTitle"
-            text: CatalogueText.get("mfrhxzhc", LocalizationsScope.languageCode)
+            text: CatalogueText.get("mfrhxzhc", LocalizationsScope.languageCode) // Select time period
             textStyle: KivoTheme.headlineSmall
         }
         GridLayout {

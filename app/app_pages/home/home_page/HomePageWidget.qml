@@ -129,7 +129,7 @@ Item {
                 Repeater {
                     model: [
                         {name: "milestonesChip", icon: "emoji_events", color: KivoTheme.gold,
-                         text: CatalogueText.get("a3c0h6ls", LocalizationsScope.languageCode)},
+                         text: CatalogueText.get("a3c0h6ls", LocalizationsScope.languageCode)}, // Milestones
                         {name: "islandChip", icon: "landscape", color: KivoTheme.success, text: home.islandChipText}
                     ]
                     delegate: Rectangle {
@@ -221,7 +221,7 @@ Item {
                         size: 18
                         color: home.multipleWalletMode ? KivoTheme.primary : KivoTheme.secondaryText
                     }
-                    KivoText { text: CatalogueText.get("izcns84l", LocalizationsScope.languageCode); textStyle: KivoTheme.labelLarge }
+                    KivoText { text: CatalogueText.get("izcns84l", LocalizationsScope.languageCode); textStyle: KivoTheme.labelLarge } // Select multiple wallets
                 }
                 MouseArea { anchors.fill: parent; onClicked: home.toggleMultipleWalletMode() }
             }
@@ -277,7 +277,7 @@ Item {
                             spacing: 4
                             KivoIcon { Layout.alignment: Qt.AlignHCenter; name: "add"; size: 24; color: KivoTheme.primary }
                             KivoText {
-                                text: CatalogueText.get("7vc2gzya", LocalizationsScope.languageCode)
+                                text: CatalogueText.get("7vc2gzya", LocalizationsScope.languageCode) // New wallet
                                 textStyle: TextStyleHelper.override(KivoTheme.labelLarge, {color: KivoTheme.primary})
                             }
                         }
@@ -321,7 +321,7 @@ Item {
                         visible: !home.hasSelection
                         Layout.fillWidth: true
                         Layout.preferredHeight: 200
-                        message: CatalogueText.get("5zi1tfjh", LocalizationsScope.languageCode)
+                        message: CatalogueText.get("5zi1tfjh", LocalizationsScope.languageCode) // Please select a wallet first to view transaction data.
                     }
                 }
             }

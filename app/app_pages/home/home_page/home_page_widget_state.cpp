@@ -11,6 +11,7 @@
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/period_selection/input_view_cache_key.h"
 #include "component/period_selection/period_controls.h"
+#include "component/period_selection/period_kind.h"
 #include "component/transaction_list/transaction_list_entry.h"
 #include "component/transaction_list/transaction_totals.h"
 #include "kivo/custom_functions/amount_text.h"
@@ -299,7 +300,7 @@ QString HomePageWidgetState::greetingFor(const QString& hi, const QString& name)
 QString HomePageWidgetState::greeting() const {
     QString name;
     if (profileRows_ && !profileRows_->isEmpty()) name = profileRows_->first().name().value_or(QString());
-    return greetingFor(LocalizationsScope::instance().getText(QStringLiteral("sfzehm1r")), name);
+    return greetingFor(LocalizationsScope::instance().getText(QStringLiteral("sfzehm1r")), name);  // Hi
 }
 
 QString HomePageWidgetState::islandChipText() const { return AppStrings::dovraIsland(); }
@@ -334,6 +335,7 @@ QString HomePageWidgetState::periodSectionComponentUrl() const { return HomeHook
 int HomePageWidgetState::periodKind() const { return FFAppState::instance().homePageSelectedStats(); }
 
 QString HomePageWidgetState::periodKindText() const {
+    // Day, Week, Month, Year, All Time, Custom Range
     static const char* keys[] = {"adm2mnhn", "hm673qlb", "9l07shdp", "9x7v8ukq", "d18l9xlh", "aalpylrb"};
     const int kind = periodKind();
     if (kind < 1 || kind > 6) return {};
@@ -383,9 +385,9 @@ QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
     FFAppState& state = FFAppState::instance();
     const HomeHooks& hooks = HomeHooks::instance();
     const QDateTime now = Clock::instance().now();
-    const int kind = periodKind();
-    if (kind == 5) co_return;
-    if (kind == 6) {
+    const PeriodKind kind = periodKindOf(periodKind());
+    if (kind == PeriodKind::AllTime) co_return;
+    if (kind == PeriodKind::Custom) {
         std::optional<std::pair<QDateTime, QDateTime>> range;
         if (hooks.pickRange) {
             range = co_await hooks.pickRange(state.selectedStartCustom().value_or(now), state.selectedEndCustom().value_or(now));
@@ -401,14 +403,16 @@ QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
         co_return;
     }
     // One date: the day, the first day of the week or month, or of the year.
-    const HomeHooks::DatePick* pick = kind == 1 ? &hooks.pickDay : kind == 2 ? &hooks.pickWeek : &hooks.pickYear;
+    const HomeHooks::DatePick* pick = kind == PeriodKind::Day    ? &hooks.pickDay
+                                         : kind == PeriodKind::Week ? &hooks.pickWeek
+                                                                    : &hooks.pickYear;
     std::optional<QDateTime> picked;
-    if (kind == 3 && hooks.pickMonth) {
+    if (kind == PeriodKind::Month && hooks.pickMonth) {
         picked = co_await hooks.pickMonth(state.selectedMonthState().value_or(now), state.monthPickerStarting(),
                                           state.monthPickerEnding());
-    } else if (kind != 3 && *pick) {
-        const QDateTime initial = kind == 1 ? state.selectedDayState().value_or(now)
-                                  : kind == 2 ? state.selectedWeekState()
+    } else if (kind != PeriodKind::Month && *pick) {
+        const QDateTime initial = kind == PeriodKind::Day    ? state.selectedDayState().value_or(now)
+                                  : kind == PeriodKind::Week ? state.selectedWeekState()
                                               : state.selectedYearState();
         picked = co_await (*pick)(initial);
     } else {
@@ -417,16 +421,16 @@ QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
     if (!self) co_return;
     // A dismissed chooser changes nothing.
     switch (kind) {
-    case 1:
+    case PeriodKind::Day:
         if (picked) {
             datePicked_ = localDayStart(picked->date());
             state.setSelectedDayState(datePicked_);
         }
         break;
-    case 2:
+    case PeriodKind::Week:
         if (picked) state.setSelectedWeekState(*picked);
         break;
-    case 3:
+    case PeriodKind::Month:
         monthPicked_ = picked;
         if (picked) state.setSelectedMonthState(selectedMonthStartDate(monthStart().value_or(1), *picked));
         break;

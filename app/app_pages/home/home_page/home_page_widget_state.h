@@ -17,6 +17,7 @@
 #include "backend/supabase/database/tables/profile_with_dovra_personality.h"
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
+#include "component/period_selection/period_kind.h"
 #include "component/period_selection/period_swipe_controller.h"
 #include "component/period_selection/selected_period.h"
 
@@ -100,7 +101,7 @@ public:
     int periodKind() const;
     QString periodKindText() const;
     QString periodKindIconName() const;
-    bool showDateChip() const { return periodKind() != 5; }
+    bool showDateChip() const { return periodKind() != int(PeriodKind::AllTime); }
     QString dateChipText() const;
 
     int periodEntryCount() const { return lastPeriodRows_ ? int(lastPeriodRows_->size()) : 0; }
