@@ -22,13 +22,6 @@ Stream<std::optional<ProfileRow>> ProfileRemoteSource::watchCurrent(QString user
     return backendWatch(changes_, QStringLiteral("profile"), std::move(read));
 }
 
-QCoro::Task<QList<ProfileWithDovraPersonalityRow>> ProfileRemoteSource::queryWithPersonality(QString userId) {
-    SupabaseTable<ProfileWithDovraPersonalityRow>::ApplyQuery byId = [userId](PostgrestQuery q) {
-        return q.eq(QStringLiteral("id"), userId);
-    };
-    co_return co_await ProfileWithDovraPersonalityTable().queryRows(std::move(byId));
-}
-
 QCoro::Task<QList<ProfileRow>> ProfileRemoteSource::update(QString userId, QJsonObject values) {
     SupabaseTable<ProfileRow>::ApplyQuery match = rowOf(userId);
     co_return co_await ProfileTable().update(values, std::move(match), true);

@@ -3,7 +3,6 @@
 #include <QJsonObject>
 #include <QList>
 
-#include "backend/supabase/database/tables/profile_with_dovra_personality.h"
 #include "repositories/profile_source.h"
 
 class RepositoryChanges;
@@ -17,8 +16,6 @@ public:
     QCoro::Task<std::optional<ProfileRow>> queryCurrent(QString userId) override;
     Stream<std::optional<ProfileRow>> watchCurrent(QString userId) override;
 
-    // The user's rows of profile_with_dovra_personality.
-    virtual QCoro::Task<QList<ProfileWithDovraPersonalityRow>> queryWithPersonality(QString userId);
     // The changed rows as the backend returns them.
     virtual QCoro::Task<QList<ProfileRow>> update(QString userId, QJsonObject values);
     // Inserts the user's row when it has none; true when it did.

@@ -16,10 +16,6 @@ QCoro::Task<std::optional<ProfileRow>> ProfileRepository::queryCurrent(QString u
     co_return co_await sources_.current().queryCurrent(userId);
 }
 
-QCoro::Task<QList<ProfileWithDovraPersonalityRow>> ProfileRepository::queryWithPersonality(QString userId) {
-    co_return co_await sources_.remote().queryWithPersonality(userId);
-}
-
 Stream<std::optional<ProfileRow>> ProfileRepository::watchCurrent(QString userId) {
     std::function<Stream<std::optional<ProfileRow>>(ProfileSource&)> open = [userId](ProfileSource& s) {
         return s.watchCurrent(userId);

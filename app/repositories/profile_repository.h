@@ -28,8 +28,6 @@ public:
 
     QCoro::Task<std::optional<ProfileRow>> queryCurrent(QString userId);
     Stream<std::optional<ProfileRow>> watchCurrent(QString userId);
-    // The profile with its assistant's settings, from the backend (fails offline).
-    QCoro::Task<QList<ProfileWithDovraPersonalityRow>> queryWithPersonality(QString userId);
     QCoro::Task<void> updateNameOnlineMirrored(QString userId, QString name);
     // Updates the user's row on the backend and copies the changed row locally.
     QCoro::Task<void> updateOnlineMirrored(QString userId, QJsonObject values);

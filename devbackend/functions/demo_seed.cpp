@@ -11,6 +11,14 @@
 namespace DemoSeed {
 namespace {
 
+QByteArray pngOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 // The fallback category icon: a plain grey disc, drawn here rather than shipped.
 QByteArray unknownIconPng() {
     QImage image(96, 96, QImage::Format_ARGB32);
@@ -24,11 +32,7 @@ QByteArray unknownIconPng() {
     painter.drawEllipse(40, 62, 16, 16);
     painter.drawRoundedRect(40, 20, 16, 36, 6, 6);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngOf(image);
 }
 
 // The icon a category shows until one is picked: a disc with a finger's tap ring.
@@ -47,11 +51,7 @@ QByteArray tapIconPng() {
     painter.setBrush(QColor(0x3D, 0x6F, 0xE0));
     painter.drawEllipse(40, 40, 16, 16);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngOf(image);
 }
 
 qint64 idOf(SqliteConnection& db, const QString& relation, std::int64_t rowid) {

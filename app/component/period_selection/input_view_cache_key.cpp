@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app_state.h"
 #include "backend/supabase/database/supa_serialize.h"
 
 namespace {
@@ -38,4 +39,11 @@ QString inputViewCacheUniqueKey(const QString& userId, int periodKind, const std
     return QStringList{userId, QString::number(periodKind),
                        periodText(periodKind, day, week, month, year, startCustom, endCustom), wallets.join(u'_')}
         .join(u'_');
+}
+
+QString inputViewCacheKeyOfSelection(const QString& userId) {
+    const FFAppState& s = FFAppState::instance();
+    return inputViewCacheUniqueKey(userId, s.homePageSelectedStats(), s.selectedDayState(), s.selectedWeekState(),
+                                   s.selectedMonthState(), s.selectedYearState(), s.selectedStartCustom(),
+                                   s.selectedEndCustom(), s.currentWalletIdList());
 }

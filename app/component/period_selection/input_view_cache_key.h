@@ -12,3 +12,6 @@ QString inputViewCacheUniqueKey(const QString& userId, int periodKind, const std
                                 const std::optional<QDateTime>& week, const std::optional<QDateTime>& month,
                                 const std::optional<QDateTime>& year, const std::optional<QDateTime>& startCustom,
                                 const std::optional<QDateTime>& endCustom, QList<qint64> walletIds);
+
+// The key of the app state's period and selected wallets, for the user.
+QString inputViewCacheKeyOfSelection(const QString& userId);

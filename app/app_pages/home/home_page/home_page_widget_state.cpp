@@ -104,12 +104,7 @@ HomePageWidgetState::~HomePageWidgetState() = default;
 
 // ---- feeds --------------------------------------------------------------------------
 
-QString HomePageWidgetState::periodKey() const {
-    const FFAppState& s = FFAppState::instance();
-    return inputViewCacheUniqueKey(signedInUserId(), s.homePageSelectedStats(), s.selectedDayState(),
-                                   s.selectedWeekState(), s.selectedMonthState(), s.selectedYearState(),
-                                   s.selectedStartCustom(), s.selectedEndCustom(), s.currentWalletIdList());
-}
+QString HomePageWidgetState::periodKey() const { return inputViewCacheKeyOfSelection(signedInUserId()); }
 
 void HomePageWidgetState::rebuild() {
     openPeriodFeedForSelection();

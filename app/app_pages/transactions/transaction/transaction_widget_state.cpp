@@ -96,12 +96,7 @@ TransactionWidgetState::~TransactionWidgetState() = default;
 
 // ---- feed ---------------------------------------------------------------------------
 
-QString TransactionWidgetState::_inputPeriodKey() const {
-    const FFAppState& s = FFAppState::instance();
-    return inputViewCacheUniqueKey(signedInUserId(), s.homePageSelectedStats(), s.selectedDayState(),
-                                   s.selectedWeekState(), s.selectedMonthState(), s.selectedYearState(),
-                                   s.selectedStartCustom(), s.selectedEndCustom(), s.currentWalletIdList());
-}
+QString TransactionWidgetState::_inputPeriodKey() const { return inputViewCacheKeyOfSelection(signedInUserId()); }
 
 void TransactionWidgetState::onAppStateChanged() {
     // The app state announces every keystroke of an amount field (a form opened from
