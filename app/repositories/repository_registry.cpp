@@ -4,6 +4,7 @@
 
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/categorisation_rule_repository.h"
+#include "repositories/budget_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/input_repository.h"
@@ -75,6 +76,7 @@ ProfileRepository& RepositoryRegistry::profile() { return lazily(profile_, *this
 LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(linkedRecords_, *this); }
 ChatHistoryRepository& RepositoryRegistry::chatHistory() { return lazily(chatHistory_, *this); }
 CategorisationRuleRepository& RepositoryRegistry::categorisationRules() { return lazily(categorisationRules_, *this); }
+BudgetRepository& RepositoryRegistry::budget() { return lazily(budget_, *this); }
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

@@ -15,6 +15,7 @@ class ProfileRepository;
 class LinkedRecordRepository;
 class ChatHistoryRepository;
 class CategorisationRuleRepository;
+class BudgetRepository;
 
 // What the registry hands each repository: the local database, the notices of the
 // repositories' own writes, and the one choice between the local and the backend
@@ -56,6 +57,7 @@ public:
     LinkedRecordRepository& linkedRecords();
     ChatHistoryRepository& chatHistory();
     CategorisationRuleRepository& categorisationRules();
+    BudgetRepository& budget();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -74,4 +76,5 @@ private:
     std::unique_ptr<LinkedRecordRepository> linkedRecords_;
     std::unique_ptr<ChatHistoryRepository> chatHistory_;
     std::unique_ptr<CategorisationRuleRepository> categorisationRules_;
+    std::unique_ptr<BudgetRepository> budget_;
 };

@@ -1,6 +1,7 @@
 #include "route_table.h"
 
 #include "app_pages/route_placeholder/route_placeholder.h"
+#include "backend/schema/structs/budget_multi_cat_input_struct.h"
 #include "backend/schema/structs/category_data_struct.h"
 #include "backend/supabase/database/tables/chat_history_with_input_view.h"
 #include "backend/supabase/database/tables/input_view.h"
@@ -19,6 +20,9 @@ const QString kSearchTransactionPageUrl =
 const QString kWelcomePageUrl = u"qrc:/qt/qml/Dovra/auth/welcome/WelcomeWidget.qml"_s;
 const QString kAddTransactionManualUrl =
     u"qrc:/qt/qml/Dovra/app_pages/transactions/add_transaction_manual/AddTransactionManualWidget.qml"_s;
+const QString kBudgetTransactionUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/budget/budget_transaction/BudgetTransactionWidget.qml"_s;
+const QString kBudgetPageUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/budget/BudgetWidget.qml"_s;
 const QString kEditTransactionUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml"_s;
 
 RouteParamSpec plain(const QString& name, ParamType kind, const QVariant& defaultValue = {}) {
@@ -110,6 +114,22 @@ FFRoute editTransactionRoute() {
     return route;
 }
 
+// The budget's transactions get the budget as its serialised record (empty: unreadable).
+FFRoute budgetTransactionRoute() {
+    FFRoute route{u"BudgetTransaction"_s, u"budgetTransaction"_s, true,
+                  {record(u"budgetInputList"_s, u"BudgetMultiCatInputStruct"_s)}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        std::optional<BudgetMultiCatInputStruct> budget;
+        try {
+            budget = p.getParam<BudgetMultiCatInputStruct>(u"budgetInputList"_s, ParamType::DataStruct);
+        } catch (const std::exception&) {
+            budget.reset();
+        }
+        return PageSpec{kBudgetTransactionUrl, {{u"budgetInputList"_s, budget ? budget->serialize() : QString()}}};
+    };
+    return route;
+}
+
 }  // namespace
 
 PageSpec navBarPage(const QString& initialPage) {
@@ -191,9 +211,8 @@ QList<FFRoute> routeTable() {
             plain(u"inviteId"_s, ParamType::String)}),
 
         // Budgets
-        pageRoute(u"Budget"_s, u"budget"_s, true, {}),
-        pageRoute(u"BudgetTransaction"_s, u"budgetTransaction"_s, true, {
-            record(u"budgetInputList"_s, u"BudgetMultiCatInputStruct"_s)}),
+        qmlPageRoute(u"Budget"_s, u"budget"_s, true, kBudgetPageUrl),
+        budgetTransactionRoute(),
         pageRoute(u"CreateBudget"_s, u"createBudget"_s, true, {
             rowList(u"walletList"_s, u"WalletWithMembersRow"_s)}),
         pageRoute(u"EditBudget"_s, u"editBudget"_s, true, {

@@ -79,6 +79,57 @@ std::int64_t insert(SqliteConnection& db, const SchemaCatalog& catalog, const QS
     return db.lastInsertRowId();
 }
 
+namespace {
+
+// A US dollar cash wallet of the user's own, at that place in their list.
+qint64 addWallet(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId, const char* name,
+                 double initialBalance, int sequence) {
+    const qint64 walletId =
+        idOf(conn, "wallet",
+             insert(conn, catalog, "wallet",
+                    QJsonObject{{"name", name}, {"user_id", userId}, {"currency_code", "USD"},
+                                {"currency_symbol", "$"}, {"initial_balance", initialBalance}, {"type", "cash"},
+                                {"to_be_deleted", false}}));
+    insert(conn, catalog, "wallet_members",
+           QJsonObject{{"wallet_id", walletId}, {"user_id", userId}, {"role", "Owner"}, {"sequence", sequence},
+                       {"is_archived", false}, {"is_locked", false}, {"join_at", ColumnValues::nowTimestampTz()}});
+    return walletId;
+}
+
+// A second wallet and two budgets: a spending budget over both wallets and an income goal.
+void addDemoBudgets(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId, qint64 walletId,
+                    const std::vector<qint64>& categoryIds) {
+    const qint64 cardId = addWallet(conn, catalog, userId, "Card", 0.0, 1);
+    insert(conn, catalog, "input",
+           QJsonObject{{"item", "Bus pass"}, {"amount", 20.0}, {"category_id", categoryIds[1]}, {"wallet_id", cardId},
+                       {"user_id", userId}, {"date", QDate::currentDate().toString(Qt::ISODate)}, {"type", "Expense"},
+                       {"client_uuid", Crypto::newUuid()}, {"created_at", ColumnValues::nowTimestampTz()},
+                       {"version", 1}});
+    // Anchored on the 1st a year back, so the current period is this calendar month.
+    const QDate today = QDate::currentDate();
+    const QString start = QDate(today.year() - 1, today.month(), 1).toString(Qt::ISODate) + "T00:00:00";
+    struct Budget { const char* title; double amount; std::vector<qint64> wallets; std::vector<int> categories; };
+    const std::vector<Budget> budgets{{"Food and transport", 300, {walletId, cardId}, {0, 1}},
+                                      {"Salary goal", 3000, {walletId}, {4}}};
+    for (const Budget& b : budgets) {
+        const qint64 budgetId =
+            idOf(conn, "budget",
+                 insert(conn, catalog, "budget",
+                        QJsonObject{{"title", b.title}, {"amount", b.amount}, {"recurrence", "monthly"},
+                                    {"start_date", start}, {"user_id", userId}, {"wallet_id", b.wallets.front()},
+                                    {"created_at", ColumnValues::nowTimestampTz()}}));
+        for (const qint64 wallet : b.wallets) {
+            insert(conn, catalog, "budget_wallet_links", QJsonObject{{"budget_id", budgetId}, {"wallet_id", wallet}});
+        }
+        for (const int category : b.categories) {
+            insert(conn, catalog, "budget_category_links",
+                   QJsonObject{{"budget_id", budgetId}, {"category_id", categoryIds[category]}});
+        }
+    }
+}
+
+}  // namespace
+
 void addReferenceData(Database& db, const SchemaCatalog& catalog, StorageService& storage) {
     auto& conn = db.connection();
     const auto present = conn.query("SELECT 1 FROM _storage_objects WHERE bucket = 'category-icon-current' LIMIT 1");
@@ -117,15 +168,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
            QJsonObject{{"id", userId}, {"name", "Demo"}, {"base_currency", "USD"}, {"initial_setup", true},
                        {"walkthrough_completed", true}, {"month_start", 1}, {"dovra_language", "en"}, {"dovra_personality_id", 4},
                        {"newsletter_subscribe", false}, {"isInvited", false}, {"timezone", "UTC"}});
-    const qint64 walletId =
-        idOf(conn, "wallet",
-             insert(conn, catalog, "wallet",
-                    QJsonObject{{"name", "Main wallet"}, {"user_id", userId}, {"currency_code", "USD"},
-                                {"currency_symbol", "$"}, {"initial_balance", 500.0}, {"type", "cash"},
-                                {"to_be_deleted", false}}));
-    insert(conn, catalog, "wallet_members",
-           QJsonObject{{"wallet_id", walletId}, {"user_id", userId}, {"role", "Owner"}, {"sequence", 0},
-                       {"is_archived", false}, {"is_locked", false}, {"join_at", ColumnValues::nowTimestampTz()}});
+    const qint64 walletId = addWallet(conn, catalog, userId, "Main wallet", 500.0, 0);
     struct Category { const char* title; const char* type; };
     const std::vector<Category> categories{{"Food", "Expense"}, {"Transport", "Expense"}, {"Shopping", "Expense"},
                                            {"Bills", "Expense"},  {"Salary", "Income"},     {"Gifts", "Income"}};
@@ -148,6 +191,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
                            {"type", categories[e.category].type}, {"client_uuid", Crypto::newUuid()},
                            {"created_at", ColumnValues::nowTimestampTz()}, {"version", 1}});
     }
+    addDemoBudgets(conn, catalog, userId, walletId, categoryIds);
     tx.commit();
     db.notifyChanged();
 }

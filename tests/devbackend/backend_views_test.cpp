@@ -116,3 +116,36 @@ TEST_F(BackendViewsTest, ChatRowsShowOnlyTransactionsTheCallerMaySee) {
     EXPECT_EQ(chat[1]["item"].toString(), "groceries");
     EXPECT_EQ(chat[1]["amount"].toDouble(), 30);
 }
+
+TEST_F(BackendViewsTest, BudgetViewsCarryTheCategoryTypeAndEveryWallet) {
+    const qint64 card = insertId("wallet", {{"name", "Card"}, {"currency_code", "EUR"}, {"user_id", alice.id}}, alice);
+    const qint64 food = insertId("category", {{"title", "Food"}, {"type", "Expense"}, {"user_id", alice.id},
+                                              {"wallet_id", wallet}}, alice);
+    const qint64 salary = insertId("category", {{"title", "Salary"}, {"type", "Income"}, {"user_id", alice.id},
+                                                {"wallet_id", wallet}}, alice);
+    // Linked to two wallets; and a goal with no wallet links, shown through its own wallet.
+    const qint64 spending = insertId("budget", {{"title", "Food"}, {"amount", 100}, {"user_id", alice.id},
+                                                {"wallet_id", wallet}}, alice);
+    insertId("budget_category_links", {{"budget_id", spending}, {"category_id", food}}, alice);
+    insertId("budget_wallet_links", {{"budget_id", spending}, {"wallet_id", wallet}}, alice);
+    insertId("budget_wallet_links", {{"budget_id", spending}, {"wallet_id", card}}, alice);
+    const qint64 goal = insertId("budget", {{"title", "Pay"}, {"amount", 900}, {"user_id", alice.id},
+                                            {"wallet_id", card}, {"category_id", salary}}, alice);
+
+    const QJsonArray flat = rows("budget_category_links_flat_view?order=budget_id.asc", alice);
+    ASSERT_EQ(flat.size(), 2);
+    EXPECT_EQ(flat[0]["category_type"].toString(), "Expense");
+    EXPECT_EQ(flat[1]["category_type"].toString(), "Income");
+
+    const QJsonArray multi = rows("budget_multi_wallet_flat_view?order=budget_id.asc,wallet_id.asc", alice);
+    ASSERT_EQ(multi.size(), 3);
+    EXPECT_EQ(multi[0]["wallet_id"].toInteger(), wallet);
+    EXPECT_EQ(multi[1]["wallet_id"].toInteger(), card);
+    EXPECT_EQ(multi[1]["wallet_name"].toString(), "Card");
+    EXPECT_EQ(multi[1]["currency_code"].toString(), "EUR");
+    EXPECT_EQ(multi[1]["category_type"].toString(), "Expense");
+    EXPECT_EQ(multi[2]["budget_id"].toInteger(), goal);
+    EXPECT_EQ(multi[2]["wallet_id"].toInteger(), card);
+    EXPECT_EQ(multi[2]["category_type"].toString(), "Income");
+    EXPECT_EQ(multi[2]["budget_title"].toString(), "Pay");
+}

@@ -1,0 +1,227 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dovra
+
+// The budget list: page links, the wallet scope, one card per budget or income goal,
+// and the add button with its create-budget choice. Behaviour lives in BudgetWidgetState.
+Item {
+    id: page
+    objectName: "budgetPage"
+    property RoutePageEntry routePage
+    readonly property alias pageState: budgets
+    readonly property string language: LocalizationsScope.languageCode
+
+    BudgetWidgetState { id: budgets }
+    Component.onCompleted: budgets.pageShown()
+
+    Rectangle { anchors.fill: parent; color: KivoTheme.primaryBackground }
+    TapHandler { onTapped: page.forceActiveFocus() }
+
+    function statusColor(status) {
+        return status === BudgetWidgetState.Over ? KivoTheme.error
+             : status === BudgetWidgetState.Within ? KivoTheme.success : KivoTheme.primary
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        // The top bar: back and title, or the selection bar.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: !budgets.selectionMode
+            KivoIconButton {
+                objectName: "budgetBackButton"
+                iconName: "chevron_left"
+                action: function () { budgets.goBack() }
+            }
+            KivoText {
+                Layout.fillWidth: true
+                text: CatalogueText.get("66fir0ul", page.language) // Budget
+                textStyle: KivoTheme.titleMedium
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: budgets.selectionMode
+            KivoIconButton {
+                objectName: "budgetSelectionClose"
+                iconName: "close"
+                action: function () { budgets._toggleSelectionMode() }
+            }
+            KivoText {
+                objectName: "budgetSelectionText"
+                Layout.fillWidth: true
+                text: budgets.selectionText
+                textStyle: KivoTheme.titleMedium
+            }
+            KivoIconButton {
+                objectName: "budgetDeleteButton"
+                iconName: "delete"
+                iconColor: KivoTheme.error
+                action: function () { budgets._showDeleteBudgetsDialog() }
+            }
+        }
+
+        // Links to the sibling money pages.
+        ListView {
+            objectName: "budgetPageLinks"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 36
+            orientation: ListView.Horizontal
+            spacing: 8
+            clip: true
+            model: [
+                {key: "66fir0ul", route: ""},          // Budget
+                {key: "0wjeqdqp", route: "Savings"},   // Savings
+                {key: "xxnlsxku", route: "Debt"},      // Debt
+                {key: "lndbrw41", route: "LoanList"},  // Lend/Borrow
+                {key: "52srogqe", route: "Challenge"}  // Challenge
+            ]
+            delegate: Rectangle {
+                required property var modelData
+                readonly property bool current: modelData.route === ""
+                width: linkText.implicitWidth + 24
+                height: 34
+                radius: 17
+                color: current ? KivoTheme.primary : KivoTheme.secondaryBackground
+                border.color: current ? KivoTheme.primary : KivoTheme.alternate
+                KivoText {
+                    id: linkText
+                    anchors.centerIn: parent
+                    text: CatalogueText.get(modelData.key, page.language)
+                    textStyle: KivoTheme.labelMedium
+                    color: parent.current ? "white" : KivoTheme.primaryText
+                }
+                TapHandler {
+                    enabled: !parent.current
+                    onTapped: budgets.openPageLink(parent.modelData.route)
+                }
+            }
+        }
+
+        // The wallet scope.
+        RowLayout {
+            Layout.fillWidth: true
+            Rectangle {
+                objectName: "budgetWalletChip"
+                visible: !budgets.showAll
+                implicitWidth: walletChipRow.implicitWidth + 20
+                implicitHeight: 34
+                radius: 17
+                color: KivoTheme.secondaryBackground
+                border.color: KivoTheme.alternate
+                Row {
+                    id: walletChipRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    KivoIcon { name: "account_balance_wallet"; size: 18; color: KivoTheme.primaryText }
+                    KivoText {
+                        text: budgets.walletChipText
+                        textStyle: KivoTheme.labelMedium
+                        elide: Text.ElideRight
+                        width: Math.min(implicitWidth, 160)
+                    }
+                    KivoIcon {
+                        visible: budgets.walletsLoaded
+                        name: "arrow_drop_down"
+                        size: 18
+                        color: KivoTheme.primaryText
+                    }
+                }
+                TapHandler { onTapped: budgets.openWalletSheet() }
+            }
+            Item { Layout.fillWidth: true }
+            KivoText {
+                text: CatalogueText.get("0ar14l91", page.language) // Show all wallet
+                textStyle: KivoTheme.labelMedium
+            }
+            Switch {
+                objectName: "budgetShowAllSwitch"
+                checked: budgets.showAll
+                onToggled: budgets.setShowAll(checked)
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            BackendQueryLoadingWidget {
+                anchors.centerIn: parent
+                visible: budgets.loading && budgets.cards.length === 0 && budgets.online && !budgets.failed
+            }
+            OfflineFeatureMessageWidget {
+                objectName: "budgetOffline"
+                anchors.fill: parent
+                visible: budgets.cards.length === 0 && (budgets.failed || (budgets.loading && !budgets.online))
+                onBackRequested: budgets.goBack()
+            }
+            EmptyStatsWidget {
+                objectName: "budgetEmpty"
+                anchors.centerIn: parent
+                width: parent.width
+                visible: !budgets.loading && !budgets.failed && budgets.cards.length === 0
+                title: CatalogueText.get("y3zx6o6r", page.language) // There is currently no budget created.
+                message: CatalogueText.get("h7cayiu5", page.language) // Start adding your budget now!
+            }
+
+            ListView {
+                id: cardList
+                objectName: "budgetCards"
+                anchors.fill: parent
+                visible: budgets.cards.length > 0
+                clip: true
+                spacing: 16
+                footer: Item { height: 60 }
+                model: budgets.cards
+                // Pulling past the top reloads.
+                onDragEnded: if (contentY < -70) budgets.reload()
+                delegate: BudgetListCard {
+                    required property var modelData
+                    required property int index
+                    width: cardList.width
+                    card: modelData
+                    statusColor: page.statusColor(modelData.status)
+                    language: page.language
+                    onTapped: budgets.tapCard(index)
+                    onLongPressed: budgets._onLongPress(modelData.budgetId)
+                    onEditRequested: budgets.editCard(index)
+                }
+            }
+        }
+    }
+
+    CheckInternetWidget {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !budgets.online && !budgets.loading
+        messageKey: "featoff1" // This feature isn't available offline.
+    }
+
+    FFButtonWidget {
+        id: addButton
+        objectName: "budgetAddButton"
+        visible: budgets.walletsLoaded
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        text: CatalogueText.get("4fu8args", page.language) // Add budget
+        iconName: "add"
+        iconColor: "white"
+        options.width: 150
+        options.height: 48
+        options.borderRadius: 24
+        action: function () { createOption.open() }
+    }
+
+    CreateBudgetOptionWidget {
+        id: createOption
+        x: addButton.x + addButton.width / 2 - width / 2
+        y: addButton.y - height - 8
+        onChosen: (choice) => budgets.createBudgetChosen(choice)
+    }
+}

@@ -1,0 +1,461 @@
+#include "app_pages/budget/budget/budget_widget_state.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+#include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
+#include "component/budget_progress/budget_progress_data.h"
+#include "component/budget_progress/budget_spent_ratio.h"
+#include "kivo/custom_functions/amount_text.h"
+#include "kivo/custom_functions/date_time_format.h"
+#include "kivo/internationalization/localizations_scope.h"
+#include "kivo/nav/app_router.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/nav/serialization_util.h"
+#include "kivo/nav/transition_info.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/util/async.h"
+#include "kivo/util/clock.h"
+#include "kivo/util/log.h"
+#include "kivo/widgets/haptic_feedback.h"
+#include "l10n/app_strings.h"
+#include "l10n/auth_strings.h"
+#include "l10n/budget_strings.h"
+#include "platform/analytics/log_firebase_event.h"
+#include "repositories/budget_repository.h"
+#include "repositories/category_repository.h"
+#include "repositories/repository_registry.h"
+#include "repositories/wallet_repository.h"
+#include "services/currency/exchange_rate_service.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("[Budget]");
+
+BudgetWidgetState::WalletSheet& walletSheet() {
+    static BudgetWidgetState::WalletSheet sheet;
+    return sheet;
+}
+
+template <typename Value>
+QList<Value> distinct(const QList<Value>& values) {
+    QList<Value> out;
+    QSet<Value> seen;
+    for (const Value& v : values) {
+        if (!seen.contains(v)) {
+            seen.insert(v);
+            out.append(v);
+        }
+    }
+    return out;
+}
+
+QString amountText(double amount, const QString& symbol) {
+    const AmountFormatStruct& f = FFAppState::instance().amountFormat();
+    return formatAmount(amount, f.shortForm(), symbol.isEmpty() ? QStringLiteral("$") : symbol, f.dotSeparator(),
+                        f.currencyAfter());
+}
+
+QList<BudgetCategoryLinksFlatViewRow> asLinkRows(const QList<BudgetMultiWalletFlatViewRow>& rows) {
+    QList<BudgetCategoryLinksFlatViewRow> out;
+    out.reserve(rows.size());
+    for (const auto& row : rows) out.append(BudgetCategoryLinksFlatViewRow(row.data()));
+    return out;
+}
+
+std::optional<double> convertAmount(const QString& from, const QString& to, double amount) {
+    return ExchangeRateService::instance().convert(from, to, amount);
+}
+
+}  // namespace
+
+void BudgetWidgetState::installWalletSheet(WalletSheet sheet) { walletSheet() = std::move(sheet); }
+
+BudgetWidgetState::BudgetWidgetState(QObject* parent) : QObject(parent) {
+    connect(&FFAppState::instance(), &FFAppState::changed, this, [this] {
+        rebuildCards();
+        emit scopeChanged();
+    });
+    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
+        rebuildCards();
+        emit selectionChanged();
+        emit scopeChanged();
+    });
+}
+
+BudgetWidgetState::~BudgetWidgetState() { disposeConnectivityListener(); }
+
+double BudgetWidgetState::_budgetSpentRatio(double spent, double budget) { return budgetSpentRatio(spent, budget); }
+
+void BudgetWidgetState::pageShown() {
+    if (shown_) return;
+    shown_ = true;
+    initConnectivityListener([this] { emit loadingChanged(); });
+    _resetToSingleWalletScope();
+    logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("Budget")}});
+    showAll_ = FFAppState::instance().budgetShowAll();
+    emit scopeChanged();
+    reload();
+    QTimer::singleShot(0, this, [this] { startTask(loadOpeningLists(), kTag); });
+}
+
+void BudgetWidgetState::_resetToSingleWalletScope() {
+    FFAppState& state = FFAppState::instance();
+    if (!state.multipleWalletMode()) return;
+    std::optional<qint64> id;
+    if (state.currentWallet().id() != 0) {
+        id = state.currentWallet().id();
+    } else if (!state.currentWalletIdList().isEmpty()) {
+        id = state.currentWalletIdList().first();
+    }
+    state.setMultipleWalletMode(false);
+    if (id) {
+        state.setCurrentWalletIdList({*id});
+        state.setCurrentWalletNameList({state.currentWallet().name()});
+    }
+}
+
+QCoro::Task<void> BudgetWidgetState::loadOpeningLists() {
+    QPointer<BudgetWidgetState> self(this);
+    auto categories = loadCategories();
+    try {
+        QList<WalletWithMembersRow> wallets =
+            co_await RepositoryRegistry::instance().wallet().queryActiveWallets(signedInUserId());
+        if (self) wallets_ = std::move(wallets);
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("wallets failed: ") + QString::fromUtf8(e.what()));
+    }
+    co_await std::move(categories);
+    if (self) emit scopeChanged();
+}
+
+QCoro::Task<void> BudgetWidgetState::loadCategories() {
+    QPointer<BudgetWidgetState> self(this);
+    const qint64 walletId = FFAppState::instance().currentWallet().id();
+    try {
+        QList<CategoryRow> rows =
+            co_await RepositoryRegistry::instance().category().queryForWallet(walletId, QStringLiteral("Expense"));
+        if (self) categories_ = std::move(rows);
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("categories failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void BudgetWidgetState::reload() { startTask(_loadBudgetData(), kTag); }
+
+QCoro::Task<void> BudgetWidgetState::_loadBudgetData() {
+    QPointer<BudgetWidgetState> self(this);
+    const int load = ++latestLoad_;
+    loading_ = true;
+    emit loadingChanged();
+    FFAppState& state = FFAppState::instance();
+    BudgetRepository::WalletIds walletFilter;
+    if (state.budgetShowAll()) {
+        if (wallets_) {
+            QList<qint64> ids;
+            for (const auto& wallet : *wallets_) {
+                if (const auto id = wallet.id()) ids.append(*id);
+            }
+            walletFilter = ids;
+        }
+    } else {
+        walletFilter = state.currentWalletIdList();
+    }
+    const QString userId = signedInUserId();
+    BudgetRepository& budgets = RepositoryRegistry::instance().budget();
+    try {
+        QList<BudgetMultiWalletFlatViewRow> inScope = co_await budgets.queryBudgetRows(userId, walletFilter);
+        QList<BudgetMultiWalletFlatViewRow> rows;
+        QList<InputViewRow> transactions;
+        if (!inScope.isEmpty()) {
+            QList<qint64> budgetIds;
+            for (const auto& row : inScope) budgetIds.append(row.budgetId().value_or(0));
+            rows = co_await budgets.queryBudgetRowsByIds(userId, distinct(budgetIds));
+            QList<qint64> categoryIds, walletIds;
+            for (const auto& row : rows) {
+                if (const auto id = row.categoryId()) categoryIds.append(*id);
+                if (const auto id = row.walletId()) walletIds.append(*id);
+            }
+            // From the earliest start of the budgets' current periods, that day included.
+            const auto periods = getBudgetMultiCatInputData(asLinkRows(rows), std::nullopt, Clock::instance().now());
+            std::optional<QDateTime> earliest;
+            for (const auto& record : periods.value_or(QList<BudgetMultiCatInputStruct>())) {
+                if (const auto start = record.startDate(); start && (!earliest || *start < *earliest)) earliest = start;
+            }
+            if (earliest && !categoryIds.isEmpty()) {
+                transactions = co_await budgets.queryTransactionsSince(*earliest, distinct(categoryIds),
+                                                                       distinct(walletIds));
+            }
+        }
+        // Only the latest load is shown, and nothing once the page has closed.
+        if (!self || load != latestLoad_) co_return;
+        budgetRows_ = std::move(rows);
+        transactions_ = std::move(transactions);
+        failed_ = false;
+    } catch (const std::exception& e) {
+        if (!self || load != latestLoad_) co_return;
+        logLine(kTag, QStringLiteral("load failed: ") + QString::fromUtf8(e.what()));
+        failed_ = true;
+    }
+    loading_ = false;
+    rebuildCards();
+    emit loadingChanged();
+}
+
+void BudgetWidgetState::rebuildCards() {
+    if (budgetRows_) {
+        records_ = getBudgetMultiCatInputData(asLinkRows(*budgetRows_), transactions_, Clock::instance().now(),
+                                              convertAmount)
+                       .value_or(QList<BudgetMultiCatInputStruct>());
+    }
+    std::stable_sort(records_.begin(), records_.end(), [](const auto& a, const auto& b) {
+        return a.createdAt().value_or(QDateTime()) > b.createdAt().value_or(QDateTime());
+    });
+    cards_.clear();
+    for (const auto& record : records_) cards_.append(cardOf(record));
+    emit listChanged();
+}
+
+QVariantMap BudgetWidgetState::cardOf(const BudgetMultiCatInputStruct& r) const {
+    const FFLocalizations l = FFLocalizations::of();
+    const FFAppState& state = FFAppState::instance();
+    const QString firstType = r.categoriesData().isEmpty() ? QString() : r.categoriesData().first().type();
+    const CardKind kind = firstType == u"Expense"  ? CardKind::Budget
+                          : firstType == u"Income" ? CardKind::IncomeGoal
+                                                   : CardKind::Neither;
+    const bool over = r.inputSum() > r.budgetAmount();
+    const CardStatus status = kind != CardKind::Budget ? CardStatus::Neutral : over ? CardStatus::Over : CardStatus::Within;
+    const QString symbol = r.currencySymbol();
+    const QString difference = amountText(std::abs(r.budgetAmount() - r.inputSum()), symbol);
+    const QString amount = amountText(r.budgetAmount(), symbol);
+    // The sentence around the coloured difference, by the catalogue's pieces.
+    QString before, after;
+    switch (kind) {
+    case CardKind::Budget:
+        after = over ? l.getText(QStringLiteral("6zqvuo8j")) + amount + l.getText(QStringLiteral("4jmmsiab"))  // " exceeded budget of "
+                     : l.getText(QStringLiteral("y4ntyzxl")) + amount + l.getText(QStringLiteral("lvcan09s"));  // " remaining from budget of "
+        break;
+    case CardKind::IncomeGoal:
+        if (over) {
+            after = l.getText(QStringLiteral("ber7khp8")) + amount + l.getText(QStringLiteral("2dwr1bgl"));  // exceeded goal of
+        } else {
+            before = l.getText(QStringLiteral("vjs5g2hn"));  // " "
+            after = l.getText(QStringLiteral("6u6b8blt")) + amount + l.getText(QStringLiteral("wyhjtxpc"));  // " more to reach goal of "
+        }
+        break;
+    case CardKind::Neither: break;
+    }
+    const double ratio = _budgetSpentRatio(r.inputSum(), r.budgetAmount());
+    const QString recurrence = r.budgetRecurrence();
+    const QString& language = l.languageCode();
+    QString pattern;
+    if (recurrence == u"monthly" || recurrence.isEmpty()) pattern = QStringLiteral("yMMMd");
+    else if (recurrence == u"daily" || recurrence == u"weekly" || recurrence == u"biweekly") pattern = QStringLiteral("MMMEd");
+    QVariantList categories;
+    for (const auto& c : r.categoriesData()) {
+        categories.append(QVariantMap{{QStringLiteral("title"), c.title().isEmpty() ? QStringLiteral("title") : c.title()},
+                                      {QStringLiteral("iconUrl"), c.iconImageUrl.held() ? *c.iconImageUrl.held() : QVariant()}});
+    }
+    const bool showWallet = state.budgetShowAll() || state.multipleWalletMode();
+    return {
+        {QStringLiteral("budgetId"), r.budgetId()},
+        {QStringLiteral("title"), r.budgetTitle().isEmpty() ? QStringLiteral("title") : r.budgetTitle()},
+        {QStringLiteral("kind"), int(kind)},
+        {QStringLiteral("status"), int(status)},
+        {QStringLiteral("selected"), selected_.contains(r.budgetId())},
+        {QStringLiteral("walletLine"), showWallet ? (r.walletName().isEmpty() ? AppStrings::walletName(l) : r.walletName())
+                                                  : QString()},
+        {QStringLiteral("categories"), categories},
+        {QStringLiteral("hasSentence"), kind != CardKind::Neither},
+        // Escaped: the view sets them as styled text around the coloured difference.
+        {QStringLiteral("sentenceBefore"), before.toHtmlEscaped()},
+        {QStringLiteral("difference"), difference.toHtmlEscaped()},
+        {QStringLiteral("sentenceAfter"), after.toHtmlEscaped()},
+        {QStringLiteral("ratio"), std::clamp(ratio, 0.0, 1.0)},
+        {QStringLiteral("percentText"), budgetPercentText(ratio)},
+        {QStringLiteral("startText"), pattern.isEmpty() ? QString() : dateTimeFormat(pattern, r.startDate(), language)},
+        {QStringLiteral("showsEnd"), recurrence != u"daily"},
+        {QStringLiteral("endText"), pattern.isEmpty() ? QString() : dateTimeFormat(pattern, r.endDate(), language)},
+    };
+}
+
+QString BudgetWidgetState::selectionText() const {
+    return QString::number(selected_.size()) + u' ' + BudgetStrings::selected();
+}
+
+QString BudgetWidgetState::walletChipText() const {
+    const FFAppState& state = FFAppState::instance();
+    if (state.multipleWalletMode()) {
+        return QString::number(state.currentWalletIdList().size()) + u' ' +
+               FFLocalizations::of().getText(QStringLiteral("4mmrxzbc"));  // "Wallet"
+    }
+    const QString name = state.currentWallet().name();
+    return name.isEmpty() ? AppStrings::wallet() : name;
+}
+
+void BudgetWidgetState::_onLongPress(qint64 budgetId) {
+    if (budgetId == 0 || selectionMode_) return;
+    HapticFeedback::instance().mediumImpact();
+    selectionMode_ = true;
+    selected_ = {budgetId};
+    rebuildCards();
+    emit selectionChanged();
+}
+
+void BudgetWidgetState::_toggleSelection(qint64 budgetId) {
+    if (budgetId == 0) return;
+    if (selected_.contains(budgetId)) {
+        selected_.removeAll(budgetId);
+        if (selected_.isEmpty()) selectionMode_ = false;
+    } else {
+        selected_.append(budgetId);
+    }
+    rebuildCards();
+    emit selectionChanged();
+}
+
+void BudgetWidgetState::_toggleSelectionMode() {
+    selectionMode_ = false;
+    selected_.clear();
+    rebuildCards();
+    emit selectionChanged();
+}
+
+void BudgetWidgetState::tapCard(int index) {
+    if (index < 0 || index >= records_.size()) return;
+    const BudgetMultiCatInputStruct& record = records_[index];
+    if (selectionMode_) {
+        _toggleSelection(record.budgetId());
+        return;
+    }
+    FFAppState& state = FFAppState::instance();
+    if (record.startDate()) state.setBudgetPeriodStart(*record.startDate());
+    if (record.endDate()) state.setBudgetPeriodEnd(*record.endDate());
+    if (AppRouter* router = appNavigatorKey().currentRouter()) {
+        router->pushNamed(QStringLiteral("BudgetTransaction"),
+                          withoutNulls({{QStringLiteral("budgetInputList"), record.serialize()}}));
+    }
+}
+
+void BudgetWidgetState::pushAndReloadOnReturn(const QString& route, const QList<std::pair<QString, QString>>& query,
+                                              bool slideUp) {
+    AppRouter* router = appNavigatorKey().currentRouter();
+    if (!router) return;
+    if (returnDepth_ < 0) {
+        returnDepth_ = int(router->stack().size());
+        QPointer<BudgetWidgetState> self(this);
+        connect(router, &AppRouter::stackChanged, this, [self, router] {
+            if (!self || self->returnDepth_ < 0 || int(router->stack().size()) > self->returnDepth_) return;
+            self->returnDepth_ = -1;
+            disconnect(router, &AppRouter::stackChanged, self, nullptr);
+            self->reload();
+        });
+    }
+    QVariantMap extra;
+    if (slideUp) {
+        extra.insert(kTransitionInfoKey,
+                     QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::BottomToTop, 300)));
+    }
+    router->pushNamed(route, query, extra);
+}
+
+void BudgetWidgetState::editCard(int index) {
+    if (index < 0 || index >= records_.size()) return;
+    pushAndReloadOnReturn(QStringLiteral("EditBudget"),
+                          withoutNulls({{QStringLiteral("selectedBudget"), records_[index].serialize()},
+                                        {QStringLiteral("walletList"),
+                                         serializeParamList(wallets_, ParamType::SupabaseRow)}}),
+                          false);
+}
+
+void BudgetWidgetState::createBudgetChosen(const QString& choice) {
+    if (choice == u"manual") {
+        pushAndReloadOnReturn(QStringLiteral("CreateBudget"),
+                              withoutNulls({{QStringLiteral("walletList"),
+                                             serializeParamList(wallets_, ParamType::SupabaseRow)}}),
+                              true);
+    } else if (choice == u"ai") {
+        pushAndReloadOnReturn(QStringLiteral("BudgetwithAIEntry"), {}, true);
+    }
+}
+
+void BudgetWidgetState::openPageLink(const QString& route) {
+    AppRouter* router = appNavigatorKey().currentRouter();
+    if (!router) return;
+    if (router->canPop()) router->pop();
+    router->pushNamed(route, {},
+                      {{kTransitionInfoKey,
+                        QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::RightToLeft, 300))}});
+}
+
+void BudgetWidgetState::goBack() {
+    if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
+}
+
+void BudgetWidgetState::setShowAll(bool on) {
+    showAll_ = on;
+    FFAppState::instance().setBudgetShowAll(on);
+    emit scopeChanged();
+    rebuildCards();
+    reload();
+}
+
+void BudgetWidgetState::openWalletSheet() {
+    if (!walletsLoaded()) return;
+    if (!walletSheet()) {
+        logLine(kTag, QStringLiteral("no wallet selection sheet installed"));
+        return;
+    }
+    QPointer<BudgetWidgetState> self(this);
+    std::function<QCoro::Task<void>()> onChange = [self]() -> QCoro::Task<void> {
+        if (self) co_await self->_reloadForWalletChange();
+    };
+    auto sheet = [self, wallets = *wallets_, onChange]() -> QCoro::Task<void> {
+        co_await walletSheet()(wallets, onChange);
+        if (self) {
+            self->rebuildCards();
+            emit self->scopeChanged();
+        }
+    };
+    startTask(sheet(), kTag);
+}
+
+QCoro::Task<void> BudgetWidgetState::_reloadForWalletChange() {
+    QPointer<BudgetWidgetState> self(this);
+    co_await loadCategories();
+    if (!self) co_return;
+    emit scopeChanged();
+    co_await _loadBudgetData();
+}
+
+void BudgetWidgetState::_showDeleteBudgetsDialog() {
+    startTask(deleteBudgets(selected_), kTag);
+}
+
+QCoro::Task<void> BudgetWidgetState::deleteBudgets(QList<qint64> ids) {
+    QPointer<BudgetWidgetState> self(this);
+    const int n = int(ids.size());
+    ConfirmDialogOptions options;
+    options.message = BudgetStrings::deleteBudgetsText(n);
+    options.cancelText = BudgetStrings::deleteBudgetsCancel();
+    options.destructive = true;
+    const bool confirmed =
+        co_await showAppConfirmDialog(BudgetStrings::deleteBudgetsConfirm(), BudgetStrings::deleteBudgetsTitle(n),
+                                      std::move(options));
+    if (!confirmed || ids.isEmpty()) co_return;
+    try {
+        co_await RepositoryRegistry::instance().budget().deleteBudgets(ids);
+    } catch (const std::exception& e) {
+        // The selection stays as it was, so the user can try again.
+        logLine(kTag, QStringLiteral("delete failed: ") + QString::fromUtf8(e.what()));
+        showAppSnackBar(AuthStrings::somethingWentWrong());
+        co_return;
+    }
+    if (!self) co_return;
+    self->_toggleSelectionMode();
+    co_await self->_loadBudgetData();
+}

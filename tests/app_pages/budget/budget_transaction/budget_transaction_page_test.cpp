@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app_pages/budget/budget_transaction/budget_transaction_widget_state.h"
+#include "budget_fixture.h"
+
+// A budget card of the list opens the budget's transactions for the card's period;
+// the arrows step whole months from the budget's anchor.
+class BudgetTransactionPageTest : public BudgetPageTest {
+protected:
+    static constexpr const char* kTransactionsUrl =
+        "qrc:/qt/qml/Dovra/app_pages/budget/budget_transaction/BudgetTransactionWidget.qml";
+
+    // Opens the list, taps the budget's card and loads the page the router opened.
+    BudgetTransactionWidgetState* openFromList(qint64 budgetId) {
+        BudgetWidgetState* list = open();
+        const auto& records = list->records();
+        const auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.budgetId() == budgetId; });
+        list->tapCard(int(it - records.begin()));
+        EXPECT_EQ(router->top()->routeName(), "BudgetTransaction");
+        const QVariantMap properties = router->top()->pageProperties();
+        transactions = std::make_unique<QmlTestHelper>();
+        EXPECT_TRUE(transactions->load(kTransactionsUrl, properties)) << transactions->errors().toStdString();
+        auto* state = transactions->root()->property("pageState").value<BudgetTransactionWidgetState*>();
+        EXPECT_TRUE(waitUntil([&] { return state->hasAnswer(); }));
+        return state;
+    }
+    QStringList items(BudgetTransactionWidgetState* s) {
+        QStringList out;
+        for (const auto& e : s->rows()) out.append(e.item);
+        return out;
+    }
+    bool answered(BudgetTransactionWidgetState* s, const QStringList& expected) {
+        return waitUntil([&] { return items(s) == expected; });
+    }
+
+    std::unique_ptr<QmlTestHelper> transactions;
+};
+
+TEST_F(BudgetTransactionPageTest, StepsPeriodsAndOpensARow) {
+    BudgetTransactionWidgetState* s = openFromList(groceries);
+    ASSERT_TRUE(answered(s, {"Deli", "Market"})) << "both wallets, newest first";
+    EXPECT_EQ(s->periodText(), "May 1, 2025 - May 31, 2025");
+    EXPECT_EQ(s->spentText(), "$150");
+    EXPECT_EQ(s->budgetText(), "$100");
+    EXPECT_EQ(s->percentText(), "150%");
+    EXPECT_TRUE(s->over());
+    transactions->settle(600);
+    ASSERT_TRUE(transactions->saveScreenshot(testScreenshotPath("budget/transactions_en.png")));
+
+    s->previousPeriod();
+    ASSERT_TRUE(answered(s, {"April market"}));
+    EXPECT_EQ(s->periodText(), "Apr 1, 2025 - Apr 30, 2025");
+    s->nextPeriod();
+    s->nextPeriod();
+    ASSERT_TRUE(answered(s, {}));
+    EXPECT_EQ(s->periodText(), "Jun 1, 2025 - Jun 30, 2025");
+    EXPECT_EQ(s->percentText(), "0%");
+    EXPECT_FALSE(s->over());
+
+    s->previousPeriod();
+    ASSERT_TRUE(answered(s, {"Deli", "Market"}));
+    LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("fr")));
+    transactions->settle(600);
+    ASSERT_TRUE(transactions->saveScreenshot(testScreenshotPath("budget/transactions_fr.png")));
+
+    ASSERT_TRUE(waitUntil([&] {
+        s->tapRow(0);
+        return router->top()->routeName() == "EditTransaction";
+    }));
+}
