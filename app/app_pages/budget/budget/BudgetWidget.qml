@@ -33,7 +33,7 @@ Item {
             Layout.fillWidth: true
             visible: !budgets.selectionMode
             KivoIconButton {
-                objectName: "budgetBackButton"
+                objectName: "backButton"
                 iconName: "chevron_left"
                 action: function () { budgets.goBack() }
             }

@@ -58,7 +58,7 @@ Item {
                 elide: Text.ElideRight
             }
             KivoIconButton {
-                objectName: "budgetTransactionClose"
+                objectName: "closeButton"
                 iconName: "close"
                 action: function () { budgetPage.goBack() }
             }
