@@ -10,6 +10,7 @@
 #include "app_pages/home/home_page/streak_expiry.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
+#include "component/wallet_selection/prune_unavailable_selected_wallets.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/app_router.h"

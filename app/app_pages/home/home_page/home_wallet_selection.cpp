@@ -42,15 +42,6 @@ void keepOnlyCurrentWallet() {
     }
 }
 
-void pruneUnavailableSelectedWallets(const QList<qint64>& available) {
-    FFAppState& state = FFAppState::instance();
-    if (!state.multipleWalletMode() || !available.contains(state.currentWalletId())) return;
-    QList<qint64> kept;
-    for (qint64 id : state.currentWalletIdList())
-        if (available.contains(id)) kept.append(id);
-    if (kept.size() != state.currentWalletIdList().size()) state.setCurrentWalletIdList(kept);
-}
-
 bool selectionStillValid(const QList<qint64>& available) {
     const FFAppState& state = FFAppState::instance();
     return !state.currency().code().isEmpty() && !state.currentWalletIdList().isEmpty() &&

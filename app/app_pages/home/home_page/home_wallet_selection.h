@@ -13,10 +13,6 @@ void makeCurrentWallet(const WalletWithMembersRow& row);
 // Only the current wallet stays selected (none when it is unset).
 void keepOnlyCurrentWallet();
 
-// In multiple-wallet mode, while the current wallet is still available, selected ids
-// that are no longer available leave the selection (written only when one left).
-void pruneUnavailableSelectedWallets(const QList<qint64>& available);
-
 // Whether the selection may stay as it is: a main currency, a selection, a current
 // wallet, and every selected wallet still available.
 bool selectionStillValid(const QList<qint64>& available);
