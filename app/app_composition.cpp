@@ -5,6 +5,7 @@
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
 #include "component/backend_query_loading/loading_animation.h"
+#include "component/category_icon/icon_precache_service.h"
 #include "component/comma_text_field/comma_text_field_state.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/remote_config/remote_config_util.h"
@@ -12,6 +13,7 @@
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
 #include "services/powersync/power_sync_service.h"
+#include "startup/feature_hooks.h"
 
 namespace {
 
@@ -69,5 +71,6 @@ RootServices appRootServices() {
 void installAppWiring() {
     DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
     CommaTextFieldState::setGlobalAmountSink([](const QString& text) { FFAppState::instance().setAmountText(text); });
+    FeatureHooks::instance().precacheCategoryIcons = &IconPrecacheService::precacheCategoryIcons;
     LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
 }

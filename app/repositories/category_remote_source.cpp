@@ -24,6 +24,13 @@ QCoro::Task<QList<CategoryViewRow>> CategoryRemoteSource::queryViewByIds(QList<q
     co_return co_await CategoryViewTable().queryRows(std::move(apply));
 }
 
+QCoro::Task<QList<CategoryViewRow>> CategoryRemoteSource::queryViewForWallet(qint64 walletId) {
+    SupabaseTable<CategoryViewRow>::ApplyQuery apply = [walletId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("wallet_id"), walletId);
+    };
+    co_return co_await CategoryViewTable().queryRows(std::move(apply));
+}
+
 QCoro::Task<QList<CategoryRow>> CategoryRemoteSource::queryRows(ApplyQuery filter) {
     co_return co_await CategoryTable().queryRows(std::move(filter));
 }

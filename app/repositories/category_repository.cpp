@@ -63,6 +63,15 @@ QCoro::Task<QList<CategoryRow>> CategoryRepository::queryRows(ApplyQuery filter)
     co_return co_await sources_.remote().queryRows(std::move(filter));
 }
 
+QCoro::Task<QList<CategoryViewRow>> CategoryRepository::queryViewForWallet(qint64 walletId) {
+    co_return co_await sources_.remote().queryViewForWallet(walletId);
+}
+
+QCoro::Task<bool> CategoryRepository::isWalletOwner(qint64 walletId, QString userId) {
+    if (walletId <= 0 || userId.isEmpty()) co_return false;
+    co_return co_await sources_.remote().isWalletOwnedBy(walletId, userId);
+}
+
 QCoro::Task<CategoryRow> CategoryRepository::insertOnlineMirrored(QJsonObject data) {
     const CategoryRow row = co_await sources_.remote().insert(data);
     std::function<QCoro::Task<void>(CategoryLocalSource&)> copy = [row](CategoryLocalSource& l) { return l.insertCopy(row); };

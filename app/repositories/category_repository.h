@@ -39,6 +39,15 @@ public:
     QCoro::Task<QList<CategoryRow>> queryForWallet(qint64 walletId, QString type);
     QCoro::Task<QList<CategoryViewRow>> queryViewByIds(QList<qint64> ids);
     QCoro::Task<QList<CategoryRow>> queryRows(ApplyQuery filter);
+    // The wallet's categories as the category pages list them, always from the backend
+    // (categories are managed online).
+    QCoro::Task<QList<CategoryViewRow>> queryViewForWallet(qint64 walletId);
+    // Whether the user owns the wallet (and so may edit its categories); asks the
+    // backend, and throws when it cannot be reached.
+    QCoro::Task<bool> isWalletOwner(qint64 walletId, QString userId);
+
+    // One tick at once, then one after every category write of the app's repositories.
+    Stream<int> writes() const { return sources_.writes(); }
 
     QCoro::Task<CategoryRow> insertOnlineMirrored(QJsonObject data);
     QCoro::Task<void> updateOnlineMirrored(qint64 id, QJsonObject data);

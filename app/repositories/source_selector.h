@@ -57,6 +57,8 @@ public:
 
     // Tells the table's backend watches that the repository wrote to it.
     void wrote() const { context_.changes->wrote(context_.table); }
+    // One tick at once, then one after every write of the repositories to the table.
+    Stream<int> writes() const { return context_.changes->ticks(context_.table); }
 
 private:
     std::unique_ptr<Local> makeLocal() {

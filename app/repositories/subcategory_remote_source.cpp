@@ -26,6 +26,13 @@ QCoro::Task<QList<SubcategoryRow>> SubcategoryRemoteSource::queryForCategoryIds(
     co_return co_await SubcategoryTable().queryRows(std::move(apply));
 }
 
+QCoro::Task<QList<SubcategoryViewRow>> SubcategoryRemoteSource::queryViewForCategory(qint64 categoryId) {
+    SupabaseTable<SubcategoryViewRow>::ApplyQuery apply = [categoryId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("category_id"), categoryId).order(QStringLiteral("subcategory_created_at"), true);
+    };
+    co_return co_await SubcategoryViewTable().queryRows(std::move(apply));
+}
+
 QCoro::Task<SubcategoryRow> SubcategoryRemoteSource::insert(QJsonObject data) {
     co_return co_await SubcategoryTable().insert(data);
 }

@@ -25,6 +25,10 @@ QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForCategoryIds(QL
     co_return co_await sources_.current().queryForCategoryIds(categoryIds);
 }
 
+QCoro::Task<QList<SubcategoryViewRow>> SubcategoryRepository::queryViewForCategory(qint64 categoryId) {
+    co_return co_await sources_.remote().queryViewForCategory(categoryId);
+}
+
 QCoro::Task<SubcategoryRow> SubcategoryRepository::insertOnlineMirrored(QJsonObject data) {
     const SubcategoryRow row = co_await sources_.remote().insert(data);
     std::function<QCoro::Task<void>(SubcategoryLocalSource&)> copy = [row](SubcategoryLocalSource& l) {

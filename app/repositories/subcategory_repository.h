@@ -29,6 +29,10 @@ public:
     // back to queryForUser after a time limit).
     QCoro::Task<QList<SubcategoryRow>> queryForUserOnline(QString userId);
 
+    // The category with its subcategories as the detail page lists them, always from
+    // the backend: one row per subcategory, or one row without subcategory_id.
+    QCoro::Task<QList<SubcategoryViewRow>> queryViewForCategory(qint64 categoryId);
+
     QCoro::Task<SubcategoryRow> insertOnlineMirrored(QJsonObject data);
     QCoro::Task<void> updateOnlineMirrored(qint64 id, QJsonObject data);
     QCoro::Task<void> deleteOnlineMirrored(qint64 id);

@@ -3,6 +3,7 @@
 #include "app_pages/route_placeholder/route_placeholder.h"
 #include "backend/schema/structs/budget_multi_cat_input_struct.h"
 #include "backend/schema/structs/category_data_struct.h"
+#include "backend/supabase/database/tables/category_view.h"
 #include "backend/supabase/database/tables/chat_history_with_input_view.h"
 #include "backend/supabase/database/tables/input_view.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
@@ -130,6 +131,23 @@ FFRoute budgetTransactionRoute() {
     return route;
 }
 
+// The category detail page gets its category as the row's column map (empty when
+// absent or unreadable: the page then goes back).
+FFRoute categoryDetailRoute() {
+    FFRoute route{u"CategoryDetail"_s, u"categoryDetail"_s, true, {row(u"category"_s, u"CategoryViewRow"_s)}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        std::optional<CategoryViewRow> category;
+        try {
+            category = p.getParam<CategoryViewRow>(u"category"_s, ParamType::SupabaseRow);
+        } catch (const std::exception&) {
+            category.reset();
+        }
+        return PageSpec{u"qrc:/qt/qml/Dovra/app_pages/category/category_detail/CategoryDetailWidget.qml"_s,
+                        {{u"category"_s, category ? category->data().toVariantMap() : QVariantMap()}}};
+    };
+    return route;
+}
+
 }  // namespace
 
 PageSpec navBarPage(const QString& initialPage) {
@@ -176,10 +194,10 @@ QList<FFRoute> routeTable() {
         pageRoute(u"HomepageConfiguration"_s, u"homepageConfiguration"_s, true, {}),
 
         // Categories
-        pageRoute(u"Category"_s, u"category"_s, true, {}),
+        qmlPageRoute(u"Category"_s, u"category"_s, true, u"qrc:/qt/qml/Dovra/app_pages/category/category/CategoryWidget.qml"_s),
         pageRoute(u"CategoryTransaction"_s, u"categoryTransaction"_s, true, {
             rowList(u"category"_s, u"CategoryViewRow"_s)}),
-        pageRoute(u"CategoryDetail"_s, u"categoryDetail"_s, true, {row(u"category"_s, u"CategoryViewRow"_s)}),
+        categoryDetailRoute(),
         pageRoute(u"SubcategoryTransaction"_s, u"subcategoryTransaction"_s, true, {
             record(u"subcategory"_s, u"SubcategoryDataStruct"_s)}),
 

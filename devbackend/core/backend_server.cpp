@@ -453,7 +453,8 @@ BackendServer::~BackendServer() = default;
 QString BackendServer::anonKey() const { return impl_->tokens.anonKey(); }
 
 void BackendServer::seedDemo() {
-    DemoSeed::addDemoUser(impl_->db, impl_->catalog, impl_->auth, impl_->storage, impl_->settings.demoPassword);
+    DemoSeed::addDemoUser(impl_->db, impl_->catalog, impl_->auth, impl_->settings.demoPassword,
+                          impl_->settings.publicUrl());
 }
 
 bool BackendServer::run() {

@@ -1,58 +1,12 @@
 #include "functions/demo_seed.h"
 
-#include <QBuffer>
 #include <QDate>
-#include <QImage>
-#include <QPainter>
 
 #include "auth/crypto.h"
 #include "core/column_values.h"
 
 namespace DemoSeed {
 namespace {
-
-QByteArray pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// The fallback category icon: a plain grey disc, drawn here rather than shipped.
-QByteArray unknownIconPng() {
-    QImage image(96, 96, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xB0, 0xB4, 0xBA));
-    painter.drawEllipse(8, 8, 80, 80);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(40, 62, 16, 16);
-    painter.drawRoundedRect(40, 20, 16, 36, 6, 6);
-    painter.end();
-    return pngOf(image);
-}
-
-// The icon a category shows until one is picked: a disc with a finger's tap ring.
-QByteArray tapIconPng() {
-    QImage image(96, 96, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xD6, 0xE4, 0xFF));
-    painter.drawEllipse(8, 8, 80, 80);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x3D, 0x6F, 0xE0), 5));
-    painter.drawEllipse(30, 30, 36, 36);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x3D, 0x6F, 0xE0));
-    painter.drawEllipse(40, 40, 16, 16);
-    painter.end();
-    return pngOf(image);
-}
 
 qint64 idOf(SqliteConnection& db, const QString& relation, std::int64_t rowid) {
     if (rowid == 0) return 0;  // the relation is not described
@@ -132,9 +86,9 @@ void addDemoBudgets(SqliteConnection& conn, const SchemaCatalog& catalog, const 
 
 void addReferenceData(Database& db, const SchemaCatalog& catalog, StorageService& storage) {
     auto& conn = db.connection();
-    const auto present = conn.query("SELECT 1 FROM _storage_objects WHERE bucket = 'category-icon-current' LIMIT 1");
-    if (!present.empty()) return;
-    storage.put("category-icon-current", "General Misc/unknown.png", unknownIconPng());
+    // The category icons need no seeding: the storage serves them built in.
+    Q_UNUSED(storage);
+    if (!conn.query("SELECT 1 FROM exchange_rate_latest LIMIT 1").empty()) return;
     WriteTransaction tx(conn);
     // The assistant's preset personalities, by the ids the app knows (4 to 8).
     struct Personality { qint64 id; const char* mood; const char* tone; };
@@ -155,12 +109,11 @@ void setRemoteConfigItem(SqliteConnection& db, const SchemaCatalog& catalog, con
     insert(db, catalog, "remote_config", QJsonObject{{"item", item}, {"true_false", value}});
 }
 
-void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, StorageService& storage,
-                 const QString& password) {
+void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, const QString& password,
+                 const QString& publicUrl) {
     auto& conn = db.connection();
     if (!conn.query("SELECT 1 FROM _auth_users WHERE email = ?", {std::string(kDemoEmail)}).empty()) return;
     const QString userId = auth.createUser(kDemoEmail, password, QJsonObject{{"name", "Demo"}});
-    storage.put("category-icon-current", "General Misc/tap.png", tapIconPng());
     WriteTransaction tx(conn);
     setRemoteConfigItem(conn, catalog, QStringLiteral("ai_down"), false);
     setRemoteConfigItem(conn, catalog, QStringLiteral("cross_app_promo_homepage"), false);
@@ -169,15 +122,31 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
                        {"walkthrough_completed", true}, {"month_start", 1}, {"dovra_language", "en"}, {"dovra_personality_id", 4},
                        {"newsletter_subscribe", false}, {"isInvited", false}, {"timezone", "UTC"}});
     const qint64 walletId = addWallet(conn, catalog, userId, "Main wallet", 500.0, 0);
-    struct Category { const char* title; const char* type; };
-    const std::vector<Category> categories{{"Food", "Expense"}, {"Transport", "Expense"}, {"Shopping", "Expense"},
-                                           {"Bills", "Expense"},  {"Salary", "Income"},     {"Gifts", "Income"}};
+    struct Category { const char* title; const char* type; const char* icon; };
+    const std::vector<Category> categories{
+        {"Food", "Expense", "Food%20&%20Drinks/restaurant.png"},
+        {"Transport", "Expense", "Transport%20&%20Travel/bus.png"},
+        {"Shopping", "Expense", "Fun%20&%20Leisure/shopping.png"},
+        {"Bills", "Expense", "Home%20&%20Bills/bill.png"},
+        {"Salary", "Income", "Money%20&%20Work/salary.png"},
+        {"Gifts", "Income", "Family%20&%20Education/gift.png"},
+        {"Uncategorised", "Expense", "General%20Misc/unknown.png"},
+        {"Uncategorised", "Income", "General%20Misc/unknown.png"}};
+    const QString iconBase = publicUrl + "/storage/v1/object/public/category-icon-current/";
     std::vector<qint64> categoryIds;
     for (const Category& c : categories) {
         categoryIds.push_back(idOf(
             conn, "category",
             insert(conn, catalog, "category",
-                   QJsonObject{{"title", c.title}, {"type", c.type}, {"user_id", userId}, {"wallet_id", walletId}})));
+                   QJsonObject{{"title", c.title}, {"type", c.type}, {"user_id", userId}, {"wallet_id", walletId},
+                               {"icon_image_url", iconBase + c.icon}, {"created_at", ColumnValues::nowTimestampTz()}})));
+    }
+    struct Subcategory { const char* title; int category; };
+    const std::vector<Subcategory> subcategories{{"Coffee", 0}, {"Groceries", 0}, {"Taxi", 1}, {"Clothes", 2}};
+    for (const Subcategory& s : subcategories) {
+        insert(conn, catalog, "subcategory",
+               QJsonObject{{"title", s.title}, {"category_id", categoryIds[s.category]}, {"wallet_id", walletId},
+                           {"user_id", userId}, {"created_at", ColumnValues::nowTimestampTz()}});
     }
     struct Entry { const char* item; double amount; int category; int daysAgo; };
     const std::vector<Entry> entries{{"Coffee", 4.5, 0, 0},     {"Lunch", 12.0, 0, 0},  {"Taxi", 8.0, 1, 1},

@@ -17,10 +17,10 @@ inline const char* kDemoEmail = "demo@dovra.local";
 
 void addReferenceData(Database& db, const SchemaCatalog& catalog, StorageService& storage);
 // Idempotent: a second start with --seed demo finds the user and adds nothing.
-// It also stores the tap icon and the home page's remote_config switches ("ai_down" and
-// "cross_app_promo_homepage", both false).
-void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, StorageService& storage,
-                 const QString& password);
+// It also writes the home page's remote_config switches ("ai_down" and
+// "cross_app_promo_homepage", both false). publicUrl starts the category icons' storage URLs.
+void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, const QString& password,
+                 const QString& publicUrl);
 // The one remote_config row of the item, with its true_false (a test's switch).
 void setRemoteConfigItem(SqliteConnection& db, const SchemaCatalog& catalog, const QString& item, bool value);
 // Inserts the columns of `row` that the relation has; gives the new row's rowid, or

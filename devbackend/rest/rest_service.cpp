@@ -155,6 +155,7 @@ void RestService::enforceWriteRule(SqliteConnection& db, const RelationInfo& rel
     const RowAccess::Rules& rules = access_.rules(relation.name);
     QString rule = '(' + (membershipChanges ? rules.insertCheck : rules.check) + ')';
     if (ownerNamed && !rules.owner.isEmpty()) rule += " AND (" + rules.owner + ')';
+    if (!rules.manage.isEmpty()) rule += " AND (" + rules.manage + ')';
     const auto bad = db.query(("SELECT count(*) FROM " + SqlBuilder::quote(relation.name) + " WHERE rowid IN (" +
                                QString::fromStdString(rowidList(rowids)) + ") AND NOT (" + rule + ')')
                                   .toStdString());
@@ -319,6 +320,16 @@ HttpReply RestService::remove(const RelationInfo& relation, const RestRequest& r
                                         .toStdString(),
                                     binds);
         for (const auto& row : found) rowids.push_back(std::get<std::int64_t>(row[0]));
+        // Rows the caller sees but may not change are not deleted.
+        if (const QString& manage = access_.rules(relation.name).manage; !manage.isEmpty() && !rowids.empty()) {
+            const auto bad = db.query(("SELECT count(*) FROM " + builder.table() + " WHERE rowid IN (" +
+                                       QString::fromStdString(rowidList(rowids)) + ") AND NOT (" + manage + ')')
+                                          .toStdString());
+            if (std::get<std::int64_t>(bad[0][0]) > 0)
+                throw ApiError(403, "42501",
+                               QStringLiteral("row-level security policy forbids deleting from table \"%1\"")
+                                   .arg(relation.name));
+        }
         out = jsonRows(relation, columns, found, 1);
         behaviours_.beforeDelete(db, relation, rowids);
         try {

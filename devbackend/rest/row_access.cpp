@@ -44,6 +44,15 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
         if (!r.isView && !rules.isPublic && r.hasColumn("user_id"))
             rules.owner = QStringLiteral("user_id IS NULL OR user_id = current_user_id()");
     }
+    // Only a wallet's owner changes its categories and subcategories; its members
+    // read them.
+    if (has(catalog, "wallet", {"id", "user_id"})) {
+        const QString ownWallets = "(SELECT id FROM wallet WHERE user_id = current_user_id())";
+        if (has(catalog, "category", {"wallet_id"})) rules_["category"].manage = "wallet_id IN " + ownWallets;
+        if (has(catalog, "subcategory", {"category_id"}) && has(catalog, "category", {"id", "wallet_id"}))
+            rules_["subcategory"].manage =
+                "category_id IN (SELECT id FROM category WHERE wallet_id IN " + ownWallets + ')';
+    }
     for (const RelationInfo& r : catalog.relations()) {
         if (r.isView) continue;
         const QString references = referenceChecks(r);

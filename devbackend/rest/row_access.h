@@ -23,6 +23,10 @@ public:
         // others' rows there, never write a row in someone else's name. Empty for
         // relations without an owner column.
         QString owner;
+        // Rows only some of those who see them may write (insert, update, delete):
+        // a wallet's categories and subcategories are its owner's to change. Empty:
+        // whoever sees a row may write it.
+        QString manage;
     };
 
     explicit RowAccess(const SchemaCatalog& catalog);

@@ -49,10 +49,45 @@ void ServerBehaviours::afterInsert(SqliteConnection& db, const RelationInfo& rel
     }
 }
 
+void ServerBehaviours::run(SqliteConnection& db, const QString& relation, const QStringList& columns,
+                           const std::string& sql) const {
+    const RelationInfo* r = catalog_.relation(relation);
+    if (!r) return;
+    for (const QString& c : columns) {
+        if (!r->hasColumn(c)) return;
+    }
+    db.run(sql);
+}
+
 void ServerBehaviours::beforeDelete(SqliteConnection& db, const RelationInfo& relation,
                                     const std::vector<std::int64_t>& rowids) const {
+    if (rowids.empty()) return;
+    const std::string rows = rowidList(rowids);
+    // A category takes its transactions, recurring definitions, subcategories and
+    // budget links with it; a budget of the category stays, without its category.
+    // Every row goes by its own delete, so the sync stream names each one.
+    if (relation.name == "category") {
+        const std::string ids = "(SELECT id FROM category WHERE rowid IN (" + rows + "))";
+        const std::string subIds = "(SELECT id FROM subcategory WHERE category_id IN " + ids + ")";
+        run(db, "input", {"category_id", "subcategory_id"},
+            "DELETE FROM input WHERE category_id IN " + ids + " OR subcategory_id IN " + subIds);
+        run(db, "recurring_transactions", {"category_id"},
+            "DELETE FROM recurring_transactions WHERE category_id IN " + ids);
+        run(db, "budget_category_links", {"category_id"}, "DELETE FROM budget_category_links WHERE category_id IN " + ids);
+        run(db, "budget", {"category_id"}, "UPDATE budget SET category_id = NULL WHERE category_id IN " + ids);
+        run(db, "subcategory", {"category_id"}, "DELETE FROM subcategory WHERE category_id IN " + ids);
+        return;
+    }
+    // A subcategory takes its transactions; recurring definitions keep their category.
+    if (relation.name == "subcategory") {
+        const std::string ids = "(SELECT id FROM subcategory WHERE rowid IN (" + rows + "))";
+        run(db, "input", {"subcategory_id"}, "DELETE FROM input WHERE subcategory_id IN " + ids);
+        run(db, "recurring_transactions", {"subcategory_id"},
+            "UPDATE recurring_transactions SET subcategory_id = NULL WHERE subcategory_id IN " + ids);
+        return;
+    }
     // A budget takes its link rows with it.
-    if (relation.name != "budget" || rowids.empty()) return;
+    if (relation.name != "budget") return;
     for (const char* links : {"budget_category_links", "budget_wallet_links"}) {
         const RelationInfo* r = catalog_.relation(links);
         if (!r || !r->hasColumn("budget_id")) continue;

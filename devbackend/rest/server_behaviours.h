@@ -29,5 +29,8 @@ public:
                             std::vector<SqlValue>& binds) const;
 
 private:
+    // Runs the statement when the relation has all the columns it names.
+    void run(SqliteConnection& db, const QString& relation, const QStringList& columns, const std::string& sql) const;
+
     const SchemaCatalog& catalog_;
 };

@@ -8,6 +8,7 @@
 
 #include "core/api_error.h"
 #include "core/column_values.h"
+#include "storage/built_in_icons.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ const QHash<QString, Bucket>& buckets() {
     static const QHash<QString, Bucket> all{
         {"input-image", {true, true, true}},
         {"category-icon-current", {true, false, false}},
+        // The older icon set, read through icon URLs stored with older categories.
+        {"Category Icon New", {true, false, false}},
         // Users' own statements: readable only by their owner.
         {"import-csv", {false, true, true}},
     };
@@ -107,7 +110,15 @@ HttpReply StorageService::download(const QString& bucket, const QString& path, b
     const auto rows = db_.connection().query("SELECT owner, content_type FROM _storage_objects WHERE bucket = ? AND path = ?",
                                              {bucket.toStdString(), path.toStdString()});
     const auto notFound = ApiError(404, "not_found", QStringLiteral("Object not found"));
-    if (rows.empty()) throw notFound;
+    if (rows.empty()) {
+        // The icon buckets' own pictures, unless an object was stored in their place.
+        if (const std::optional<QByteArray> icon = builtInIcon(bucket, path); icon && rules.publicRead) {
+            HttpReply reply{200, *icon, contentTypeFor(path).toStdString(), {}, {}};
+            reply.headers.emplace_back("Cache-Control", "max-age=3600");
+            return reply;
+        }
+        throw notFound;
+    }
     if (!rules.publicRead) {
         const auto* owner = std::get_if<std::string>(&rows[0][0]);
         if (viaPublicUrl || caller.isAnonymous() || !owner || *owner != caller.userId.toStdString()) throw notFound;

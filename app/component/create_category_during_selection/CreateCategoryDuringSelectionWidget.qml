@@ -1,50 +1,37 @@
 import QtQuick
-import QtQuick.Controls
 import Dovra
 
-// A bottom sheet with the new category's title; Save hands the record to `created`,
-// whose task must succeed before the sheet closes.
+// The sheet that creates a category while the user is choosing one: a title and an
+// icon for a category of `type`, handed to `created` ((title, iconUrl) -> a task; the
+// sheet closes once it succeeds and stays open with its input when it fails). It
+// writes nothing itself.
 KivoSheet {
     id: sheet
     objectName: "createCategorySheet"
-    property alias type: createState.type
-    // (title, iconUrl) -> a task; a failed task leaves the sheet open.
+    property alias type: createState.categoryType
     property var created: null
+    readonly property alias sheetState: createState
+    readonly property string lang: LocalizationsScope.languageCode
 
-    function text(key) { return CatalogueText.get(key, LocalizationsScope.languageCode) }
+    onAboutToShow: createState.reset()
+    onOpened: form.focusField()
 
-    CreateCategoryDuringSelectionWidgetState { id: createState }
-
-    title: text("e80mfaof")  // "Create your category name and icon"
-
-    Column {
-        width: parent ? parent.width : 0
-        spacing: 12
-        TextField {
-            id: titleField
-            objectName: "createCategoryTitle"
-            width: parent.width
-            placeholderText: sheet.text("j40jj8tg")  // "Title"
-        }
-        KivoText {
-            visible: createState.titleError !== ""
-            text: createState.titleError
-            color: KivoTheme.error
-            textStyle: KivoTheme.bodySmall
-        }
-        FFButtonWidget {
-            objectName: "createCategorySave"
-            width: parent.width
-            text: sheet.text("jf1qebt5")  // "Create category"
-            options.height: 44
-            options.borderRadius: 12
-            options.color: KivoTheme.primary
-            options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: "white"})
-            action: function () {
-                const record = createState.validatedRecord(titleField.text)
-                if (!record.title || !sheet.created) return
-                sheet.created(record.title, record.iconImageUrl).then(function () { sheet.close() })
+    CategoryFormSheet {
+        id: form
+        objectName: "createCategoryDuringSelection"
+        width: parent.width
+        focusOnOpen: true
+        buttonEnabled: createState.hasNetworkConnection
+        formState: CreateCategoryDuringSelectionWidgetState {
+            id: createState
+            onCategoryCreated: function (category) {
+                const task = sheet.created ? sheet.created(category.title, category.iconImageUrl) : null
+                if (task && task.then) task.then(function () { sheet.close() })
+                else sheet.close()
             }
         }
+        heading: CatalogueText.get("e80mfaof", sheet.lang)  // "Create your category name and icon"
+        hint: CatalogueText.get("j40jj8tg", sheet.lang)  // "Title"
+        buttonText: CatalogueText.get("jf1qebt5", sheet.lang)  // "Create category"
     }
 }

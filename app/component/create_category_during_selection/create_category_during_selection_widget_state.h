@@ -1,34 +1,44 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
-// The sheet that creates a category while the user is choosing one: checks the title
-// and that the device is online, and gives the record {title, type, iconImageUrl} to
-// whoever opened it. No icon picked means the bucket's "tap" icon.
-class CreateCategoryDuringSelectionWidgetState : public QObject {
+#include "backend/schema/structs/category_data_struct.h"
+#include "component/category_form/category_form_state.h"
+#include "services/connectivity/connectivity_mixin.h"
+
+// The sheet that asks a picker or a form for a new category's title and icon and
+// hands them on; it writes nothing itself. The title is handed on trimmed; without a
+// picked icon the tap icon's URL. Its button is enabled only while online.
+class CreateCategoryDuringSelectionWidgetState : public CategoryFormState, public ConnectivityMixin {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString type READ type WRITE setType NOTIFY changed)
-    Q_PROPERTY(QString titleError READ titleError NOTIFY changed)
-
+    Q_PROPERTY(QString categoryType READ categoryType WRITE setCategoryType NOTIFY formChanged)
+    Q_PROPERTY(bool hasNetworkConnection READ online NOTIFY connectionChanged)
 public:
-    using QObject::QObject;
+    using OnCategoryCreated = std::function<QCoro::Task<void>(CategoryDataStruct)>;
 
-    QString type() const { return type_; }
-    void setType(const QString& type);
-    QString titleError() const { return titleError_; }
+    explicit CreateCategoryDuringSelectionWidgetState(QObject* parent = nullptr);
+    ~CreateCategoryDuringSelectionWidgetState() override;
 
-    // The record to create, or an empty map when the title is empty (the field shows
-    // why) or the device is offline (the offline message is shown).
-    Q_INVOKABLE QVariantMap validatedRecord(const QString& title, const QString& chosenIconUrl = {});
+    QString categoryType() const { return categoryType_; }
+    void setCategoryType(const QString& type);
+    bool online() const { return lastKnownConnected; }
+    // The opener's callback, awaited before the sheet closes; a failure keeps it open.
+    void setOnCategoryCreated(OnCategoryCreated callback) { onCategoryCreated_ = std::move(callback); }
 
 signals:
-    void changed();
+    void connectionChanged();
+    // For QML openers: the category handed on, as its record's map.
+    void categoryCreated(const QVariantMap& category);
+
+protected:
+    QCoro::Task<bool> write(QString title) override;
+    QString emptyTitleMessage() const override;
+    QString iconBeforePick() const override;
 
 private:
-    QString type_;
-    QString titleError_;
+    QString categoryType_ = QStringLiteral("Expense");
+    OnCategoryCreated onCategoryCreated_;
 };

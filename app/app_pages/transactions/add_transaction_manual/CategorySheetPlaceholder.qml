@@ -18,9 +18,9 @@ KivoChoiceSheet {
         height: 48
         contentItem: Row {
             spacing: 12
-            CategoryIconPlaceholder {
+            CategoryIconSmallWidget {
                 anchors.verticalCenter: parent.verticalCenter
-                source: modelData.iconImageUrl
+                iconImageUrl: modelData.iconImageUrl || ""
             }
             KivoText {
                 anchors.verticalCenter: parent.verticalCenter

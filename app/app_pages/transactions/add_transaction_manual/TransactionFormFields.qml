@@ -120,9 +120,9 @@ Column {
         objectName: "categoryTile"
         label: fields.text(fields.labelKeys.category)
         onTapped: categorySheet.open()
-        CategoryIconPlaceholder {
+        CategoryIconSmallWidget {
             anchors.verticalCenter: parent.verticalCenter
-            source: fields.formState.categoryIconUrl
+            iconImageUrl: fields.formState.categoryIconUrl
         }
         KivoText {
             objectName: "categoryTitle"
