@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Dovra
 
 // A category's icon in a gradient circle: the built-in picture of its URL when there
@@ -19,20 +18,15 @@ Item {
     implicitWidth: diameter
     implicitHeight: diameter
 
-    Shape {
+    // A vertical gradient turned by 45 degrees: the circle runs from the top-left
+    // corner to the bottom-right one.
+    Rectangle {
         anchors.fill: parent
-        ShapePath {
-            strokeWidth: -1
-            fillGradient: LinearGradient {
-                x1: 0; y1: 0; x2: icon.diameter; y2: icon.diameter
-                GradientStop { position: 0; color: KivoTheme.primary300 }
-                GradientStop { position: 1; color: KivoTheme.secondaryBackground }
-            }
-            PathAngleArc {
-                centerX: icon.diameter / 2; centerY: icon.diameter / 2
-                radiusX: icon.diameter / 2; radiusY: icon.diameter / 2
-                startAngle: 0; sweepAngle: 360
-            }
+        radius: width / 2
+        rotation: -45
+        gradient: Gradient {
+            GradientStop { position: 0; color: KivoTheme.primary300 }
+            GradientStop { position: 1; color: KivoTheme.secondaryBackground }
         }
     }
 

@@ -12,6 +12,7 @@ Item {
     implicitHeight: compact ? block.implicitHeight + 64 : 400
 
     KivoIconButton {
+        objectName: "backButton"
         visible: !root.compact
         anchors.left: parent.left
         anchors.top: parent.top

@@ -170,3 +170,18 @@ TEST(CategoryStringsTest, TheFrenchNotOwnerNoticeEndsWithAFullStop) {
     const FFLocalizations french(FFLocalizations::createLocale("fr"));
     EXPECT_TRUE(CategoryStrings::notOwnerNotice(french).endsWith(QStringLiteral("propriétaire.")));
 }
+
+// Without its category the detail page says so and reads nothing: no unfiltered list.
+TEST_F(CategoryPagesTest, TheDetailPageWithoutItsCategoryListsNothing) {
+    newCategory(wallet, "Other", "Expense");
+    router->pushNamed(QStringLiteral("CategoryDetail"));
+    auto* detail = openTop<CategoryDetailWidgetState>(detailPage);
+    ASSERT_TRUE(detail);
+    detailPage->settle(500);
+    EXPECT_TRUE(detail->missingCategory());
+    EXPECT_TRUE(detail->loading()) << "never queried";
+    EXPECT_TRUE(detail->subcategoryRows().isEmpty());
+    EXPECT_TRUE(detailPage->findShown("categoryDetailMissing"));
+    detailPage->click(detailPage->findShown("backButton"));
+    EXPECT_TRUE(waitUntil([&] { return router->top()->routeName() != "CategoryDetail"; }));
+}

@@ -43,7 +43,7 @@ Item {
             Layout.leftMargin: 12
             Layout.rightMargin: 20
             KivoIconButton {
-                objectName: "categoryBackButton"
+                objectName: "backButton"
                 iconName: "chevron_left"
                 iconSize: 28
                 action: function () { categories.goBack() }

@@ -32,8 +32,30 @@ Item {
 
     OfflineFeatureMessageWidget {
         anchors.fill: parent
-        visible: !detail.hasNetworkConnection
+        visible: !detail.hasNetworkConnection && !detail.missingCategory
         onBackRequested: detail.goBack()
+    }
+
+    Column {
+        objectName: "categoryDetailMissing"
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 24
+        visible: detail.missingCategory
+        KivoIconButton {
+            objectName: "backButton"
+            iconName: "chevron_left"
+            iconSize: 28
+            action: function () { detail.goBack() }
+        }
+        KivoText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: detail.missingCategoryText
+            textStyle: KivoTheme.bodyLarge
+            color: KivoTheme.secondaryText
+        }
     }
 
     ColumnLayout {
@@ -43,13 +65,13 @@ Item {
         anchors.rightMargin: 20
         anchors.bottomMargin: 20
         spacing: 12
-        visible: detail.hasNetworkConnection
+        visible: detail.hasNetworkConnection && !detail.missingCategory
 
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
             KivoIconButton {
-                objectName: "categoryDetailBack"
+                objectName: "backButton"
                 iconName: "chevron_left"
                 iconSize: 28
                 action: function () { detail.goBack() }

@@ -35,8 +35,7 @@ void CategoryDetailWidgetState::pageShown() {
     shown_ = true;
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("CategoryDetail")}});
     if (!hasCategory()) {
-        showAppSnackBar(CategoryStrings::categoryMissing());
-        QTimer::singleShot(0, this, [this] { goBack(); });
+        emit headerChanged();
         return;
     }
     initConnectivityListener([this] {
@@ -46,6 +45,8 @@ void CategoryDetailWidgetState::pageShown() {
     emit connectionChanged();
     QTimer::singleShot(0, this, [this] { refresh(); });
 }
+
+QString CategoryDetailWidgetState::missingCategoryText() const { return CategoryStrings::categoryMissing(); }
 
 bool CategoryDetailWidgetState::showEmptyMessage() const {
     return !loading_ && !failed_ && !hasSubcategories_ && !showField_ && !subcategoryAdded_;

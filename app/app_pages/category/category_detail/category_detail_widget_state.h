@@ -13,7 +13,7 @@
 // The category detail page: one category (the route's "category" row) with its
 // subcategories, read from the backend, an inline field that adds a subcategory, and
 // the option cards of the category and of each subcategory. Without its category the
-// page says so and goes back: it never lists subcategories unfiltered.
+// page says so and offers only its back button: it never lists subcategories unfiltered.
 class CategoryDetailWidgetState : public QObject, public ConnectivityMixin {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +28,8 @@ class CategoryDetailWidgetState : public QObject, public ConnectivityMixin {
     Q_PROPERTY(bool showNewSubcategoryField READ showNewSubcategoryField NOTIFY fieldChanged)
     Q_PROPERTY(QString newSubcategoryError READ newSubcategoryError NOTIFY fieldChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY fieldChanged)
+    Q_PROPERTY(bool missingCategory READ missingCategory NOTIFY headerChanged)
+    Q_PROPERTY(QString missingCategoryText READ missingCategoryText NOTIFY headerChanged)
 public:
     explicit CategoryDetailWidgetState(QObject* parent = nullptr);
     ~CategoryDetailWidgetState() override;
@@ -46,6 +48,9 @@ public:
     QString newSubcategoryError() const { return fieldError_; }
     bool saving() const { return saving_; }
     bool subcategoryAdded() const { return subcategoryAdded_; }
+    // Opened without a category (or with an unreadable one).
+    bool missingCategory() const { return shown_ && !hasCategory(); }
+    QString missingCategoryText() const;
 
     Q_INVOKABLE void pageShown();
     // Opens the field (`focusFieldRequested` asks the view to focus it, also when open).
