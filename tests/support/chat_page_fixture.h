@@ -94,8 +94,12 @@ protected:
         for (const CategoryRow& row : runTask(CategoryTable().queryRows([](PostgrestQuery q) { return q; })))
             categoryIds.insert(row.title().value_or(QString()), row.id());
         categoryIds.insert("Personal care", insertCategory(walletId, "Personal care", "Expense"));
-        subcategoryIds.insert("Coffee", insertSubcategory(categoryIds.value("Food"), "Coffee"));
-        subcategoryIds.insert("Lunch", insertSubcategory(categoryIds.value("Food"), "Lunch"));
+        subcategoryIds.insert("Coffee", ensureSubcategory(categoryIds.value("Food"), "Coffee"));
+        subcategoryIds.insert("Lunch", ensureSubcategory(categoryIds.value("Food"), "Lunch"));
+        // Food holds just those two, as the parser lines the tests expect.
+        runTask(SubcategoryTable().delete_([&](PostgrestQuery q) {
+            return q.eq("category_id", categoryIds.value("Food")).neq("title", "Coffee").neq("title", "Lunch");
+        }));
     }
 
     void TearDown() override {
@@ -135,6 +139,13 @@ protected:
                            QJsonObject{{"title", title}, {"type", type}, {"user_id", userId}, {"wallet_id", wallet}}))
             .id();
     }
+    // The category's subcategory of that title: the demo user's own, else a new one.
+    qint64 ensureSubcategory(qint64 categoryId, const QString& title) {
+        const auto existing = runTask(SubcategoryTable().queryRows(
+            [&](PostgrestQuery q) { return q.eq("category_id", categoryId).eq("title", title); }));
+        return existing.isEmpty() ? insertSubcategory(categoryId, title) : existing.first().id();
+    }
+
     qint64 insertSubcategory(qint64 categoryId, const QString& title) {
         return runTask(SubcategoryTable().insert(QJsonObject{
                            {"title", title}, {"category_id", categoryId}, {"user_id", userId}, {"wallet_id", walletId}}))

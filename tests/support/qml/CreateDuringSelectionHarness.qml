@@ -10,5 +10,10 @@ Rectangle {
         id: sheet
         type: "Income"
     }
-    Component.onCompleted: sheet.open()
+    // A popup opens into its window's overlay: wait until the harness sits in the window.
+    Timer {
+        interval: 1
+        running: true
+        onTriggered: sheet.open()
+    }
 }

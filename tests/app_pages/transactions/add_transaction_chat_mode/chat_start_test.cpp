@@ -45,8 +45,10 @@ TEST_F(ChatStartTest, StartupLoadsBuildTheParserListsRepairUncategorisedAndGreet
 }
 
 TEST_F(ChatStartTest, OfflineTheCategoriesComeFromTheLocalSourceAndNothingIsCreated) {
+    const auto uncategorised = [this](PostgrestQuery q) { return q.eq("wallet_id", walletId).eq("title", "Uncategorised"); };
+    runTask(CategoryTable().delete_(uncategorised));  // the demo user starts with them
     setConnection(false, false);
     openPage();
     EXPECT_TRUE(page->initialLoadDone());
-    EXPECT_TRUE(runTask(CategoryTable().queryRows([this](PostgrestQuery q) { return q.eq("wallet_id", walletId).eq("title", "Uncategorised"); })).isEmpty());
+    EXPECT_TRUE(runTask(CategoryTable().queryRows(uncategorised)).isEmpty());
 }
