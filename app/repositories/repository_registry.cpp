@@ -1,5 +1,6 @@
 #include "repositories/repository_registry.h"
 
+#include <QCoro/QCoroSignal>
 #include <QStringList>
 
 #include "platform/remote_config/remote_config_util.h"
@@ -80,3 +81,9 @@ BudgetRepository& RepositoryRegistry::budget() { return lazily(budget_, *this); 
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }
+
+QCoro::Task<void> RepositoryRegistry::waitForFirstSync(QString table) {
+    PowerSyncService& sync = PowerSyncService::instance();
+    co_await sync.waitReady();
+    if (useLocalFirst(table) && !sync.hasSynced()) co_await qCoro(&sync, &PowerSyncService::firstSyncCompleted);
+}

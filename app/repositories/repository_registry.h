@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QCoro/QCoroTask>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,9 @@ public:
     // named in "powersync_tables" (comma-separated, blanks ignored, exact names).
     // "wallet" also governs wallet_members and the local wallet view.
     static bool useLocalFirst(const QString& table);
+    // Ends once the table's rows are the user's: at once when the table is read from the
+    // backend, else after the local database's first sync.
+    static QCoro::Task<void> waitForFirstSync(QString table);
 
     // The choice the repositories follow: useLocalFirst unless one is installed (none
     // puts useLocalFirst back).

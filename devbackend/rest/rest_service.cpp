@@ -8,7 +8,7 @@
 #include "core/api_error.h"
 #include "core/column_values.h"
 #include "core/json_rows_writer.h"
-#include "core/piece_sender.h"
+#include "core/chunk_sender.h"
 #include "rest/constraint_errors.h"
 #include "rest/rest_query.h"
 #include "rest/sql_builder.h"
@@ -100,7 +100,7 @@ HttpReply listReply(std::shared_ptr<SqliteStatement> statement, std::shared_ptr<
     return HttpReply::streamedJson(200, [statement, writer, caller](const HttpReply::PieceWriter& write) {
         // Later rows are read after the handler has returned: the caller's rules still apply.
         CallerScope scope(caller);
-        PieceSender sender(write);
+        ChunkSender sender(write);
         bool more = true;
         while (more) {
             if (!sender.send(writer->takePiece(sender.spare()))) return false;

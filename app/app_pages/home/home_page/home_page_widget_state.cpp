@@ -36,7 +36,6 @@
 #include "repositories/wallet_repository.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/currency/main_currency_service.h"
-#include "services/powersync/power_sync_service.h"
 #include "startup/feature_hooks.h"
 #include "walkthroughs/walkthrough_flags.h"
 
@@ -63,11 +62,7 @@ void pushNamed(const QString& name, const AppRouter::Query& query = {}, const QV
 QCoro::Task<void> waitForFirstSync(QPointer<HomePageWidgetState> page, std::function<void()> rebuild) {
     try {
         co_await remoteConfigReady(std::chrono::seconds(15));
-        PowerSyncService& sync = PowerSyncService::instance();
-        co_await sync.waitReady();
-        if (RepositoryRegistry::useLocalFirst(QStringLiteral("wallet")) && !sync.hasSynced()) {
-            co_await qCoro(&sync, &PowerSyncService::firstSyncCompleted);
-        }
+        co_await RepositoryRegistry::waitForFirstSync(QStringLiteral("wallet"));
     } catch (...) {
         co_return;
     }

@@ -14,13 +14,13 @@
 // written: copying a piece out to the client then overlaps reading the next rows,
 // rather than each waiting for the other. At most `queued` pieces wait, so a client
 // that reads slowly holds back the writing instead of filling memory.
-class PieceSender {
+class ChunkSender {
 public:
-    explicit PieceSender(HttpReply::PieceWriter write, size_t queued = 4);
+    explicit ChunkSender(HttpReply::PieceWriter write, size_t queued = 4);
     // Waits for the pieces already queued.
-    ~PieceSender();
-    PieceSender(const PieceSender&) = delete;
-    PieceSender& operator=(const PieceSender&) = delete;
+    ~ChunkSender();
+    ChunkSender(const ChunkSender&) = delete;
+    ChunkSender& operator=(const ChunkSender&) = delete;
 
     // Queues a piece; false once the client has stopped listening.
     bool send(JsonText piece);

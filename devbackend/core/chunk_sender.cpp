@@ -1,11 +1,11 @@
-#include "core/piece_sender.h"
+#include "core/chunk_sender.h"
 
-PieceSender::PieceSender(HttpReply::PieceWriter write, size_t queued)
+ChunkSender::ChunkSender(HttpReply::PieceWriter write, size_t queued)
     : write_(std::move(write)), queued_(queued), thread_([this] { run(); }) {}
 
-PieceSender::~PieceSender() { finish(); }
+ChunkSender::~ChunkSender() { finish(); }
 
-bool PieceSender::send(JsonText piece) {
+bool ChunkSender::send(JsonText piece) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return failed_ || pieces_.size() < queued_; });
     if (failed_) return false;
@@ -14,7 +14,7 @@ bool PieceSender::send(JsonText piece) {
     return true;
 }
 
-JsonText PieceSender::spare() {
+JsonText ChunkSender::spare() {
     std::lock_guard lock(mutex_);
     if (spares_.empty()) return {};
     JsonText buffer = std::move(spares_.back());
@@ -22,7 +22,7 @@ JsonText PieceSender::spare() {
     return buffer;
 }
 
-bool PieceSender::finish() {
+bool ChunkSender::finish() {
     {
         std::lock_guard lock(mutex_);
         finishing_ = true;
@@ -32,7 +32,7 @@ bool PieceSender::finish() {
     return !failed_;
 }
 
-void PieceSender::run() {
+void ChunkSender::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [&] { return finishing_ || !pieces_.empty(); });
