@@ -131,7 +131,9 @@ Item {
                         color: KivoTheme.primaryText
                     }
                 }
-                TapHandler { onTapped: budgets.openWalletSheet() }
+                TapHandler {
+                    onTapped: if (budgets.openWalletSheet()) walletSheet.open()
+                }
             }
             Item { Layout.fillWidth: true }
             KivoText {
@@ -223,5 +225,13 @@ Item {
         x: addButton.x + addButton.width / 2 - width / 2
         y: addButton.y - height - 8
         onChosen: (choice) => budgets.createBudgetChosen(choice)
+    }
+
+    WalletSelectionWidget {
+        id: walletSheet
+        walletList: budgets.walletRows
+        allowMixedCurrency: false
+        onWalletChanged: budgets.walletSelectionChanged()
+        onClosed: budgets.walletSheetClosed()
     }
 }

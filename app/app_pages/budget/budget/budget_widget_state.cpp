@@ -36,11 +36,6 @@ namespace {
 
 const QString kTag = QStringLiteral("[Budget]");
 
-BudgetWidgetState::WalletSheet& walletSheet() {
-    static BudgetWidgetState::WalletSheet sheet;
-    return sheet;
-}
-
 template <typename Value>
 QList<Value> distinct(const QList<Value>& values) {
     QList<Value> out;
@@ -72,8 +67,6 @@ std::optional<double> convertAmount(const QString& from, const QString& to, doub
 }
 
 }  // namespace
-
-void BudgetWidgetState::installWalletSheet(WalletSheet sheet) { walletSheet() = std::move(sheet); }
 
 BudgetWidgetState::BudgetWidgetState(QObject* parent) : QObject(parent) {
     connect(&FFAppState::instance(), &FFAppState::changed, this, [this] {
@@ -404,24 +397,18 @@ void BudgetWidgetState::setShowAll(bool on) {
     reload();
 }
 
-void BudgetWidgetState::openWalletSheet() {
-    if (!walletsLoaded()) return;
-    if (!walletSheet()) {
-        logLine(kTag, QStringLiteral("no wallet selection sheet installed"));
-        return;
-    }
-    QPointer<BudgetWidgetState> self(this);
-    std::function<QCoro::Task<void>()> onChange = [self]() -> QCoro::Task<void> {
-        if (self) co_await self->_reloadForWalletChange();
-    };
-    auto sheet = [self, wallets = *wallets_, onChange]() -> QCoro::Task<void> {
-        co_await walletSheet()(wallets, onChange);
-        if (self) {
-            self->rebuildCards();
-            emit self->scopeChanged();
-        }
-    };
-    startTask(sheet(), kTag);
+QVariantList BudgetWidgetState::walletRows() const {
+    QVariantList list;
+    if (!wallets_) return list;
+    for (const auto& w : *wallets_) list.append(w.data().toVariantMap());
+    return list;
+}
+
+void BudgetWidgetState::walletSelectionChanged() { startTask(_reloadForWalletChange(), kTag); }
+
+void BudgetWidgetState::walletSheetClosed() {
+    rebuildCards();
+    emit scopeChanged();
 }
 
 QCoro::Task<void> BudgetWidgetState::_reloadForWalletChange() {

@@ -32,18 +32,14 @@ class BudgetWidgetState : public QObject, public ConnectivityMixin {
     Q_PROPERTY(bool showAll READ showAll NOTIFY scopeChanged)
     Q_PROPERTY(QString walletChipText READ walletChipText NOTIFY scopeChanged)
     Q_PROPERTY(bool walletsLoaded READ walletsLoaded NOTIFY scopeChanged)
+    // The user's wallets as the wallet selection sheet lists them.
+    Q_PROPERTY(QVariantList walletRows READ walletRows NOTIFY scopeChanged)
 
 public:
     enum class CardKind { Budget, IncomeGoal, Neither };
     Q_ENUM(CardKind)
     enum class CardStatus { Within, Over, Neutral };
     Q_ENUM(CardStatus)
-
-    // Opens the wallet selection sheet over the page with the user's wallets; the sheet
-    // awaits onChange after each change of the selection and completes when it closes.
-    using WalletSheet = std::function<QCoro::Task<void>(QList<WalletWithMembersRow> wallets,
-                                                       std::function<QCoro::Task<void>()> onChange)>;
-    static void installWalletSheet(WalletSheet sheet);
 
     explicit BudgetWidgetState(QObject* parent = nullptr);
     ~BudgetWidgetState() override;
@@ -60,6 +56,7 @@ public:
     bool showAll() const { return showAll_; }
     QString walletChipText() const;
     bool walletsLoaded() const { return wallets_ && !wallets_->isEmpty(); }
+    QVariantList walletRows() const;
     const QList<BudgetMultiCatInputStruct>& records() const { return records_; }
     QList<qint64> selectedIds() const { return selected_; }
 
@@ -71,7 +68,11 @@ public:
     Q_INVOKABLE void _toggleSelectionMode();
     Q_INVOKABLE void _showDeleteBudgetsDialog();
     Q_INVOKABLE void setShowAll(bool on);
-    Q_INVOKABLE void openWalletSheet();
+    // Whether the wallet chip may open the wallet selection sheet (the view opens it).
+    Q_INVOKABLE bool openWalletSheet() const { return walletsLoaded(); }
+    // After each change the sheet made: the categories and budgets of the new scope.
+    Q_INVOKABLE void walletSelectionChanged();
+    Q_INVOKABLE void walletSheetClosed();
     // The create-budget choice: "manual", "ai", or anything else for none.
     Q_INVOKABLE void createBudgetChosen(const QString& choice);
     Q_INVOKABLE void openPageLink(const QString& route);

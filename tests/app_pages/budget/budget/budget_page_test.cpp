@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "budget_fixture.h"
+#include "component/wallet_selection/wallet_selection_widget_state.h"
 #include "component/budget_progress/budget_spent_ratio.h"
 #include "kivo/presenter/dialog_request.h"
 
@@ -45,13 +46,22 @@ TEST_F(BudgetPageTest, ScopeFollowsTheWalletAndShowAll) {
     EXPECT_EQ(cardOf(s, groceries).value("percentText").toString(), "150%") << "and it counts both its wallets";
     EXPECT_EQ(s->walletChipText(), "Card");
 
-    // A change of wallet in the selection sheet reloads for the new scope.
-    FFAppState::instance().setCurrentWalletIdList({wallet});
-    current.id = wallet;
-    current.name = QStringLiteral("Main");
-    FFAppState::instance().setCurrentWallet(current);
-    runTask(s->_reloadForWalletChange());
-    EXPECT_EQ(s->cards().size(), 3);
+    // The chip opens the wallet selection sheet; choosing another wallet there reloads
+    // the page for the new scope.
+    page->click(QStringLiteral("budgetWalletChip"));
+    auto* sheetItem = page->root()->findChild<QObject*>("walletSelectionSheet");
+    ASSERT_TRUE(sheetItem);
+    ASSERT_TRUE(waitUntil([&] { return sheetItem->property("opened").toBool(); }));
+    auto* sheet = qvariant_cast<WalletSelectionWidgetState*>(sheetItem->property("selectionState"));
+    ASSERT_TRUE(sheet);
+    int mainRow = -1;
+    for (int i = 0; i < sheet->rows().size(); ++i)
+        if (sheet->rows()[i].toMap()["name"] == "Main") mainRow = i;
+    ASSERT_GE(mainRow, 0);
+    runTask(sheet->tap(mainRow));
+    EXPECT_EQ(FFAppState::instance().currentWallet().id(), wallet);
+    ASSERT_TRUE(waitUntil([&] { return s->cards().size() == 3; })) << "the main wallet's three budgets";
+    EXPECT_EQ(s->walletChipText(), "Main");
 
     FFAppState::instance().setCurrentWalletIdList({card});
     s->setShowAll(true);
