@@ -45,6 +45,14 @@ QCoro::Task<QList<CategoryViewRow>> CategoryLocalSource::queryViewByIds(QList<qi
         args));
 }
 
+QCoro::Task<QStringList> CategoryLocalSource::queryIconImageUrls() {
+    QStringList urls;
+    for (const QJsonObject& row : co_await database_.db().getAll(QStringLiteral(
+             "SELECT DISTINCT icon_image_url FROM category WHERE icon_image_url IS NOT NULL AND icon_image_url <> ''")))
+        urls << row.value(QStringLiteral("icon_image_url")).toString();
+    co_return urls;
+}
+
 QCoro::Task<void> CategoryLocalSource::insertCopy(CategoryRow row) {
     const QJsonObject d = row.data();
     QVariantList values = sqlArgs(localIdText(d.value(QStringLiteral("id"))));

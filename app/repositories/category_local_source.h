@@ -17,6 +17,8 @@ public:
 
     QCoro::Task<QList<CategoryRow>> queryForWallet(qint64 walletId, QString type) override;
     QCoro::Task<QList<CategoryViewRow>> queryViewByIds(QList<qint64> ids) override;
+    // Every icon URL the local copy's categories name, once each.
+    QCoro::Task<QStringList> queryIconImageUrls();
 
     // Copies of backend writes, never uploaded; icon_data arrives only through sync.
     QCoro::Task<void> insertCopy(CategoryRow row);

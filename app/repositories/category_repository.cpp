@@ -50,6 +50,11 @@ QHash<qint64, QFuture<bool>>& CategoryRepository::ensureInFlight() {
     return inFlight;
 }
 
+QCoro::Task<QStringList> CategoryRepository::queryIconUrlsInLocalCopy() {
+    if (!sources_.localOpen()) co_return QStringList();
+    co_return co_await sources_.local().queryIconImageUrls();
+}
+
 QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWallet(qint64 walletId, QString type) {
     co_return co_await sources_.current().queryForWallet(walletId, type);
 }

@@ -45,6 +45,9 @@ public:
     // Whether the user owns the wallet (and so may edit its categories); asks the
     // backend, and throws when it cannot be reached.
     QCoro::Task<bool> isWalletOwner(qint64 walletId, QString userId);
+    // The icon URLs the categories of this device's local copy name, once each; none
+    // while the local database is not open.
+    QCoro::Task<QStringList> queryIconUrlsInLocalCopy();
 
     // One tick at once, then one after every category write of the app's repositories.
     Stream<int> writes() const { return sources_.writes(); }

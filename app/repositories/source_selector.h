@@ -27,6 +27,8 @@ public:
         return *remote_;
     }
     Local& local() const { return *local_; }
+    // Whether the signed-in user's local database is open.
+    bool localOpen() const { return context_.local->isOpen(); }
     Remote& remote() const { return *remote_; }
 
     // Repeats a backend write that already succeeded in the local copy, when the table

@@ -2,42 +2,18 @@
 
 #include <QPointer>
 
+#include "auth/account_deletion.h"
 #include "auth/sign_in_flows.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "backend/api_requests/api_calls.h"
-#include "backend/supabase/supa_flow.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/nav_operations.h"
 #include "kivo/presenter/app_presenter.h"
-#include "kivo/util/log.h"
 #include "services/connectivity/connectivity_service.h"
-#include "services/powersync/power_sync_service.h"
 #include "l10n/auth_strings.h"
 
 namespace {
-
-const QString kTag = QStringLiteral("[auth]");
-
-// A fresh token if the session can be refreshed, else the last one seen.
-QCoro::Task<QString> deletionToken() {
-    try {
-        co_await SupaFlow::client().refreshSession();
-        const std::optional<AuthSession> session = SupaFlow::client().currentSession();
-        co_return session ? session->accessToken : QString();
-    } catch (const std::exception&) {
-        // The backend decides on the last known token.
-    }
-    co_return currentJwtToken().value_or(QString());
-}
-
-QCoro::Task<void> removeThisDevicesCopy(QString userId) {
-    try {
-        co_await PowerSyncService::instance().removeLocalData(userId);
-    } catch (const std::exception& e) {
-        logLine(kTag, QStringLiteral("local data of the deleted account not removed: ") + QString::fromUtf8(e.what()));
-    }
-}
 
 QCoro::Task<void> deleteAccount(QPointer<RemoveAccountWidgetState> sheet) {
     // Taken before any wait: the sheet may be gone by the time they are used.
@@ -46,7 +22,7 @@ QCoro::Task<void> deleteAccount(QPointer<RemoveAccountWidgetState> sheet) {
     const QString failure = RemoveAccountWidgetState::failureMessage();
     const QString userId = currentUserUid();
 
-    const QString token = co_await deletionToken();
+    const QString token = co_await accountDeletionToken();
     const ApiCallResponse response = co_await DeleteAccountCall::call(token);
     if (!response.succeeded()) {
         showAppSnackBar(failure, 4000);
@@ -55,7 +31,7 @@ QCoro::Task<void> deleteAccount(QPointer<RemoveAccountWidgetState> sheet) {
     if (sheet) emit sheet->closeRequested();
     prepareAuthEvent();
     co_await authManager().signOut();
-    co_await removeThisDevicesCopy(userId);
+    co_await removeDeletedAccountsLocalCopy(userId);
     clearRedirectLocation();
     if (router) router->goNamed(QStringLiteral("Welcome"));
     showAppSnackBar(success, 4000);

@@ -1,0 +1,26 @@
+#include "auth/account_deletion.h"
+
+#include "auth/supabase_auth/auth_util.h"
+#include "backend/supabase/supa_flow.h"
+#include "kivo/util/log.h"
+#include "services/powersync/power_sync_service.h"
+
+QCoro::Task<QString> accountDeletionToken() {
+    try {
+        co_await SupaFlow::client().refreshSession();
+        const std::optional<AuthSession> session = SupaFlow::client().currentSession();
+        co_return session ? session->accessToken : QString();
+    } catch (const std::exception&) {
+        // The backend decides on the last known token.
+    }
+    co_return currentJwtToken().value_or(QString());
+}
+
+QCoro::Task<void> removeDeletedAccountsLocalCopy(QString userId) {
+    try {
+        co_await PowerSyncService::instance().removeLocalData(userId);
+    } catch (const std::exception& e) {
+        logLine(QStringLiteral("[auth]"),
+                QStringLiteral("local data of the deleted account not removed: ") + QString::fromUtf8(e.what()));
+    }
+}
