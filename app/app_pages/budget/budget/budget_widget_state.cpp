@@ -2,14 +2,15 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/budget_progress/budget_progress_data.h"
+#include "component/budget_progress/budget_progress_inputs.h"
 #include "component/budget_progress/budget_spent_ratio.h"
+#include "component/widget_budget_sync/widget_budget_sync.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -30,40 +31,15 @@
 #include "repositories/category_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
-#include "services/currency/exchange_rate_service.h"
 
 namespace {
 
 const QString kTag = QStringLiteral("[Budget]");
 
-template <typename Value>
-QList<Value> distinct(const QList<Value>& values) {
-    QList<Value> out;
-    QSet<Value> seen;
-    for (const Value& v : values) {
-        if (!seen.contains(v)) {
-            seen.insert(v);
-            out.append(v);
-        }
-    }
-    return out;
-}
-
 QString amountText(double amount, const QString& symbol) {
     const AmountFormatStruct& f = FFAppState::instance().amountFormat();
     return formatAmount(amount, f.shortForm(), symbol.isEmpty() ? QStringLiteral("$") : symbol, f.dotSeparator(),
                         f.currencyAfter());
-}
-
-QList<BudgetCategoryLinksFlatViewRow> asLinkRows(const QList<BudgetMultiWalletFlatViewRow>& rows) {
-    QList<BudgetCategoryLinksFlatViewRow> out;
-    out.reserve(rows.size());
-    for (const auto& row : rows) out.append(BudgetCategoryLinksFlatViewRow(row.data()));
-    return out;
-}
-
-std::optional<double> convertAmount(const QString& from, const QString& to, double amount) {
-    return ExchangeRateService::instance().convert(from, to, amount);
 }
 
 }  // namespace
@@ -159,35 +135,13 @@ QCoro::Task<void> BudgetWidgetState::_loadBudgetData() {
         walletFilter = state.currentWalletIdList();
     }
     const QString userId = signedInUserId();
-    BudgetRepository& budgets = RepositoryRegistry::instance().budget();
     try {
-        QList<BudgetMultiWalletFlatViewRow> inScope = co_await budgets.queryBudgetRows(userId, walletFilter);
-        QList<BudgetMultiWalletFlatViewRow> rows;
-        QList<InputViewRow> transactions;
-        if (!inScope.isEmpty()) {
-            QList<qint64> budgetIds;
-            for (const auto& row : inScope) budgetIds.append(row.budgetId().value_or(0));
-            rows = co_await budgets.queryBudgetRowsByIds(userId, distinct(budgetIds));
-            QList<qint64> categoryIds, walletIds;
-            for (const auto& row : rows) {
-                if (const auto id = row.categoryId()) categoryIds.append(*id);
-                if (const auto id = row.walletId()) walletIds.append(*id);
-            }
-            // From the earliest start of the budgets' current periods, that day included.
-            const auto periods = getBudgetMultiCatInputData(asLinkRows(rows), std::nullopt, Clock::instance().now());
-            std::optional<QDateTime> earliest;
-            for (const auto& record : periods.value_or(QList<BudgetMultiCatInputStruct>())) {
-                if (const auto start = record.startDate(); start && (!earliest || *start < *earliest)) earliest = start;
-            }
-            if (earliest && !categoryIds.isEmpty()) {
-                transactions = co_await budgets.queryTransactionsSince(*earliest, distinct(categoryIds),
-                                                                       distinct(walletIds));
-            }
-        }
+        BudgetProgressInputs inputs = co_await loadBudgetProgressInputs(userId, walletFilter, Clock::instance().now());
         // Only the latest load is shown, and nothing once the page has closed.
         if (!self || load != latestLoad_) co_return;
-        budgetRows_ = std::move(rows);
-        transactions_ = std::move(transactions);
+        if (!inputs.rows.isEmpty()) startTask(WidgetBudgetSync::instance().sync(true), kTag);
+        budgetRows_ = std::move(inputs.rows);
+        transactions_ = std::move(inputs.transactions);
         failed_ = false;
     } catch (const std::exception& e) {
         if (!self || load != latestLoad_) co_return;
@@ -202,7 +156,7 @@ QCoro::Task<void> BudgetWidgetState::_loadBudgetData() {
 void BudgetWidgetState::rebuildCards() {
     if (budgetRows_) {
         records_ = getBudgetMultiCatInputData(asLinkRows(*budgetRows_), transactions_, Clock::instance().now(),
-                                              convertAmount)
+                                              convertWithExchangeRates)
                        .value_or(QList<BudgetMultiCatInputStruct>());
     }
     std::stable_sort(records_.begin(), records_.end(), [](const auto& a, const auto& b) {
