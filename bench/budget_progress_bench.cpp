@@ -8,8 +8,11 @@
 
 // The budget list computes every card from all its budgets' rows and the transactions
 // since the same day last month, on each build. Goal: 50 budgets over 10,000
-// transactions under 2 ms. The reference is a scan of the whole list per budget with
-// the row getters; the floor reads the four columns of every transaction once.
+// transactions under 2 ms. The page indexes the transactions once per load and builds
+// its cards from the index on every rebuild (BM_BudgetProgressFromIndex); the whole
+// computation from the rows, index included, is BM_BudgetProgressData. The reference is
+// a scan of the whole list per budget with the row getters; the floor reads the four
+// columns of every transaction once (what any use of the rows pays).
 
 namespace {
 
@@ -73,6 +76,19 @@ static void BM_BudgetProgressData(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(getBudgetMultiCatInputData(budgets, inputs, kNow));
 }
 BENCHMARK(BM_BudgetProgressData)->Unit(benchmark::kMicrosecond);
+
+static void BM_IndexTransactions(benchmark::State& state) {
+    const auto inputs = transactions();
+    for (auto _ : state) benchmark::DoNotOptimize(BudgetTransactionIndex(inputs));
+}
+BENCHMARK(BM_IndexTransactions)->Unit(benchmark::kMicrosecond);
+
+static void BM_BudgetProgressFromIndex(benchmark::State& state) {
+    const auto budgets = budgetRows();
+    const BudgetTransactionIndex index(transactions());
+    for (auto _ : state) benchmark::DoNotOptimize(getBudgetMultiCatInputData(budgets, index, kNow));
+}
+BENCHMARK(BM_BudgetProgressFromIndex)->Unit(benchmark::kMicrosecond);
 
 // Reference: every budget scans every transaction through the getters.
 static void BM_ScanPerBudget(benchmark::State& state) {

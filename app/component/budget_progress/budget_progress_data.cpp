@@ -9,65 +9,6 @@
 
 namespace {
 
-// A transaction as the budgets read it, taken out of its row once.
-struct IndexedTransaction {
-    qint64 dateMs = 0;
-    int position = 0;  // in the caller's list, so sums keep its order
-    std::optional<qint64> walletId;
-    double amount = 0.0;
-    QString currencyCode;
-};
-
-// The transactions of each category, by date; rows without a date or category never count.
-class TransactionIndex {
-public:
-    TransactionIndex(const QList<InputViewRow>& rows, const QSet<qint64>& wantedCategories) {
-        QHash<QString, std::optional<qint64>> parsedDates;  // most rows share a few dates
-        for (int i = 0; i < rows.size(); ++i) {
-            const QJsonObject& data = rows[i].data();
-            const QJsonValue category = data.value(QLatin1String("category_id"));
-            if (!category.isDouble()) continue;
-            const qint64 categoryId = category.toInteger();
-            if (!wantedCategories.contains(categoryId)) continue;
-            const QJsonValue date = data.value(QLatin1String("date"));
-            if (!date.isString()) continue;
-            auto cached = parsedDates.find(date.toString());
-            if (cached == parsedDates.end()) {
-                const auto parsed = supaParseDateTime(date.toString());
-                cached = parsedDates.insert(date.toString(),
-                                            parsed ? std::optional(parsed->toMSecsSinceEpoch()) : std::nullopt);
-            }
-            if (!*cached) continue;
-            IndexedTransaction entry;
-            entry.dateMs = **cached;
-            entry.position = i;
-            const QJsonValue wallet = data.value(QLatin1String("wallet_id"));
-            if (wallet.isDouble()) entry.walletId = wallet.toInteger();
-            entry.amount = data.value(QLatin1String("amount")).toDouble(0.0);
-            entry.currencyCode = data.value(QLatin1String("wallet_currency_code")).toString();
-            byCategory_[categoryId].append(entry);
-        }
-        for (auto& list : byCategory_) {
-            std::sort(list.begin(), list.end(),
-                      [](const IndexedTransaction& a, const IndexedTransaction& b) { return a.dateMs < b.dateMs; });
-        }
-    }
-
-    // The transactions of the category dated from `fromMs` through `toMs`.
-    template <class Visit>
-    void forEachIn(qint64 categoryId, qint64 fromMs, qint64 toMs, Visit&& visit) const {
-        const auto found = byCategory_.constFind(categoryId);
-        if (found == byCategory_.constEnd()) return;
-        const auto& list = *found;
-        auto it = std::lower_bound(list.begin(), list.end(), fromMs,
-                                   [](const IndexedTransaction& t, qint64 ms) { return t.dateMs < ms; });
-        for (; it != list.end() && it->dateMs <= toMs; ++it) visit(*it);
-    }
-
-private:
-    QHash<qint64, QList<IndexedTransaction>> byCategory_;
-};
-
 struct BudgetGroup {
     QList<const BudgetCategoryLinksFlatViewRow*> rows;
 };
@@ -108,22 +49,63 @@ BudgetLinks linksOf(const BudgetGroup& group) {
 
 }  // namespace
 
+BudgetTransactionIndex::BudgetTransactionIndex(const QList<InputViewRow>& rows,
+                                               const std::optional<QSet<qint64>>& categories) {
+    QHash<QString, std::optional<qint64>> parsedDates;  // most rows share a few dates
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonObject& data = rows[i].data();
+        const QJsonValue category = data.value(QLatin1String("category_id"));
+        if (!category.isDouble()) continue;
+        const qint64 categoryId = category.toInteger();
+        if (categories && !categories->contains(categoryId)) continue;
+        const QJsonValue date = data.value(QLatin1String("date"));
+        if (!date.isString()) continue;
+        const QString dateText = date.toString();
+        auto cached = parsedDates.find(dateText);
+        if (cached == parsedDates.end()) {
+            const auto parsed = supaParseDateTime(dateText);
+            cached = parsedDates.insert(dateText, parsed ? std::optional(parsed->toMSecsSinceEpoch()) : std::nullopt);
+        }
+        if (!*cached) continue;
+        Entry entry;
+        entry.dateMs = **cached;
+        entry.position = i;
+        const QJsonValue wallet = data.value(QLatin1String("wallet_id"));
+        if (wallet.isDouble()) entry.walletId = wallet.toInteger();
+        entry.amount = data.value(QLatin1String("amount")).toDouble(0.0);
+        entry.currencyCode = data.value(QLatin1String("wallet_currency_code")).toString();
+        byCategory_[categoryId].append(std::move(entry));
+    }
+    for (auto& list : byCategory_) {
+        std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.dateMs < b.dateMs; });
+    }
+}
+
 std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
     const std::optional<QList<BudgetCategoryLinksFlatViewRow>>& budgetRows,
     const std::optional<QList<InputViewRow>>& transactions, const QDateTime& now,
     const BudgetAmountConversion& convert) {
     if (!budgetRows || budgetRows->isEmpty()) return std::nullopt;
+    QSet<qint64> allCategories;
+    for (const auto& row : *budgetRows) {
+        if (const auto category = row.categoryId()) allCategories.insert(*category);
+    }
+    return getBudgetMultiCatInputData(
+        budgetRows, BudgetTransactionIndex(transactions.value_or(QList<InputViewRow>()), allCategories), now, convert);
+}
+
+std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
+    const std::optional<QList<BudgetCategoryLinksFlatViewRow>>& budgetRows, const BudgetTransactionIndex& index,
+    const QDateTime& now, const BudgetAmountConversion& convert) {
+    if (!budgetRows || budgetRows->isEmpty()) return std::nullopt;
 
     QList<qint64> order;
     QHash<qint64, BudgetGroup> groups;
-    QSet<qint64> allCategories;
     for (const auto& row : *budgetRows) {
         const qint64 id = row.budgetId().value_or(0);
         if (!groups.contains(id)) order.append(id);
         groups[id].rows.append(&row);
-        if (const auto category = row.categoryId()) allCategories.insert(*category);
     }
-    const TransactionIndex index(transactions.value_or(QList<InputViewRow>()), allCategories);
 
     QList<BudgetMultiCatInputStruct> records;
     for (const qint64 id : order) {
@@ -138,7 +120,7 @@ std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
         const QSet<qint64> wallets(links.walletIds.begin(), links.walletIds.end());
         for (const qint64 categoryId : links.categoryIds) {
             index.forEachIn(categoryId, period.start.toMSecsSinceEpoch(), period.end.toMSecsSinceEpoch(),
-                            [&](const IndexedTransaction& t) {
+                            [&](const BudgetTransactionIndex::Entry& t) {
                                 if (!wallets.isEmpty() && (!t.walletId || !wallets.contains(*t.walletId))) return;
                                 if (t.currencyCode.isEmpty() || currency.isEmpty() ||
                                     t.currencyCode.compare(currency, Qt::CaseInsensitive) == 0) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -13,6 +16,32 @@
 // An amount in one currency expressed in another; none when no rate is known.
 using BudgetAmountConversion =
     std::function<std::optional<double>(const QString& fromCode, const QString& toCode, double amount)>;
+
+// The transactions that may count towards budgets, taken out of their rows once and
+// kept by category in date order. Rows without a date or category never count. Build it
+// once per load; the records can then be computed from it on every rebuild.
+class BudgetTransactionIndex {
+public:
+    struct Entry {
+        qint64 dateMs = 0;
+        int position = 0;  // in the rows handed in, so sums keep their order
+        std::optional<qint64> walletId;
+        double amount = 0.0;
+        QString currencyCode;
+    };
+
+    BudgetTransactionIndex() = default;
+    // Only the categories in `categories` when given.
+    explicit BudgetTransactionIndex(const QList<InputViewRow>& rows,
+                                    const std::optional<QSet<qint64>>& categories = std::nullopt);
+
+    // The category's entries dated from `fromMs` through `toMs`, oldest first.
+    template <class Visit>
+    void forEachIn(qint64 categoryId, qint64 fromMs, qint64 toMs, Visit&& visit) const;
+
+private:
+    QHash<qint64, QList<Entry>> byCategory_;
+};
 
 // One progress record per budget from its flat rows (one per budget, wallet and
 // category) and the transactions that may count: the budget's period holding `now`, the
@@ -26,3 +55,16 @@ std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
     const std::optional<QList<BudgetCategoryLinksFlatViewRow>>& budgetRows,
     const std::optional<QList<InputViewRow>>& transactions, const QDateTime& now,
     const BudgetAmountConversion& convert = {});
+// The same from transactions already indexed.
+std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
+    const std::optional<QList<BudgetCategoryLinksFlatViewRow>>& budgetRows, const BudgetTransactionIndex& transactions,
+    const QDateTime& now, const BudgetAmountConversion& convert = {});
+
+template <class Visit>
+void BudgetTransactionIndex::forEachIn(qint64 categoryId, qint64 fromMs, qint64 toMs, Visit&& visit) const {
+    const auto found = byCategory_.constFind(categoryId);
+    if (found == byCategory_.constEnd()) return;
+    const auto& list = *found;
+    auto it = std::lower_bound(list.begin(), list.end(), fromMs, [](const Entry& t, qint64 ms) { return t.dateMs < ms; });
+    for (; it != list.end() && it->dateMs <= toMs; ++it) visit(*it);
+}

@@ -141,7 +141,8 @@ QCoro::Task<void> BudgetWidgetState::_loadBudgetData() {
         if (!self || load != latestLoad_) co_return;
         if (!inputs.rows.isEmpty()) startTask(WidgetBudgetSync::instance().sync(true), kTag);
         budgetRows_ = std::move(inputs.rows);
-        transactions_ = std::move(inputs.transactions);
+        // Indexed once per load; every rebuild computes the cards from the index.
+        transactionIndex_ = BudgetTransactionIndex(inputs.transactions);
         failed_ = false;
     } catch (const std::exception& e) {
         if (!self || load != latestLoad_) co_return;
@@ -155,7 +156,7 @@ QCoro::Task<void> BudgetWidgetState::_loadBudgetData() {
 
 void BudgetWidgetState::rebuildCards() {
     if (budgetRows_) {
-        records_ = getBudgetMultiCatInputData(asLinkRows(*budgetRows_), transactions_, Clock::instance().now(),
+        records_ = getBudgetMultiCatInputData(asLinkRows(*budgetRows_), transactionIndex_, Clock::instance().now(),
                                               convertWithExchangeRates)
                        .value_or(QList<BudgetMultiCatInputStruct>());
     }

@@ -14,6 +14,7 @@
 #include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/input_view.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
+#include "component/budget_progress/budget_progress_data.h"
 #include "services/connectivity/connectivity_mixin.h"
 
 // The budget list: the user's budgets and income goals in the wallet scope, each as a
@@ -110,7 +111,7 @@ private:
     int latestLoad_ = 0;
     QList<qint64> selected_;
     std::optional<QList<BudgetMultiWalletFlatViewRow>> budgetRows_;
-    QList<InputViewRow> transactions_;
+    BudgetTransactionIndex transactionIndex_;
     QList<BudgetMultiCatInputStruct> records_;
     QVariantList cards_;
     std::optional<QList<WalletWithMembersRow>> wallets_;
