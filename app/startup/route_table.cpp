@@ -232,6 +232,7 @@ QList<FFRoute> routeTable() {
         qmlPageRoute(u"Budget"_s, u"budget"_s, true, kBudgetPageUrl),
         budgetTransactionRoute(),
         pageRoute(u"CreateBudget"_s, u"createBudget"_s, true, {
+            record(u"defaultCategory"_s, u"CategoryDataStruct"_s),
             rowList(u"walletList"_s, u"WalletWithMembersRow"_s)}),
         pageRoute(u"EditBudget"_s, u"editBudget"_s, true, {
             record(u"selectedBudget"_s, u"BudgetMultiCatInputStruct"_s),

@@ -322,10 +322,21 @@ void BudgetWidgetState::editCard(int index) {
 
 void BudgetWidgetState::createBudgetChosen(const QString& choice) {
     if (choice == u"manual") {
-        pushAndReloadOnReturn(QStringLiteral("CreateBudget"),
-                              withoutNulls({{QStringLiteral("walletList"),
-                                             serializeParamList(wallets_, ParamType::SupabaseRow)}}),
-                              true);
+        // The current wallet's first expense category, which the create page is handed.
+        std::optional<CategoryDataStruct> defaultCategory;
+        if (categories_ && !categories_->isEmpty()) {
+            const CategoryRow& first = categories_->first();
+            defaultCategory = CategoryDataStruct();
+            defaultCategory->id = first.id();
+            defaultCategory->title = first.title();
+            defaultCategory->type = first.type();
+            defaultCategory->iconImageUrl = first.iconImageUrl();
+        }
+        pushAndReloadOnReturn(
+            QStringLiteral("CreateBudget"),
+            withoutNulls({{QStringLiteral("defaultCategory"), serializeParam(defaultCategory, ParamType::DataStruct)},
+                          {QStringLiteral("walletList"), serializeParamList(wallets_, ParamType::SupabaseRow)}}),
+            true);
     } else if (choice == u"ai") {
         pushAndReloadOnReturn(QStringLiteral("BudgetwithAIEntry"), {}, true);
     }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrlQuery>
 #include <algorithm>
 
 #include "budget_fixture.h"
 #include "component/wallet_selection/wallet_selection_widget_state.h"
 #include "component/budget_progress/budget_spent_ratio.h"
+#include "kivo/nav/serialization_util.h"
 #include "kivo/presenter/dialog_request.h"
 
 TEST_F(BudgetPageTest, CardsCountTheirPeriodAcrossTheBudgetsWallets) {
@@ -105,6 +109,20 @@ TEST_F(BudgetPageTest, ACardOpensItsTransactionsWithItsPeriod) {
     ASSERT_EQ(router->top()->routeName(), "BudgetTransaction");
     EXPECT_EQ(FFAppState::instance().budgetPeriodStart(), QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
     EXPECT_EQ(FFAppState::instance().budgetPeriodEnd(), QDateTime(QDate(2025, 5, 31), QTime(0, 0)));
+}
+
+TEST_F(BudgetPageTest, ManualCreationIsHandedTheFirstExpenseCategoryAndTheWallets) {
+    BudgetWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return s->walletRows().size() == 2; }));
+    s->createBudgetChosen(QStringLiteral("manual"));
+    ASSERT_EQ(router->top()->routeName(), "CreateBudget");
+    const QUrlQuery query(QUrl(router->top()->location()).query());
+    const auto category = deserializeParam<CategoryDataStruct>(query.queryItemValue("defaultCategory", QUrl::FullyDecoded),
+                                                               ParamType::DataStruct);
+    ASSERT_TRUE(category);
+    EXPECT_EQ(category->title(), "Food");
+    EXPECT_EQ(category->id(), food);
+    EXPECT_EQ(QJsonDocument::fromJson(query.queryItemValue("walletList", QUrl::FullyDecoded).toUtf8()).array().size(), 2);
 }
 
 TEST_F(BudgetPageTest, NoBudgetInScopeShowsTheEmptyState) {
