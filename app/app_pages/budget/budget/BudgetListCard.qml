@@ -88,10 +88,20 @@ Item {
                         id: chipRow
                         anchors.centerIn: parent
                         spacing: 4
+                        // An empty icon URL shows a question mark; an absent one the default icon.
                         KivoIcon {
-                            name: modelData.iconUrl === "" ? "help_outline" : "label"
+                            visible: modelData.iconUrl === ""
+                            name: "help_outline"
                             size: 14
                             color: KivoTheme.secondaryText
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        CategoryIconSmallWidget {
+                            visible: modelData.iconUrl !== ""
+                            iconImageUrl: modelData.iconUrl || ""
+                            diameter: 20
+                            imageSize: 14
+                            symbolSize: 14
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         KivoText { text: modelData.title; textStyle: KivoTheme.labelSmall }

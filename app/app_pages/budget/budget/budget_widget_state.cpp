@@ -322,11 +322,10 @@ void BudgetWidgetState::editCard(int index) {
 
 void BudgetWidgetState::createBudgetChosen(const QString& choice) {
     if (choice == u"manual") {
-        // The current wallet's first expense category, which the create page is handed.
-        std::optional<CategoryDataStruct> defaultCategory;
+        // The current wallet's first expense category (all fields absent when it has none).
+        std::optional<CategoryDataStruct> defaultCategory = CategoryDataStruct();
         if (categories_ && !categories_->isEmpty()) {
             const CategoryRow& first = categories_->first();
-            defaultCategory = CategoryDataStruct();
             defaultCategory->id = first.id();
             defaultCategory->title = first.title();
             defaultCategory->type = first.type();
