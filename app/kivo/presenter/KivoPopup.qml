@@ -15,6 +15,27 @@ Popup {
     focus: true
     closePolicy: dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
 
+    // A tap handler of the page below, or a press in a popup under this one, may take
+    // the keyboard focus while this popup opens, and Escape would then go there. While
+    // open, the popup takes the focus back from anything but the popups above it.
+    property bool hiding: false
+    onAboutToShow: hiding = false
+    onAboutToHide: hiding = true
+    onActiveFocusChanged: if (!activeFocus && visible && !hiding) Qt.callLater(popup.reclaimFocus)
+    function reclaimFocus() {
+        if (!visible || hiding || activeFocus || !contentItem || !contentItem.parent) return
+        let holder = contentItem.Window.activeFocusItem
+        while (holder && holder.parent !== Overlay.overlay) holder = holder.parent
+        // Popup items stack in the overlay in the order they opened.
+        if (holder && layerIndex(holder) > layerIndex(contentItem.parent)) return
+        popup.forceActiveFocus()
+    }
+    function layerIndex(item) {
+        const layers = Overlay.overlay ? Overlay.overlay.children : []
+        for (let i = 0; i < layers.length; ++i) if (layers[i] === item) return i
+        return -1
+    }
+
     // The back button over the popup itself; over the dimmed area outside it the
     // press closes it already.
     MouseArea {

@@ -77,6 +77,17 @@ TEST_F(CategoryPagesTest, OwnerCreatesRenamesAndDeletesThroughThePages) {
     ASSERT_TRUE(rename);
     EXPECT_EQ(rename->titleText(), "Travel");
     EXPECT_EQ(rename->shownIconUrl(), appliancesUrl());
+    // Escape closes the sheet and the page keeps answering taps.
+    detailPage->settle(300);
+    detailPage->pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return detailPage->findShown("editCategory") == nullptr; }));
+    detailPage->settle(400);
+    detailPage->click(detailPage->findShown("categoryMoreButton"));
+    ASSERT_TRUE(waitUntil([&] { return (edit = detailPage->findShown("optionEdit")) != nullptr; })) << "taps reach the page after Escape";
+    detailPage->settle(300);
+    detailPage->click(edit);
+    rename = shownState<EditCategoryWidgetState>(*detailPage, "editCategory", "sheetState");
+    ASSERT_TRUE(rename);
     rename->setTitleText(" Trips ");
     ASSERT_TRUE(runTask(rename->runSubmit()));
     ASSERT_TRUE(waitUntil([&] { return detail->headerTitle() == "Trips"; })) << "the page read its list again";
