@@ -128,7 +128,8 @@ struct BackendServer::Impl {
                 return httplib::Server::HandlerResponse::Handled;
             }
             if (req.path.rfind("/admin/", 0) == 0) return httplib::Server::HandlerResponse::Unhandled;
-            const auto fault = faults.take(QString::fromStdString(req.path), false);
+            const auto fault =
+                faults.take(QString::fromStdString(req.path), false, QString::fromStdString(req.method));
             if (!fault) return httplib::Server::HandlerResponse::Unhandled;
             if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
             if (fault->status == 0) return httplib::Server::HandlerResponse::Unhandled;
@@ -243,6 +244,7 @@ struct BackendServer::Impl {
                 const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
                 FaultInjector::Fault fault;
                 fault.pathPrefix = o.value("path").toString();
+                fault.method = o.value("method").toString();
                 fault.status = o.value("status").toInt();
                 fault.delayMs = o.value("delay_ms").toInt();
                 fault.cutAfterBytes = o.value("cut_after_bytes").toInt(-1);

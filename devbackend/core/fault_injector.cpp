@@ -10,11 +10,12 @@ void FaultInjector::clear() {
     faults_.clear();
 }
 
-std::optional<FaultInjector::Fault> FaultInjector::take(const QString& path, bool forStream) {
+std::optional<FaultInjector::Fault> FaultInjector::take(const QString& path, bool forStream, const QString& method) {
     std::lock_guard lock(mutex_);
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
         const bool streamFault = it->cutAfterBytes >= 0 || it->malformedUtf8;
         if (!path.startsWith(it->pathPrefix) || streamFault != forStream) continue;
+        if (!it->method.isEmpty() && it->method.compare(method, Qt::CaseInsensitive) != 0) continue;
         Fault fault = *it;
         if (it->times > 0 && --it->times == 0) faults_.erase(it);
         return fault;

@@ -9,11 +9,12 @@
 
 // Faults that tests ask for through the admin endpoint: a forced status (with a body of
 // the test's, to script a reply), a delay, a stream cut after some bytes, or malformed UTF-8 in a stream, for requests whose path
-// starts with a given prefix.
+// starts with a given prefix (and, when given, of one method).
 class FaultInjector {
 public:
     struct Fault {
         QString pathPrefix;
+        QString method;            // empty: every method
         int status = 0;            // 0: no forced status
         int delayMs = 0;
         int cutAfterBytes = -1;    // -1: no cut
@@ -28,7 +29,7 @@ public:
     void clear();
     // The fault for a request to this path, counting it as used: forStream picks the
     // faults that act on a stream's bytes, otherwise those that act on the request.
-    std::optional<Fault> take(const QString& path, bool forStream);
+    std::optional<Fault> take(const QString& path, bool forStream, const QString& method = {});
 
 private:
     std::mutex mutex_;

@@ -69,6 +69,24 @@ TEST_F(HomePageTest, UserWithoutProfileGetsRowAndOnboarding) {
     EXPECT_FALSE(home->milestonesSwept());
 }
 
+// A profile insert that fails keeps the user on the page with the error and a retry;
+// the retry inserts the row and goes on to onboarding.
+TEST_F(HomePageTest, AFailedProfileInsertOffersARetryThatGoesOn) {
+    newWallet("Main wallet");
+    injectFault({{"path", "/rest/v1/profile"}, {"method", "POST"}, {"status", 500}, {"times", 1}});
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitUntil([&] { return home->startUpFailed(); }));
+    EXPECT_FALSE(home->startUpFailedText().isEmpty());
+    EXPECT_TRUE(backendRows(QStringLiteral("profile?id=eq.") + userId).isEmpty());
+    EXPECT_NE(router->top()->routeName(), "OnBoarding1");
+
+    home->retryStartUp();
+    ASSERT_TRUE(waitUntil([&] { return router->top() && router->top()->routeName() == "OnBoarding1"; }));
+    EXPECT_EQ(backendRows(QStringLiteral("profile?id=eq.") + userId).size(), 1);
+    EXPECT_FALSE(home->startUpFailed());
+}
+
 // Offline at start: the line is printed, the selection and the period come from the
 // local store, and no job runs.
 TEST_F(HomePageTest, OfflineStartFillsFromLocalStore) {
