@@ -1,5 +1,6 @@
 #include "app_composition.h"
 
+#include "app_pages/home/home_page/milestone_generation.h"
 #include "app_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "auth/password_reset_link.h"
@@ -13,6 +14,7 @@
 #include "kivo/util/async.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/remote_config/remote_config_util.h"
+#include "repositories/input_repository.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
@@ -100,4 +102,7 @@ void installAppWiring() {
         startTask(WidgetBudgetSync::instance().sync(force), QStringLiteral("[WidgetBudgetSync]"));
     };
     LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
+    // Until the rewards feature owns the count, an entry touching savings or debts
+    // raises it, so the home page drains the badge celebrations again.
+    InputRepository::setMilestoneRecheck(&raiseMilestoneGeneration);
 }

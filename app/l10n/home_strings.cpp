@@ -135,3 +135,16 @@ QString HomeStrings::promoAction(const FFLocalizations& l) {
                                            .zhHansText = QStringLiteral("开启你的旅行护照"),
                                            .zhHantText = QStringLiteral("開啟你的旅行護照")});
 }
+
+QString HomeStrings::incomeTrend(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{.enText = QStringLiteral("Income trend"),
+                                           .esText = QStringLiteral("Tendencia de ingresos"),
+                                           .frText = QStringLiteral("Tendance des revenus"),
+                                           .hiText = QStringLiteral("आय का रुझान"),
+                                           .idText = QStringLiteral("Tren Pemasukan"),
+                                           .jaText = QStringLiteral("収入の傾向"),
+                                           .koText = QStringLiteral("수입 추세"),
+                                           .viText = QStringLiteral("Xu hướng thu nhập"),
+                                           .zhHansText = QStringLiteral("收入趋势"),
+                                           .zhHantText = QStringLiteral("收入趨勢")});
+}

@@ -26,4 +26,6 @@ public:
     static QString profileSetupFailed(const FFLocalizations& l = FFLocalizations::of());
     // "Try again"
     static QString retry(const FFLocalizations& l = FFLocalizations::of());
+    // "Income trend" (the overview's trend card while incomes are chosen)
+    static QString incomeTrend(const FFLocalizations& l = FFLocalizations::of());
 };

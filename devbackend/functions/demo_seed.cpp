@@ -4,17 +4,15 @@
 
 #include "auth/crypto.h"
 #include "core/column_values.h"
+#include "functions/demo_seed_year.h"
 
 namespace DemoSeed {
-namespace {
 
 qint64 idOf(SqliteConnection& db, const QString& relation, std::int64_t rowid) {
     if (rowid == 0) return 0;  // the relation is not described
     const auto rows = db.query(("SELECT id FROM \"" + relation + "\" WHERE rowid = ?").toStdString(), {rowid});
     return rows.empty() ? 0 : std::get<std::int64_t>(rows[0][0]);
 }
-
-}  // namespace
 
 std::int64_t insert(SqliteConnection& db, const SchemaCatalog& catalog, const QString& relation, const QJsonObject& row) {
     const RelationInfo* r = catalog.relation(relation);
@@ -33,22 +31,21 @@ std::int64_t insert(SqliteConnection& db, const SchemaCatalog& catalog, const QS
     return db.lastInsertRowId();
 }
 
-namespace {
-
-// A US dollar cash wallet of the user's own, at that place in their list.
 qint64 addWallet(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId, const char* name,
-                 double initialBalance, int sequence) {
+                 double initialBalance, int sequence, const char* currencyCode, const char* currencySymbol) {
     const qint64 walletId =
         idOf(conn, "wallet",
              insert(conn, catalog, "wallet",
-                    QJsonObject{{"name", name}, {"user_id", userId}, {"currency_code", "USD"},
-                                {"currency_symbol", "$"}, {"initial_balance", initialBalance}, {"type", "cash"},
+                    QJsonObject{{"name", name}, {"user_id", userId}, {"currency_code", currencyCode},
+                                {"currency_symbol", currencySymbol}, {"initial_balance", initialBalance}, {"type", "cash"},
                                 {"to_be_deleted", false}}));
     insert(conn, catalog, "wallet_members",
            QJsonObject{{"wallet_id", walletId}, {"user_id", userId}, {"role", "Owner"}, {"sequence", sequence},
                        {"is_archived", false}, {"is_locked", false}, {"join_at", ColumnValues::nowTimestampTz()}});
     return walletId;
 }
+
+namespace {
 
 // A second wallet and two budgets: a spending budget over both wallets and an income goal.
 void addDemoBudgets(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId, qint64 walletId,
@@ -161,6 +158,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
                            {"created_at", ColumnValues::nowTimestampTz()}, {"version", 1}});
     }
     addDemoBudgets(conn, catalog, userId, walletId, categoryIds);
+    addDemoYear(conn, catalog, userId, walletId, categoryIds, iconBase);
     tx.commit();
     db.notifyChanged();
 }

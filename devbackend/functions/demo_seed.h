@@ -23,6 +23,11 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
                  const QString& publicUrl);
 // The one remote_config row of the item, with its true_false (a test's switch).
 void setRemoteConfigItem(SqliteConnection& db, const SchemaCatalog& catalog, const QString& item, bool value);
+// A cash wallet of the user's own in the currency, at that place in their list.
+qint64 addWallet(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId, const char* name,
+                 double initialBalance, int sequence, const char* currencyCode = "USD", const char* currencySymbol = "$");
+// The id of the row that `insert` gave the rowid (0 for 0).
+qint64 idOf(SqliteConnection& db, const QString& relation, std::int64_t rowid);
 // Inserts the columns of `row` that the relation has; gives the new row's rowid, or
 // 0 when the relation does not exist.
 std::int64_t insert(SqliteConnection& db, const SchemaCatalog& catalog, const QString& relation, const QJsonObject& row);

@@ -1,7 +1,5 @@
 #include "transaction_totals.h"
 
-#include "app_state.h"
-#include "kivo/custom_functions/amount_text.h"
 #include "component/transaction_list/transaction_list_entry.h"
 #include "services/currency/main_currency_service.h"
 
@@ -53,20 +51,11 @@ QList<bool> dayHeaderFlags(const QList<TransactionListEntry>& entries) {
 QVariantMap spendingDetailsFigures(double expense, double income, double transfer,
                                    std::optional<double> initialBalance, const std::optional<QString>& rowSymbol,
                                    const QString& rowCurrencyCode) {
-    const AmountFormatStruct& f = FFAppState::instance().amountFormat();
-    QString symbol = totalsSymbolFor(rowSymbol.value_or(QStringLiteral("$")));
-    if (symbol.isEmpty()) symbol = QStringLiteral("$");
-    auto text = [&](double v) { return formatAmount(v, f.shortForm(), symbol, f.dotSeparator(), f.currencyAfter()); };
-    const double total = income + transfer - expense + initialBalance.value_or(0);
     return {{QStringLiteral("expense"), expense},
             {QStringLiteral("income"), income},
             {QStringLiteral("transfer"), transfer},
             {QStringLiteral("initialBalance"), initialBalance.value_or(0)},
             {QStringLiteral("showInitialBalance"), initialBalance.has_value()},
             {QStringLiteral("currencyCode"), rowCurrencyCode},
-            {QStringLiteral("expenseText"), text(expense)},
-            {QStringLiteral("incomeText"), text(income)},
-            {QStringLiteral("transferText"), text(transfer)},
-            {QStringLiteral("initialBalanceText"), text(initialBalance.value_or(0))},
-            {QStringLiteral("totalText"), text(total)}};
+            {QStringLiteral("currencySymbol"), rowSymbol.value_or(QStringLiteral("$"))}};
 }

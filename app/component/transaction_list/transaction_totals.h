@@ -37,9 +37,9 @@ struct PeriodTotals {
 };
 PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QList<qint64>& selectedWalletIds);
 
-// What the spending-details card shows: the figures, and their texts in the user's
-// amount format with the totals symbol of the first row's wallet symbol ("$" without
-// rows). The initial balance is shown (and counted in the total) only when given.
+// What the spending-details card is handed: the figures and the first row's wallet
+// currency ("$" without rows). The initial balance is shown (and counted in the total)
+// only when given.
 QVariantMap spendingDetailsFigures(double expense, double income, double transfer,
                                    std::optional<double> initialBalance, const std::optional<QString>& rowSymbol,
                                    const QString& rowCurrencyCode);

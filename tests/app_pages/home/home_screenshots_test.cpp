@@ -44,7 +44,7 @@ TEST_P(HomeScreenshotsTest, DemoMonthPillAndNoWallet) {
     HomePageWidgetState* home = openHome();
     ASSERT_TRUE(home);
     ASSERT_TRUE(waitUntil([&] { return hasItem(home->lastPeriodRows(), "Coffee") && home->hasWalletData(); }, 10000));
-    ASSERT_TRUE(page->findShown("periodTotals"));
+    ASSERT_TRUE(page->findShown("overviewTotalsCard"));
     screenshot(name("demo"));
 
     home->toggleMultipleWalletMode();

@@ -30,7 +30,7 @@ ApplicationWindow {
         onFinished: function (year, month, day) { window.finishedDay = [year, month, day] }
     }
     HomePageStateSelectionWidget { id: periodSheet }
-    SpendingDetailsPlaceholder { id: spendingDetails }
+    SpendingDetailsDialog { id: spendingDetails }
     ImageViewerDialog { id: imageViewer; imageUrl: "qrc:/qt/qml/Dovra/assets/images/error_image.png" }
     KivoPopup {
         id: fixedPopup

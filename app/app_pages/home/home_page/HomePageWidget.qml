@@ -305,15 +305,13 @@ Item {
                         objectName: "periodSection"
                         visible: home.hasSelection
                         Layout.fillWidth: true
-                        Layout.preferredHeight: sectionLoader.item ? sectionLoader.item.implicitHeight : 0
+                        Layout.preferredHeight: overviewSection.implicitHeight
                         clip: true
-                        Loader {
-                            id: sectionLoader
+                        HomeOverviewSection {
+                            id: overviewSection
                             x: home.swipe.swipeOffset
                             width: parent.width
-                            sourceComponent: home.periodSectionComponentUrl.length > 0 ? null : periodSectionStandIn
-                            source: home.periodSectionComponentUrl
-                            onLoaded: if (item && item.homeState !== undefined) item.homeState = home
+                            homeState: home
                         }
                     }
                     EmptyWalletWidget {
@@ -347,56 +345,6 @@ Item {
             border.width: 2
             border.color: KivoTheme.primary200
             KivoIcon { anchors.centerIn: parent; name: "smart_toy"; size: 56; color: KivoTheme.primary }
-        }
-    }
-
-    // The period's dashboard until its section comes: the skeleton until the rows
-    // arrive, then the period's expense and income.
-    Component {
-        id: periodSectionStandIn
-        Item {
-            implicitHeight: home.hasPeriodData ? totals.implicitHeight : skeleton.implicitHeight
-            LoadingCardWidget {
-                id: skeleton
-                width: parent.width
-                visible: !home.hasPeriodData
-            }
-            Rectangle {
-                id: totals
-                objectName: "periodTotals"
-                visible: home.hasPeriodData
-                width: parent.width
-                implicitHeight: 96
-                radius: 16
-                color: KivoTheme.secondaryBackground
-                border.width: 1
-                border.color: KivoTheme.alternate
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.margins: 16
-                    spacing: 12
-                    Repeater {
-                        model: [
-                            {icon: "arrow_drop_down", text: home.periodExpenseText, color: KivoTheme.error, name: "periodExpense"},
-                            {icon: "arrow_drop_up", text: home.periodIncomeText, color: KivoTheme.success, name: "periodIncome"}
-                        ]
-                        delegate: RowLayout {
-                            required property var modelData
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            spacing: 2
-                            KivoIcon { name: modelData.icon; size: 28; color: modelData.color }
-                            KivoText {
-                                objectName: modelData.name
-                                Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                text: modelData.text
-                                textStyle: TextStyleHelper.override(KivoTheme.titleLarge, {color: modelData.color, fontWeight: 600})
-                            }
-                        }
-                    }
-                }
-            }
         }
     }
 

@@ -33,11 +33,25 @@ struct HomeHooks {
     DatePick pickYear;
     RangePick pickRange;
 
+    // The home-screen widget services, handed the overview's figures on every build
+    // with rows; none is awaited. The widget summary (net change, expense, income),
+    // the budget widget (its own throttle and defaults) and the quick-add context with
+    // its hint text.
+    std::function<void(double netChange, double expense, double income)> syncWidgetData = [](double, double, double) {};
+    std::function<void()> syncWidgetBudgets = [] {};
+    std::function<void(const QString& hint)> saveQuickAddContext = [](const QString&) {};
+
+    // The home prompts: the import offer in a dialog (completes when it closes, however
+    // it was closed), the pending badge celebrations one after another, and the
+    // home-screen widget promotion sheet (completes when closed).
+    Step showImportPrompt = done;
+    Step drainMilestoneCelebrations = done;
+    Step showWidgetPromoSheet = done;
+
     // QML components in the page's places (empty: the page's own stand-in): the
-    // assistant's avatar and the dashboard of the selected period (given the page
-    // state as "homeState").
+    // assistant's avatar, and the budget card of the overview (empty: no card).
     QString avatarComponentUrl;
-    QString periodSectionComponentUrl;
+    QString budgetCardComponentUrl;
 
     static HomeHooks& instance();
     // A fresh set of hooks (tests start from the defaults).

@@ -12,9 +12,6 @@
 #include "component/period_selection/input_view_cache_key.h"
 #include "component/period_selection/period_controls.h"
 #include "component/period_selection/period_kind.h"
-#include "component/transaction_list/transaction_list_entry.h"
-#include "component/transaction_list/transaction_totals.h"
-#include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -74,6 +71,9 @@ QCoro::Task<void> waitForFirstSync(QPointer<HomePageWidgetState> page, std::func
 HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
     _swipeController = new PeriodSwipeController([] { return FFAppState::instance().homePageSelectedStats(); },
                                                  [this](bool forward) { _navigatePeriod(forward); }, this);
+    prompts_ = new HomePrompts(this);
+    overview_ = new HomeOverviewState(this);
+    connect(this, &HomePageWidgetState::periodRowsChanged, overview_, &HomeOverviewState::build);
     connect(&FFAppState::instance(), &FFAppState::changed, this, &HomePageWidgetState::rebuild);
     connect(&ConnectivityService::instance(), &ConnectivityService::hasNetworkInterfaceChanged, this,
             &HomePageWidgetState::bannersChanged);
@@ -318,7 +318,7 @@ bool HomePageWidgetState::showOfflineBanner() const {
 }
 
 QString HomePageWidgetState::avatarComponentUrl() const { return HomeHooks::instance().avatarComponentUrl; }
-QString HomePageWidgetState::periodSectionComponentUrl() const { return HomeHooks::instance().periodSectionComponentUrl; }
+QString HomePageWidgetState::budgetCardComponentUrl() const { return HomeHooks::instance().budgetCardComponentUrl; }
 
 // ---- period -------------------------------------------------------------------------
 
@@ -429,29 +429,6 @@ QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
         break;
     }
     rebuild();
-}
-
-// ---- the period's rows (stand-in section) --------------------------------------------
-
-QString HomePageWidgetState::formatTotal(double value) const {
-    const AmountFormatStruct& f = FFAppState::instance().amountFormat();
-    QString symbol = totalsSymbolFor(FFAppState::instance().currency().symbol());
-    if (symbol.isEmpty()) symbol = QStringLiteral("$");
-    return formatAmount(value, f.shortForm(), symbol, f.dotSeparator(), f.currencyAfter());
-}
-
-QString HomePageWidgetState::periodExpenseText() const {
-    if (!lastPeriodRows_) return {};
-    return formatTotal(periodTotals(TransactionListEntry::fromRows(*lastPeriodRows_),
-                                    FFAppState::instance().currentWalletIdList())
-                           .expense);
-}
-
-QString HomePageWidgetState::periodIncomeText() const {
-    if (!lastPeriodRows_) return {};
-    return formatTotal(periodTotals(TransactionListEntry::fromRows(*lastPeriodRows_),
-                                    FFAppState::instance().currentWalletIdList())
-                           .income);
 }
 
 // ---- add entry ----------------------------------------------------------------------

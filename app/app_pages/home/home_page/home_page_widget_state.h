@@ -12,7 +12,9 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "app_pages/home/home_page/home_prompts.h"
 #include "app_pages/home/home_page/keep_alive_broadcast.h"
+#include "app_pages/home/overview_section/home_overview_state.h"
 #include "backend/supabase/database/tables/input_view.h"
 #include "backend/supabase/database/tables/profile_with_dovra_personality.h"
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
@@ -53,10 +55,8 @@ class HomePageWidgetState : public QObject {
     Q_PROPERTY(QString periodKindIcon READ periodKindIconName NOTIFY periodChanged)
     Q_PROPERTY(bool showDateChip READ showDateChip NOTIFY periodChanged)
     Q_PROPERTY(QString dateChipText READ dateChipText NOTIFY periodChanged)
-    // The period's rows, summed for the stand-in section.
-    Q_PROPERTY(int periodEntryCount READ periodEntryCount NOTIFY periodRowsChanged)
-    Q_PROPERTY(QString periodExpenseText READ periodExpenseText NOTIFY periodRowsChanged)
-    Q_PROPERTY(QString periodIncomeText READ periodIncomeText NOTIFY periodRowsChanged)
+    // The overview of the period's rows.
+    Q_PROPERTY(HomeOverviewState* overview READ overview CONSTANT)
     // Profile, banners and prompts.
     Q_PROPERTY(QString greeting READ greeting NOTIFY profileChanged)
     Q_PROPERTY(QString islandChipText READ islandChipText NOTIFY profileChanged)
@@ -76,7 +76,7 @@ class HomePageWidgetState : public QObject {
     Q_PROPERTY(QString walkthroughCardText READ walkthroughCardText NOTIFY profileChanged)
     // Slots of pieces that other features bring (empty: the page's stand-in).
     Q_PROPERTY(QString avatarComponentUrl READ avatarComponentUrl CONSTANT)
-    Q_PROPERTY(QString periodSectionComponentUrl READ periodSectionComponentUrl CONSTANT)
+    Q_PROPERTY(QString budgetCardComponentUrl READ budgetCardComponentUrl CONSTANT)
 
 public:
     static constexpr int kWalkthroughDelayMs = 850;
@@ -104,9 +104,8 @@ public:
     bool showDateChip() const { return periodKind() != int(PeriodKind::AllTime); }
     QString dateChipText() const;
 
-    int periodEntryCount() const { return lastPeriodRows_ ? int(lastPeriodRows_->size()) : 0; }
-    QString periodExpenseText() const;
-    QString periodIncomeText() const;
+    HomeOverviewState* overview() const { return overview_; }
+    HomePrompts& prompts() const { return *prompts_; }
 
     QString greeting() const;
     QString islandChipText() const;
@@ -126,7 +125,7 @@ public:
     QString walkthroughCardText() const;
 
     QString avatarComponentUrl() const;
-    QString periodSectionComponentUrl() const;
+    QString budgetCardComponentUrl() const;
 
     // "Hi", or "Hi Demo", or "Hi " and the name's first 12 characters and "…", each
     // followed by " 👋".
@@ -179,6 +178,8 @@ public:
     const std::optional<QList<ProfileWithDovraPersonalityRow>>& profileRows() const { return profileRows_; }
     const std::optional<QList<WalletWithMembersRow>>& walletRows() const { return walletRows_; }
     bool milestonesSwept() const { return milestonesSwept_; }
+    // Whether the page's route is the navigator's top one (a page loaded alone always is).
+    bool isCurrentRoute() const;
     bool startUpDone() const { return startUpDone_; }
 
 signals:
@@ -198,7 +199,6 @@ private:
     void openPeriodFeedForSelection();
     void onWalletRows(const QList<WalletViewWithMembersRow>& rows);
     void syncWalletsLoading();
-    bool isCurrentRoute() const;
     std::optional<int> monthStart() const;
     void resetPeriodAnchors(std::optional<int> monthStartDay);
     QCoro::Task<void> runStartUp();
@@ -212,9 +212,10 @@ private:
     QCoro::Task<void> crossAppPromoJob();
     QCoro::Task<void> showWalkthroughLater();
     QCoro::Task<void> refreshTask();
-    QString formatTotal(double value) const;
 
     PeriodSwipeController* _swipeController = nullptr;
+    HomePrompts* prompts_ = nullptr;
+    HomeOverviewState* overview_ = nullptr;
     QPointer<RoutePageEntry> routePage_;
     bool shown_ = false;
     bool wasCurrent_ = true;

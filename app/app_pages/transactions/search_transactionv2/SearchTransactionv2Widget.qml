@@ -193,7 +193,7 @@ Item {
     }
 
     ImageViewerDialog { id: imageViewer }
-    SpendingDetailsPlaceholder { id: detailsDialog }
+    SpendingDetailsDialog { id: detailsDialog }
 
     // Stand-in for the date-range picker that the period pickers will bring: the two
     // bounds as dates.

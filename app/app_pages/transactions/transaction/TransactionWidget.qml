@@ -436,5 +436,5 @@ Item {
         kind: "picker"
         pageState: txn
     }
-    SpendingDetailsPlaceholder { id: detailsDialog }
+    SpendingDetailsDialog { id: detailsDialog }
 }

@@ -1,0 +1,88 @@
+#include "app_pages/home/home_page/home_prompts.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+#include "app_pages/home/home_page/home_hooks.h"
+#include "app_pages/home/home_page/home_page_widget_state.h"
+#include "app_pages/home/home_page/milestone_generation.h"
+#include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
+#include "kivo/util/async.h"
+#include "platform/remote_config/remote_config_util.h"
+#include "repositories/profile_repository.h"
+#include "repositories/repository_registry.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("[HomePage]");
+
+// Runs the step once the current frame is done, never from inside a build.
+template <typename Step>
+void afterFrame(QObject* context, Step step) {
+    QTimer::singleShot(0, context, [step = std::move(step)]() mutable { startTask(step(), kTag); });
+}
+
+}  // namespace
+
+HomePrompts::HomePrompts(HomePageWidgetState* page) : QObject(page), page_(page) {}
+
+std::optional<bool> HomePrompts::profileFlag(const char* column) const {
+    const auto& rows = page_->profileRows();
+    if (!rows || rows->isEmpty()) return std::nullopt;
+    return rows->first().getField<bool>(QString::fromLatin1(column));
+}
+
+bool HomePrompts::pageIsCurrent() const { return page_->isCurrentRoute(); }
+
+void HomePrompts::_maybeShowImportPrompt(double expense, double income) {
+    if (importPromptChecked_) return;
+    const auto& rows = page_->profileRows();
+    if (!rows || rows->isEmpty()) return;
+    if (profileFlag("walkthrough_completed") != true && !page_->walkthroughDone()) return;
+    if (profileFlag("import_intro_completed") == true) return;
+    if (expense == 0 && income == 0) return;
+    importPromptChecked_ = true;
+    afterFrame(this, [this] { return showImportPrompt(); });
+}
+
+QCoro::Task<void> HomePrompts::showImportPrompt() {
+    QPointer<HomePrompts> self(this);
+    if (!pageIsCurrent()) co_return;
+    co_await HomeHooks::instance().showImportPrompt();
+    if (!self) co_return;
+    QJsonObject values;
+    values.insert(QStringLiteral("import_intro_completed"), true);
+    // A failed write is not caught: the mark stays unset and the offer comes back.
+    co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), values);
+}
+
+void HomePrompts::_maybeShowBadgeCelebration() {
+    if (!page_->milestonesSwept()) return;
+    const int generation = milestoneGeneration();
+    if (lastMilestoneGeneration_ == generation) return;
+    lastMilestoneGeneration_ = generation;
+    afterFrame(this, [this] { return drainCelebrations(); });
+}
+
+QCoro::Task<void> HomePrompts::drainCelebrations() { co_await HomeHooks::instance().drainMilestoneCelebrations(); }
+
+void HomePrompts::_maybeShowWidgetPromo(double expense, double income) {
+    if (widgetPromoChecked_) return;
+    if (getRemoteConfigString(QStringLiteral("widgetPromoPlacement")) != u"postOnboarding") return;
+    if (FFAppState::instance().widgetPromoShown()) {
+        widgetPromoChecked_ = true;
+        return;
+    }
+    if (expense == 0 && income == 0) return;
+    if (profileFlag("import_intro_completed") != true) return;
+    widgetPromoChecked_ = true;
+    afterFrame(this, [this] { return showWidgetPromo(); });
+}
+
+QCoro::Task<void> HomePrompts::showWidgetPromo() {
+    if (!pageIsCurrent()) co_return;
+    FFAppState::instance().setWidgetPromoShown(true);
+    co_await HomeHooks::instance().showWidgetPromoSheet();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QUrlQuery>
+
+#include "app_pages/home/home_page/milestone_generation.h"
+#include "backend/schema/util/schema_param_codecs.h"
+#include "home_page_fixture.h"
+#include "kivo/nav/route_page_entry.h"
+#include "kivo/nav/serialization_util.h"
+
+// The home page with its overview, the hand-offs and prompts counted through the hooks;
+// the page is loaded as the router's root page, so it knows when another page is on top.
+class HomeOverviewTest : public HomePageTest {
+protected:
+    void SetUp() override {
+        HomePageTest::SetUp();
+        if (IsSkipped()) return;
+        HomeHooks& hooks = HomeHooks::instance();
+        hooks.syncWidgetData = [this](double net, double expense, double income) {
+            widgetData.append({net, expense, income});
+        };
+        hooks.showImportPrompt = [this]() -> QCoro::Task<void> {
+            ++importPrompts;
+            co_return;
+        };
+        hooks.drainMilestoneCelebrations = [this]() -> QCoro::Task<void> {
+            ++celebrationDrains;
+            co_return;
+        };
+        hooks.showWidgetPromoSheet = [this]() -> QCoro::Task<void> {
+            ++widgetPromos;
+            co_return;
+        };
+    }
+
+    // Remote switches as the fixture's, with the widget promotion's placement.
+    void setWidgetPromoPlacement(const QString& placement) {
+        auto config = std::make_unique<RemoteConfigService>(QStringLiteral("http://127.0.0.1:1/unreachable"),
+                                                            QDir(root()).filePath("remote-config-cache-2.json"));
+        config->setDefaults({{QStringLiteral("powersync_enabled"), QStringLiteral("true")},
+                             {QStringLiteral("powersync_tables"), QStringLiteral("input,wallet,category,subcategory,profile")},
+                             {QStringLiteral("widgetPromoPlacement"), placement}});
+        RemoteConfigService::install(std::move(config));
+    }
+
+    // The page as the route page's content (none: the router's top page).
+    HomePageWidgetState* openRootHome(bool waitStartUp = true, QSize size = {390, 844}, RoutePageEntry* routePage = nullptr) {
+        page = std::make_unique<QmlTestHelper>();
+        if (!routePage) routePage = router->top();
+        EXPECT_TRUE(page->load(QString::fromLatin1(kHomeUrl), {{"routePage", QVariant::fromValue(routePage)}}, size))
+            << page->errors().toStdString();
+        auto* state = page->root()->property("pageState").value<HomePageWidgetState*>();
+        if (state && waitStartUp) EXPECT_TRUE(waitUntil([&] { return state->startUpDone(); }, 15000));
+        return state;
+    }
+
+    // The categories the top route was opened with.
+    QList<CategoryViewRow> topRouteCategories() {
+        const QUrl url(router->top()->location());
+        const QString text = QUrlQuery(url).queryItemValue(QStringLiteral("category"), QUrl::FullyDecoded);
+        return deserializeParamList<CategoryViewRow>(text, ParamType::SupabaseRow).value_or(QList<CategoryViewRow>{});
+    }
+
+    struct WidgetFigures {
+        double net, expense, income;
+    };
+    QList<WidgetFigures> widgetData;
+    int importPrompts = 0;
+    int celebrationDrains = 0;
+    int widgetPromos = 0;
+};
