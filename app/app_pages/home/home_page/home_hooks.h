@@ -33,12 +33,10 @@ struct HomeHooks {
     DatePick pickYear;
     RangePick pickRange;
 
-    // The home-screen widget services, handed the overview's figures on every build
-    // with rows; none is awaited. The widget summary (net change, expense, income),
-    // the budget widget (its own throttle and defaults) and the quick-add context with
-    // its hint text.
+    // The home-screen widget services the overview hands its figures to on every build
+    // with rows; none is awaited: the widget summary (net change, expense, income) and
+    // the quick-add context with its hint text.
     std::function<void(double netChange, double expense, double income)> syncWidgetData = [](double, double, double) {};
-    std::function<void()> syncWidgetBudgets = [] {};
     std::function<void(const QString& hint)> saveQuickAddContext = [](const QString&) {};
 
     // The home prompts: the import offer in a dialog (completes when it closes, however

@@ -7,6 +7,7 @@
 #include "backend/schema/util/fallback_icon_url.h"
 #include "backend/schema/util/schema_param_codecs.h"
 #include "component/period_selection/period_kind.h"
+#include "component/widget_budget_sync/widget_budget_sync.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/format_number.h"
 #include "kivo/custom_functions/line_chart_data.h"
@@ -104,7 +105,7 @@ void HomeOverviewState::build() {
     // The hand-offs and the prompts, in this order; none is awaited.
     const HomeHooks& hooks = HomeHooks::instance();
     hooks.syncWidgetData(figures_.netChange, figures_.expense, figures_.income);
-    hooks.syncWidgetBudgets();
+    startTask(WidgetBudgetSync::instance().sync(), kTag);
     hooks.saveQuickAddContext(LocalizationsScope::instance().getText(kQuickAddHintKey));
     HomePrompts& prompts = page_->prompts();
     prompts._maybeShowImportPrompt(figures_.expense, figures_.income);
