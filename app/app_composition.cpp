@@ -18,6 +18,7 @@
 #include "services/connectivity/connectivity_service.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
+#include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/powersync/power_sync_service.h"
 #include "startup/feature_hooks.h"
 
@@ -100,6 +101,11 @@ void installAppWiring() {
     SignOutCleanupHooks::instance().clearBudgetWidget = [] { return WidgetBudgetSync::instance().clear(); };
     ChatFeatureHooks::instance().widgetBudgetSync = [](bool force) {
         startTask(WidgetBudgetSync::instance().sync(force), QStringLiteral("[WidgetBudgetSync]"));
+    };
+    FeatureHooks::instance().pendingChatQueueInitialize = [] { return PendingChatParseService::instance().initialize(); };
+    FeatureHooks::instance().pendingChatOnAuthChanged = []() -> QCoro::Task<void> {
+        PendingChatParseService::instance().onAuthChanged();
+        co_return;
     };
     LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
     // Until the rewards feature owns the count, an entry touching savings or debts

@@ -3,6 +3,7 @@
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
 #include "kivo/util/log.h"
+#include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/powersync/power_sync_service.h"
 
 QCoro::Task<QString> accountDeletionToken() {
@@ -17,6 +18,8 @@ QCoro::Task<QString> accountDeletionToken() {
 }
 
 QCoro::Task<void> removeDeletedAccountsLocalCopy(QString userId) {
+    // Messages the account queued offline would otherwise wait for it forever.
+    PendingChatParseService::instance().removeUserItems(userId);
     try {
         co_await PowerSyncService::instance().removeLocalData(userId);
     } catch (const std::exception& e) {

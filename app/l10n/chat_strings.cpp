@@ -140,3 +140,73 @@ QString ChatStrings::learnRuleConfirm(const FFLocalizations& l) {
                                            .zhHansText = QStringLiteral("记住"),
                                            .zhHantText = QStringLiteral("記住")});
 }
+
+QString ChatStrings::pendingWaitingReply(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("I'll add this once you're back online."),
+        .esText = QStringLiteral("Lo añadiré cuando vuelvas a tener conexión."),
+        .frText = QStringLiteral("Je l’ajouterai dès que vous serez de nouveau en ligne."),
+        .hiText = QStringLiteral("जब आप फिर से ऑनलाइन होंगे, मैं इसे जोड़ दूँगा।"),
+        .idText = QStringLiteral("Aku akan menambahkannya begitu kamu online lagi."),
+        .jaText = QStringLiteral("オンラインに戻ったら追加します。"),
+        .koText = QStringLiteral("다시 온라인이 되면 추가할게요."),
+        .viText = QStringLiteral("Mình sẽ thêm khoản này khi bạn có mạng trở lại."),
+        .zhHansText = QStringLiteral("等你重新联网后，我会添加这条记录。"),
+        .zhHantText = QStringLiteral("等你重新連線後，我會新增這筆記錄。")});
+}
+
+QString ChatStrings::pendingFailedReply(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("⚠️ Couldn't add this offline. It will retry when you're back online."),
+        .esText = QStringLiteral("⚠️ No se pudo añadir sin conexión. Se reintentará al reconectar."),
+        .frText = QStringLiteral("⚠️ Impossible d'ajouter hors ligne. Réessai à la reconnexion."),
+        .hiText = QStringLiteral("⚠️ ऑफ़लाइन में नहीं जोड़ा जा सका। ऑनलाइन होने पर पुनः प्रयास होगा।"),
+        .idText = QStringLiteral("⚠️ Tidak bisa menambahkan ini saat offline. Akan dicoba lagi begitu kamu online."),
+        .jaText = QStringLiteral("⚠️ オフラインでは追加できません。オンライン復帰後に再試行します。"),
+        .koText = QStringLiteral("⚠️ 오프라인에서 추가할 수 없습니다. 온라인이 되면 다시 시도합니다."),
+        .viText = QStringLiteral("⚠️ Không thể thêm khi ngoại tuyến. Sẽ thử lại khi bạn có mạng."),
+        .zhHansText = QStringLiteral("⚠️ 离线时无法添加，联网后将重试。"),
+        .zhHantText = QStringLiteral("⚠️ 離線時無法新增，連線後將重試。")});
+}
+
+QString ChatStrings::pendingPhoto(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("📷 Photo"),
+        .esText = QStringLiteral("📷 Foto"),
+        .frText = QStringLiteral("📷 Photo"),
+        .hiText = QStringLiteral("📷 फ़ोटो"),
+        .idText = QStringLiteral("📷 Foto"),
+        .jaText = QStringLiteral("📷 写真"),
+        .koText = QStringLiteral("📷 사진"),
+        .viText = QStringLiteral("📷 Ảnh"),
+        .zhHansText = QStringLiteral("📷 照片"),
+        .zhHantText = QStringLiteral("📷 照片")});
+}
+
+QString ChatStrings::pendingVoiceNote(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("🎤 Voice note"),
+        .esText = QStringLiteral("🎤 Nota de voz"),
+        .frText = QStringLiteral("🎤 Note vocale"),
+        .hiText = QStringLiteral("🎤 वॉइस नोट"),
+        .idText = QStringLiteral("🎤 Catatan suara"),
+        .jaText = QStringLiteral("🎤 音声メモ"),
+        .koText = QStringLiteral("🎤 음성 메모"),
+        .viText = QStringLiteral("🎤 Ghi âm"),
+        .zhHansText = QStringLiteral("🎤 语音"),
+        .zhHantText = QStringLiteral("🎤 語音")});
+}
+
+QString ChatStrings::notQueued(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Couldn't keep this message for later. Please try again."),
+        .esText = QStringLiteral("No se pudo guardar este mensaje para más tarde. Inténtalo de nuevo."),
+        .frText = QStringLiteral("Impossible de garder ce message pour plus tard. Réessaie."),
+        .hiText = QStringLiteral("यह संदेश बाद के लिए सहेजा नहीं जा सका। कृपया फिर से कोशिश करें।"),
+        .idText = QStringLiteral("Pesan ini tidak bisa disimpan untuk nanti. Coba lagi ya."),
+        .jaText = QStringLiteral("このメッセージを後で送るために保存できませんでした。もう一度お試しください。"),
+        .koText = QStringLiteral("이 메시지를 나중을 위해 저장하지 못했어요. 다시 시도해 주세요."),
+        .viText = QStringLiteral("Không thể lưu tin nhắn này để gửi sau. Vui lòng thử lại."),
+        .zhHansText = QStringLiteral("无法保存这条消息以便稍后发送，请重试。"),
+        .zhHantText = QStringLiteral("無法保存這則訊息以便稍後傳送，請再試一次。")});
+}

@@ -19,4 +19,12 @@ public:
     // The question before the assistant learns a category for an item.
     static QString learnRuleQuestion(const FFLocalizations& l = FFLocalizations::of());
     static QString learnRuleConfirm(const FFLocalizations& l = FFLocalizations::of());
+    // The rows standing for a message queued offline: the assistant's waiting and failed
+    // answers, and the user's photo and voice note.
+    static QString pendingWaitingReply(const FFLocalizations& l = FFLocalizations::of());
+    static QString pendingFailedReply(const FFLocalizations& l = FFLocalizations::of());
+    static QString pendingPhoto(const FFLocalizations& l = FFLocalizations::of());
+    static QString pendingVoiceNote(const FFLocalizations& l = FFLocalizations::of());
+    // A message that could neither be sent nor kept for later; it stays in the field.
+    static QString notQueued(const FFLocalizations& l = FFLocalizations::of());
 };

@@ -56,3 +56,45 @@ QCoro::Task<bool> ChatHistoryRepository::walletChatLogged(qint64 walletId, qint6
     const QList<ChatHistoryRow> rows = co_await ChatHistoryTable().queryRows(std::move(match), 1);
     co_return !rows.isEmpty();
 }
+
+QCoro::Task<QList<ChatHistoryWithInputViewRow>> ChatHistoryRepository::queryWalletHistory(qint64 walletId, int limit) {
+    ChatHistoryWithInputViewTable::ApplyQuery newest = [walletId](PostgrestQuery query) {
+        return query.eq(QStringLiteral("wallet_id"), walletId).order(QStringLiteral("created_at"), false, false);
+    };
+    co_return co_await ChatHistoryWithInputViewTable().queryRows(std::move(newest), limit);
+}
+
+QCoro::Task<std::optional<ChatHistoryRow>> ChatHistoryRepository::queryCardOfTransaction(qint64 walletId,
+                                                                                         qint64 transactionId) {
+    ChatHistoryTable::ApplyQuery match = [walletId, transactionId](PostgrestQuery query) {
+        return query.eq(QStringLiteral("wallet_id"), walletId)
+            .eq(QStringLiteral("transaction_id"), transactionId)
+            .eq(QStringLiteral("role"), QStringLiteral("assistant"))
+            .order(QStringLiteral("id"), true);
+    };
+    const QList<ChatHistoryRow> rows = co_await ChatHistoryTable().queryRows(std::move(match), 1);
+    co_return rows.isEmpty() ? std::nullopt : std::optional<ChatHistoryRow>(rows.first());
+}
+
+QCoro::Task<qint64> ChatHistoryRepository::queryNewestId(qint64 walletId) {
+    ChatHistoryTable::ApplyQuery newest = [walletId](PostgrestQuery query) {
+        return query.eq(QStringLiteral("wallet_id"), walletId).order(QStringLiteral("id"), false);
+    };
+    const QList<ChatHistoryRow> rows = co_await ChatHistoryTable().queryRows(std::move(newest), 1);
+    co_return rows.isEmpty() ? 0 : rows.first().id();
+}
+
+QCoro::Task<std::optional<ChatHistoryRow>> ChatHistoryRepository::queryMessageAfter(qint64 walletId, QString userId,
+                                                                                    QString role, QString message,
+                                                                                    qint64 afterId) {
+    ChatHistoryTable::ApplyQuery match = [walletId, userId, role, message, afterId](PostgrestQuery query) {
+        return query.eq(QStringLiteral("wallet_id"), walletId)
+            .eq(QStringLiteral("user_id"), userId)
+            .eq(QStringLiteral("role"), role)
+            .eq(QStringLiteral("message"), message)
+            .gt(QStringLiteral("id"), afterId)
+            .order(QStringLiteral("id"), true);
+    };
+    const QList<ChatHistoryRow> rows = co_await ChatHistoryTable().queryRows(std::move(match), 1);
+    co_return rows.isEmpty() ? std::nullopt : std::optional<ChatHistoryRow>(rows.first());
+}

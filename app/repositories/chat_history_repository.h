@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/chat_history.h"
+#include "backend/supabase/database/tables/chat_history_with_input_view.h"
 
 class RepositoryRegistry;
 
@@ -29,4 +30,14 @@ public:
     QCoro::Task<QList<ChatHistoryRow>> queryFirstOfWallet(qint64 walletId);
     // Whether a message of the wallet carries the transaction: the chat logged it there.
     QCoro::Task<bool> walletChatLogged(qint64 walletId, qint64 transactionId);
+    // The wallet's newest messages with the transactions they logged, newest first.
+    QCoro::Task<QList<ChatHistoryWithInputViewRow>> queryWalletHistory(qint64 walletId, int limit);
+    // The wallet's assistant message that carries the transaction, if any.
+    QCoro::Task<std::optional<ChatHistoryRow>> queryCardOfTransaction(qint64 walletId, qint64 transactionId);
+    // The id of the wallet's newest message; 0 when it has none.
+    QCoro::Task<qint64> queryNewestId(qint64 walletId);
+    // The user's oldest message of the wallet with this role and text whose id is above
+    // `afterId`: a message a write may have stored just before the writer stopped.
+    QCoro::Task<std::optional<ChatHistoryRow>> queryMessageAfter(qint64 walletId, QString userId, QString role,
+                                                                 QString message, qint64 afterId);
 };

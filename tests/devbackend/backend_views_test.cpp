@@ -117,6 +117,45 @@ TEST_F(BackendViewsTest, ChatRowsShowOnlyTransactionsTheCallerMaySee) {
     EXPECT_EQ(chat[1]["amount"].toDouble(), 30);
 }
 
+TEST_F(BackendViewsTest, ChatRowsCarryTheNamesAndLinksOfTheirTransaction) {
+    const qint64 food = insertId("category", {{"title", "Food"}, {"type", "Expense"}, {"user_id", alice.id},
+                                              {"wallet_id", wallet}}, alice);
+    const qint64 lunch = insertId("subcategory", {{"title", "Lunch"}, {"category_id", food}, {"user_id", alice.id},
+                                                  {"wallet_id", wallet}}, alice);
+    const qint64 goal = insertId("savings", {{"title", "Trip"}, {"type", "goal"}, {"user_id", alice.id}}, alice);
+    const qint64 debt = insertId("debt", {{"title", "Card"}, {"user_id", alice.id}}, alice);
+    const qint64 card = insertId("wallet", {{"name", "Card"}, {"currency_code", "USD"}, {"user_id", alice.id}}, alice);
+    const qint64 entry = insertId("input", {{"item", "noodles"}, {"amount", 12}, {"user_id", alice.id},
+                                            {"wallet_id", wallet}, {"category_id", food}, {"subcategory_id", lunch},
+                                            {"image_url", "http://127.0.0.1/p.jpg"}, {"original_amount", 2000},
+                                            {"original_currency", "JPY"}, {"source_wallet_id", wallet},
+                                            {"destination_wallet_id", card}, {"savings_id", goal}, {"debt_id", debt},
+                                            {"linking_savings_id", goal}, {"linking_debt_id", debt}}, alice);
+    http->insert("chat_history", {{"role", "assistant"}, {"user_id", alice.id}, {"wallet_id", wallet},
+                                  {"is_transaction", true}, {"transaction_id", entry}}, alice);
+    const QJsonArray chat = rows("chat_history_with_input_view?transaction_id=eq." + QString::number(entry), alice);
+    ASSERT_EQ(chat.size(), 1);
+    const QJsonObject row = chat.first().toObject();
+    EXPECT_EQ(row["user_id"].toString(), alice.id);
+    EXPECT_EQ(row["category_title"].toString(), "Food");
+    EXPECT_EQ(row["subcategory_id"].toInteger(), lunch);
+    EXPECT_EQ(row["subcategory_title"].toString(), "Lunch");
+    EXPECT_EQ(row["wallet_currency_code"].toString(), "EUR");
+    EXPECT_EQ(row["image_url"].toString(), "http://127.0.0.1/p.jpg");
+    EXPECT_EQ(row["original_amount"].toDouble(), 2000);
+    EXPECT_EQ(row["original_currency"].toString(), "JPY");
+    EXPECT_EQ(row["source_wallet_id"].toInteger(), wallet);
+    EXPECT_EQ(row["destination_wallet_id"].toInteger(), card);
+    EXPECT_EQ(row["source_wallet_name"].toString(), "Home");
+    EXPECT_EQ(row["destination_wallet_name"].toString(), "Card");
+    EXPECT_EQ(row["savings_title"].toString(), "Trip");
+    EXPECT_EQ(row["savings_type"].toString(), "goal");
+    EXPECT_EQ(row["debt_title"].toString(), "Card");
+    EXPECT_TRUE(row.contains("challenge_id"));
+    EXPECT_EQ(row["linking_savings_id"].toInteger(), goal);
+    EXPECT_EQ(row["linking_debt_id"].toInteger(), debt);
+}
+
 TEST_F(BackendViewsTest, BudgetViewsCarryTheCategoryTypeAndEveryWallet) {
     const qint64 card = insertId("wallet", {{"name", "Card"}, {"currency_code", "EUR"}, {"user_id", alice.id}}, alice);
     const qint64 food = insertId("category", {{"title", "Food"}, {"type", "Expense"}, {"user_id", alice.id},

@@ -200,10 +200,14 @@ protected:
             return q.eq(QStringLiteral("wallet_id"), wallet).order(QStringLiteral("created_at"), true);
         }));
     }
-    // The overlay's row of a chat id, as shown.
+    // The row of a chat id as the list shows it: from the overlay, or from the fetch
+    // that confirmed it.
     QJsonObject shown(qint64 chatId) {
         const auto& rows = page->localChatRows();
-        return rows.contains(chatId) ? rows.value(chatId).row.data() : QJsonObject();
+        if (rows.contains(chatId)) return rows.value(chatId).row.data();
+        for (const ChatHistoryWithInputViewRow& row : page->chatRows)
+            if (row.data().value(QStringLiteral("id")).toInteger() == chatId) return row.data();
+        return QJsonObject();
     }
     // The input modes of the entries saved since the test began, in order.
     QStringList savedInputModes() {

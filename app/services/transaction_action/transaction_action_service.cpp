@@ -93,22 +93,9 @@ QCoro::Task<TransactionAddResult> TransactionActionService::addTransaction(Trans
     const bool uncategorised = isUncategorised(t.categoryTitle());
     const std::optional<qint64> subcategory = co_await validatedSubcategoryId(t.subcategoryId(), categoryId);
 
-    QJsonObject row;
-    row.insert(QStringLiteral("item"), t.item());
-    row.insert(QStringLiteral("amount"), std::abs(t.amount()));
-    row.insert(QStringLiteral("date"), parsedDate(t.date()));
-    row.insert(QStringLiteral("type"), t.type());
-    row.insert(QStringLiteral("message_out"), ctx.message().value_or(QString()));
-    row.insert(QStringLiteral("message_in"), index == 0 ? QJsonValue(ctx.messageIn) : QJsonValue(QJsonValue::Null));
-    row.insert(QStringLiteral("user_id"), signedInUserId());
-    row.insert(QStringLiteral("category_id"), categoryId);
-    row.insert(QStringLiteral("wallet_id"), walletId);
-    row.insert(QStringLiteral("is_audio"), ctx.source == TransactionAction::InputSource::voice);
-    if (ctx.imageUrl && !ctx.imageUrl->isEmpty()) row.insert(QStringLiteral("image_url"), *ctx.imageUrl);
-    row.insert(QStringLiteral("subcategory_id"), orNull(subcategory));
-    if (!t.note().isEmpty()) row.insert(QStringLiteral("note"), t.note());
-    const QJsonObject foreign = originalCurrencyFields(t);
-    for (auto it = foreign.begin(); it != foreign.end(); ++it) row.insert(it.key(), it.value());
+    const QJsonObject row = transactionRowValues(
+        t, ctx.message().value_or(QString()), index == 0 ? QJsonValue(ctx.messageIn) : QJsonValue(QJsonValue::Null),
+        categoryId, walletId, ctx.source == TransactionAction::InputSource::voice, ctx.imageUrl, subcategory);
 
     TransactionAddResult result;
     result.row = co_await RepositoryRegistry::instance().input().insertOnlineMirrored(
@@ -116,6 +103,30 @@ QCoro::Task<TransactionAddResult> TransactionActionService::addTransaction(Trans
     result.isUncategorised = uncategorised;
     result.categoryType = t.type();
     co_return result;
+}
+
+QJsonObject TransactionActionService::transactionRowValues(const TransactionDataApiResponseStruct& t,
+                                                           const QString& messageOut, const QJsonValue& messageIn,
+                                                           qint64 categoryId, qint64 walletId, bool isAudio,
+                                                           const std::optional<QString>& imageUrl,
+                                                           std::optional<qint64> subcategoryId) {
+    QJsonObject row;
+    row.insert(QStringLiteral("item"), t.item());
+    row.insert(QStringLiteral("amount"), std::abs(t.amount()));
+    row.insert(QStringLiteral("date"), parsedDate(t.date()));
+    row.insert(QStringLiteral("type"), t.type());
+    row.insert(QStringLiteral("message_out"), messageOut);
+    row.insert(QStringLiteral("message_in"), messageIn);
+    row.insert(QStringLiteral("user_id"), signedInUserId());
+    row.insert(QStringLiteral("category_id"), categoryId);
+    row.insert(QStringLiteral("wallet_id"), walletId);
+    row.insert(QStringLiteral("is_audio"), isAudio);
+    if (imageUrl && !imageUrl->isEmpty()) row.insert(QStringLiteral("image_url"), *imageUrl);
+    row.insert(QStringLiteral("subcategory_id"), orNull(subcategoryId));
+    if (!t.note().isEmpty()) row.insert(QStringLiteral("note"), t.note());
+    const QJsonObject foreign = originalCurrencyFields(t);
+    for (auto it = foreign.begin(); it != foreign.end(); ++it) row.insert(it.key(), it.value());
+    return row;
 }
 
 QCoro::Task<std::optional<ChatHistoryRow>> TransactionActionService::updateChatHistory(TransactionActionContext ctx,

@@ -5,10 +5,12 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <stdexcept>
 
+#include "services/transaction_action/materialize_journal.h"
 #include "services/transaction_action/transaction_action_context.h"
 
 // The edit or delete of a reply names no transaction that this wallet's chat logged;
@@ -62,9 +64,29 @@ public:
     // "yyyy-MM-dd" as the backend stores a local midnight; raises on any other text.
     static QJsonValue parsedDate(const QString& text);
 
+    // Writes a reply parsed away from the chat page (a queued message, a quick add): the
+    // user's message, then for an addition each transaction with its card, else the one
+    // answer. Nothing but additions is carried out. A transaction without category goes
+    // to the wallet's Uncategorised category of its type; without one nothing is written
+    // and the call fails. With a journal every write is noted (through save) as it lands,
+    // and what an earlier attempt noted or left behind is not written again.
+    static QCoro::Task<void> materializePending(TransactionDataMultipleApiResponseStruct reply,
+                                                std::optional<QString> messageText, qint64 walletId,
+                                                std::optional<QString> imageUrl = std::nullopt, bool isAudio = false,
+                                                std::shared_ptr<MaterializeJournal> journal = nullptr,
+                                                SaveJournal save = {});
+    // The wallet's Uncategorised category of the type, else of any type; none when it has
+    // none or the read fails.
+    static QCoro::Task<std::optional<qint64>> _uncategorisedCategoryId(qint64 walletId, QString type);
+
     UncategorisedSheet context;
 
 private:
+    // The input row of a parsed transaction.
+    static QJsonObject transactionRowValues(const TransactionDataApiResponseStruct& t, const QString& messageOut,
+                                            const QJsonValue& messageIn, qint64 categoryId, qint64 walletId,
+                                            bool isAudio, const std::optional<QString>& imageUrl,
+                                            std::optional<qint64> subcategoryId);
     // The stored row the reply names, when it is this wallet's and its chat logged it.
     static QCoro::Task<InputRow> loggedEntryOfWallet(qint64 id, qint64 walletId);
     static bool isWalletCategory(qint64 categoryId);

@@ -25,6 +25,7 @@
 #include "repositories/repository_registry.h"
 #include "repositories/subcategory_repository.h"
 #include "repositories/wallet_repository.h"
+#include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/transaction_action/parser_request_texts.h"
 #include "services/widget_wallets/widget_wallets.h"
 
@@ -128,6 +129,13 @@ void AddTransactionChatModeWidgetState::initState() {
         }
     }
     connect(&app, &FFAppState::changed, this, &AddTransactionChatModeWidgetState::onAppStateChanged);
+    connect(this, &AddTransactionChatModeWidgetState::overlayChanged, this,
+            &AddTransactionChatModeWidgetState::rebuildChatRows);
+    PendingChatParseService& queue = PendingChatParseService::instance();
+    connect(&queue, &PendingChatParseService::itemsChanged, this, &AddTransactionChatModeWidgetState::rebuildPendingRows);
+    // A replayed message's rows exist now.
+    connect(&queue, &PendingChatParseService::itemProcessed, this, &AddTransactionChatModeWidgetState::requestChatFetch);
+    rebuildPendingRows();
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("AddTransactionChatMode")}});
 
     QPointer<AddTransactionChatModeWidgetState> self = this;
@@ -135,6 +143,7 @@ void AddTransactionChatModeWidgetState::initState() {
     QTimer::singleShot(0, this, [self, hasPrefill] {
         if (!self) return;
         if (hasPrefill) startTask(self->_maybeAutoSubmitPrefill(), kTag);
+        self->requestChatFetch();
         startTask(self->loadPageData(), kInitTag);
     });
 }
@@ -161,6 +170,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::loadPageData() {
     loads.push_back(guardedLoad(loadMonthStart()));
     loads.push_back(guardedLoad(loadProfileAndAssistant()));
     loads.push_back(guardedLoad(postGreetingIfEmpty()));
+    loads.push_back(guardedLoad(refreshBudgetStatus()));
     startGoalListLoads();
     std::optional<QString> firstFailure;
     for (auto& load : loads) {
@@ -405,4 +415,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::reloadForWallet() {
     rebuildParserLines();
     --walletReloads_;
     emit walletsChanged();
+    rebuildPendingRows();
+    requestChatFetch();
+    startTask(refreshBudgetStatus(), kTag);
 }

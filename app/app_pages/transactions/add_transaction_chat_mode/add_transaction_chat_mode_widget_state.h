@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -7,14 +8,19 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
 #include "app_pages/transactions/add_transaction_chat_mode/local_chat_row.h"
 #include "backend/api_requests/api_manager.h"
+#include "backend/schema/structs/budget_multi_cat_input_struct.h"
+#include "backend/supabase/database/tables/budget_category_links_flat_view.h"
+#include "backend/supabase/database/tables/input_view.h"
 #include "backend/schema/structs/wallet_data_struct.h"
 #include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/chat_history.h"
@@ -27,6 +33,7 @@
 #include "backend/supabase/database/tables/subcategory.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "services/connectivity/connectivity_mixin.h"
+#include "services/pending_chat_parse/pending_chat_item.h"
 #include "services/transaction_action/transaction_action_service.h"
 
 // The chat page: the user logs transactions by talking to the assistant, always in the
@@ -54,6 +61,13 @@ class AddTransactionChatModeWidgetState : public QObject, public ConnectivityMix
     Q_PROPERTY(QVariantList localRows READ localRows NOTIFY overlayChanged)
     Q_PROPERTY(bool hasMultipleWallets READ hasMultipleWallets NOTIFY walletsChanged)
     Q_PROPERTY(bool online READ online NOTIFY connectionChanged)
+    // What the chat list draws, newest first: the rows of queued messages, then the
+    // fetched rows merged with the overlay.
+    Q_PROPERTY(QVariantList displayRows READ displayRows NOTIFY chatRowsChanged)
+    Q_PROPERTY(int chatPageSize READ chatPageSize NOTIFY chatRowsChanged)
+    Q_PROPERTY(bool hasMoreChats READ hasMoreChats NOTIFY chatRowsChanged)
+    Q_PROPERTY(bool isLoadingMoreChats READ isLoadingMoreChats NOTIFY chatRowsChanged)
+    Q_PROPERTY(bool budgetStatusLoaded READ budgetStatusLoaded NOTIFY budgetStatusChanged)
 
 public:
     explicit AddTransactionChatModeWidgetState(QObject* parent = nullptr);
@@ -82,6 +96,11 @@ public:
     bool online() const { return lastKnownConnected; }
     // The overlay's rows as column maps, in the order they were shown.
     QVariantList localRows() const;
+    QVariantList displayRows() const;
+    int chatPageSize() const { return chatPageSize_; }
+    bool hasMoreChats() const { return hasMoreChats_; }
+    bool isLoadingMoreChats() const { return isLoadingMoreChats_; }
+    bool budgetStatusLoaded() const { return budgetStatusLoaded_; }
 
     // The page's start: listeners, the single-wallet switch, and after the first frame
     // the start-up loads (and a prefill send). Runs once.
@@ -92,10 +111,45 @@ public:
     Q_INVOKABLE void send();
     QCoro::Task<void> sendTypedMessage();
 
-    // The chat rows last shown (the chat list sets them) and those of the last accepted
-    // fetch (the overlay starts from them).
+    // The chat rows last shown (fetched rows merged with the overlay, newest first) and
+    // those of the last accepted fetch (the overlay starts from them).
     QList<ChatHistoryWithInputViewRow> chatRows;
     QList<ChatHistoryWithInputViewRow> lastChatRows;
+    // The rows of the signed-in user's messages of this wallet waiting in the offline
+    // queue, newest first, with negative ids.
+    QList<ChatHistoryWithInputViewRow> pendingRows;
+
+    // Chat history: fetched on occasions only (start, wallet change, a larger page, a
+    // retry, after the page's own writes, back from a page opened from the chat).
+    void requestChatFetch();
+    // The list was scrolled: near the oldest end a page of 10 more rows is asked for.
+    Q_INVOKABLE void _onChatScroll(double position, double maxScrollExtent);
+    // The user came back from a page the chat opened (an entry's detail or edit page).
+    Q_INVOKABLE void returnedFromOpenedPage();
+    bool _acceptChatRows(const QList<ChatHistoryWithInputViewRow>& rows, qint64 walletId, int pageSize, int sequence);
+    void _reconcileLocalChatRows(const QList<ChatHistoryWithInputViewRow>& rows, qint64 walletId, int pageSize,
+                                 int sequence);
+    QList<ChatHistoryWithInputViewRow> _withLocalChatRows(const QList<ChatHistoryWithInputViewRow>& fetched) const;
+    static QList<ChatHistoryWithInputViewRow> _buildPendingRows(const QList<PendingChatItem>& items);
+    bool chatFetchInFlight() const { return chatFetch_.has_value(); }
+    int chatRetryAttempts() const { return chatRetryAttempts_; }
+    bool chatRetryPending() const;
+
+    // Offline queue: the parser's snapshot of this moment, and whether a send is queued.
+    PendingChatContext _buildPendingContext() const;
+    bool _shouldQueueOffline() const;
+    // The queued message behind a pending row: tried again now, or dropped.
+    Q_INVOKABLE void retryPendingRow(qint64 rowId);
+    Q_INVOKABLE void discardPendingRow(qint64 rowId);
+
+    // Budget chips: the progress record of the budget that covers each category in the
+    // current wallet.
+    QCoro::Task<void> refreshBudgetStatus();
+    std::optional<BudgetMultiCatInputStruct> getBudgetStatusForCategory(qint64 categoryId) const;
+    // The record as the chip takes it (its serialised text); empty without one.
+    Q_INVOKABLE QString budgetStatusText(qint64 categoryId) const;
+    const QList<BudgetCategoryLinksFlatViewRow>& budgetLinkRows() const { return budgetLinkRows_; }
+    const QList<InputViewRow>& budgetInputRows() const { return budgetInputRows_; }
     const QMap<qint64, LocalChatRow>& localChatRows() const { return localChatRows_; }
 
     // Reads of the start-up loads.
@@ -114,8 +168,7 @@ public:
 
     // Shared reply operations of the typed, voice and photo roads.
     // The page cannot reach the backend: no network interface, or the internet was
-    // last reported unreachable. (Until the offline queue exists such a message is
-    // given back to the field.)
+    // last reported unreachable.
     bool _isOffline() const;
     void _showChatRowNow(std::optional<qint64> id, const QJsonObject& patch);
     void _forgetChatRow(std::optional<qint64> id);
@@ -150,8 +203,31 @@ signals:
     void overlayChanged();
     void walletsChanged();
     void connectionChanged();
+    void chatRowsChanged();
+    void budgetStatusChanged();
 
 private:
+    struct ChatFetch {
+        int sequence = 0;
+        int pageSize = 0;
+        qint64 walletId = 0;
+    };
+    struct ChatFetchProgress {
+        bool fellBack = false;
+        bool done = false;
+    };
+    void _startChatFetch(int pageSize, qint64 walletId);
+    QCoro::Task<void> runChatFetch(std::shared_ptr<ChatFetchProgress> progress, ChatFetch fetch);
+    void _endChatFetch(const ChatFetch& fetch, const std::optional<QList<ChatHistoryWithInputViewRow>>& rows,
+                       bool fellBack);
+    QList<ChatHistoryWithInputViewRow> _degradedChatRows(qint64 walletId) const;
+    void _scheduleChatRetry();
+    void drawChatRows(int pageSize, qint64 walletId, const QList<ChatHistoryWithInputViewRow>& rows);
+    void rebuildChatRows();
+    void rebuildPendingRows();
+    QCoro::Task<void> queueTypedMessage(QString text);
+    std::optional<QString> pendingItemOfRow(qint64 rowId) const;
+
     QCoro::Task<void> loadPageData();
     QCoro::Task<void> postGreetingIfEmpty();
     QCoro::Task<void> _loadChatCategories();
@@ -205,6 +281,21 @@ private:
     QMap<qint64, LocalChatRow> localChatRows_;
     int localRowSequence_ = 0;
     int chatRetryAttempts_ = 0;
+    int chatPageSize_ = 10;
+    bool hasMoreChats_ = true;
+    bool isLoadingMoreChats_ = false;
+    std::optional<qint64> lastChatRowsWalletId_;
+    std::optional<ChatFetch> chatFetch_;
+    bool chatFetchAgain_ = false;
+    int acceptedChatSequence_ = 0;
+    // The rows of the result last drawn and their wallet.
+    QList<ChatHistoryWithInputViewRow> drawnRows_;
+    std::optional<qint64> drawnWalletId_;
+    QTimer* chatRetryTimer_ = nullptr;
+    QHash<qint64, BudgetMultiCatInputStruct> budgetStatusByCategory_;
+    bool budgetStatusLoaded_ = false;
+    QList<BudgetCategoryLinksFlatViewRow> budgetLinkRows_;
+    QList<InputViewRow> budgetInputRows_;
     QList<CategoryRow> expenseCategories_;
     QList<CategoryRow> incomeCategories_;
     QList<SubcategoryRow> subcategories_;

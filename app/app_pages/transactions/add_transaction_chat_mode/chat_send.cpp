@@ -22,6 +22,7 @@
 #include "l10n/transactions_strings.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/repository_registry.h"
+#include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/transaction_action/parser_request_texts.h"
 
 using ChatPageTags::kTag;
@@ -58,6 +59,8 @@ void AddTransactionChatModeWidgetState::endSend() {
     isSending_ = false;
     sendingMessage_.reset();
     emit sendingChanged();
+    // What the send wrote is read back.
+    requestChatFetch();
 }
 
 void AddTransactionChatModeWidgetState::giveBackMessage(const QString& notice) {
@@ -82,6 +85,10 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::sendTypedMessage() {
     setMessageText(QString());
     assistantRow_.reset();
 
+    if (_shouldQueueOffline()) {
+        co_await queueTypedMessage(sendingMessage());
+        co_return;
+    }
     if (_isOffline()) {
         giveBackMessage(FFLocalizations::of().getText(QStringLiteral("er4f237b")));  // "You're offline. ..."
         co_return;
@@ -124,7 +131,12 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
         co_await withTimeLimit(chat.insert(chatRowValues(QStringLiteral("user"), message)), timings.rowInsertLimitMs);
     if (!self) co_return;
     if (!userRow) {
-        giveBackMessage(_aiTimeoutReply());
+        // No row exists yet: the message can wait in the queue instead.
+        if (PendingChatParseService::isEnabled()) {
+            co_await queueTypedMessage(message);
+        } else {
+            giveBackMessage(_aiTimeoutReply());
+        }
         co_return;
     }
     _showChatRowNow(userRow->id(), userRow->data());
@@ -231,6 +243,8 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(const Transac
         setSending(false);
         sendingMessage_.reset();
         emit sendingChanged();
+        requestChatFetch();
+        startTask(refreshBudgetStatus(), kTag);
         if (intent == u"add_transaction" && !lastActionFailed_) {
             co_await ChatFeatureHooks::instance().rateMyApp();
             if (self) co_await handleStreakUpdateIfNeeded();

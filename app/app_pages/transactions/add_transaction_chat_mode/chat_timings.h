@@ -11,4 +11,6 @@ struct ChatTimings {
     int prefillDataStepMs = 100;
     int prefillButtonWaitMs = 5000;
     int prefillButtonStepMs = 50;
+    int chatFetchLimitMs = 5000;  // a chat history fetch, then the last rows are shown
+    int chatRetryBaseMs = 1000;   // retries after 1, 2 and 4 times this
 };

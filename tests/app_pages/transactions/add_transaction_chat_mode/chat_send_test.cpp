@@ -1,6 +1,8 @@
 #include <QDate>
 
 #include "chat_page_fixture.h"
+#include "platform/remote_config/remote_config_service.h"
+#include "platform/remote_config/remote_config_util.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "l10n/chat_strings.h"
 
@@ -184,6 +186,12 @@ TEST_F(ChatSendTest, EditChangesTheNamedEntryAndADeleteOfAnotherWalletsEntryChan
 }
 
 TEST_F(ChatSendTest, ASendThatCannotGoOnPutsTheTextBack) {
+    // With the offline queue switched off nothing can wait for later.
+    auto config = std::make_unique<RemoteConfigService>("http://127.0.0.1:1/unreachable", QDir(root()).filePath("rc.json"));
+    QHash<QString, QString> defaults = remoteConfigDefaults();
+    defaults.insert("offline_chat_queue_enabled", "false");
+    config->setDefaults(defaults);
+    RemoteConfigService::install(std::move(config));
     openPage([](AddTransactionChatModeWidgetState& p) { p.timings.rowInsertLimitMs = 300; });
     // The user row outlives its limit.
     BackendHttp http(backend);
@@ -214,6 +222,7 @@ TEST_F(ChatSendTest, ASendThatCannotGoOnPutsTheTextBack) {
     EXPECT_EQ(AppPresenter::instance().toastMessage(), FFLocalizations::of().getText("er4f237b"));
     EXPECT_FALSE(page->isSending());
     EXPECT_EQ(lastInputId(), before);
+    RemoteConfigService::install(nullptr);
 }
 
 TEST_F(ChatSendTest, AWalletChangedOnTheOpenPageIsParsedWithItsOwnCategories) {

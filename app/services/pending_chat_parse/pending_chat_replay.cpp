@@ -1,0 +1,108 @@
+// Replaying one queued item: the photo uploaded or the voice note transcribed, the
+// parser called with the stored snapshot, and the reply written as the chat would have.
+#include <QDateTime>
+#include <QFile>
+#include <QPointer>
+#include <QVariantList>
+
+#include "backend/api_requests/api_calls.h"
+#include "backend/schema/structs/audio_transcription_struct.h"
+#include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
+#include "backend/supabase/storage/supabase_storage.h"
+#include "services/pending_chat_parse/pending_chat_parse_service.h"
+#include "services/transaction_action/transaction_action_service.h"
+
+namespace {
+
+QByteArray readQueuedFile(const std::optional<QString>& path) {
+    if (!path || path->isEmpty()) throw std::runtime_error("queued file missing");
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("queued file unreadable: " + path->toStdString());
+    return file.readAll();
+}
+
+QVariantList asVariantList(const QStringList& lines) {
+    QVariantList list;
+    for (const QString& line : lines) list.append(line);
+    return list;
+}
+
+}  // namespace
+
+QCoro::Task<void> PendingChatParseService::_processItem(PendingChatItem item) {
+    auto progress = std::make_shared<PendingChatProgress>(progressOf(item.localId));
+    const QString localId = item.localId;
+    QString message = item.content.value_or(QString());
+    std::optional<QString> imageUrl;
+
+    if (item.source == PendingSource::image) {
+        if (!progress->imageUrl) {
+            const QByteArray bytes = readQueuedFile(item.filePath);
+            SelectedFile file;
+            file.storagePath = item.userId + QLatin1Char('/') +
+                               QString::number(QDateTime::currentMSecsSinceEpoch() * 1000) + QLatin1Char('.') +
+                               pendingFileExtension(item.fileName);
+            file.bytes = bytes;
+            file.originalFilename = item.fileName.value_or(QString());
+            QList<SelectedFile> files;
+            files.append(std::move(file));
+            const QList<QString> urls = co_await uploadSupabaseStorageFiles(std::move(files));
+            if (urls.isEmpty() || urls.first().isEmpty()) throw std::runtime_error("image upload failed");
+            progress->imageUrl = urls.first();
+            saveProgress(localId, *progress);
+        }
+        imageUrl = progress->imageUrl;
+        message.clear();
+    } else if (item.source == PendingSource::voice) {
+        if (!progress->transcript) {
+            FFUploadedFile file;
+            file.name = item.fileName.value_or(QString());
+            file.bytes = readQueuedFile(item.filePath);
+            const ApiCallResponse response = co_await VoiceTranscribeCall::call(file, item.deviceLanguage.value_or(QString()));
+            if (!response.succeeded()) throw std::runtime_error("voice transcribe failed");
+            const std::optional<AudioTranscriptionStruct> transcript = AudioTranscriptionStruct::maybeFromMap(response.jsonBody);
+            const QString text = transcript ? transcript->text() : QString();
+            if (text.trimmed().isEmpty()) throw std::runtime_error("empty transcription");
+            progress->transcript = text;
+            saveProgress(localId, *progress);
+        }
+        message = *progress->transcript;
+    }
+
+    AddTransactionCurrentCall::Args args;
+    args.categoryListExpense = asVariantList(item.snapshot.categoryListExpense);
+    args.categoryListIncome = asVariantList(item.snapshot.categoryListIncome);
+    args.currency = item.snapshot.currency;
+    args.date = item.snapshot.date;
+    args.language = item.snapshot.language.value_or(QString());
+    args.mood = item.snapshot.mood;
+    args.responseTone = item.snapshot.responseTone;
+    args.content = message;
+    args.categorisationRulesList = asVariantList(item.snapshot.categorisationRules);
+    args.financialGoal = item.snapshot.financialGoal.value_or(QString());
+    args.reduceSpending = item.snapshot.reduceSpending.value_or(QString());
+    args.chatHistoryJson = item.snapshot.chatHistoryJson.toVariant();
+    args.imageUrl = imageUrl.value_or(QString());
+    args.imageRuleMode = item.imageRuleMode.value_or(QString());
+    args.userName = item.snapshot.userName.value_or(QString());
+    args.simpleMode = item.snapshot.simpleMode;
+    const ApiCallResponse response = co_await AddTransactionCurrentCall::call(std::move(args));
+    if (!response.succeeded()) throw std::runtime_error("add-transaction parse failed");
+    if (!response.jsonBody.isObject()) throw std::runtime_error("add-transaction parse returned no body");
+    const std::optional<TransactionDataMultipleApiResponseStruct> reply =
+        TransactionDataMultipleApiResponseStruct::maybeFromMap(response.jsonBody);
+    if (!reply) throw std::runtime_error("add-transaction parse returned no body");
+
+    auto journal = std::make_shared<MaterializeJournal>(progress->journal);
+    QPointer<PendingChatParseService> self = this;
+    SaveJournal save = [self, localId, progress](const MaterializeJournal& written) {
+        if (!self) throw std::runtime_error("the queue has gone");
+        progress->journal = written;
+        self->saveProgress(localId, *progress);
+    };
+    // A photo's message is its address.
+    const std::optional<QString> messageText = imageUrl ? imageUrl : std::optional<QString>(message);
+    const bool isAudio = item.source == PendingSource::voice;
+    co_await TransactionActionService::materializePending(*reply, messageText, item.walletId, imageUrl, isAudio, journal,
+                                                          save);
+}
