@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "kivo/internationalization/ff_localizations.h"
 
@@ -25,4 +26,18 @@ public:
     static QString categoryMissing(const FFLocalizations& l = FFLocalizations::of());
     // "This could not be saved. Please try again." after a failed write
     static QString writeFailed(const FFLocalizations& l = FFLocalizations::of());
+    // "The badge shows how many of your 3 wallets have that category."
+    static QString coverageHint(int walletCount, const FFLocalizations& l = FFLocalizations::of());
+    // "Select a wallet first."
+    static QString selectWalletFirst(const FFLocalizations& l = FFLocalizations::of());
+    // "\"Food\" already exists in every selected wallet."
+    static QString alreadyInEveryWallet(const QString& title, const FFLocalizations& l = FFLocalizations::of());
+    // "New category \"Food\" added to 1 wallet" / "... added to 3 wallets"
+    static QString newCategoryAdded(const QString& title, int walletCount, const FFLocalizations& l = FFLocalizations::of());
+    // "Not added to Trip, Home: only a wallet's owner can add its categories."
+    static QString notAddedToOthersWallets(const QStringList& walletNames, const FFLocalizations& l = FFLocalizations::of());
+    // "This list could not be loaded." for a failed read
+    static QString loadFailed(const FFLocalizations& l = FFLocalizations::of());
+    // "Retry"
+    static QString retry(const FFLocalizations& l = FFLocalizations::of());
 };

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include "backend/supabase/database/supa_serialize.h"
+#include "kivo/custom_functions/local_day_start.h"
 #include "repositories/source_watches.h"
 
 namespace {
@@ -27,12 +28,17 @@ PostgrestQuery applyMatch(PostgrestQuery query, const QJsonObject& match) {
 InputRemoteSource::InputRemoteSource(RepositoryChanges& changes) : changes_(changes) {}
 
 QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryView(InputViewFilter filter) {
-    const QString from = supaDateTimeText(filter.start), to = supaDateTimeText(filter.end);
+    const QString from = supaDateTimeText(filter.wholeDays ? localDayStart(filter.start.date()) : filter.start);
+    const QString to = supaDateTimeText(filter.wholeDays ? localDayStart(filter.end.date().addDays(1)) : filter.end);
     QList<QJsonValue> ids;
     if (filter.ids)
         for (qint64 id : *filter.ids) ids << QJsonValue(id);
     ApplyQuery apply = [filter, from, to, ids](PostgrestQuery q) {
-        q.gte(QStringLiteral("date"), from).lte(QStringLiteral("date"), to);
+        q.gte(QStringLiteral("date"), from);
+        if (filter.wholeDays)
+            q.lt(QStringLiteral("date"), to);
+        else
+            q.lte(QStringLiteral("date"), to);
         if (!ids.isEmpty()) q.inFilter(filter.idColumn, ids);
         if (filter.withoutZeroAmounts) q.neq(QStringLiteral("amount"), 0);
         if (!filter.text.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "app_pages/route_placeholder/route_placeholder.h"
 #include "backend/schema/structs/budget_multi_cat_input_struct.h"
 #include "backend/schema/structs/category_data_struct.h"
+#include "backend/schema/structs/subcategory_data_struct.h"
 #include "backend/supabase/database/tables/category_view.h"
 #include "backend/supabase/database/tables/chat_history_with_input_view.h"
 #include "backend/supabase/database/tables/input_view.h"
@@ -148,6 +149,43 @@ FFRoute categoryDetailRoute() {
     return route;
 }
 
+// The category's transactions get its rows as column maps (none when absent or
+// unreadable: the page then says so and goes back).
+FFRoute categoryTransactionRoute() {
+    FFRoute route{u"CategoryTransaction"_s, u"categoryTransaction"_s, true, {rowList(u"category"_s, u"CategoryViewRow"_s)}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        std::optional<QList<CategoryViewRow>> rows;
+        try {
+            rows = p.getParamList<CategoryViewRow>(u"category"_s, ParamType::SupabaseRow);
+        } catch (const std::exception&) {
+            rows.reset();
+        }
+        QVariantList maps;
+        for (const CategoryViewRow& row : rows.value_or(QList<CategoryViewRow>())) maps.append(row.data().toVariantMap());
+        return PageSpec{u"qrc:/qt/qml/Dovra/app_pages/category/category_transaction/CategoryTransactionWidget.qml"_s,
+                        {{u"category"_s, maps}}};
+    };
+    return route;
+}
+
+// The subcategory's transactions get it as its serialised record (empty when absent or
+// unreadable).
+FFRoute subcategoryTransactionRoute() {
+    FFRoute route{u"SubcategoryTransaction"_s, u"subcategoryTransaction"_s, true,
+                  {record(u"subcategory"_s, u"SubcategoryDataStruct"_s)}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        std::optional<SubcategoryDataStruct> subcategory;
+        try {
+            subcategory = p.getParam<SubcategoryDataStruct>(u"subcategory"_s, ParamType::DataStruct);
+        } catch (const std::exception&) {
+            subcategory.reset();
+        }
+        return PageSpec{u"qrc:/qt/qml/Dovra/app_pages/category/subcategory_transaction/SubcategoryTransactionWidget.qml"_s,
+                        {{u"subcategory"_s, subcategory ? subcategory->serialize() : QString()}}};
+    };
+    return route;
+}
+
 }  // namespace
 
 PageSpec navBarPage(const QString& initialPage) {
@@ -195,11 +233,9 @@ QList<FFRoute> routeTable() {
 
         // Categories
         qmlPageRoute(u"Category"_s, u"category"_s, true, u"qrc:/qt/qml/Dovra/app_pages/category/category/CategoryWidget.qml"_s),
-        pageRoute(u"CategoryTransaction"_s, u"categoryTransaction"_s, true, {
-            rowList(u"category"_s, u"CategoryViewRow"_s)}),
+        categoryTransactionRoute(),
         categoryDetailRoute(),
-        pageRoute(u"SubcategoryTransaction"_s, u"subcategoryTransaction"_s, true, {
-            record(u"subcategory"_s, u"SubcategoryDataStruct"_s)}),
+        subcategoryTransactionRoute(),
 
         // Wallets and currencies
         pageRoute(u"WalletSettings"_s, u"walletSettings"_s, true, {

@@ -29,6 +29,8 @@ Column {
     required property string originalCurrency
     required property string walletCurrencyCode
     required property bool selected
+    // Off on a page of one category: the card leaves out the category's icon and title.
+    property bool showCategory: true
 
     signal tapped(int index)
     signal longPressed(int index)
@@ -82,6 +84,7 @@ Column {
 
             // The round icon: the category's first letter, or the direction of a movement.
             Rectangle {
+                visible: item.showCategory || item.cardKind === "movement"
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 Layout.alignment: Qt.AlignTop
@@ -118,6 +121,7 @@ Column {
                     }
                     KivoText {
                         objectName: "rowTitle"
+                        visible: item.showCategory || item.cardKind === "movement"
                         Layout.fillWidth: item.subcategory === ""
                         Layout.maximumWidth: content.width * 0.45
                         text: item.title

@@ -119,7 +119,7 @@ TEST_F(PopupDismissalTest, PresenterDialogAndPhotoSourceSheetCloseByEscapeAndThe
 }
 
 TEST_F(PopupDismissalTest, EmptyChoiceSheetSaysSoOnceLoadedAndStillCloses) {
-    QObject* sheet = popup(QStringLiteral("subcategorySheet"));
+    QObject* sheet = popup(QStringLiteral("emptyChoiceSheet"));
     sheet->setProperty("loading", true);
     QMetaObject::invokeMethod(sheet, "open");
     ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }, 2000));

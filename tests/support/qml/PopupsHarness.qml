@@ -14,17 +14,22 @@ ApplicationWindow {
     readonly property var popups: ({
         subcategorySheet: subcategorySheet, categorySheet: categorySheet, currencySheet: currencySheet,
         rateSheet: rateSheet, datePicker: datePicker, periodSheet: periodSheet,
-        spendingDetails: spendingDetails, imageViewer: imageViewer, fixedPopup: fixedPopup, choiceSheet: choiceSheet
+        spendingDetails: spendingDetails, imageViewer: imageViewer, fixedPopup: fixedPopup, choiceSheet: choiceSheet,
+        emptyChoiceSheet: emptyChoiceSheet
     })
     property var finishedDay: []
 
     KivoText { anchors.centerIn: parent; text: "Page below"; textStyle: KivoTheme.headlineSmall }
 
-    SubcategorySheetPlaceholder { id: subcategorySheet }
-    CategorySheetPlaceholder { id: categorySheet; choices: [{id: 1, title: "Food", iconImageUrl: ""}] }
+    SubcategorySelectionWidget { id: subcategorySheet }
+    CategorySelectionWidget { id: categorySheet }
     CurrencySelectionWidget { id: currencySheet }
     ChangeRateSheet { id: rateSheet }
     KivoChoiceSheet { id: choiceSheet; choices: ["EUR", "JPY", "USD"] }
+    KivoChoiceSheet {
+        id: emptyChoiceSheet
+        emptyText: CatalogueText.get("y46ua9ac", LocalizationsScope.languageCode)  // "There is no subcategory in this category yet."
+    }
     TransactionDatePicker {
         id: datePicker
         onFinished: function (year, month, day) { window.finishedDay = [year, month, day] }

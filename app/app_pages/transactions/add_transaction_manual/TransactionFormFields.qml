@@ -135,12 +135,7 @@ Column {
     FormTile {
         objectName: "subcategoryTile"
         label: fields.text(fields.labelKeys.subcategory)
-        onTapped: {
-            subcategorySheet.choices = []
-            subcategorySheet.loading = true
-            fields.formState.loadSubcategoryChoices()
-            subcategorySheet.open()
-        }
+        onTapped: subcategorySheet.open()
         KivoText {
             objectName: "subcategoryTitle"
             anchors.verticalCenter: parent.verticalCenter
@@ -176,14 +171,15 @@ Column {
 
     CurrencySelectionWidget { id: currencySheet }
     ChangeRateSheet { id: rateSheet }
-    CategorySheetPlaceholder {
+    CategorySelectionWidget {
         id: categorySheet
-        choices: fields.formState.categoryChoices
-        onChosen: function (category) { fields.formState.categoryChosen(category) }
+        categoryType: fields.formState.transactionType
+        onCategorySelected: function (category) { fields.formState.categoryChosen(category) }
     }
-    SubcategorySheetPlaceholder {
+    SubcategorySelectionWidget {
         id: subcategorySheet
-        onChosen: function (subcategory) { fields.formState.subcategoryChosen(subcategory) }
+        categoryId: fields.formState.categoryId
+        onSubcategorySelected: function (subcategory) { fields.formState.subcategoryChosen(subcategory) }
     }
     TransactionDatePicker {
         id: datePicker
@@ -198,10 +194,6 @@ Column {
             rateSheet.showChangeRateSheet(fields.formState.rateSheetInput, function (result) {
                 fields.formState.rateChosen(result.rate, result.useMarket)
             })
-        }
-        function onSubcategoryChoicesReady(choices) {
-            subcategorySheet.choices = choices
-            subcategorySheet.loading = false
         }
     }
 }

@@ -28,7 +28,6 @@
 #include "platform/media_picker/media_picker.h"
 #include "repositories/category_repository.h"
 #include "repositories/repository_registry.h"
-#include "repositories/subcategory_repository.h"
 #include "services/currency/exchange_rate_service.h"
 
 namespace {
@@ -270,29 +269,6 @@ void TransactionFormState::subcategoryChosen(const QVariantMap& subcategory) {
 void TransactionFormState::clearSubcategory() {
     selectedSubcategory_.reset();
     emit categoryChanged();
-}
-
-QCoro::Task<QVariantList> TransactionFormState::subcategoryChoices() {
-    const qint64 categoryId = selectedCategory_ ? selectedCategory_->id() : 0;
-    const QList<SubcategoryRow> rows = co_await RepositoryRegistry::instance().subcategory().queryForCategory(categoryId);
-    QVariantList choices;
-    for (const SubcategoryRow& row : rows)
-        choices.append(QVariantMap{{QStringLiteral("id"), row.id()},
-                                   {QStringLiteral("title"), row.title().value_or(QString())}});
-    co_return choices;
-}
-
-void TransactionFormState::loadSubcategoryChoices() {
-    auto load = [](QPointer<TransactionFormState> self) -> QCoro::Task<void> {
-        QVariantList choices;
-        try {
-            choices = co_await self->subcategoryChoices();
-        } catch (const std::exception& e) {
-            logLine(kTag, QStringLiteral("subcategory lookup failed: ") + errorText(e));
-        }
-        if (self) emit self->subcategoryChoicesReady(choices);
-    };
-    startTask(load(this), kTag);
 }
 
 QCoro::Task<void> TransactionFormState::loadWalletCategories(qint64 walletId, bool withTitleAndId) {

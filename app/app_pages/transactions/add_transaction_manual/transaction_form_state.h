@@ -46,6 +46,8 @@ class TransactionFormState : public QObject {
     Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY categoryChanged)
     Q_PROPERTY(QString categoryIconUrl READ categoryIconUrl NOTIFY categoryChanged)
     Q_PROPERTY(QVariantList categoryChoices READ categoryChoices NOTIFY categoryChanged)
+    // The chosen category's id; 0 without one (the subcategory picker's category).
+    Q_PROPERTY(qint64 categoryId READ categoryId NOTIFY categoryChanged)
     Q_PROPERTY(QString subcategoryTitle READ subcategoryTitle NOTIFY categoryChanged)
     Q_PROPERTY(bool hasSubcategory READ hasSubcategory NOTIFY categoryChanged)
     Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY pictureChanged)
@@ -80,6 +82,7 @@ public:
     QString categoryTitle() const;
     QString categoryIconUrl() const;
     QVariantList categoryChoices() const;
+    qint64 categoryId() const { return selectedCategory_ ? selectedCategory_->id() : 0; }
     QString subcategoryTitle() const;
     bool hasSubcategory() const { return selectedSubcategory_.has_value(); }
     QString imageUrl() const { return imageUrl_.value_or(QString()); }
@@ -127,9 +130,6 @@ public:
     Q_INVOKABLE void categoryChosen(const QVariantMap& category);
     Q_INVOKABLE void subcategoryChosen(const QVariantMap& subcategory);
     Q_INVOKABLE void clearSubcategory();
-    // The subcategories of the chosen category for the subcategory sheet, as {id, title}.
-    QCoro::Task<QVariantList> subcategoryChoices();
-    Q_INVOKABLE void loadSubcategoryChoices();
 
     // Picks a picture (gallery or camera) and uploads it to "input-image" at once.
     Q_INVOKABLE void attachImage();
@@ -159,7 +159,6 @@ signals:
     void busyChanged();
     void currencySheetRequested(const QString& markedCode);
     void rateSheetRequested();
-    void subcategoryChoicesReady(const QVariantList& choices);
     // The form left its page (saved, deleted or closed).
     void closed();
 

@@ -1,0 +1,240 @@
+#include "app_pages/category/category_transaction/category_transactions_page_state.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
+#include "component/period_selection/period_controls.h"
+#include "component/period_selection/selected_period.h"
+#include "component/transaction_list/transaction_row_routes.h"
+#include "kivo/custom_functions/amount_text.h"
+#include "kivo/custom_functions/date_time_format.h"
+#include "kivo/custom_functions/local_day_start.h"
+#include "kivo/custom_functions/period_functions.h"
+#include "kivo/internationalization/localizations_scope.h"
+#include "kivo/nav/app_router.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/util/async.h"
+#include "kivo/util/clock.h"
+#include "kivo/util/log.h"
+#include "l10n/app_strings.h"
+#include "l10n/category_strings.h"
+#include "platform/analytics/log_firebase_event.h"
+#include "repositories/profile_repository.h"
+#include "repositories/repository_registry.h"
+#include "repositories/wallet_repository.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("[CategoryTransactions]");
+
+QDateTime dayOf(int year, int month, int day) { return localDayStart(QDate(year, month, day)); }
+
+}  // namespace
+
+CategoryTransactionsPageState::CategoryTransactionsPageState(QObject* parent) : QObject(parent) {
+    swipe_ = new PeriodSwipeController([] { return FFAppState::instance().homePageSelectedStats(); },
+                                       [this](bool forward) { stepPeriod(forward); }, this);
+    totalsTextGroup_ = new AutoSizeGroup(this);
+    // The page follows the app state (the period, the amount format, the wallet mode).
+    connect(&FFAppState::instance(), &FFAppState::changed, this, [this] {
+        emit periodChanged();
+        emit headerChanged();
+        if (shown_) startTask(query(), kTag);
+    });
+    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
+        emit periodChanged();
+        if (shown_) startTask(query(), kTag);
+    });
+}
+
+void CategoryTransactionsPageState::parameterChanged() {
+    emit headerChanged();
+    if (shown_) startTask(query(), kTag);
+}
+
+PeriodKind CategoryTransactionsPageState::periodKind() const {
+    return periodKindOf(FFAppState::instance().homePageSelectedStats());
+}
+
+QString CategoryTransactionsPageState::periodChipText() const {
+    return periodValueText(PeriodSelection::of(FFAppState::instance()), LocalizationsScope::instance().languageCode());
+}
+
+QString CategoryTransactionsPageState::customStartText() const {
+    return dateTimeFormat(QStringLiteral("yMMMd"), FFAppState::instance().selectedStartCustom(),
+                          LocalizationsScope::instance().languageCode());
+}
+
+QString CategoryTransactionsPageState::customEndText() const {
+    return dateTimeFormat(QStringLiteral("yMMMd"), FFAppState::instance().selectedEndCustom(),
+                          LocalizationsScope::instance().languageCode());
+}
+
+std::pair<QDateTime, QDateTime> CategoryTransactionsPageState::periodBounds() {
+    const PeriodSelection period = PeriodSelection::of(FFAppState::instance());
+    if (periodKindOf(period.kind) == PeriodKind::AllTime)
+        return {localDayStart(QDate(2020, 1, 1)), localDayStart(QDate(2030, 12, 31))};
+    const PeriodRange range = selectedPeriodRange(period);
+    const QDateTime now = Clock::instance().now();
+    return {range.start.value_or(now), range.end.value_or(now)};
+}
+
+void CategoryTransactionsPageState::pageShown() {
+    if (shown_) return;
+    shown_ = true;
+    logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), screenName()}});
+    if (missing()) {
+        // Nothing to list: say so and leave.
+        showAppSnackBar(CategoryStrings::categoryMissing());
+        QTimer::singleShot(0, this, [this] { goBack(); });
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        startTask(loadLookups(), kTag);
+        startTask(query(), kTag);
+    });
+}
+
+QCoro::Task<void> CategoryTransactionsPageState::loadLookups() {
+    QPointer<CategoryTransactionsPageState> self(this);
+    const QString userId = signedInUserId();
+    auto wallets = [](QString user) -> QCoro::Task<std::optional<QList<WalletWithMembersRow>>> {
+        try {
+            co_return co_await RepositoryRegistry::instance().wallet().queryActiveWallets(user);
+        } catch (const std::exception& e) {
+            // Without wallets a card opens nothing; the list itself is unaffected.
+            logLine(kTag, QStringLiteral("wallets failed: ") + QString::fromUtf8(e.what()));
+            co_return std::nullopt;
+        }
+    };
+    auto profile = [](QString user) -> QCoro::Task<std::optional<QList<ProfileRow>>> {
+        try {
+            const std::optional<ProfileRow> row = co_await RepositoryRegistry::instance().profile().queryCurrent(user);
+            co_return row ? QList<ProfileRow>{*row} : QList<ProfileRow>{};
+        } catch (const std::exception& e) {
+            // A picked month then starts on day 1.
+            logLine(kTag, QStringLiteral("profile failed: ") + QString::fromUtf8(e.what()));
+            co_return std::nullopt;
+        }
+    };
+    auto walletTask = wallets(userId);
+    auto profileTask = profile(userId);
+    std::optional<QList<WalletWithMembersRow>> walletRows = co_await std::move(walletTask);
+    std::optional<QList<ProfileRow>> profileRows = co_await std::move(profileTask);
+    if (!self) co_return;
+    lookups_.wallets = std::move(walletRows);
+    lookups_.profiles = std::move(profileRows);
+}
+
+QCoro::Task<void> CategoryTransactionsPageState::query() {
+    QPointer<CategoryTransactionsPageState> self(this);
+    const int request = ++latestQuery_;
+    const auto [start, end] = periodBounds();
+    QList<InputViewRow> rows;
+    try {
+        rows = co_await queryRows(start, end);
+    } catch (const std::exception& e) {
+        if (!self || request != latestQuery_) co_return;
+        logLine(kTag, QStringLiteral("query failed: ") + QString::fromUtf8(e.what()));
+        failed_ = true;
+        emit loadingChanged();
+        co_return;
+    }
+    // Only the latest query is shown, and nothing once the page has closed.
+    if (!self || request != latestQuery_) co_return;
+    showRows(rows);
+}
+
+void CategoryTransactionsPageState::showRows(const QList<InputViewRow>& rows) {
+    entries_ = TransactionListEntry::fromRows(rows);
+    totals_ = periodTotals(entries_, {});
+    model_.setEntries(entries_, TransactionListDisplay::current());
+    rowsArrived();
+    hasAnswer_ = true;
+    failed_ = false;
+    emit rowsChanged();
+    emit loadingChanged();
+}
+
+QString CategoryTransactionsPageState::totalText(double value) const {
+    const FFAppState& state = FFAppState::instance();
+    const QString fallback = state.currency().symbol().isEmpty() ? QStringLiteral("$") : state.currency().symbol();
+    const QString symbol = entries_.isEmpty() ? QStringLiteral("$") : totalsSymbolFor(fallback);
+    const AmountFormatStruct& f = state.amountFormat();
+    return formatAmount(value, f.shortForm(), symbol, f.dotSeparator(), f.currencyAfter());
+}
+
+void CategoryTransactionsPageState::retry() { startTask(query(), kTag); }
+
+void CategoryTransactionsPageState::tapRow(int index) {
+    if (index < 0 || index >= entries_.size() || !lookups_.wallets) return;
+    if (auto route = transactionRowRoute(entries_.at(index), lookups_, true)) openTransactionRowRoute(*route);
+}
+
+void CategoryTransactionsPageState::goBack() {
+    if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
+}
+
+void CategoryTransactionsPageState::periodWritten() {
+    emit periodChanged();
+    FFAppState::instance().update();  // every page of the period follows; the page queries again
+}
+
+void CategoryTransactionsPageState::pickDay(int year, int month, int day) {
+    FFAppState::instance().setSelectedDayState(dayOf(year, month, day));
+    periodWritten();
+}
+
+void CategoryTransactionsPageState::pickWeek(int year, int month, int day) {
+    FFAppState::instance().setSelectedWeekState(dayOf(year, month, day));
+    periodWritten();
+}
+
+void CategoryTransactionsPageState::pickMonth(int year, int month) {
+    FFAppState::instance().setSelectedMonthState(
+        selectedMonthStartDate(lookups_.monthStart().value_or(1), dayOf(year, month, 1)));
+    periodWritten();
+}
+
+void CategoryTransactionsPageState::pickYear(int year) {
+    FFAppState::instance().setSelectedYearState(dayOf(year, 1, 1));
+    periodWritten();
+}
+
+void CategoryTransactionsPageState::pickCustomStart(int year, int month, int day) {
+    FFAppState::instance().setSelectedStartCustom(dayOf(year, month, day));
+    periodWritten();
+}
+
+void CategoryTransactionsPageState::pickCustomEnd(int year, int month, int day) {
+    FFAppState::instance().setSelectedEndCustom(dayOf(year, month, day));
+    periodWritten();
+}
+
+QDateTime CategoryTransactionsPageState::pickerDate(const QString& which) const {
+    const FFAppState& state = FFAppState::instance();
+    const QDateTime now = Clock::instance().now();
+    if (which == u"day") return state.selectedDayState().value_or(now);
+    if (which == u"week") return state.selectedWeekState();
+    if (which == u"month") return state.selectedMonthState().value_or(now);
+    if (which == u"year") return state.selectedYearState();
+    if (which == u"start") return state.selectedStartCustom().value_or(now);
+    if (which == u"end") return state.selectedEndCustom().value_or(state.selectedStartCustom().value_or(now));
+    return now;
+}
+
+void CategoryTransactionsPageState::stepPeriod(bool forward) {
+    navigatePeriod(forward, lookups_.monthStart());
+    periodWritten();
+}
+
+QString CategoryTransactionsPageState::errorText(const QString& languageCode) const {
+    return AppStrings::errorLoadingTransactions(FFLocalizations(FFLocalizations::createLocale(languageCode)));
+}
+
+QString CategoryTransactionsPageState::retryText(const QString& languageCode) const {
+    return CategoryStrings::retry(FFLocalizations(FFLocalizations::createLocale(languageCode)));
+}

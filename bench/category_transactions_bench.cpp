@@ -1,0 +1,164 @@
+// The category transactions page with 5,000 rows in the period: how long the rows
+// take to become totals, day groups and the breakdown by subcategory, and how long from
+// their arrival until the first frame of the page with them is rendered (offscreen,
+// software). Each figure has a floor beside it (*_Floor): reading the rows alone, and a
+// frame of the page without rows.
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include "app_pages/category/category_transaction/category_transaction_widget_state.h"
+#include "app_pages/category/category_transaction/subcategory_list.h"
+#include "app_state.h"
+#include "component/transaction_list/transaction_list_entry.h"
+#include "component/transaction_list/transaction_totals.h"
+
+Q_IMPORT_QML_PLUGIN(DovraPlugin)
+
+namespace {
+
+constexpr int kRows = 5000;
+
+QList<InputViewRow> periodOfRows() {
+    QList<InputViewRow> rows;
+    rows.reserve(kRows);
+    QRandomGenerator rng(7);
+    const char* subcategories[] = {"Groceries", "Lunch", "Dinner", "Snacks", "Coffee", "Bakery"};
+    for (int i = 0; i < kRows; ++i) {
+        const int day = 31 - (i * 31 / kRows);
+        QJsonObject row{{"id", i + 1},
+                        {"type", "Expense"},
+                        {"category_type", "Expense"},
+                        {"category_title", "Food"},
+                        {"category_id", 1},
+                        {"icon_image_url", "food.png"},
+                        {"item", "Item"},
+                        {"amount", 1 + rng.bounded(20000) / 100.0},
+                        {"date", QDate(2025, 5, day).toString(Qt::ISODate) + QStringLiteral("T12:00:00")},
+                        {"wallet_id", 1 + i % 2},
+                        {"wallet_name", "Main"},
+                        {"wallet_currency_code", "USD"},
+                        {"wallet_currency_symbol", "$"},
+                        {"wallet_member_count", 1}};
+        if (i % 4 != 0) {
+            row.insert("subcategory_id", 10 + (i % 6) + 100 * (i % 2));
+            row.insert("subcategory_title", subcategories[i % 6]);
+        }
+        rows.append(InputViewRow(row));
+    }
+    return rows;
+}
+
+const QList<InputViewRow>& rows() {
+    static const QList<InputViewRow> r = periodOfRows();
+    return r;
+}
+
+void BM_TotalsDayGroupsAndBreakdown(benchmark::State& st) {
+    for (auto _ : st) {
+        const auto entries = TransactionListEntry::fromRows(rows());
+        const PeriodTotals totals = periodTotals(entries, {});
+        const auto dayTotals = dayNetTotals(entries);
+        const auto headers = dayHeaderFlags(entries);
+        const auto groups = subcategoryList(entries);
+        benchmark::DoNotOptimize(totals.expense);
+        benchmark::DoNotOptimize(dayTotals.size() + headers.size() + groups.size());
+    }
+}
+BENCHMARK(BM_TotalsDayGroupsAndBreakdown)->Unit(benchmark::kMillisecond);
+
+// Floor: a loop that reads the columns the figures need once from each row.
+void BM_TotalsDayGroupsAndBreakdown_Floor(benchmark::State& st) {
+    for (auto _ : st) {
+        double sum = 0;
+        qint64 ids = 0;
+        for (const InputViewRow& row : rows()) {
+            sum += row.amount().value_or(0);
+            ids += row.subcategoryId().value_or(0);
+            benchmark::DoNotOptimize(row.date());
+        }
+        benchmark::DoNotOptimize(sum + ids);
+    }
+}
+BENCHMARK(BM_TotalsDayGroupsAndBreakdown_Floor)->Unit(benchmark::kMillisecond);
+
+struct Page {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
+    QQuickItem* root = nullptr;
+    CategoryTransactionWidgetState* state = nullptr;
+
+    Page() {
+        FFAppState::instance().setHomePageSelectedStats(3);
+        FFAppState::instance().setSelectedMonthState(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Dovra/app_pages/category/category_transaction/CategoryTransactionWidget.qml")));
+        root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"category", QVariantList{QVariantMap{{"id", 1}, {"title", "Food"}, {"type", "Expense"}}}}}));
+        if (!root) qFatal("%s", qPrintable(component.errorString()));
+        root->setParentItem(window->contentItem());
+        root->setSize(QSizeF(390, 844));
+        window->resize(390, 844);
+        window->show();
+        state = root->property("pageState").value<CategoryTransactionWidgetState*>();
+    }
+    ~Page() { delete root; }
+};
+
+Page& page() {
+    static Page p;
+    return p;
+}
+
+void renderFrame(Page& p) {
+    QCoreApplication::processEvents();
+    const QImage frame = p.window->grabWindow();
+    benchmark::DoNotOptimize(frame.width());
+}
+
+// The period's rows arrive at the page, then one rendered frame.
+void BM_RowsToFirstFrame(benchmark::State& st) {
+    Page& p = page();
+    for (auto _ : st) {
+        st.PauseTiming();
+        p.state->showRows({});
+        renderFrame(p);
+        st.ResumeTiming();
+        p.state->showRows(rows());
+        renderFrame(p);
+    }
+}
+BENCHMARK(BM_RowsToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Floor: a frame of the page without rows.
+void BM_RowsToFirstFrame_Floor(benchmark::State& st) {
+    Page& p = page();
+    for (auto _ : st) {
+        st.PauseTiming();
+        p.state->showRows(rows());
+        renderFrame(p);
+        st.ResumeTiming();
+        p.state->showRows({});
+        renderFrame(p);
+    }
+}
+BENCHMARK(BM_RowsToFirstFrame_Floor)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

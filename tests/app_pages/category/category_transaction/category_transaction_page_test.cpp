@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "../category_pages_fixture.h"
+#include "app_pages/category/category_transaction/category_transaction_widget_state.h"
+#include "app_pages/category/subcategory_transaction/subcategory_transaction_widget_state.h"
+#include "backend/schema/util/fallback_icon_url.h"
+#include "backend/supabase/database/tables/profile.h"
+#include "kivo/nav/serialization_util.h"
+#include "repositories/subcategory_repository.h"
+
+namespace {
+
+// The category and subcategory transaction pages on the router against a real
+// dovra-backend: the wallet's Food category with two subcategories.
+class CategoryTransactionPageTest : public CategoryPagesTest {
+protected:
+    void SetUp() override {
+        CategoryPagesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        groceries = newSubcategory("Groceries");
+        lunch = newSubcategory("Lunch");
+    }
+    qint64 newSubcategory(const QString& title) {
+        return runTask(repos().subcategory().insertOnlineMirrored(
+                           {{"title", title}, {"category_id", food}, {"user_id", userId}, {"wallet_id", wallet}}))
+            .id();
+    }
+    qint64 entry(const QString& item, double amount, const QString& date, std::optional<qint64> subcategory = {}) {
+        QJsonObject row{{"item", item}, {"amount", amount}, {"date", date}, {"type", "Expense"},
+                        {"category_id", food}, {"wallet_id", wallet}, {"user_id", userId}};
+        if (subcategory) row.insert("subcategory_id", *subcategory);
+        return runTask(repos().input().insertOnlineMirrored(row, "manual")).id();
+    }
+    CategoryTransactionWidgetState* openCategoryPage(QList<qint64> ids) {
+        const QList<CategoryViewRow> rows = runTask(repos().category().queryViewByIds(ids));
+        const auto param = serializeParamList(std::optional(rows), ParamType::SupabaseRow);
+        router->pushNamed(QStringLiteral("CategoryTransaction"), {{QStringLiteral("category"), param.value_or(QString())}});
+        auto* state = openTop<CategoryTransactionWidgetState>(page);
+        EXPECT_TRUE(state && waitUntil([&] { return state->hasAnswer() || state->failed(); }, 10000));
+        return state;
+    }
+    SubcategoryTransactionWidgetState* openSubcategoryPage(const SubcategoryDataStruct& s) {
+        router->pushNamed(QStringLiteral("SubcategoryTransaction"),
+                          {{QStringLiteral("subcategory"), serializeParam(s, ParamType::DataStruct).value_or(QString())}});
+        auto* state = openTop<SubcategoryTransactionWidgetState>(page);
+        EXPECT_TRUE(state && waitUntil([&] { return state->hasAnswer() || state->failed(); }, 10000));
+        return state;
+    }
+    QStringList items(const CategoryTransactionsPageState& state) {
+        QStringList out;
+        for (const TransactionListEntry& e : state.entries()) out << e.item;
+        return out;
+    }
+    // Waits for the page's answer to a change of period.
+    void settleQuery(CategoryTransactionsPageState& state) { runTask(state.query()); }
+    QString role(CategoryTransactionsPageState& state, int row, TransactionListModel::Role r) {
+        return state.listModel()->data(state.listModel()->index(row), r).toString();
+    }
+
+    qint64 groceries = 0, lunch = 0;
+};
+
+TEST_F(CategoryTransactionPageTest, AMonthFromTheProfilesStartDayListsItsLastEveningLocallyAndOnline) {
+    runTask(ProfileTable().insert({{"id", userId}, {"name", "Ann"}, {"initial_setup", true}, {"month_start", 15}}));
+    setLocalFirst(QStringLiteral("input,wallet,category,subcategory"));
+    entry("before", 1, "2024-05-14T23:30:00");
+    entry("first", 2, "2024-05-15T00:00:00");
+    entry("last evening", 3, "2024-06-14T18:00:00");
+    entry("after", 4, "2024-06-15T00:00:00");
+    for (const QString& tables : {QStringLiteral("input,wallet,category,subcategory"), QString()}) {
+        SCOPED_TRACE(tables.isEmpty() ? "online only" : "local first");
+        setLocalFirst(tables);
+        auto* state = openCategoryPage({food});
+        ASSERT_TRUE(state);
+        ASSERT_TRUE(waitUntil([&] { return state->lookups().profiles.has_value(); }, 5000));
+        state->pickMonth(2024, 5);
+        settleQuery(*state);
+        EXPECT_EQ(FFAppState::instance().selectedMonthState()->date(), QDate(2024, 5, 15));
+        EXPECT_EQ(items(*state), (QStringList{"last evening", "first"}));
+        router->pop();
+    }
+}
+
+TEST_F(CategoryTransactionPageTest, TotalsDayNetsAndTheBreakdownFollowTheRows) {
+    entry("apples", 30, "2025-05-03T09:00:00", groceries);
+    entry("sandwich", 20, "2025-05-03T12:00:00", lunch);
+    entry("market", 50, "2025-05-02T18:00:00", groceries);
+    entry("tip", 100, "2025-05-02T08:00:00");
+    auto* state = openCategoryPage({food});
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->expenseText(), QStringLiteral("$200"));
+    EXPECT_EQ(state->incomeText(), QStringLiteral("$0"));
+    EXPECT_EQ(state->netText(), QStringLiteral("$-200"));
+    EXPECT_TRUE(state->showEditButton());
+    // Newest first (the local copy keeps the day: later written first within it), a
+    // header over each day's first row with that day's net.
+    EXPECT_EQ(items(*state), (QStringList{"sandwich", "apples", "tip", "market"}));
+    const QList<bool> headers{true, false, true, false};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(state->listModel()->data(state->listModel()->index(i), TransactionListModel::ShowHeaderRole).toBool(),
+                  headers[i]) << i;
+    EXPECT_EQ(role(*state, 0, TransactionListModel::HeaderTotalRole), QStringLiteral("$-50"));
+    EXPECT_EQ(role(*state, 2, TransactionListModel::HeaderTotalRole), QStringLiteral("$-150"));
+
+    const QVariantList lines = state->breakdownLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].toMap().value("title").toString(), QStringLiteral("Lunch")) << "the newest row's group first";
+    EXPECT_EQ(lines[0].toMap().value("shareText").toString(), QStringLiteral("10%"));
+    EXPECT_EQ(lines[1].toMap().value("sumText").toString(), QStringLiteral("$80"));
+    EXPECT_EQ(lines[1].toMap().value("shareText").toString(), QStringLiteral("40%"));
+
+    // A period without rows: zero totals, no breakdown, no list.
+    state->stepPeriod(true);
+    settleQuery(*state);
+    EXPECT_FALSE(state->hasRows());
+    EXPECT_TRUE(state->breakdownLines().isEmpty());
+    EXPECT_EQ(state->expenseText(), QStringLiteral("$0"));
+    EXPECT_EQ(FFAppState::instance().selectedMonthState()->date(), QDate(2025, 6, 1)) << "the period moved app-wide";
+}
+
+TEST_F(CategoryTransactionPageTest, AFailedQueryOffersARetryAndAPageWithoutItsCategoryGoesBack) {
+    setLocalFirst(QString());
+    entry("apples", 30, "2025-05-03T09:00:00");
+    injectFault(QJsonObject{{"path", "/rest/v1/input_view"}, {"status", 500}, {"times", 1}});
+    auto* state = openCategoryPage({food});
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(state->failed());
+    EXPECT_FALSE(state->hasAnswer());
+    page->settle(200);
+    EXPECT_TRUE(page->findShown("pageQueryFailed"));
+    page->click(page->findShown("pageRetry"));
+    ASSERT_TRUE(waitUntil([&] { return state->hasAnswer(); }, 10000));
+    EXPECT_EQ(items(*state), QStringList{"apples"});
+    router->pop();
+
+    router->pushNamed(QStringLiteral("CategoryTransaction"));
+    auto* missing = openTop<CategoryTransactionWidgetState>(page);
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->missing());
+    EXPECT_TRUE(waitUntil([&] { return router->top()->routeName() != "CategoryTransaction"; }));
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), QStringLiteral("This category could not be opened."));
+}
+
+TEST_F(CategoryTransactionPageTest, TheSubcategoryPageListsEveryIdOfItsLine) {
+    entry("apples", 30, "2025-05-03T09:00:00", groceries);
+    entry("sandwich", 20, "2025-05-04T12:00:00", lunch);
+    entry("tip", 100, "2025-05-02T08:00:00");
+    SubcategoryDataStruct line;
+    line.title = QStringLiteral("Groceries");
+    line.id = groceries;
+    line.idList = QList<qint64>{groceries, lunch};
+    auto* state = openSubcategoryPage(line);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(items(*state), (QStringList{"sandwich", "apples"}));
+    EXPECT_FALSE(state->showEditButton());
+    EXPECT_EQ(state->headerIconUrl(), fallbackIconUrl()) << "no parent icon: the default icon";
+    EXPECT_EQ(state->totalsMinFontSize(), 10);
+    router->pop();
+
+    SubcategoryDataStruct none;
+    none.title = QString();
+    auto* empty = openSubcategoryPage(none);
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->hasRows()) << "no ids: nothing is queried";
+    EXPECT_EQ(empty->headerTitle(), QStringLiteral("title"));
+}
+
+TEST_F(CategoryTransactionPageTest, ScreenshotsInEnglishAndVietnamese) {
+    entry("apples", 30, "2025-05-03T09:00:00", groceries);
+    entry("sandwich", 20, "2025-05-03T12:00:00", lunch);
+    entry("market", 50, "2025-05-02T18:00:00", groceries);
+    entry("tip", 100, "2025-05-02T08:00:00");
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("vi")}) {
+        LocalizationsScope::instance().setAppLanguage(language);
+        const QString folder = QStringLiteral("category/") + language + u'/';
+        auto* state = openCategoryPage({food});
+        ASSERT_TRUE(state);
+        screenshot(folder + QStringLiteral("category-transactions-breakdown-open.png"));
+        QQuickItem* toggle = page->findShown("subcategoriesToggle");
+        ASSERT_TRUE(toggle);
+        page->click(toggle);
+        screenshot(folder + QStringLiteral("category-transactions-breakdown-closed.png"));
+        state->tapBreakdownLine(1);
+        ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "SubcategoryTransaction"; }));
+        auto* sub = openTop<SubcategoryTransactionWidgetState>(page);
+        ASSERT_TRUE(sub && waitUntil([&] { return sub->hasAnswer(); }, 10000));
+        EXPECT_EQ(items(*sub), (QStringList{"apples", "market"}));
+        screenshot(folder + QStringLiteral("subcategory-transactions.png"));
+        router->pop();
+        router->pop();
+    }
+}
+
+}  // namespace
