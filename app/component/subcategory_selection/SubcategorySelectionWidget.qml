@@ -180,7 +180,7 @@ KivoSheet {
                     visible: picker.errorMessage !== ""
                     width: parent.width
                     spacing: 6
-                    KivoIcon { name: "wifi_off"; size: 16; color: KivoTheme.error }
+                    KivoIcon { name: picker.offlineError ? "wifi_off" : "error_outline"; size: 16; color: KivoTheme.error }
                     KivoText {
                         objectName: "subcategoryErrorText"
                         width: parent.width - 22

@@ -114,6 +114,7 @@ QCoro::Task<void> SubcategorySelectionWidgetState::runSave() {
     }
     if (!ConnectivityService::instance().isConnected()) {
         errorMessage_ = offlineText();
+        offlineError_ = true;
         emit fieldChanged();
         co_return;
     }
@@ -126,12 +127,14 @@ QCoro::Task<void> SubcategorySelectionWidgetState::runSave() {
     emit fieldChanged();
     std::optional<SubcategoryRow> saved;
     QString failure;
+    bool offline = false;
     try {
         saved = co_await withTimeLimit(RepositoryRegistry::instance().subcategory().insertOnlineMirrored(row), saveTimeLimitMs_);
-        if (!saved) failure = offlineText();  // no answer within the limit; a late success shows on the next read
+        offline = !saved;  // no answer within the limit; a late success shows on the next read
     } catch (const BackendError& e) {
         logLine(kTag, QStringLiteral("insert failed: ") + QString::fromUtf8(e.what()));
-        failure = e.status() == 0 ? offlineText() : CategoryStrings::writeFailed();
+        offline = e.status() == 0;
+        if (!offline) failure = CategoryStrings::writeFailed();
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("insert failed: ") + QString::fromUtf8(e.what()));
         failure = CategoryStrings::writeFailed();
@@ -143,7 +146,8 @@ QCoro::Task<void> SubcategorySelectionWidgetState::runSave() {
         text_.clear();
         errorMessage_.clear();
     } else {
-        errorMessage_ = failure;
+        errorMessage_ = offline ? offlineText() : failure;
+        offlineError_ = offline;
     }
     emit fieldChanged();
     if (saved) refresh();

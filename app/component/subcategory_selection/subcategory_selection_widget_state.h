@@ -34,6 +34,8 @@ class SubcategorySelectionWidgetState : public QObject {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY fieldChanged)
     Q_PROPERTY(QString titleError READ titleError NOTIFY fieldChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY fieldChanged)
+    // The error line is the offline one (it shows the no-network icon).
+    Q_PROPERTY(bool offlineError READ offlineError NOTIFY fieldChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY fieldChanged)
     Q_PROPERTY(int saveTimeLimitMs READ saveTimeLimitMs WRITE setSaveTimeLimitMs NOTIFY fieldChanged)
 public:
@@ -54,6 +56,7 @@ public:
     void setText(const QString& text);
     QString titleError() const { return titleError_; }
     QString errorMessage() const { return errorMessage_; }
+    bool offlineError() const { return offlineError_; }
     bool saving() const { return saving_; }
     int saveTimeLimitMs() const { return saveTimeLimitMs_; }
     void setSaveTimeLimitMs(int ms);
@@ -91,6 +94,7 @@ private:
     QString text_;
     QString titleError_;
     QString errorMessage_;
+    bool offlineError_ = false;
     bool saving_ = false;
     int saveTimeLimitMs_ = kSaveTimeLimitMs;
     OnSubcategorySelected onSelected_;
