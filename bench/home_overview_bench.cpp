@@ -1,8 +1,9 @@
 // The home overview over 5,000 rows of one month in two wallets of two currencies,
-// with combined totals (main currency USD, EUR converted): one build's figures,
-// category groups and trend series, and the first frame of the overview once its rows
-// have arrived (offscreen, software). Each has a floor beside it (*_Floor): reading
-// the rows' columns once, and a frame of the same section showing the loading card.
+// with combined totals (main currency USD, EUR converted): reading a delivery's rows
+// (once per delivery), one build's figures, category groups and trend series, and the
+// first frame of the overview once its rows have arrived (offscreen, software). Each
+// has a floor beside it (*_Floor): one bare pass adding the read amounts by type, and a
+// frame of the same window without changes.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -95,10 +96,22 @@ void setUpCombinedTotals() {
     runTask(MainCurrencyService::instance().setMain(usd));
 }
 
+// Once per delivery: the columns the overview reads, taken from each row.
+void BM_OverviewReadRows(benchmark::State& st) {
+    for (auto _ : st) {
+        const OverviewRows r = OverviewRows::read(rows());
+        benchmark::DoNotOptimize(r.rows.size());
+    }
+}
+BENCHMARK(BM_OverviewReadRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// One build over the read rows: every amount converted, the figures, the groups and
+// the month's series.
 void BM_OverviewBuild(benchmark::State& st) {
     setUpCombinedTotals();
+    OverviewRows r = OverviewRows::read(rows());
     for (auto _ : st) {
-        const OverviewRows r = overviewRows(rows());
+        r.convertToTotals();
         const OverviewFigures f = overviewFigures(r, wallets(), {1, 2}, false);
         const QList<CategorySum> groups = sumBasedOnUniqueCategoryTitle(r.categoryEntries("Expense"), "tap.png");
         const QList<DateSum> series = lineChartDataMonth(QDateTime(kMonth, QTime(0, 0)), r.datedAmounts("Expense"));
@@ -109,19 +122,17 @@ void BM_OverviewBuild(benchmark::State& st) {
 }
 BENCHMARK(BM_OverviewBuild)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Floor of the build: reading the columns the overview needs of each row once.
+// Floor of the build: one pass over the read rows adding their amounts by type.
 void BM_OverviewBuild_Floor(benchmark::State& st) {
+    const OverviewRows r = OverviewRows::read(rows());
     for (auto _ : st) {
-        double sum = 0;
-        qsizetype chars = 0;
-        for (const InputViewRow& row : rows()) {
-            sum += row.amount().value_or(0);
-            chars += row.categoryType().value_or(QString()).size() + row.categoryTitle().value_or(QString()).size() +
-                     row.walletCurrencyCode().value_or(QString()).size();
-            benchmark::DoNotOptimize(row.date());
+        double expense = 0, income = 0;
+        for (const OverviewRow& row : r.rows) {
+            if (row.categoryType == u"Expense") expense += row.ownAmount.value_or(0);
+            if (row.categoryType == u"Income") income += row.ownAmount.value_or(0);
         }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(chars);
+        benchmark::DoNotOptimize(expense);
+        benchmark::DoNotOptimize(income);
     }
 }
 BENCHMARK(BM_OverviewBuild_Floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);

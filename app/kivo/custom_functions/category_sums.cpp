@@ -5,18 +5,19 @@
 
 QList<CategorySum> sumBasedOnUniqueCategoryTitle(const QList<CategorySumEntry>& entries, const QString& defaultIconUrl) {
     QList<CategorySum> groups;
-    QHash<QString, qsizetype> indexByKey;
+    // By type, then by trimmed title: no key text is built per entry.
+    QHash<QString, QHash<QString, qsizetype>> indexByKey;
     for (const CategorySumEntry& e : entries) {
         if (!e.title) continue;
         const QString title = e.title->trimmed();
-        const QString key = e.type + QLatin1Char(':') + title;
-        auto found = indexByKey.constFind(key);
-        if (found == indexByKey.constEnd()) {
+        QHash<QString, qsizetype>& byTitle = indexByKey[e.type];
+        auto found = byTitle.constFind(title);
+        if (found == byTitle.constEnd()) {
             CategorySum group;
             group.title = title;
             group.type = e.type;
             group.icon = e.iconUrl && !e.iconUrl->isEmpty() ? *e.iconUrl : defaultIconUrl;
-            found = indexByKey.insert(key, groups.size());
+            found = byTitle.insert(title, groups.size());
             groups.append(std::move(group));
         }
         CategorySum& group = groups[*found];

@@ -7,11 +7,16 @@
 
 namespace {
 
+// The local calendar day of the moment (no zone look-up when it is local already).
+QDate localDay(const QDateTime& date) {
+    return date.timeSpec() == Qt::LocalTime ? date.date() : date.toLocalTime().date();
+}
+
 // Sums by local calendar day: days compare as dates, so a daylight-saving change
 // never splits or merges them.
 QHash<QDate, double> sumsByDay(const QList<DatedAmount>& entries) {
     QHash<QDate, double> sums;
-    for (const DatedAmount& e : entries) sums[e.date.toLocalTime().date()] += e.amount.value_or(0);
+    for (const DatedAmount& e : entries) sums[localDay(e.date)] += e.amount.value_or(0);
     return sums;
 }
 
@@ -41,7 +46,7 @@ QList<DateSum> lineChartDataYear(const QDateTime& anyDayOfYear, const QList<Date
     const int year = anyDayOfYear.toLocalTime().date().year();
     double sums[12] = {};
     for (const DatedAmount& e : entries) {
-        const QDate day = e.date.toLocalTime().date();
+        const QDate day = localDay(e.date);
         if (day.year() == year) sums[day.month() - 1] += e.amount.value_or(0);
     }
     QList<DateSum> series;

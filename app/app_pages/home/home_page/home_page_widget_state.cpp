@@ -125,6 +125,7 @@ void HomePageWidgetState::openPeriodFeedForSelection() {
         [this](const QList<InputViewRow>& rows) {
             if (!lastPeriodRows_) logLine(kTag, QStringLiteral("period rows shown: %1").arg(rows.size()));
             lastPeriodRows_ = rows;
+            ++periodRowsDelivery_;
             emit loadingChanged();
             emit periodRowsChanged();
         },
@@ -190,6 +191,7 @@ QCoro::Task<void> HomePageWidgetState::refreshTask() {
             if (!self) co_return;
             if (key == periodStreamKey_) {
                 lastPeriodRows_ = rows;
+                ++periodRowsDelivery_;
                 emit periodRowsChanged();
             }
         }

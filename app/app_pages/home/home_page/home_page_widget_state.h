@@ -175,6 +175,8 @@ public:
     int periodFeedsOpened() const { return periodFeedsOpened_; }
     const std::optional<QList<WalletViewWithMembersRow>>& lastWalletRows() const { return lastWalletRows_; }
     const std::optional<QList<InputViewRow>>& lastPeriodRows() const { return lastPeriodRows_; }
+    // Counts the period feed's deliveries: a new number is a new list.
+    int periodRowsDelivery() const { return periodRowsDelivery_; }
     const std::optional<QList<ProfileWithDovraPersonalityRow>>& profileRows() const { return profileRows_; }
     const std::optional<QList<WalletWithMembersRow>>& walletRows() const { return walletRows_; }
     bool milestonesSwept() const { return milestonesSwept_; }
@@ -241,6 +243,7 @@ private:
     std::optional<QString> periodStreamKey_;
     std::optional<Subscription<QList<InputViewRow>>> periodSub_;
     std::optional<QList<InputViewRow>> lastPeriodRows_;
+    int periodRowsDelivery_ = 0;
     int periodFeedsOpened_ = 0;
 
     bool pageWalkthrough_ = false;

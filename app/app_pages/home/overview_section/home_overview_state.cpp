@@ -92,7 +92,7 @@ void HomeOverviewState::build() {
         return;
     }
     const FFAppState& state = FFAppState::instance();
-    const OverviewRows rows = overviewRows(*periodRows);
+    const OverviewRows& rows = readRows(*periodRows);
     const bool allTime = periodKindOf(state.homePageSelectedStats()) == PeriodKind::AllTime;
     figures_ = overviewFigures(rows, page_->lastWalletRows().value_or(QList<WalletViewWithMembersRow>{}),
                                state.currentWalletIdList(), allTime);
@@ -127,6 +127,17 @@ void HomeOverviewState::build() {
     emit figuresChanged();
     emit breakdownChanged();
     emit trendChanged();
+}
+
+const OverviewRows& HomeOverviewState::readRows(const QList<InputViewRow>& rows) {
+    // The columns are read once per delivery; the conversion follows the selection and
+    // the rates of this build.
+    if (!rows_ || rowsDelivery_ != page_->periodRowsDelivery()) {
+        rows_ = OverviewRows::read(rows);
+        rowsDelivery_ = page_->periodRowsDelivery();
+    }
+    rows_->convertToTotals();
+    return *rows_;
 }
 
 void HomeOverviewState::selectCategoryType(int type) {

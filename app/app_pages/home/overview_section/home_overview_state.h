@@ -121,8 +121,12 @@ private:
     QString money(double value) const;
     QString lineMoney(double value) const;
     void buildTrend(const OverviewRows& rows);
+    const OverviewRows& readRows(const QList<InputViewRow>& rows);
 
     HomePageWidgetState* page_;
+    // The latest delivery's rows as read, and which delivery that was.
+    std::optional<OverviewRows> rows_;
+    int rowsDelivery_ = -1;
     bool built_ = false;
     CategoryTypeChoice selectedCategoryType_ = CategoryTypeChoice::Expense;
     OverviewFigures figures_;

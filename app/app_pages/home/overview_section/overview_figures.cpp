@@ -8,8 +8,8 @@ OverviewFigures overviewFigures(const OverviewRows& rows, const QList<WalletView
     for (const OverviewRow& r : rows.rows) {
         if (!r.amount) continue;
         const double v = *r.amount;
-        if (r.categoryType == u"Income") f.income += v;
-        if (r.categoryType == u"Expense") f.expense += v;
+        if (r.kind == OverviewRow::Kind::Income) f.income += v;
+        if (r.kind == OverviewRow::Kind::Expense) f.expense += v;
         if (r.destinationWalletId && selectedWalletIds.contains(*r.destinationWalletId)) f.transferIn += v;
         if (r.sourceWalletId && selectedWalletIds.contains(*r.sourceWalletId)) f.transferOut += v;
     }

@@ -2,23 +2,23 @@
 
 #include "services/currency/main_currency_service.h"
 
-OverviewRows overviewRows(const QList<InputViewRow>& rows) {
-    const MainCurrencyService& currency = MainCurrencyService::instance();
+OverviewRow::Kind overviewKindOf(const QString& categoryType) {
+    if (categoryType == u"Expense") return OverviewRow::Kind::Expense;
+    if (categoryType == u"Income") return OverviewRow::Kind::Income;
+    return OverviewRow::Kind::Other;
+}
+
+OverviewRows OverviewRows::read(const QList<InputViewRow>& rows) {
     OverviewRows result;
     result.rows.reserve(rows.size());
     if (!rows.isEmpty()) result.firstRowSymbol = rows.first().walletCurrencySymbol();
     for (const InputViewRow& row : rows) {
         OverviewRow r;
         r.categoryType = row.categoryType().value_or(QString());
+        r.kind = overviewKindOf(r.categoryType);
         r.categoryTitle = row.categoryTitle();
-        const std::optional<QString> code = row.walletCurrencyCode();
-        const TotalsAmount totals = currency.totalsAmount(row.amount(), code);
-        if (totals.unconverted) {
-            const QString name = code.value_or(QString()).toUpper();
-            if (!name.isEmpty() && !result.currenciesWithoutRate.contains(name)) result.currenciesWithoutRate.append(name);
-        } else {
-            r.amount = totals.amount;
-        }
+        r.ownAmount = row.amount();
+        r.currencyCode = row.walletCurrencyCode();
         r.iconUrl = row.iconImageUrl();
         r.categoryId = row.categoryId();
         r.sourceWalletId = row.sourceWalletId();
@@ -29,17 +29,52 @@ OverviewRows overviewRows(const QList<InputViewRow>& rows) {
     return result;
 }
 
+void OverviewRows::convertToTotals() {
+    const MainCurrencyService& currency = MainCurrencyService::instance();
+    currenciesWithoutRate.clear();
+    for (OverviewRow& r : rows) {
+        const TotalsAmount totals = currency.totalsAmount(r.ownAmount, r.currencyCode);
+        r.amount = totals.unconverted ? std::nullopt : totals.amount;
+        if (!totals.unconverted) continue;
+        const QString name = r.currencyCode.value_or(QString()).toUpper();
+        if (!name.isEmpty() && !currenciesWithoutRate.contains(name)) currenciesWithoutRate.append(name);
+    }
+}
+
+OverviewRows overviewRows(const QList<InputViewRow>& rows) {
+    OverviewRows result = OverviewRows::read(rows);
+    result.convertToTotals();
+    return result;
+}
+
+namespace {
+
+// Whether the row has the type: by kind for the two kinds, else by text.
+struct TypeMatch {
+    explicit TypeMatch(const QString& type) : type(type), kind(overviewKindOf(type)) {}
+    bool operator()(const OverviewRow& r) const {
+        return kind == OverviewRow::Kind::Other ? r.kind == kind && r.categoryType == type : r.kind == kind;
+    }
+    const QString& type;
+    OverviewRow::Kind kind;
+};
+
+}  // namespace
+
 bool OverviewRows::hasType(const QString& type) const {
+    const TypeMatch matches(type);
     for (const OverviewRow& r : rows) {
-        if (r.categoryType == type) return true;
+        if (matches(r)) return true;
     }
     return false;
 }
 
 QList<CategorySumEntry> OverviewRows::categoryEntries(const QString& type) const {
     QList<CategorySumEntry> entries;
+    entries.reserve(rows.size());
+    const TypeMatch matches(type);
     for (const OverviewRow& r : rows) {
-        if (r.categoryType != type || !r.amount) continue;
+        if (!matches(r) || !r.amount) continue;
         entries.append({r.categoryTitle, r.categoryType, r.amount, r.iconUrl, r.categoryId});
     }
     return entries;
@@ -47,16 +82,19 @@ QList<CategorySumEntry> OverviewRows::categoryEntries(const QString& type) const
 
 QList<DatedAmount> OverviewRows::datedAmounts(const QString& type) const {
     QList<DatedAmount> entries;
+    entries.reserve(rows.size());
+    const TypeMatch matches(type);
     for (const OverviewRow& r : rows) {
-        if (r.categoryType == type && r.amount) entries.append({r.date, r.amount});
+        if (matches(r) && r.amount) entries.append({r.date, r.amount});
     }
     return entries;
 }
 
 double OverviewRows::totalOf(const QString& type) const {
     double total = 0;
+    const TypeMatch matches(type);
     for (const OverviewRow& r : rows) {
-        if (r.categoryType == type) total += r.amount.value_or(0);
+        if (matches(r)) total += r.amount.value_or(0);
     }
     return total;
 }

@@ -10,10 +10,16 @@
 #include "kivo/custom_functions/category_sums.h"
 #include "kivo/custom_functions/line_chart_data.h"
 
-// A period row as the overview reads it, its amount already in the totals currency.
+// A period row as the overview reads it: the columns it needs, read once per delivery,
+// and its amount in the totals currency, converted again on every build.
 struct OverviewRow {
+    // The category type, and which of the two the figures add it to.
+    enum class Kind { Expense, Income, Other };
     QString categoryType;
+    Kind kind = Kind::Other;
     std::optional<QString> categoryTitle;
+    std::optional<double> ownAmount;
+    std::optional<QString> currencyCode;
     // None when the row has no amount, or when combined totals have no rate for its
     // currency: such a row is left out of every figure rather than added unconverted.
     std::optional<double> amount;
@@ -25,6 +31,11 @@ struct OverviewRow {
 };
 
 struct OverviewRows {
+    // Reads the rows' columns; amounts stay unconverted until convertToTotals.
+    static OverviewRows read(const QList<InputViewRow>& rows);
+    // Brings every amount into the totals currency as the selection and rates stand now.
+    void convertToTotals();
+
     QList<OverviewRow> rows;
     // The currencies whose rows were left out, each once.
     QStringList currenciesWithoutRate;
@@ -39,5 +50,7 @@ struct OverviewRows {
     double totalOf(const QString& type) const;
 };
 
-// Reads the rows once, each converted into the totals currency.
+// The kind of a category type text.
+OverviewRow::Kind overviewKindOf(const QString& categoryType);
+// Reads the rows and converts them.
 OverviewRows overviewRows(const QList<InputViewRow>& rows);
