@@ -120,7 +120,14 @@ Item {
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
-            Item { Layout.fillWidth: true; visible: view.pageState.missing }
+            KivoText {
+                objectName: "pageMissing"
+                Layout.fillWidth: true
+                visible: view.pageState.missing
+                wrapMode: Text.Wrap
+                text: view.pageState.missingText(view.lang)
+                textStyle: KivoTheme.bodyMedium
+            }
             KivoIconButton {
                 objectName: "chartButton"
                 visible: view.pageState.hasAnswer

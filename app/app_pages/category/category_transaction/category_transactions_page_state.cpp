@@ -15,7 +15,6 @@
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
-#include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
@@ -86,12 +85,7 @@ void CategoryTransactionsPageState::pageShown() {
     if (shown_) return;
     shown_ = true;
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), screenName()}});
-    if (missing()) {
-        // Nothing to list: say so and leave.
-        showAppSnackBar(CategoryStrings::categoryMissing());
-        QTimer::singleShot(0, this, [this] { goBack(); });
-        return;
-    }
+    if (missing()) return;  // nothing to list: the page says so beside its back button
     QTimer::singleShot(0, this, [this] {
         startTask(loadLookups(), kTag);
         startTask(query(), kTag);
@@ -229,6 +223,10 @@ QDateTime CategoryTransactionsPageState::pickerDate(const QString& which) const 
 void CategoryTransactionsPageState::stepPeriod(bool forward) {
     navigatePeriod(forward, lookups_.monthStart());
     periodWritten();
+}
+
+QString CategoryTransactionsPageState::missingText(const QString& languageCode) const {
+    return CategoryStrings::categoryMissing(FFLocalizations(FFLocalizations::createLocale(languageCode)));
 }
 
 QString CategoryTransactionsPageState::errorText(const QString& languageCode) const {

@@ -21,7 +21,7 @@
 // day, the expense, income and net totals, and the taps on a row. A period change on
 // the page changes it app-wide; any change of the app state queries again, and only
 // the latest query is shown. A failed query shows its error with a retry; a page
-// opened without what it lists says so and goes back.
+// opened without what it lists says so beside its back button and queries nothing.
 //
 // Announces by what changes: the header, the period, the rows (list, totals and
 // breakdown together), and the loading state.
@@ -95,6 +95,8 @@ public:
     // One step of the period, as a swipe makes it.
     Q_INVOKABLE void stepPeriod(bool forward);
 
+    // "This category could not be opened." for a page opened without what it lists.
+    Q_INVOKABLE QString missingText(const QString& languageCode) const;
     // The failed query's message and its retry, in the language given.
     Q_INVOKABLE QString errorText(const QString& languageCode) const;
     Q_INVOKABLE QString retryText(const QString& languageCode) const;

@@ -118,7 +118,7 @@ TEST_F(CategoryTransactionPageTest, TotalsDayNetsAndTheBreakdownFollowTheRows) {
     EXPECT_EQ(FFAppState::instance().selectedMonthState()->date(), QDate(2025, 6, 1)) << "the period moved app-wide";
 }
 
-TEST_F(CategoryTransactionPageTest, AFailedQueryOffersARetryAndAPageWithoutItsCategoryGoesBack) {
+TEST_F(CategoryTransactionPageTest, AFailedQueryOffersARetryAndAPageWithoutItsCategorySaysSo) {
     setLocalFirst(QString());
     entry("apples", 30, "2025-05-03T09:00:00");
     injectFault(QJsonObject{{"path", "/rest/v1/input_view"}, {"status", 500}, {"times", 1}});
@@ -137,8 +137,13 @@ TEST_F(CategoryTransactionPageTest, AFailedQueryOffersARetryAndAPageWithoutItsCa
     auto* missing = openTop<CategoryTransactionWidgetState>(page);
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->missing());
+    page->settle(300);
+    QQuickItem* line = page->findShown("pageMissing");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->property("text").toString(), QStringLiteral("This category could not be opened."));
+    EXPECT_FALSE(missing->hasAnswer()) << "nothing is queried";
+    page->click(page->findShown("backButton"));
     EXPECT_TRUE(waitUntil([&] { return router->top()->routeName() != "CategoryTransaction"; }));
-    EXPECT_EQ(AppPresenter::instance().toastMessage(), QStringLiteral("This category could not be opened."));
 }
 
 TEST_F(CategoryTransactionPageTest, TheSubcategoryPageListsEveryIdOfItsLine) {
