@@ -28,4 +28,5 @@ ApplicationWindow {
 
     PresenterHost {}
     UncategorisedSheetHost {}
+    TransferSheetHost {}
 }

@@ -8,6 +8,15 @@ QCoro::Task<QList<Row>> queryOwnRows(QString userId) {
     co_return co_await Table().queryRows(std::move(filter));
 }
 
+// The user's rows, newest first by the column (rows without it last).
+template <typename Row, typename Table>
+QCoro::Task<QList<Row>> queryOwnRowsNewestFirst(QString userId, QString orderColumn) {
+    typename Table::ApplyQuery filter = [userId, orderColumn](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId).order(orderColumn, false, false);
+    };
+    co_return co_await Table().queryRows(std::move(filter));
+}
+
 }  // namespace
 
 QCoro::Task<QList<SavingsWithTotalRow>> LinkedRecordRepository::querySavingsOf(QString userId) {
@@ -21,4 +30,23 @@ QCoro::Task<QList<LoanWithTotalRow>> LinkedRecordRepository::queryLoansOf(QStrin
 }
 QCoro::Task<QList<ChallengeMembersSavingsViewRow>> LinkedRecordRepository::queryChallengesOf(QString userId) {
     co_return co_await queryOwnRows<ChallengeMembersSavingsViewRow, ChallengeMembersSavingsViewTable>(userId);
+}
+
+QCoro::Task<QList<SavingsRow>> LinkedRecordRepository::queryPayableSavingsOf(QString userId) {
+    SavingsTable::ApplyQuery filter = [userId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId)
+            .inFilter(QStringLiteral("type"), {QStringLiteral("one-off"), QStringLiteral("recurring")})
+            .order(QStringLiteral("created_at"), false, false);
+    };
+    co_return co_await SavingsTable().queryRows(std::move(filter));
+}
+QCoro::Task<QList<DebtRow>> LinkedRecordRepository::queryPayableDebtsOf(QString userId) {
+    co_return co_await queryOwnRowsNewestFirst<DebtRow, DebtTable>(userId, QStringLiteral("created_at"));
+}
+QCoro::Task<QList<ChallengeMembersSavingsViewRow>> LinkedRecordRepository::queryPayableChallengesOf(QString userId) {
+    co_return co_await queryOwnRowsNewestFirst<ChallengeMembersSavingsViewRow, ChallengeMembersSavingsViewTable>(
+        userId, QStringLiteral("join_challenge_at"));
+}
+QCoro::Task<QList<LoanWithTotalRow>> LinkedRecordRepository::queryPayableLoansOf(QString userId) {
+    co_return co_await queryOwnRowsNewestFirst<LoanWithTotalRow, LoanWithTotalTable>(userId, QStringLiteral("created_at"));
 }

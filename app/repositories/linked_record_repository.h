@@ -5,8 +5,10 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/challenge_members_savings_view.h"
+#include "backend/supabase/database/tables/debt.h"
 #include "backend/supabase/database/tables/debt_with_total.h"
 #include "backend/supabase/database/tables/loan_with_total.h"
+#include "backend/supabase/database/tables/savings.h"
 #include "backend/supabase/database/tables/savings_with_total.h"
 
 class RepositoryRegistry;
@@ -22,4 +24,12 @@ public:
     QCoro::Task<QList<DebtWithTotalRow>> queryDebtsOf(QString userId);
     QCoro::Task<QList<LoanWithTotalRow>> queryLoansOf(QString userId);
     QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryChallengesOf(QString userId);
+
+    // What money can be moved into, newest first: savings goals (one-off and
+    // recurring; the savings behind challenges come as challenges), debts, the
+    // challenges the user is in (newest joined first) and loans.
+    QCoro::Task<QList<SavingsRow>> queryPayableSavingsOf(QString userId);
+    QCoro::Task<QList<DebtRow>> queryPayableDebtsOf(QString userId);
+    QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryPayableChallengesOf(QString userId);
+    QCoro::Task<QList<LoanWithTotalRow>> queryPayableLoansOf(QString userId);
 };

@@ -26,6 +26,7 @@ const QString kBudgetTransactionUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budget_transaction/BudgetTransactionWidget.qml"_s;
 const QString kBudgetPageUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/budget/BudgetWidget.qml"_s;
 const QString kEditTransactionUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml"_s;
+const QString kEditTransferUrl = u"qrc:/qt/qml/Dovra/app_pages/transfer/edit_transfer/EditTransferWidget.qml"_s;
 
 RouteParamSpec plain(const QString& name, ParamType kind, const QVariant& defaultValue = {}) {
     return {name, kind, false, QString(), defaultValue};
@@ -112,6 +113,31 @@ FFRoute editTransactionRoute() {
                         {{u"transaction"_s, transaction ? transaction->data().toVariantMap() : QVariantMap()},
                          {u"availableWallet"_s, walletMaps},
                          {u"chatHistory"_s, chat ? chat->data().toVariantMap() : QVariantMap()}}};
+    };
+    return route;
+}
+
+// The edit-transfer page gets the leg and the wallets as column maps (empty when
+// absent or unreadable).
+FFRoute editTransferRoute() {
+    FFRoute route{u"EditTransfer"_s, u"editTransfer"_s, true,
+                  {row(u"currentTransfer"_s, u"InputViewRow"_s), rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s)},
+                  {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        std::optional<InputViewRow> leg;
+        std::optional<QList<WalletWithMembersRow>> wallets;
+        try {
+            leg = p.getParam<InputViewRow>(u"currentTransfer"_s, ParamType::SupabaseRow);
+            wallets = p.getParamList<WalletWithMembersRow>(u"availableWallet"_s, ParamType::SupabaseRow);
+        } catch (const std::exception&) {
+            wallets.reset();
+        }
+        QVariantList walletMaps;
+        for (const WalletWithMembersRow& wallet : wallets.value_or(QList<WalletWithMembersRow>()))
+            walletMaps.append(wallet.data().toVariantMap());
+        return PageSpec{kEditTransferUrl,
+                        {{u"currentTransfer"_s, leg ? leg->data().toVariantMap() : QVariantMap()},
+                         {u"availableWallet"_s, walletMaps}}};
     };
     return route;
 }
@@ -282,9 +308,7 @@ QList<FFRoute> routeTable() {
             plain(u"isOnboarding"_s, ParamType::Bool)}),
 
         // Transfers and recurring transactions
-        pageRoute(u"EditTransfer"_s, u"editTransfer"_s, true, {
-            row(u"currentTransfer"_s, u"InputViewRow"_s),
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s)}),
+        editTransferRoute(),
         pageRoute(u"RecurringTransaction"_s, u"recurringTransaction"_s, true, {}),
         pageRoute(u"AddRecurringTransaction"_s, u"addRecurringTransaction"_s, true, {
             plain(u"timeZone"_s, ParamType::String)}),

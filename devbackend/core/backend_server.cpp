@@ -250,6 +250,7 @@ struct BackendServer::Impl {
                 fault.cutAfterBytes = o.value("cut_after_bytes").toInt(-1);
                 fault.malformedUtf8 = o.value("malformed_utf8").toBool();
                 fault.times = o.value("times").toInt(-1);
+                fault.skip = o.value("skip").toInt();
                 if (o.contains("body")) {
                     const QJsonValue body = o.value("body");
                     // A text is sent as it stands (also one that is no JSON); else as JSON.

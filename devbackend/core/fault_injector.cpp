@@ -16,6 +16,10 @@ std::optional<FaultInjector::Fault> FaultInjector::take(const QString& path, boo
         const bool streamFault = it->cutAfterBytes >= 0 || it->malformedUtf8;
         if (!path.startsWith(it->pathPrefix) || streamFault != forStream) continue;
         if (!it->method.isEmpty() && it->method.compare(method, Qt::CaseInsensitive) != 0) continue;
+        if (it->skip > 0) {
+            --it->skip;
+            continue;
+        }
         Fault fault = *it;
         if (it->times > 0 && --it->times == 0) faults_.erase(it);
         return fault;

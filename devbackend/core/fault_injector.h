@@ -20,6 +20,7 @@ public:
         int cutAfterBytes = -1;    // -1: no cut
         bool malformedUtf8 = false;
         int times = -1;            // how many requests it applies to; -1: until cleared
+        int skip = 0;              // how many matching requests pass untouched first
         // With a status: the body answered in place of the service's (a scripted reply).
         std::optional<QByteArray> body;
         std::string contentType = "application/json";

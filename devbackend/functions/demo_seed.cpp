@@ -5,6 +5,7 @@
 #include "auth/crypto.h"
 #include "core/column_values.h"
 #include "functions/demo_seed_year.h"
+#include "functions/demo_transfer_seed.h"
 
 namespace DemoSeed {
 
@@ -159,6 +160,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
     }
     addDemoBudgets(conn, catalog, userId, walletId, categoryIds);
     addDemoYear(conn, catalog, userId, walletId, categoryIds, iconBase);
+    addDemoTransferData(conn, catalog, userId, walletId);
     tx.commit();
     db.notifyChanged();
 }
