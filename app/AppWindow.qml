@@ -29,4 +29,8 @@ ApplicationWindow {
     PresenterHost {}
     UncategorisedSheetHost {}
     TransferSheetHost {}
+    ShareDialog {
+        copyText: CatalogueText.get("s1dnyn06", LocalizationsScope.languageCode)  // "Copy"
+        mailText: CatalogueText.get("v77ytz2l", LocalizationsScope.languageCode)  // "Email"
+    }
 }

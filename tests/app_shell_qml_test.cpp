@@ -21,6 +21,8 @@ namespace {
 
 // Pages that are roots: the tabs and the signed-out welcome page.
 const QStringList kRootPages = {"Welcome", "HomePage", "Transaction", "MoneyTools", "Settings"};
+// Pages left only by their own answer, never by going back (the invitation page).
+const QStringList kNoBackPages = {"WalletInvitation"};
 // A page's own back control where its feature gives one, else the kit's ("backButton").
 const QStringList kBackControls = {"backButton", "closeButton", "searchBackButton"};
 
@@ -114,7 +116,7 @@ TEST_F(AppShellQmlTest, SignedOutRootShowsWelcome) {
 TEST_F(AppShellQmlTest, EveryPageButTheRootsHasABackControlThatPops) {
     int checked = 0;
     for (const FFRoute& route : routeTable()) {
-        if (kRootPages.contains(route.name)) continue;
+        if (kRootPages.contains(route.name) || kNoBackPages.contains(route.name)) continue;
         SCOPED_TRACE(route.name.toStdString());
         push(route.name);
         ASSERT_EQ(router->top()->routeName(), route.name);

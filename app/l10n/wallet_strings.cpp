@@ -55,3 +55,185 @@ QString WalletStrings::gotIt(const FFLocalizations& l) {
         .zhHansText = QStringLiteral("知道了"),
         .zhHantText = QStringLiteral("知道了")});
 }
+
+QString WalletStrings::createInviteHint(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Share a link so others can join this wallet"),
+        .esText = QStringLiteral("Comparte un enlace para que otros se unan a esta cartera"),
+        .frText = QStringLiteral("Partagez un lien pour que d'autres rejoignent ce portefeuille"),
+        .hiText = QStringLiteral("लिंक शेयर करें ताकि दूसरे इस वॉलेट से जुड़ सकें"),
+        .idText = QStringLiteral("Bagikan tautan agar orang lain bisa bergabung ke dompet ini"),
+        .jaText = QStringLiteral("リンクを共有して、このウォレットに招待しましょう"),
+        .koText = QStringLiteral("링크를 공유해 다른 사람을 이 지갑에 초대하세요"),
+        .viText = QStringLiteral("Chia sẻ liên kết để người khác tham gia ví này"),
+        .zhHansText = QStringLiteral("分享链接，邀请他人加入此钱包"),
+        .zhHantText = QStringLiteral("分享連結，邀請他人加入此錢包")});
+}
+
+QString WalletStrings::ownerRole(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Owner"),
+        .esText = QStringLiteral("Propietario"),
+        .frText = QStringLiteral("Propriétaire"),
+        .hiText = QStringLiteral("मालिक"),
+        .idText = QStringLiteral("Pemilik"),
+        .jaText = QStringLiteral("所有者"),
+        .koText = QStringLiteral("소유자"),
+        .viText = QStringLiteral("Chủ sở hữu"),
+        .zhHansText = QStringLiteral("拥有者"),
+        .zhHantText = QStringLiteral("擁有者")});
+}
+
+QString WalletStrings::memberRole(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Member"),
+        .esText = QStringLiteral("Miembro"),
+        .frText = QStringLiteral("Membre"),
+        .hiText = QStringLiteral("सदस्य"),
+        .idText = QStringLiteral("Anggota"),
+        .jaText = QStringLiteral("メンバー"),
+        .koText = QStringLiteral("멤버"),
+        .viText = QStringLiteral("Thành viên"),
+        .zhHansText = QStringLiteral("成员"),
+        .zhHantText = QStringLiteral("成員")});
+}
+
+QString WalletStrings::linkCopied(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Link copied"),
+        .esText = QStringLiteral("Enlace copiado"),
+        .frText = QStringLiteral("Lien copié"),
+        .hiText = QStringLiteral("लिंक कॉपी हो गया है"),
+        .idText = QStringLiteral("Tautan disalin"),
+        .jaText = QStringLiteral("リンクをコピーしました"),
+        .koText = QStringLiteral("링크가 복사되었습니다"),
+        .viText = QStringLiteral("Đã sao chép liên kết"),
+        .zhHansText = QStringLiteral("链接已复制"),
+        .zhHantText = QStringLiteral("連結已複製")});
+}
+
+QString WalletStrings::removeFailed(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("This could not be removed. Please try again."),
+        .esText = QStringLiteral("No se pudo eliminar. Inténtalo de nuevo."),
+        .frText = QStringLiteral("Impossible de supprimer. Veuillez réessayer."),
+        .hiText = QStringLiteral("इसे हटाया नहीं जा सका। कृपया फिर से प्रयास करें।"),
+        .idText = QStringLiteral("Tidak dapat dihapus. Silakan coba lagi."),
+        .jaText = QStringLiteral("削除できませんでした。もう一度お試しください。"),
+        .koText = QStringLiteral("삭제하지 못했습니다. 다시 시도해 주세요."),
+        .viText = QStringLiteral("Không thể xóa. Vui lòng thử lại."),
+        .zhHansText = QStringLiteral("无法删除，请重试。"),
+        .zhHantText = QStringLiteral("無法刪除，請重試。")});
+}
+
+QString WalletStrings::inviterLine(const QString& inviterName, const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = inviterName + QStringLiteral(" has invited you to join their shared wallet."),
+        .esText = inviterName + QStringLiteral(" te ha invitado a unirse a su billetera compartida."),
+        .frText = inviterName + QStringLiteral(" vous a invité à rejoindre son portefeuille partagé."),
+        .hiText = inviterName + QStringLiteral("ने आपको अपने साझा वॉलेट में शामिल होने के लिए आमंत्रित किया है।"),
+        .idText = inviterName + QStringLiteral(" mengundangmu bergabung ke dompet bersama mereka."),
+        .jaText = inviterName + QStringLiteral(" さんがあなたを共有ウォレットに招待しました。"),
+        .koText = inviterName + QStringLiteral("님이 당신을 공동 지갑에 초대했습니다."),
+        .viText = inviterName + QStringLiteral(" đã mời bạn tham gia ví chung của họ."),
+        .zhHansText = inviterName + QStringLiteral(" 邀请你加入他们的共享钱包。"),
+        .zhHantText = inviterName + QStringLiteral(" 邀請你加入他們的共享錢包。")});
+}
+
+QString WalletStrings::invalidLinkTitle(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Invalid invitation link"),
+        .esText = QStringLiteral("Enlace De Invitación No Válido"),
+        .frText = QStringLiteral("Lien D’invitation Invalide"),
+        .hiText = QStringLiteral("अमान्य इनविटेशन लिंक"),
+        .idText = QStringLiteral("Tautan Undangan Tidak Valid"),
+        .jaText = QStringLiteral("無効な招待リンク"),
+        .koText = QStringLiteral("유효하지 않은 초대 링크"),
+        .viText = QStringLiteral("Liên Kết Mời Không Hợp Lệ"),
+        .zhHansText = QStringLiteral("无效的邀请链接"),
+        .zhHantText = QStringLiteral("無效的邀請連結")});
+}
+
+QString WalletStrings::invalidLinkMessage(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Your invitation links seems to be invalid or expired. Please request for a new link from the wallet owner."),
+        .esText = QStringLiteral("Tu enlace de invitación parece ser inválido o haber expirado. Solicita un nuevo enlace al propietario del monedero."),
+        .frText = QStringLiteral("Votre lien d’invitation semble invalide ou expiré. Veuillez demander un nouveau lien au propriétaire du portefeuille."),
+        .hiText = QStringLiteral("आपका इनविटेशन लिंक अमान्य या समाप्त हो गया है। कृपया वॉलेट के मालिक से नया लिंक अनुरोध करें।"),
+        .idText = QStringLiteral("Tautan undanganmu sepertinya tidak valid atau kedaluwarsa. Minta tautan baru dari pemilik dompet."),
+        .jaText = QStringLiteral("あなたの招待リンクは無効であるか、期限切れのようです。ウォレットの所有者に新しいリンクをリクエストしてください。"),
+        .koText = QStringLiteral("초대 링크가 유효하지 않거나 만료된 것 같습니다. 지갑 소유자에게 새 링크를 요청해 주세요."),
+        .viText = QStringLiteral("Liên kết mời của bạn có vẻ không hợp lệ hoặc đã hết hạn. Vui lòng yêu cầu liên kết mới từ chủ sở hữu ví."),
+        .zhHansText = QStringLiteral("您的邀请链接似乎无效或已过期。请向钱包所有者请求新的链接。"),
+        .zhHantText = QStringLiteral("您的邀請連結似乎無效或已過期。請向錢包擁有者請求新的連結。")});
+}
+
+QString WalletStrings::noticeOk(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("OK"),
+        .esText = QStringLiteral("\tAceptar"),
+        .frText = QStringLiteral("\tD'accord"),
+        .hiText = QStringLiteral("ठीक है"),
+        .idText = QStringLiteral("Oke"),
+        .jaText = QStringLiteral("はい"),
+        .koText = QStringLiteral("\t확인"),
+        .viText = QStringLiteral("\tĐồng ý"),
+        .zhHansText = QStringLiteral("\t好的"),
+        .zhHantText = QStringLiteral("\t好的")});
+}
+
+QString WalletStrings::alreadyMemberTitle(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Already a member"),
+        .esText = QStringLiteral("Ya eres miembro"),
+        .frText = QStringLiteral("Déjà membre"),
+        .hiText = QStringLiteral("पहले से सदस्य हैं"),
+        .idText = QStringLiteral("Sudah Menjadi Anggota"),
+        .jaText = QStringLiteral("すでにメンバーです"),
+        .koText = QStringLiteral("이미 회원입니다"),
+        .viText = QStringLiteral("Đã là thành viên"),
+        .zhHansText = QStringLiteral("已是会员"),
+        .zhHantText = QStringLiteral("已是會員")});
+}
+
+QString WalletStrings::alreadyMemberMessage(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("You are already a member of the wallet."),
+        .esText = QStringLiteral("Ya eres miembro de este monedero."),
+        .frText = QStringLiteral("Vous êtes déjà membre de ce portefeuille."),
+        .hiText = QStringLiteral("आप पहले से ही इस वॉलेट के सदस्य हैं।"),
+        .idText = QStringLiteral("Kamu sudah menjadi anggota dompet ini."),
+        .jaText = QStringLiteral("あなたはすでにこのウォレットのメンバーです。"),
+        .koText = QStringLiteral("이미 이 지갑의 구성원입니다."),
+        .viText = QStringLiteral("Bạn đã là thành viên của ví này."),
+        .zhHansText = QStringLiteral("您已经是该钱包的成员。"),
+        .zhHantText = QStringLiteral("您已是此錢包的成員。")});
+}
+
+QString WalletStrings::joinedTitle(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Successfully joined"),
+        .esText = QStringLiteral("Unido Con Éxito"),
+        .frText = QStringLiteral("Rejoint Avec Succès"),
+        .hiText = QStringLiteral("सफलतापूर्वक शामिल हुए"),
+        .idText = QStringLiteral("Berhasil Bergabung"),
+        .jaText = QStringLiteral("参加に成功しました"),
+        .koText = QStringLiteral("성공적으로 참여함"),
+        .viText = QStringLiteral("Tham Gia Thành Công"),
+        .zhHansText = QStringLiteral("成功加入"),
+        .zhHantText = QStringLiteral("成功加入")});
+}
+
+QString WalletStrings::joinedMessage(const QString& walletName, const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("You are now a member of \"") + walletName + QStringLiteral("\"."),
+        .esText = QStringLiteral("Ahora eres miembro de “") + walletName + QStringLiteral("”."),
+        .frText = QStringLiteral("Vous êtes maintenant membre de « ") + walletName + QStringLiteral(" »."),
+        .hiText = QStringLiteral("\tअब आप \"") + walletName + QStringLiteral("\" के सदस्य हैं।"),
+        .idText = QStringLiteral("Kamu sekarang anggota dari \"") + walletName + QStringLiteral("\"."),
+        .jaText = QStringLiteral("あなたは現在、「") + walletName + QStringLiteral("」のメンバーです。"),
+        .koText = QStringLiteral("\t이제 ‘") + walletName + QStringLiteral("’의 구성원입니다."),
+        .viText = QStringLiteral("Bạn hiện là thành viên của “") + walletName + QStringLiteral("”."),
+        .zhHansText = QStringLiteral("您现在是「") + walletName + QStringLiteral("」的成员。"),
+        .zhHantText = QStringLiteral("\t您現在是「") + walletName + QStringLiteral("」的成員。")});
+}

@@ -6,12 +6,14 @@
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/categorisation_rule_repository.h"
 #include "repositories/budget_repository.h"
+#include "repositories/capture_alias_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/subcategory_repository.h"
+#include "repositories/wallet_invite_repository.h"
 #include "repositories/wallet_repository.h"
 #include "services/powersync/power_sync_service.h"
 
@@ -78,6 +80,8 @@ LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(link
 ChatHistoryRepository& RepositoryRegistry::chatHistory() { return lazily(chatHistory_, *this); }
 CategorisationRuleRepository& RepositoryRegistry::categorisationRules() { return lazily(categorisationRules_, *this); }
 BudgetRepository& RepositoryRegistry::budget() { return lazily(budget_, *this); }
+WalletInviteRepository& RepositoryRegistry::walletInvites() { return lazily(walletInvites_, *this); }
+CaptureAliasRepository& RepositoryRegistry::captureAlias() { return lazily(captureAlias_, *this); }
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

@@ -17,6 +17,8 @@ class LinkedRecordRepository;
 class ChatHistoryRepository;
 class CategorisationRuleRepository;
 class BudgetRepository;
+class WalletInviteRepository;
+class CaptureAliasRepository;
 
 // What the registry hands each repository: the local database, the notices of the
 // repositories' own writes, and the one choice between the local and the backend
@@ -62,6 +64,8 @@ public:
     ChatHistoryRepository& chatHistory();
     CategorisationRuleRepository& categorisationRules();
     BudgetRepository& budget();
+    WalletInviteRepository& walletInvites();
+    CaptureAliasRepository& captureAlias();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -81,4 +85,6 @@ private:
     std::unique_ptr<ChatHistoryRepository> chatHistory_;
     std::unique_ptr<CategorisationRuleRepository> categorisationRules_;
     std::unique_ptr<BudgetRepository> budget_;
+    std::unique_ptr<WalletInviteRepository> walletInvites_;
+    std::unique_ptr<CaptureAliasRepository> captureAlias_;
 };

@@ -73,3 +73,28 @@ QCoro::Task<void> WalletRemoteSource::removeMember(QString userId, qint64 wallet
     SupabaseTable<WalletMembersRow>::ApplyQuery match = membershipOf(userId, walletId);
     co_await WalletMembersTable().delete_(std::move(match));
 }
+
+QCoro::Task<QList<WalletWithMembersRow>> WalletRemoteSource::queryMembers(std::optional<qint64> walletId) {
+    SupabaseTable<WalletWithMembersRow>::ApplyQuery members = [walletId](PostgrestQuery q) {
+        if (walletId) q.eq(QStringLiteral("id"), *walletId);
+        else q.is(QStringLiteral("id"), QJsonValue());
+        return q.order(QStringLiteral("join_wallet_date"), true);
+    };
+    co_return co_await WalletWithMembersTable().queryRows(std::move(members));
+}
+
+QCoro::Task<QList<WalletMembersRow>> WalletRemoteSource::queryMemberships(QString userId) {
+    SupabaseTable<WalletMembersRow>::ApplyQuery own = [userId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId);
+    };
+    co_return co_await WalletMembersTable().queryRows(std::move(own));
+}
+
+QCoro::Task<WalletSource::Rows> WalletRemoteSource::queryViewOf(qint64 walletId, QString userId) {
+    SupabaseTable<WalletViewWithMembersRow>::ApplyQuery mine = [walletId, userId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("id"), walletId).eq(QStringLiteral("member_user_id"), userId);
+    };
+    co_return co_await WalletViewWithMembersTable().queryRows(std::move(mine), 1);
+}
+
+QCoro::Task<void> WalletRemoteSource::insertMember(QJsonObject data) { co_await WalletMembersTable().insert(data); }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QJsonObject>
+#include <optional>
 
 #include "backend/supabase/database/tables/wallet.h"
+#include "backend/supabase/database/tables/wallet_members.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "repositories/wallet_source.h"
 
@@ -27,6 +29,13 @@ public:
     virtual QCoro::Task<void> update(qint64 walletId, QJsonObject data);
     virtual QCoro::Task<void> updateMember(QJsonObject data, QString userId, qint64 walletId);
     virtual QCoro::Task<void> removeMember(QString userId, qint64 walletId);
+    // Who shares the wallet, one row per membership, oldest first.
+    virtual QCoro::Task<QList<WalletWithMembersRow>> queryMembers(std::optional<qint64> walletId);
+    // Every membership of the user, in all wallets.
+    virtual QCoro::Task<QList<WalletMembersRow>> queryMemberships(QString userId);
+    // The wallet as the member sees it.
+    virtual QCoro::Task<Rows> queryViewOf(qint64 walletId, QString userId);
+    virtual QCoro::Task<void> insertMember(QJsonObject data);
 
 private:
     QCoro::Task<QList<WalletWithMembersRow>> activeWalletsBy(QString userId, QString orderColumn);

@@ -125,3 +125,27 @@ QCoro::Task<void> WalletRepository::deleteMemberOnlineMirrored(QString userId, q
     co_await sources_.mirror(std::move(copy));
     sources_.wrote();
 }
+
+// Shared wallets
+
+QCoro::Task<QList<WalletWithMembersRow>> WalletRepository::queryWalletMembers(std::optional<qint64> walletId) {
+    co_return co_await sources_.remote().queryMembers(walletId);
+}
+
+QCoro::Task<QList<WalletMembersRow>> WalletRepository::queryMemberships(QString userId) {
+    co_return co_await sources_.remote().queryMemberships(userId);
+}
+
+QCoro::Task<WalletRepository::Rows> WalletRepository::queryWalletViewOnline(qint64 walletId, QString userId) {
+    co_return co_await sources_.remote().queryViewOf(walletId, userId);
+}
+
+QCoro::Task<void> WalletRepository::joinWallet(qint64 walletId, QString userId, qint64 sequence) {
+    QJsonObject row;
+    row.insert(QStringLiteral("wallet_id"), walletId);
+    row.insert(QStringLiteral("user_id"), userId);
+    row.insert(QStringLiteral("role"), QStringLiteral("Member"));
+    row.insert(QStringLiteral("sequence"), sequence);
+    co_await sources_.remote().insertMember(row);
+    sources_.wrote();
+}

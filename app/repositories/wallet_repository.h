@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/wallet.h"
@@ -45,6 +46,16 @@ public:
     QCoro::Task<void> updateOnlineMirrored(qint64 walletId, QJsonObject data);
     QCoro::Task<void> updateMemberOnlineMirrored(QJsonObject data, QString userId, qint64 walletId);
     QCoro::Task<void> deleteMemberOnlineMirrored(QString userId, qint64 walletId);
+
+    // Shared wallets, on the backend (each throws when the request fails): who shares
+    // the wallet, oldest membership first; every membership of the user; the wallet
+    // as the member sees it (at most one row).
+    QCoro::Task<QList<WalletWithMembersRow>> queryWalletMembers(std::optional<qint64> walletId);
+    QCoro::Task<QList<WalletMembersRow>> queryMemberships(QString userId);
+    QCoro::Task<Rows> queryWalletViewOnline(qint64 walletId, QString userId);
+    // Joins the wallet as a plain member at that place in the user's wallet order. The
+    // sync stream brings the wallet's rows to the local database.
+    QCoro::Task<void> joinWallet(qint64 walletId, QString userId, qint64 sequence);
 
     // Whether two lists hold the same rows, column for column, in the same order.
     static bool sameWalletList(const Rows& a, const Rows& b);

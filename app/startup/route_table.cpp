@@ -212,6 +212,18 @@ FFRoute subcategoryTransactionRoute() {
     return route;
 }
 
+// The invitation page gets the link's invitation id and the onboarding flag.
+FFRoute walletInvitationRoute() {
+    FFRoute route{u"WalletInvitation"_s, u"walletInvitation"_s, false,
+                  {plain(u"isOnboarding"_s, ParamType::Bool, false), plain(u"inviteId"_s, ParamType::String)}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        return PageSpec{u"qrc:/qt/qml/Dovra/app_pages/wallet/wallet_invitation/WalletInvitationWidget.qml"_s,
+                        {{u"inviteId"_s, p.getParam<QString>(u"inviteId"_s, ParamType::String).value_or(QString())},
+                         {u"isOnboarding"_s, p.getParam<bool>(u"isOnboarding"_s, ParamType::Bool).value_or(false)}}};
+    };
+    return route;
+}
+
 }  // namespace
 
 PageSpec navBarPage(const QString& initialPage) {
@@ -286,9 +298,7 @@ QList<FFRoute> routeTable() {
             plain(u"walletType"_s, ParamType::String, u"cash"_s),
             plain(u"creditLimit"_s, ParamType::Double),
             plain(u"dueDate"_s, ParamType::Int)}),
-        pageRoute(u"WalletInvitation"_s, u"walletInvitation"_s, false, {
-            plain(u"isOnboarding"_s, ParamType::Bool, false),
-            plain(u"inviteId"_s, ParamType::String)}),
+        walletInvitationRoute(),
 
         // Budgets
         qmlPageRoute(u"Budget"_s, u"budget"_s, true, kBudgetPageUrl),

@@ -4,6 +4,7 @@
 
 #include "auth/crypto.h"
 #include "core/column_values.h"
+#include "functions/demo_partner.h"
 #include "functions/demo_seed_year.h"
 #include "functions/demo_transfer_seed.h"
 
@@ -163,6 +164,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
     addDemoTransferData(conn, catalog, userId, walletId);
     tx.commit();
     db.notifyChanged();
+    DemoPartner::addDemoPartner(db, catalog, auth, password, walletId);
 }
 
 }  // namespace DemoSeed

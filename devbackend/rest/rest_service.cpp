@@ -321,7 +321,9 @@ HttpReply RestService::remove(const RelationInfo& relation, const RestRequest& r
                                     binds);
         for (const auto& row : found) rowids.push_back(std::get<std::int64_t>(row[0]));
         // Rows the caller sees but may not change are not deleted.
-        if (const QString& manage = access_.rules(relation.name).manage; !manage.isEmpty() && !rowids.empty()) {
+        const RowAccess::Rules& rules = access_.rules(relation.name);
+        if (const QString& manage = rules.removal.isEmpty() ? rules.manage : rules.removal;
+            !manage.isEmpty() && !rowids.empty()) {
             const auto bad = db.query(("SELECT count(*) FROM " + builder.table() + " WHERE rowid IN (" +
                                        QString::fromStdString(rowidList(rowids)) + ") AND NOT (" + manage + ')')
                                           .toStdString());

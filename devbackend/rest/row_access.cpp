@@ -52,6 +52,10 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
         if (has(catalog, "subcategory", {"category_id"}) && has(catalog, "category", {"id", "wallet_id"}))
             rules_["subcategory"].manage =
                 "category_id IN (SELECT id FROM category WHERE wallet_id IN " + ownWallets + ')';
+        // Only the owner invites: members see the wallet's invitations, never write them.
+        if (has(catalog, "wallet_invites", {"wallet_id"}))
+            rules_["wallet_invites"].manage = "wallet_id IS NOT NULL AND wallet_id IN " + ownWallets;
+        if (has(catalog, "wallet_members", {"wallet_id", "user_id", "role"})) addMembershipRules(ownWallets);
     }
     for (const RelationInfo& r : catalog.relations()) {
         if (r.isView) continue;
@@ -78,6 +82,24 @@ QString RowAccess::referenceChecks(const RelationInfo& r) const {
                       .arg(SqlBuilder::quote(c.name), SqlBuilder::quote(targetColumn), SqlBuilder::quote(target), it->read);
     }
     return checks;
+}
+
+void RowAccess::addMembershipRules(const QString& ownWallets) {
+    Rules& rules = rules_["wallet_members"];
+    const QString ownersRow =
+        "wallet_members.user_id IS (SELECT w.user_id FROM wallet w WHERE w.id = wallet_members.wallet_id)";
+    // A membership is its user's own: only they change it (lock, archive, order).
+    // (Null-safe comparisons throughout: a rule that comes out null would let the row pass.)
+    rules.manage = "user_id IS current_user_id()";
+    // Nobody but the wallet's owner holds the role "Owner".
+    const QString ownerRole = " AND (role IS NOT 'Owner' OR " + ownersRow + ')';
+    rules.check += ownerRole;
+    // Joining writes one plain membership of the caller's own per wallet.
+    rules.insertCheck += ownerRole + " AND (role IS 'Member' OR " + ownersRow +
+                         ") AND (SELECT count(*) FROM wallet_members m WHERE m.wallet_id = wallet_members.wallet_id "
+                         "AND m.user_id = wallet_members.user_id) = 1";
+    // A member leaves, or the owner removes a member; the owner's own membership stays.
+    rules.removal = "NOT (" + ownersRow + ") AND (user_id IS current_user_id() OR wallet_id IN " + ownWallets + ')';
 }
 
 const RowAccess::Rules& RowAccess::rules(const QString& relation) const {

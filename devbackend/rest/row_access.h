@@ -27,6 +27,8 @@ public:
         // a wallet's categories and subcategories are its owner's to change. Empty:
         // whoever sees a row may write it.
         QString manage;
+        // Rows only some of those who may write them may delete; empty: as `manage`.
+        QString removal;
     };
 
     explicit RowAccess(const SchemaCatalog& catalog);
@@ -37,6 +39,7 @@ public:
 private:
     Rules rulesFor(const RelationInfo& relation) const;
     QString referenceChecks(const RelationInfo& relation) const;
+    void addMembershipRules(const QString& ownWallets);
 
     const SchemaCatalog& catalog_;
     QString memberWallets_;

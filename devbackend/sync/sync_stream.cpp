@@ -112,6 +112,7 @@ bool SyncStream::sendChanges(const Caller& caller, std::int64_t from, std::int64
     const auto changes = db.query(
         "SELECT seq, table_name, op, row_key, row_data FROM _sync_changes WHERE seq > ? ORDER BY seq LIMIT 500", {from});
     bool joinedWallet = false;
+    bool leftWallet = false;
     for (const auto& change : changes) {
         *last = std::get<std::int64_t>(change[0]);
         const QString table = QString::fromStdString(std::get<std::string>(change[1]));
@@ -122,6 +123,7 @@ bool SyncStream::sendChanges(const Caller& caller, std::int64_t from, std::int64
             const QString old = QString::fromStdString(std::get<std::string>(change[4]));
             if (!visibleOldRow(*relation, old)) continue;
             const QJsonObject oldRow = QJsonDocument::fromJson(old.toUtf8()).object();
+            if (table == "wallet_members" && oldRow.value("user_id").toString() == caller.userId) leftWallet = true;
             if (!write(line(dataLine(*relation, "DELETE", oldRow)))) return false;
             continue;
         }
@@ -133,6 +135,9 @@ bool SyncStream::sendChanges(const Caller& caller, std::int64_t from, std::int64
         if (table == "wallet_members" && row.value("user_id").toString() == caller.userId) joinedWallet = true;
         if (!write(line(dataLine(*relation, "PUT", row)))) return false;
     }
+    // A membership that ends takes the wallet's rows off the device: the client drops
+    // what it holds and takes the rows the user still sees in their place.
+    if (leftWallet) return write(line(QJsonObject{{"type", "reset"}})) && sendSnapshot(write);
     // A new membership opens a whole wallet: its rows come now, not only its later changes.
     if (joinedWallet && !sendSnapshot(write)) return false;
     return true;

@@ -81,6 +81,14 @@ protected:
 
     QJsonValue idOf(const QString& name, const TestUser& owner) {
         const QString key = name + '/' + owner.id;
+        if (!made.contains(key) && name == "wallet_members") {
+            // One membership per user and wallet: the owner's is the one the server made.
+            const QJsonArray own = http->get("/rest/v1/wallet_members?user_id=eq." + owner.id + "&wallet_id=eq." +
+                                                 QString::number(idOf("wallet", owner).toInteger()),
+                                             owner.token)
+                                       .array();
+            made.insert(key, own.first().toObject().value("id"));
+        }
         if (!made.contains(key)) {
             const QJsonObject stored = http->insert(name, rowFor(name, owner), owner);
             made.insert(key, stored.value(relations.value(name).value("primaryKey").toString("id")));

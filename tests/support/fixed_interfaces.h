@@ -13,6 +13,11 @@ public:
     explicit FixedInterfaces(InterfaceKinds kinds) : kinds_(std::move(kinds)) {}
     QCoro::Task<InterfaceKinds> currentKinds() override { co_return InterfaceKinds(kinds_); }
     Stream<InterfaceKinds> changes() const override { return changes_.stream(); }
+    // The interfaces go up or down while the test runs.
+    void change(InterfaceKinds kinds) {
+        kinds_ = kinds;
+        changes_.add(kinds_);
+    }
 
 private:
     InterfaceKinds kinds_;

@@ -75,6 +75,7 @@ BuildSettings BuildSettings::load() {
             readString(o, "identityProviderUrl", s.identityProviderUrl);
             readString(o, "deepLinkHost", s.deepLinkHost);
             readString(o, "webHost", s.webHost);
+            readString(o, "captureMailDomain", s.captureMailDomain);
             readString(o, "googleClientId", s.googleClientId);
             readString(o, "googleServerClientId", s.googleServerClientId);
             readString(o, "appleServiceId", s.appleServiceId);
@@ -97,6 +98,7 @@ BuildSettings BuildSettings::load() {
     readEnv("DOVRA_IDENTITY_PROVIDER_URL", s.identityProviderUrl);
     readEnv("DOVRA_DEEP_LINK_HOST", s.deepLinkHost);
     readEnv("DOVRA_WEB_HOST", s.webHost);
+    readEnv("DOVRA_CAPTURE_MAIL_DOMAIN", s.captureMailDomain);
     readEnv("DOVRA_GOOGLE_CLIENT_ID", s.googleClientId);
     readEnv("DOVRA_GOOGLE_SERVER_CLIENT_ID", s.googleServerClientId);
     readEnv("DOVRA_APPLE_SERVICE_ID", s.appleServiceId);

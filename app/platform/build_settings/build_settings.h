@@ -10,6 +10,7 @@
 //   DOVRA_BACKEND_URL, DOVRA_ANON_KEY, DOVRA_SYNC_URL, DOVRA_ANALYTICS_KEY,
 //   DOVRA_ANALYTICS_HOST, DOVRA_PROBE_ENDPOINTS (comma-separated), DOVRA_APP_GROUP_ID,
 //   DOVRA_REMOTE_CONFIG_URL, DOVRA_IDENTITY_PROVIDER_URL, DOVRA_DEEP_LINK_HOST, DOVRA_WEB_HOST,
+//   DOVRA_CAPTURE_MAIL_DOMAIN,
 //   DOVRA_GOOGLE_CLIENT_ID, DOVRA_GOOGLE_SERVER_CLIENT_ID, DOVRA_APPLE_SERVICE_ID.
 // No secret is built in: the anonymous key is public by design and empty by default.
 struct BuildSettings {
@@ -31,6 +32,8 @@ struct BuildSettings {
     // and the web host whose invitation links the app opens.
     QString deepLinkHost = QStringLiteral("open.dovra.app");
     QString webHost = QStringLiteral("dovra.app");
+    // The domain on which the backend receives the mail forwarded to a wallet's alias.
+    QString captureMailDomain = QStringLiteral("in.dovra.app");
     QString appVersion = QStringLiteral(DOVRA_VERSION);
 
     QString effectiveSyncUrl() const;

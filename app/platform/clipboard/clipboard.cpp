@@ -1,0 +1,31 @@
+#include "platform/clipboard/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+Clipboard* installed = nullptr;
+}
+
+Clipboard& Clipboard::instance() {
+    static Clipboard system;
+    return installed ? *installed : system;
+}
+
+void Clipboard::install(Clipboard* clipboard) { installed = clipboard; }
+
+void Clipboard::setText(const QString& text) {
+    copied_.append(text);
+    putOnSystemClipboard(text);
+}
+
+QString Clipboard::text() const { return readSystemClipboard(); }
+
+void Clipboard::putOnSystemClipboard(const QString& text) {
+    if (QClipboard* board = QGuiApplication::clipboard()) board->setText(text);
+}
+
+QString Clipboard::readSystemClipboard() const {
+    QClipboard* board = QGuiApplication::clipboard();
+    return board ? board->text() : QString();
+}

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "backend_http.h"
+
+// Shared wallets on the backend: only the owner invites and removes, a membership is
+// its user's own, joining writes one plain membership, and a removed member's sync
+// stream lets go of the wallet's rows.
+namespace {
+
+class WalletMemberRulesTest : public TwoUserBackendTest {
+protected:
+    void SetUp() override {
+        TwoUserBackendTest::SetUp();
+        if (!running()) return;
+        wallet = http->insert("wallet", {{"name", "Home"}, {"user_id", alice.id}}, alice).value("id").toInteger();
+        invite = newInvite();
+        join(bob, invite);
+    }
+
+    QString newInvite() {
+        return http->insert("wallet_invites", {{"wallet_id", wallet}, {"user_id", alice.id}, {"is_active", true}}, alice)
+            .value("id")
+            .toString();
+    }
+    // Reads the invitation by its id, as the invitation page does, then joins.
+    HttpResult join(const TestUser& user, const QString& inviteId, const QString& role = QStringLiteral("Member")) {
+        http->get("/rest/v1/wallet_invites?id=eq." + inviteId, user.token);
+        return http->post("/rest/v1/wallet_members", {{"wallet_id", wallet}, {"user_id", user.id}, {"role", role}},
+                          user.token);
+    }
+    QString membership(const TestUser& user) const {
+        return "/rest/v1/wallet_members?wallet_id=eq." + QString::number(wallet) + "&user_id=eq." + user.id;
+    }
+    QJsonArray rows(const QString& path, const TestUser& user) { return http->get(path, user.token).array(); }
+    static void expectRefused(const HttpResult& r, const char* what) {
+        EXPECT_EQ(r.status, 403) << what << ": " << r.body.constData();
+        EXPECT_EQ(r.object().value("code").toString(), "42501") << what;
+    }
+
+    qint64 wallet = 0;
+    QString invite;
+};
+
+TEST_F(WalletMemberRulesTest, AMemberNeitherInvitesNorTouchesOthersMemberships) {
+    const QString invitePath = "/rest/v1/wallet_invites?id=eq." + invite;
+    EXPECT_EQ(rows("/rest/v1/wallet_invites?wallet_id=eq." + QString::number(wallet), bob).size(), 1)
+        << "members see the wallet's invitations";
+    expectRefused(http->post("/rest/v1/wallet_invites", {{"wallet_id", wallet}, {"user_id", bob.id}}, bob.token),
+                  "member creates an invite");
+    expectRefused(http->patch(invitePath, {{"is_active", false}}, bob.token), "member deactivates an invite");
+    expectRefused(http->remove(invitePath, bob.token), "member deletes an invite");
+    expectRefused(http->patch(membership(alice), {{"is_locked", true}}, bob.token), "member edits the owner's row");
+    expectRefused(http->remove(membership(alice), bob.token), "member removes the owner");
+    expectRefused(http->patch(membership(bob), {{"role", "Owner"}}, bob.token), "member makes himself owner");
+    expectRefused(http->patch(membership(bob), {{"sequence", 4}}, alice.token), "owner edits a member's own row");
+    expectRefused(http->remove(membership(alice), alice.token), "owner removes her own membership");
+
+    // What each may do.
+    EXPECT_EQ(http->patch(membership(bob), {{"is_archived", true}, {"sequence", 2}}, bob.token).status, 200);
+    EXPECT_EQ(http->patch(invitePath, {{"is_active", true}}, alice.token).status, 200);
+    EXPECT_EQ(rows(invitePath, alice).size(), 1);
+    EXPECT_EQ(rows(membership(alice), alice).first().toObject().value("role").toString(), "Owner");
+}
+
+TEST_F(WalletMemberRulesTest, JoiningWritesOnePlainMembershipOfTheCallersOwn) {
+    const TestUser carol = http->signUp("carol@example.com");
+    expectRefused(join(carol, invite, "Owner"), "a joiner as owner");
+    http->get("/rest/v1/wallet_invites?id=eq." + invite, carol.token);
+    expectRefused(http->post("/rest/v1/wallet_members", {{"wallet_id", wallet}, {"user_id", carol.id}}, carol.token),
+                  "a joiner without a role");
+    expectRefused(http->post("/rest/v1/wallet_members", {{"wallet_id", wallet}, {"role", "Member"}}, carol.token),
+                  "a membership of no one");
+    expectRefused(join(bob, invite), "a second membership");
+    expectRefused(http->post("/rest/v1/wallet_members", {{"wallet_id", wallet}, {"user_id", carol.id}, {"role", "Member"}},
+                             alice.token),
+                  "the owner adds someone without their invitation");
+    EXPECT_TRUE(rows(membership(carol), alice).isEmpty());
+    EXPECT_EQ(rows(membership(bob), alice).size(), 1);
+
+    ASSERT_EQ(join(carol, invite).status, 201);
+    EXPECT_EQ(rows(membership(carol), alice).first().toObject().value("role").toString(), "Member");
+}
+
+TEST_F(WalletMemberRulesTest, TheOwnerRemovesAMemberAndAMemberLeaves) {
+    const TestUser carol = http->signUp("carol@example.com");
+    ASSERT_EQ(join(carol, invite).status, 201);
+    expectRefused(http->remove(membership(carol), bob.token), "a member removes another member");
+
+    EXPECT_EQ(http->remove(membership(bob), alice.token).status, 200);
+    EXPECT_EQ(http->remove(membership(carol), carol.token).status, 200);
+    EXPECT_TRUE(rows("/rest/v1/wallet?id=eq." + QString::number(wallet), bob).isEmpty());
+    EXPECT_EQ(rows("/rest/v1/wallet_members?wallet_id=eq." + QString::number(wallet), alice).size(), 1);
+}
+
+TEST_F(WalletMemberRulesTest, WithdrawnInvitationsOpenNothing) {
+    const QString second = newInvite();
+    for (const QString& id : {invite, second})
+        EXPECT_EQ(http->remove("/rest/v1/wallet_invites?id=eq." + id, alice.token).status, 200);
+    const TestUser carol = http->signUp("carol@example.com");
+    for (const QString& id : {invite, second}) {
+        EXPECT_TRUE(rows("/rest/v1/wallet_invites?id=eq." + id, carol).isEmpty());
+        EXPECT_EQ(join(carol, id).status, 403);
+    }
+}
+
+TEST_F(WalletMemberRulesTest, ARemovedMembersStreamLetsGoOfTheWallet) {
+    http->insert("input", {{"item", "Shared lunch"}, {"user_id", alice.id}, {"wallet_id", wallet}}, alice);
+    const qint64 own = http->insert("wallet", {{"name", "Bob's"}, {"user_id", bob.id}}, bob).value("id").toInteger();
+    auto stream = http->openStream("/sync/stream", "{}", bob.token);
+    auto completes = [&] { return stream->received.count("checkpoint_complete"); };
+    ASSERT_TRUE(waitUntil([&] { return completes() >= 1; }, 10000)) << stream->received.constData();
+    ASSERT_TRUE(stream->received.contains("Shared lunch"));
+
+    const qsizetype before = stream->received.size();
+    ASSERT_EQ(http->remove(membership(bob), alice.token).status, 200);
+    ASSERT_TRUE(waitUntil([&] { return completes() >= 2; }, 10000));
+    const QByteArray after = stream->received.mid(before);
+    ASSERT_TRUE(after.contains("\"type\":\"reset\"")) << after.constData();
+    // What follows the reset is what Bob still sees: his own wallet, not Alice's.
+    const QByteArray snapshot = after.mid(after.indexOf("\"type\":\"reset\""));
+    EXPECT_FALSE(snapshot.contains("Shared lunch"));
+    EXPECT_FALSE(snapshot.contains("\"name\":\"Home\""));
+    EXPECT_TRUE(snapshot.contains("\"id\":\"" + QByteArray::number(own) + "\""));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+
+#include "platform/clipboard/clipboard.h"
+#include "platform/notification_permission/notification_permission.h"
+#include "platform/share/share_sheet.h"
+
+// Platform layers that keep to themselves what the system would do: the clipboard
+// holds its text, the share sheet opens no mail program, the notification permission
+// answers as the test says (none: it cannot be read).
+class ClipboardDouble : public Clipboard {
+protected:
+    void putOnSystemClipboard(const QString& text) override { held_ = text; }
+    QString readSystemClipboard() const override { return held_; }
+
+private:
+    QString held_;
+};
+
+class ShareSheetDouble : public ShareSheet {
+public:
+    ShareSheetDouble() : ShareSheet(nullptr) {}
+
+protected:
+    void openMailLink(const QUrl&) override {}
+};
+
+class NotificationPermissionDouble : public NotificationPermission {
+public:
+    std::optional<Status> answer = Status::Granted;
+
+protected:
+    QCoro::Task<Status> readStatus() override {
+        if (!answer) throw std::runtime_error("the permission cannot be read");
+        co_return *answer;
+    }
+    void showAppSettings() override {}
+};
+
+// Installs the three for the length of a test.
+struct PlatformDoubles {
+    ClipboardDouble clipboard;
+    ShareSheetDouble share;
+    NotificationPermissionDouble notifications;
+    PlatformDoubles() {
+        Clipboard::install(&clipboard);
+        ShareSheet::install(&share);
+        NotificationPermission::install(&notifications);
+    }
+    ~PlatformDoubles() {
+        Clipboard::install(nullptr);
+        ShareSheet::install(nullptr);
+        NotificationPermission::install(nullptr);
+    }
+};
