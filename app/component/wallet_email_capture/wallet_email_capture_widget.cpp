@@ -12,13 +12,17 @@
 #include "kivo/util/signal_gate.h"
 
 QCoro::Task<void> WalletEmailCaptureWidget::show(QQuickItem* context, qint64 walletId) {
-    QQmlEngine* engine = context ? qmlEngine(context) : nullptr;
-    if (!engine || !context->window()) co_return;
+    QQuickWindow* window = context ? context->window() : nullptr;
+    if (!window) co_return;
+    // The window's own engine when the item was not made by QML (its content item).
+    QQmlEngine* engine = qmlEngine(context) ? qmlEngine(context) : qmlEngine(window);
+    QQmlContext* scope = qmlContext(context) ? qmlContext(context) : qmlContext(window);
+    if (!engine) co_return;
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Dovra/component/wallet_email_capture/WalletEmailCaptureSheet.qml")));
     QVariantMap properties;
-    properties.insert(QStringLiteral("parent"), QVariant::fromValue(context->window()->contentItem()));
+    properties.insert(QStringLiteral("parent"), QVariant::fromValue(window->contentItem()));
     properties.insert(QStringLiteral("walletId"), walletId);
-    QPointer<QObject> sheet = component.createWithInitialProperties(properties, qmlContext(context));
+    QPointer<QObject> sheet = component.createWithInitialProperties(properties, scope);
     if (!sheet) {
         logLine(QStringLiteral("[email]"), QStringLiteral("sheet not made: ") + component.errorString());
         co_return;
