@@ -174,7 +174,8 @@ public:
     // The sheet was dismissed: nothing is written, no callback runs.
     Q_INVOKABLE void dismiss();
 
-    // The pieces of the sheet's amounts, as the spec of the sheet names them.
+    // What the amounts are worked out from: whether the two wallets differ in currency,
+    // a wallet's currency, the market rate between them and the amount sent.
     bool _isCrossCurrencyTransfer() const;
     QString _walletCurrency(std::optional<qint64> walletId) const;
     std::optional<double> _marketRate() const;
