@@ -4,6 +4,7 @@
 
 #include "auth/crypto.h"
 #include "core/column_values.h"
+#include "functions/demo_category_seed.h"
 #include "functions/demo_partner.h"
 #include "functions/demo_seed_year.h"
 #include "functions/demo_transfer_seed.h"
@@ -160,6 +161,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
                            {"created_at", ColumnValues::nowTimestampTz()}, {"version", 1}});
     }
     addDemoBudgets(conn, catalog, userId, walletId, categoryIds);
+    addDemoCardCategories(conn, catalog, userId, iconBase);
     addDemoYear(conn, catalog, userId, walletId, categoryIds, iconBase);
     addDemoTransferData(conn, catalog, userId, walletId);
     tx.commit();

@@ -142,4 +142,37 @@ TEST_F(CategoryRulesTest, TheIconBucketsHoldTheBuiltInIconsReadOnly) {
     EXPECT_EQ(upload.status, 403);
 }
 
+TEST_F(CategoryRulesTest, CategorisationRulesAreTheirOwnersAlone) {
+    const qint64 rule = insertId("categorisation_rule", {{"user_id", alice.id}, {"rules", "Coffee should be Food"}}, alice);
+    const QString path = "/rest/v1/categorisation_rule?id=eq." + QString::number(rule);
+    expectRefused(http->post("/rest/v1/categorisation_rule", {{"user_id", alice.id}, {"rules", "Tea should be Food"}},
+                             bob.token),
+                  "a rule in another user's name");
+    EXPECT_TRUE(rows("categorisation_rule", bob).isEmpty());
+    EXPECT_TRUE(http->patch(path, {{"rules", "Coffee should be Bills"}}, bob.token).array().isEmpty());
+    EXPECT_TRUE(http->remove(path, bob.token).array().isEmpty());
+    const QJsonArray kept = rows("categorisation_rule?id=eq." + QString::number(rule));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().toObject().value("rules").toString(), "Coffee should be Food");
+}
+
+// The demo user's second wallet has categories and subcategories of its own to copy.
+TEST(DemoSeedCategories, TheSecondWalletHasCategoriesAndSubcategories) {
+    BackendProcess backend;
+    ASSERT_TRUE(backend.start({"--seed", "demo"})) << backend.output().toStdString();
+    BackendHttp http(backend);
+    const HttpResult signIn = http.post("/auth/v1/token?grant_type=password",
+                                        {{"email", "demo@dovra.local"}, {"password", "demo-password"}});
+    ASSERT_EQ(signIn.status, 200) << signIn.body.constData();
+    const TestUser demo = BackendHttp::userFrom(signIn.object());
+    const QJsonArray card = http.get("/rest/v1/wallet?name=eq.Card", demo.token).array();
+    ASSERT_EQ(card.size(), 1);
+    const QString cardId = QString::number(card.first().toObject().value("id").toInteger());
+    QStringList titles;
+    for (const QJsonValue& c : http.get("/rest/v1/category?wallet_id=eq." + cardId + "&order=id", demo.token).array())
+        titles << c.toObject().value("title").toString();
+    EXPECT_EQ(titles, (QStringList{"Fuel", "Dining", "Subscriptions", "Cashback"}));
+    EXPECT_EQ(http.get("/rest/v1/subcategory?wallet_id=eq." + cardId, demo.token).array().size(), 5);
+}
+
 }  // namespace
