@@ -129,20 +129,26 @@ Column {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    Rectangle {
+                    // The chip is the padded text over its own background, sized by its text
+                    // alone: a size hint read from the row's width kept the first width the
+                    // layout saw (zero, before the list gave the row its width). A long
+                    // subcategory shrinks and elides when the line is full.
+                    KivoText {
+                        objectName: "rowSubcategoryChip"
                         visible: item.subcategory !== ""
                         Layout.preferredHeight: 20
-                        Layout.preferredWidth: Math.min(chip.implicitWidth + 12, content.width * 0.3)
-                        radius: 6
-                        color: KivoTheme.lightGrey
-                        KivoText {
-                            id: chip
-                            anchors.centerIn: parent
-                            width: parent.width - 12
-                            text: item.subcategory
-                            textStyle: KivoTheme.labelSmall
-                            elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignHCenter
+                        leftPadding: 6
+                        rightPadding: 6
+                        verticalAlignment: Text.AlignVCenter
+                        text: item.subcategory
+                        textStyle: KivoTheme.labelSmall
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        Rectangle {
+                            z: -1
+                            anchors.fill: parent
+                            radius: 6
+                            color: KivoTheme.lightGrey
                         }
                     }
                     Item { Layout.fillWidth: item.subcategory !== "" }

@@ -185,6 +185,13 @@ TEST_F(CategoryTransactionPageTest, ScreenshotsInEnglishAndVietnamese) {
         ASSERT_TRUE(toggle);
         page->click(toggle);
         screenshot(folder + QStringLiteral("category-transactions-breakdown-closed.png"));
+        // The card's chip stands where the left-out category title would, at its text's width.
+        QQuickItem* chip = page->findShown(QStringLiteral("rowSubcategoryChip"));
+        QQuickItem* itemLine = page->findShown(QStringLiteral("rowItem"));
+        ASSERT_TRUE(chip && itemLine);
+        EXPECT_GT(chip->width(), 30);
+        EXPECT_GE(chip->width(), chip->implicitWidth() - 1);
+        EXPECT_DOUBLE_EQ(chip->mapToScene({0, 0}).x(), itemLine->mapToScene({0, 0}).x());
         state->tapBreakdownLine(1);
         ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "SubcategoryTransaction"; }));
         auto* sub = openTop<SubcategoryTransactionWidgetState>(page);
