@@ -277,7 +277,7 @@ Item {
         }
     }
 
-    TransactionDatePicker {
+    KivoDatePicker {
         id: datePicker
         parent: Overlay.overlay
         onFinished: function (year, month, day) { sheet.model.datePickerClosedOn(year, month, day) }

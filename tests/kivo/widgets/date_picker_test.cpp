@@ -10,7 +10,7 @@
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 
-// The forms' date picker, offscreen: a grid of seven real columns whose days a tap
+// The kit's date picker, offscreen: a grid of seven real columns whose days a tap
 // picks, under a header in the locale's own year-month form.
 class DatePickerTest : public ::testing::Test {
 protected:
@@ -83,6 +83,35 @@ TEST_F(DatePickerTest, ArrowsStayPutAndTheHeaderFollowsTheLocale) {
     LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
     qml.settle(50);
     EXPECT_EQ(header->property("text").toString(), QStringLiteral("March 2027")) << "the header follows the language";
+}
+
+TEST_F(DatePickerTest, DaysAndMonthsOutsideTheFirstAndLastDatesCannotBeReached) {
+    // A first date with a time of day still admits its own day.
+    picker->setProperty("firstDate", QDateTime(QDate(2026, 12, 10), QTime(15, 30)));
+    picker->setProperty("lastDate", QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+    openOn(QDate(2026, 12, 15));
+    QQuickItem* header = qml.findShown(QStringLiteral("datePickerHeader"));
+
+    qml.click(qml.findShown(QStringLiteral("datePickerDay_9")));
+    qml.settle(50);
+    EXPECT_TRUE(picker->property("opened").toBool()) << "a day before the first date is not picked";
+    qml.click(qml.findShown(QStringLiteral("datePickerPrevious")));
+    EXPECT_EQ(header->property("text").toString(), QStringLiteral("December 2026"));
+    for (int i = 0; i < 2; ++i) qml.click(qml.findShown(QStringLiteral("datePickerNext")));
+    EXPECT_EQ(header->property("text").toString(), QStringLiteral("January 2027")) << "no month after the last date";
+    qml.click(qml.findShown(QStringLiteral("datePickerDay_2")));
+    qml.settle(50);
+    EXPECT_TRUE(picker->property("opened").toBool()) << "a day after the last date is not picked";
+
+    qml.click(qml.findShown(QStringLiteral("datePickerDay_1")));
+    ASSERT_TRUE(waitUntil([&] { return !picker->property("visible").toBool(); }, 2000));
+    EXPECT_EQ(qml.window()->property("finishedDay").toList(), (QVariantList{2027, 1, 1}));
+
+    openOn(QDate(2026, 12, 15));
+    qml.click(qml.findShown(QStringLiteral("datePickerPrevious")));
+    qml.click(qml.findShown(QStringLiteral("datePickerDay_10")));
+    ASSERT_TRUE(waitUntil([&] { return !picker->property("visible").toBool(); }, 2000));
+    EXPECT_EQ(qml.window()->property("finishedDay").toList(), (QVariantList{2026, 12, 10}));
 }
 
 TEST(DateText, YearMonthHeaderInEveryAppLanguage) {

@@ -30,7 +30,7 @@ ApplicationWindow {
         id: emptyChoiceSheet
         emptyText: CatalogueText.get("y46ua9ac", LocalizationsScope.languageCode)  // "There is no subcategory in this category yet."
     }
-    TransactionDatePicker {
+    KivoDatePicker {
         id: datePicker
         onFinished: function (year, month, day) { window.finishedDay = [year, month, day] }
     }

@@ -181,7 +181,7 @@ Column {
         categoryId: fields.formState.categoryId
         onSubcategorySelected: function (subcategory) { fields.formState.subcategoryChosen(subcategory) }
     }
-    TransactionDatePicker {
+    KivoDatePicker {
         id: datePicker
         onFinished: function (year, month, day) { fields.formState.datePickerClosedOn(year, month, day) }
     }

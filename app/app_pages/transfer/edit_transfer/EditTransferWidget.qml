@@ -173,7 +173,7 @@ Item {
     }
 
     ChangeRateSheet { id: rateSheet }
-    TransactionDatePicker {
+    KivoDatePicker {
         id: datePicker
         onFinished: function (year, month, day) { editState.datePickerClosedOn(year, month, day) }
     }

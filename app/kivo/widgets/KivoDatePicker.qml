@@ -2,15 +2,18 @@ import QtQuick
 import QtQuick.Controls
 import Dovra
 
-// The forms' date picker: a month of days to tap, seven to a row, paged by month from
-// January 1900 to January 2050, in the app's colours. It reports the picked day (month
-// 1 to 12), or year 0 when it is closed without one.
+// A date picker: a month of days to tap, seven to a row, paged by month between its
+// first and last dates (by default January 1900 to 1 January 2050), in the app's
+// colours. Days outside those dates are dimmed and cannot be picked. It reports the
+// picked day (month 1 to 12), or year 0 when it is closed without one.
 KivoPopup {
     id: picker
     objectName: "datePicker"
     property date initialDate: new Date()
     property date shownMonth: new Date()
     property var picked: null
+    property date firstDate: new Date(1900, 0, 1)
+    property date lastDate: new Date(2050, 0, 1)
     signal finished(int year, int month, int day)
 
     readonly property var dayLocale: Qt.locale(LocalizationsScope.languageCode)
@@ -28,10 +31,19 @@ KivoPopup {
     }
     function step(months) {
         const next = new Date(shownMonth.getFullYear(), shownMonth.getMonth() + months, 1)
-        if (next.getFullYear() < 1900 || next > new Date(2050, 0, 1)) return
+        const firstMonth = new Date(firstDate.getFullYear(), firstDate.getMonth(), 1)
+        if (next < firstMonth || next > lastDate) return
         shownMonth = next
     }
+    // Compares calendar days only, so a first date with a time of day still admits its day.
+    function selectable(year, month, day) {
+        const key = year * 10000 + month * 100 + day
+        const first = firstDate.getFullYear() * 10000 + firstDate.getMonth() * 100 + firstDate.getDate()
+        const last = lastDate.getFullYear() * 10000 + lastDate.getMonth() * 100 + lastDate.getDate()
+        return key >= first && key <= last
+    }
     function pick(year, month, day) {
+        if (!selectable(year, month, day)) return
         picked = {year: year, month: month + 1, day: day}
         close()
     }
@@ -93,6 +105,7 @@ KivoPopup {
                 id: cell
                 required property var model
                 readonly property bool inMonth: model.month === grid.month
+                readonly property bool selectable: picker.selectable(model.year, model.month, model.day)
                 readonly property bool chosen: model.year === picker.initialDate.getFullYear()
                                                && model.month === picker.initialDate.getMonth()
                                                && model.day === picker.initialDate.getDate()
@@ -101,7 +114,7 @@ KivoPopup {
                 // day would sit in the first column.
                 implicitWidth: (grid.availableWidth - 6 * grid.spacing) / 7
                 implicitHeight: 36
-                opacity: inMonth ? 1 : 0.35
+                opacity: inMonth && selectable ? 1 : 0.35
                 Rectangle {
                     anchors.centerIn: parent
                     width: 36
