@@ -29,6 +29,7 @@ ApplicationWindow {
     PresenterHost {}
     UncategorisedSheetHost {}
     TransferSheetHost {}
+    CopyCategoriesSheetHost {}
     ShareDialog {
         copyText: CatalogueText.get("s1dnyn06", LocalizationsScope.languageCode)  // "Copy"
         mailText: CatalogueText.get("v77ytz2l", LocalizationsScope.languageCode)  // "Email"

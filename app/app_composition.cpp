@@ -1,5 +1,6 @@
 #include "app_composition.h"
 
+#include "app_pages/category/category/category_widget_state.h"
 #include "app_pages/home/home_page/milestone_generation.h"
 #include "app_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
@@ -10,6 +11,7 @@
 #include "component/backend_query_loading/loading_animation.h"
 #include "component/category_icon/icon_precache_service.h"
 #include "component/comma_text_field/comma_text_field_state.h"
+#include "component/copy_categories/copy_categories_sheet_presenter.h"
 #include "component/widget_budget_sync/widget_budget_sync.h"
 #include "kivo/util/async.h"
 #include "platform/deep_links/deep_link_handler.h"
@@ -97,6 +99,7 @@ void installAppWiring() {
     DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
     CommaTextFieldState::setGlobalAmountSink([](const QString& text) { FFAppState::instance().setAmountText(text); });
     FeatureHooks::instance().precacheCategoryIcons = &IconPrecacheService::precacheCategoryIcons;
+    CategoryWidgetState::setCopySheetOpener(&showCopyCategoriesSheet);
     FeatureHooks::instance().widgetBudgetSyncOnReconnect = &widgetBudgetSyncOnReconnect;
     SignOutCleanupHooks::instance().clearBudgetWidget = [] { return WidgetBudgetSync::instance().clear(); };
     ChatFeatureHooks::instance().widgetBudgetSync = [](bool force) {

@@ -72,6 +72,18 @@ QCoro::Task<QList<CategoryViewRow>> CategoryRepository::queryViewForWallet(qint6
     co_return co_await sources_.remote().queryViewForWallet(walletId);
 }
 
+QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWalletsOnline(QList<qint64> walletIds) {
+    if (walletIds.isEmpty()) co_return QList<CategoryRow>{};
+    QList<QJsonValue> ids;
+    for (qint64 id : walletIds) ids << QJsonValue(id);
+    ApplyQuery ofWallets = [ids](PostgrestQuery q) {
+        return q.inFilter(QStringLiteral("wallet_id"), ids)
+            .order(QStringLiteral("created_at"), true)
+            .order(QStringLiteral("id"), true);
+    };
+    co_return co_await sources_.remote().queryRows(std::move(ofWallets));
+}
+
 QCoro::Task<bool> CategoryRepository::isWalletOwner(qint64 walletId, QString userId) {
     if (walletId <= 0 || userId.isEmpty()) co_return false;
     co_return co_await sources_.remote().isWalletOwnedBy(walletId, userId);

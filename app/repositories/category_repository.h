@@ -42,6 +42,8 @@ public:
     // The wallet's categories as the category pages list them, always from the backend
     // (categories are managed online).
     QCoro::Task<QList<CategoryViewRow>> queryViewForWallet(qint64 walletId);
+    // Every category of these wallets, oldest first, always from the backend.
+    QCoro::Task<QList<CategoryRow>> queryForWalletsOnline(QList<qint64> walletIds);
     // Whether the user owns the wallet (and so may edit its categories); asks the
     // backend, and throws when it cannot be reached.
     QCoro::Task<bool> isWalletOwner(qint64 walletId, QString userId);
