@@ -61,6 +61,19 @@ protected:
                            {{"title", title}, {"type", type}, {"user_id", userId}, {"wallet_id", walletId}}))
             .id();
     }
+    // A wallet another user owns and has the signed-in user join as a plain member.
+    qint64 walletOfAnotherOwner(const QString& name) {
+        const TestUser owner = http->signUp(email("bob"));
+        const qint64 shared = http->insert("wallet", {{"name", name}, {"user_id", owner.id}}, owner).value("id").toInteger();
+        const QString invite =
+            http->insert("wallet_invites", {{"wallet_id", shared}, {"user_id", owner.id}}, owner).value("id").toString();
+        const QString token = client->currentSession()->accessToken;
+        http->get("/rest/v1/wallet_invites?id=eq." + invite, token);
+        const HttpResult joined =
+            http->post("/rest/v1/wallet_members", {{"wallet_id", shared}, {"user_id", userId}, {"role", "Member"}}, token);
+        EXPECT_EQ(joined.status, 201) << joined.body.constData();
+        return shared;
+    }
     // A transaction on the backend, mirrored into the local copy.
     qint64 addEntry(const QString& item, double amount, const QString& date, qint64 category, qint64 walletId = 0,
                     const QString& type = "Expense") {

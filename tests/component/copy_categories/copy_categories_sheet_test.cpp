@@ -196,14 +196,7 @@ TEST_F(CopyCategoriesSheetTest, TheCategoryPageRefreshesAfterACopy) {
 }
 
 TEST_P(CopyCategoriesSheetRoadsTest, AMemberOfSomeoneElsesWalletIsToldOnlyTheOwnerMayAdd) {
-    const TestUser owner = http->signUp(email("bob"));
-    const qint64 shared = http->insert("wallet", {{"name", "Shared"}, {"user_id", owner.id}}, owner).value("id").toInteger();
-    const QString invite =
-        http->insert("wallet_invites", {{"wallet_id", shared}, {"user_id", owner.id}}, owner).value("id").toString();
-    const QString token = client->currentSession()->accessToken;
-    http->get("/rest/v1/wallet_invites?id=eq." + invite, token);
-    ASSERT_EQ(http->post("/rest/v1/wallet_members", {{"wallet_id", shared}, {"user_id", userId}, {"role", "Member"}}, token)
-                  .status, 201);
+    const qint64 shared = walletOfAnotherOwner("Shared");
     makeCurrent(shared, "Shared");
 
     CopyCategoriesSheetState* state = openSheet();
