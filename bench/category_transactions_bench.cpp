@@ -1,8 +1,9 @@
 // The category transactions page with 5,000 rows in the period: how long the rows
 // take to become totals, day groups and the breakdown by subcategory, and how long from
 // their arrival until the first frame of the page with them is rendered (offscreen,
-// software). Each figure has a floor beside it (*_Floor): reading the rows alone, and a
-// frame of the page without rows.
+// software). Reading the rows into typed entries, done once per answer, is timed apart.
+// Each figure has a floor beside it (*_Floor): touching the rows or the entries alone,
+// and a frame of the page without rows.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -60,9 +61,26 @@ const QList<InputViewRow>& rows() {
     return r;
 }
 
-void BM_TotalsDayGroupsAndBreakdown(benchmark::State& st) {
+// A delivery's rows read into typed entries: done once per answer, apart from the
+// figures built from them.
+void BM_ReadDelivery(benchmark::State& st) {
+    for (auto _ : st) benchmark::DoNotOptimize(TransactionListEntry::fromRows(rows()).size());
+}
+BENCHMARK(BM_ReadDelivery)->Unit(benchmark::kMillisecond);
+
+// Floor of the reading: a loop that reads one column of each row.
+void BM_ReadDelivery_Floor(benchmark::State& st) {
     for (auto _ : st) {
-        const auto entries = TransactionListEntry::fromRows(rows());
+        qint64 sum = 0;
+        for (const InputViewRow& row : rows()) sum += row.id().value_or(0);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ReadDelivery_Floor)->Unit(benchmark::kMillisecond);
+
+void BM_TotalsDayGroupsAndBreakdown(benchmark::State& st) {
+    const auto entries = TransactionListEntry::fromRows(rows());
+    for (auto _ : st) {
         const PeriodTotals totals = periodTotals(entries, {});
         const auto dayTotals = dayNetTotals(entries);
         const auto headers = dayHeaderFlags(entries);
@@ -73,17 +91,19 @@ void BM_TotalsDayGroupsAndBreakdown(benchmark::State& st) {
 }
 BENCHMARK(BM_TotalsDayGroupsAndBreakdown)->Unit(benchmark::kMillisecond);
 
-// Floor: a loop that reads the columns the figures need once from each row.
+// Floor: a loop that reads the fields the figures need once from each read entry.
 void BM_TotalsDayGroupsAndBreakdown_Floor(benchmark::State& st) {
+    const auto entries = TransactionListEntry::fromRows(rows());
     for (auto _ : st) {
         double sum = 0;
         qint64 ids = 0;
-        for (const InputViewRow& row : rows()) {
-            sum += row.amount().value_or(0);
-            ids += row.subcategoryId().value_or(0);
-            benchmark::DoNotOptimize(row.date());
+        qint64 days = 0;
+        for (const TransactionListEntry& e : entries) {
+            sum += e.amountForTotals.value_or(0);
+            ids += e.subcategoryId.value_or(0);
+            days += e.day.toJulianDay();
         }
-        benchmark::DoNotOptimize(sum + ids);
+        benchmark::DoNotOptimize(sum + ids + days);
     }
 }
 BENCHMARK(BM_TotalsDayGroupsAndBreakdown_Floor)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
-// The transactions tab with 5,000 rows in the selected month: how long from the
-// feed's delivery until the list model is built, and until the first frame with that
-// list is rendered (offscreen, software). Also the in-page search over those rows.
+// The transactions tab with 5,000 rows in the selected month: how long a delivery
+// takes to read into typed entries, the list model to build from them, and the first
+// frame with that list to render after the delivery (offscreen, software). Also the
+// in-page search over those rows.
 // Each figure has a floor beside it (*_Floor): the part of its work that no list
 // code can save (touching the rows, making the items on screen, the bare filter).
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include "app_state.h"
 #include "component/transaction_list/transaction_list_entry.h"
 #include "component/transaction_list/transaction_list_model.h"
+#include "component/transaction_list/transaction_totals.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -104,21 +106,47 @@ void renderFrame(Page& p) {
     benchmark::DoNotOptimize(frame.width());
 }
 
+// A delivery's rows read into typed entries: done once per delivery, apart from the
+// builds that follow it.
+void BM_ReadDelivery(benchmark::State& st) {
+    for (auto _ : st) benchmark::DoNotOptimize(TransactionListEntry::fromRows(rows()).size());
+}
+BENCHMARK(BM_ReadDelivery)->Unit(benchmark::kMillisecond);
+
+// Floor of the reading: a loop that reads one column of each row.
+void BM_ReadDelivery_Floor(benchmark::State& st) {
+    for (auto _ : st) {
+        qint64 sum = 0;
+        for (const InputViewRow& row : rows()) sum += row.id().value_or(0);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ReadDelivery_Floor)->Unit(benchmark::kMillisecond);
+
+// The list built from the read entries, as the tab builds it on a change of period,
+// wallet or format: the filter, the totals and the model, written another way each
+// time so that every row reads anew.
 void BM_BuildListModel(benchmark::State& st) {
     TransactionListModel model;
+    const QList<TransactionListEntry> entries = TransactionListEntry::fromRows(rows());
+    TransactionListDisplay displays[2] = {TransactionListDisplay::current(), TransactionListDisplay::current()};
+    displays[1].shortForm = !displays[0].shortForm;
+    int i = 0;
     for (auto _ : st) {
-        auto entries = TransactionListEntry::fromRows(rows());
-        model.setEntries(applyTransactionSearch(entries, QString()), TransactionListDisplay::current());
+        const QList<TransactionListEntry> shown = applyTransactionSearch(entries, QString());
+        benchmark::DoNotOptimize(periodTotals(shown, {1}).net());
+        model.setEntries(shown, displays[i++ % 2]);
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
 BENCHMARK(BM_BuildListModel)->Unit(benchmark::kMillisecond);
 
-// Floor of the build: a loop that reads one column of each row.
+// Floor of the build: a loop that touches each read entry once.
 void BM_BuildListModel_Floor(benchmark::State& st) {
+    const QList<TransactionListEntry> entries = TransactionListEntry::fromRows(rows());
     for (auto _ : st) {
-        qint64 sum = 0;
-        for (const InputViewRow& row : rows()) sum += row.id().value_or(0);
+        double sum = 0;
+        for (const TransactionListEntry& e : entries) sum += e.amountForTotals.value_or(0);
         benchmark::DoNotOptimize(sum);
     }
 }

@@ -97,7 +97,7 @@ void TransactionListModel::announceChangedRows(const Transition& before, const T
     auto changed = [&](int oldRow, int newRow) {
         const TransactionListEntry& was = before.entries[oldRow];
         const TransactionListEntry& is = entries_.at(newRow);
-        if (was.row.data() != is.row.data() || before.headers.at(oldRow) != headers_.at(newRow)) return true;
+        if (!was.sameColumns(is) || before.headers.at(oldRow) != headers_.at(newRow)) return true;
         return headers_.at(newRow) && before.dayTotals.value(was.day) != dayTotals_.value(is.day);
     };
     int oldRow = 0;
@@ -193,20 +193,22 @@ QVariant TransactionListModel::data(const QModelIndex& index, int role) const {
     case TitleRole: return titleText(e);
     case TitleIconRole: return titleIcon(e);
     case SubcategoryRole:
-        return e.isCategoryCard() && e.subcategoryId() ? orDefault(e.subcategoryTitle, AppStrings::subcategory()) : QString();
+        return e.isCategoryCard() && e.subcategoryId
+                   ? orDefault(e.subcategoryTitle.value_or(QString()), AppStrings::subcategory())
+                   : QString();
     case ItemRole: return orDefault(e.item, QStringLiteral("item"));
-    case NoteRole: return e.note();
+    case NoteRole: return e.note;
     case WalletLineRole: return walletLine(e);
     case MemberRole: return memberLine(e);
     case AmountRole: return amountText(e);
     case AmountToneRole: return amountTone(e);
     case CaretRole: return caret(e);
-    case IconUrlRole: return e.iconImageUrl();
+    case IconUrlRole: return e.iconImageUrl.value_or(QString());
     case IncomingRole: return e.isIncomingLeg();
-    case ImageUrlRole: return e.isCategoryCard() ? e.imageUrl() : QString();
-    case OriginalAmountRole: return e.originalAmount() ? QVariant(*e.originalAmount()) : QVariant();
-    case OriginalCurrencyRole: return e.originalCurrency();
-    case WalletCurrencyCodeRole: return e.walletCurrencyCode();
+    case ImageUrlRole: return e.isCategoryCard() ? e.imageUrl : QString();
+    case OriginalAmountRole: return e.originalAmount ? QVariant(*e.originalAmount) : QVariant();
+    case OriginalCurrencyRole: return e.originalCurrency;
+    case WalletCurrencyCodeRole: return e.walletCurrencyCode;
     case SelectedRole: return e.id && selected_.contains(*e.id);
     default: return {};
     }
@@ -214,20 +216,19 @@ QVariant TransactionListModel::data(const QModelIndex& index, int role) const {
 
 QString TransactionListModel::headerTotalText(const TransactionListEntry& e,
                                               const QHash<QDate, double>& dayTotals) const {
-    return formatAmount(dayTotals.value(e.day), display_.shortForm, totalsSymbolFor(e.walletCurrencySymbol()),
+    return formatAmount(dayTotals.value(e.day), display_.shortForm, totalsSymbolFor(e.walletCurrencySymbol),
                         display_.dotSeparator, display_.currencyAfter);
 }
 
 QString TransactionListModel::titleText(const TransactionListEntry& e) const {
-    if (e.isCategoryCard()) return orDefault(e.categoryTitle, AppStrings::categoryTitle());
+    if (e.isCategoryCard()) return orDefault(e.categoryTitle.value_or(QString()), AppStrings::categoryTitle());
     const QString others = AppStrings::others();
-    if (e.type == u"Transfer") return orDefault(e.isIncomingLeg() ? e.sourceWalletName() : e.destinationWalletName(), others);
-    if (e.type == u"Savings") return orDefault(e.savingsTitle(), others);
-    if (e.type == u"Debt") return orDefault(e.debtTitle(), others);
-    if (e.type == u"Challenge") return orDefault(display_.challengeTitles.value(e.challengeId()), others);
+    if (e.type == u"Transfer") return orDefault(e.isIncomingLeg() ? e.sourceWalletName : e.destinationWalletName, others);
+    if (e.type == u"Savings") return orDefault(e.savingsTitle, others);
+    if (e.type == u"Debt") return orDefault(e.debtTitle, others);
+    if (e.type == u"Challenge") return orDefault(display_.challengeTitles.value(e.challengeId), others);
     if (e.type == u"Lend" || e.type == u"Borrow") {
-        const QString loanTitle = e.loanTitle();
-        if (!loanTitle.isEmpty()) return loanTitle;
+        if (!e.loanTitle.isEmpty()) return e.loanTitle;
         return LocalizationsScope::instance().getText(e.type == u"Lend" ? QStringLiteral("lentlbx1") // Lent
                                                                         : QStringLiteral("brwdlblx")); // Borrowed
     }
@@ -245,22 +246,20 @@ QString TransactionListModel::titleIcon(const TransactionListEntry& e) const {
 
 QString TransactionListModel::walletLine(const TransactionListEntry& e) const {
     if (!display_.multipleWalletMode) return {};
-    const std::optional<QString> walletName = e.walletName();
     // Cash Wallet
-    const QString name = walletName ? *walletName : LocalizationsScope::instance().getText(QStringLiteral("cshwltx1"));
+    const QString name = e.walletName ? *e.walletName : LocalizationsScope::instance().getText(QStringLiteral("cshwltx1"));
     const bool shorten = e.isMovementCard() || display_.shortenCategoryWalletName;
     return shorten ? maybeHandleOverflow(name, 15, QStringLiteral("…")) : name;
 }
 
 QString TransactionListModel::memberLine(const TransactionListEntry& e) const {
     if (e.isMovementCard() && !display_.memberLineOnMovements) return {};
-    if (e.walletMemberCount() <= 1) return {};
-    const QString userName = e.userName();
-    return userName.isEmpty() ? QString() : maybeHandleOverflow(userName, 15);
+    if (e.walletMemberCount.value_or(1) <= 1) return {};
+    return e.userName.isEmpty() ? QString() : maybeHandleOverflow(e.userName, 15);
 }
 
 QString TransactionListModel::amountText(const TransactionListEntry& e) const {
-    return formatAmount(e.amount, display_.shortForm, e.walletCurrencySymbol().value_or(QString()),
+    return formatAmount(e.amount, display_.shortForm, e.walletCurrencySymbol.value_or(QString()),
                         display_.dotSeparator, display_.currencyAfter);
 }
 

@@ -43,13 +43,13 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
                                                       {QStringLiteral("availableWallet"), walletsParam(lookups)}});
     }
     if (e.type == u"Savings") {
-        const auto goal = firstWithId(lookups.savings, e.linkingSavingsId());
-        const QString name = e.savingsType() == u"one-off" ? QStringLiteral("SavingsDetailOneOff")
+        const auto goal = firstWithId(lookups.savings, e.linkingSavingsId);
+        const QString name = e.savingsType == u"one-off" ? QStringLiteral("SavingsDetailOneOff")
                                                          : QStringLiteral("SavingsDetailRecurring");
         return route(name, {{QStringLiteral("savings"), rowParam(goal)}});
     }
     if (e.type == u"Lend" || e.type == u"Borrow") {
-        const auto loan = firstWithId(lookups.loans, e.linkingLoanId() ? e.linkingLoanId() : e.loanId());
+        const auto loan = firstWithId(lookups.loans, e.linkingLoanId ? e.linkingLoanId : e.loanId);
         if (!loan) return route(QStringLiteral("LoanList"));
         return route(QStringLiteral("LoanDetail"), {{QStringLiteral("loan"), rowParam(loan)}});
     }
@@ -57,7 +57,7 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
         std::optional<ChallengeMembersSavingsViewRow> membership;
         if (lookups.challenges) {
             for (const auto& c : *lookups.challenges) {
-                if (c.challengeId().value_or(QString()) == e.challengeId()) {
+                if (c.challengeId().value_or(QString()) == e.challengeId) {
                     membership = c;
                     break;
                 }
@@ -67,7 +67,7 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
     }
     if (e.type == u"Debt") {
         return route(QStringLiteral("DebtDetail"),
-                     {{QStringLiteral("debt"), rowParam(firstWithId(lookups.debts, e.linkingDebtId()))}});
+                     {{QStringLiteral("debt"), rowParam(firstWithId(lookups.debts, e.linkingDebtId))}});
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "app_pages/category/category_transaction/subcategory_list.h"
 
 #include <QHash>
+#include <utility>
 
 QList<SubcategoryDataStruct> subcategoryList(const QList<TransactionListEntry>& entries) {
     struct Group {
@@ -10,31 +11,36 @@ QList<SubcategoryDataStruct> subcategoryList(const QList<TransactionListEntry>& 
         std::optional<CategoryDataStruct> parent;
     };
     QList<Group> groups;
-    QHash<QString, qsizetype> placeOf;
-    for (const TransactionListEntry& e : entries) {
-        const std::optional<qint64> id = e.subcategoryId();
-        if (!id) continue;
-        const std::optional<QString> storedTitle = e.row.subcategoryTitle();
-        const std::optional<QString> sub = storedTitle ? std::optional(storedTitle->trimmed()) : std::nullopt;
-        const QString key = sub && !sub->isEmpty() ? e.categoryTitle.trimmed() + QLatin1Char(':') + *sub
-                                                   : QStringLiteral("__id__:") + QString::number(*id);
-        auto place = placeOf.constFind(key);
-        if (place == placeOf.cend()) {
-            place = placeOf.insert(key, groups.size());
+    // A group is found by its category's and its own trimmed titles, or, without a
+    // title of its own, by its id.
+    QHash<std::pair<QString, QString>, qsizetype> placeOfTitles;
+    QHash<qint64, qsizetype> placeOfId;
+    auto placeOf = [&groups](auto& places, const auto& key) {
+        auto place = places.constFind(key);
+        if (place == places.cend()) {
+            place = places.insert(key, groups.size());
             groups.append(Group{});
         }
-        Group& group = groups[*place];
+        return *place;
+    };
+    for (const TransactionListEntry& e : entries) {
+        if (!e.subcategoryId) continue;
+        const qint64 id = *e.subcategoryId;
+        const std::optional<QString> sub = e.subcategoryTitle ? std::optional(e.subcategoryTitle->trimmed()) : std::nullopt;
+        const qsizetype place =
+            sub && !sub->isEmpty()
+                ? placeOf(placeOfTitles, std::pair(e.categoryTitle.value_or(QString()).trimmed(), *sub))
+                : placeOf(placeOfId, id);
+        Group& group = groups[place];
         group.sum += e.amountForTotals.value_or(0);
-        if (!group.ids.contains(*id)) group.ids.append(*id);
+        if (!group.ids.contains(id)) group.ids.append(id);
         if (!group.title && sub) group.title = sub;
-        if (!group.parent) {
-            if (const std::optional<qint64> categoryId = e.row.categoryId()) {
-                CategoryDataStruct parent;
-                if (const auto title = e.row.categoryTitle()) parent.title = *title;
-                parent.id = *categoryId;
-                if (const auto icon = e.row.iconImageUrl()) parent.iconImageUrl = *icon;
-                group.parent = parent;
-            }
+        if (!group.parent && e.categoryId) {
+            CategoryDataStruct parent;
+            if (e.categoryTitle) parent.title = *e.categoryTitle;
+            parent.id = *e.categoryId;
+            if (e.iconImageUrl) parent.iconImageUrl = *e.iconImageUrl;
+            group.parent = parent;
         }
     }
     QList<SubcategoryDataStruct> out;
