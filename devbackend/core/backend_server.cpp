@@ -29,6 +29,8 @@
 #include "functions/exchange_rate_book.h"
 #include "functions/transaction_parser.h"
 #include "functions/voice_clips.h"
+#include "jobs/recurring_job.h"
+#include "jobs/recurring_job_timer.h"
 #include "sync/sync_stream.h"
 #include "rest/rest_service.h"
 #include "rest/rpc_service.h"
@@ -294,6 +296,23 @@ struct BackendServer::Impl {
                 return HttpReply::empty(204);
             });
         });
+        server.Post("/admin/v1/recurring/run", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                QDateTime now = QDateTime::currentDateTimeUtc();
+                if (o.contains("now")) {
+                    now = QDateTime::fromString(o.value("now").toString(), Qt::ISODateWithMs);
+                    if (!now.isValid()) throw ApiError::badRequest(QStringLiteral("now must be an ISO date-time"));
+                    // Without a zone the time is UTC, as everywhere in this backend.
+                    if (now.timeSpec() == Qt::LocalTime) now.setTimeSpec(Qt::UTC);
+                }
+                const RecurringJob::Outcome done = recurring.run(now);
+                return HttpReply::json(200, QJsonObject{{"booked", done.booked},
+                                                        {"definitions", done.definitions},
+                                                        {"skipped", done.skipped}});
+            });
+        });
         server.Post("/admin/v1/voice-clips", [this](const httplib::Request& req, httplib::Response& res) {
             guarded(res, [&] {
                 requireAdmin(req);
@@ -447,6 +466,10 @@ struct BackendServer::Impl {
     NotificationCapture notificationCapture{db, rates};
     std::unique_ptr<AgentAnswer> agent;
     HttpServer server;
+    RecurringJob recurring{db, rates};
+    // Last, so that it stops before anything it uses goes away.
+    RecurringJobTimer recurringTimer{[this] { recurring.run(QDateTime::currentDateTimeUtc()); },
+                                     settings.recurringPeriodSeconds};
 };
 
 BackendServer::BackendServer(BackendSettings settings) : impl_(std::make_unique<Impl>(std::move(settings))) {}
@@ -477,10 +500,14 @@ bool BackendServer::run() {
         break;
     }
     std::fprintf(stderr, "[backend] listening on %s\n", qPrintable(s.publicUrl()));
-    return impl_->server.serve();
+    impl_->recurringTimer.start();
+    const bool served = impl_->server.serve();
+    impl_->recurringTimer.stop();
+    return served;
 }
 
 void BackendServer::stop() {
+    impl_->recurringTimer.stop();
     impl_->sync->stop();
     impl_->server.shutDown();
 }

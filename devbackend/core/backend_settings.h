@@ -29,6 +29,9 @@ struct BackendSettings {
     // How long a sync stream may stay without a line before it gets a keep-alive
     // (--sync-keepalive-ms).
     int syncKeepAliveMs = 10000;
+    // How often the job that books due recurring transactions runs, in seconds, first at
+    // start (--recurring-period-s); 0 turns it off (the admin endpoint still runs it).
+    int recurringPeriodSeconds = 60;
     QString demoPassword = QStringLiteral("demo-password");  // DOVRA_BACKEND_DEMO_PASSWORD
     // Where the test bank's link page sends the browser when done (DOVRA_BACKEND_BANK_CALLBACK).
     QString bankCallbackUrl = QStringLiteral("http://localhost/cas_callback");

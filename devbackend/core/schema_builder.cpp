@@ -128,6 +128,10 @@ void createIndexes(SqliteConnection& db, const SchemaCatalog& catalog) {
     // A period across several wallets, newest first, read in date order without a sort.
     if (const RelationInfo* input = catalog.relation("input"); input && input->hasColumn("date") && input->hasColumn("wallet_id"))
         db.exec("CREATE INDEX IF NOT EXISTS idx_input_date_wallet ON input(date, wallet_id)");
+    // The recurring job reads only the definitions whose next occurrence has come.
+    if (const RelationInfo* r = catalog.relation("recurring_transactions"); r && r->hasColumn("next_occurrence"))
+        db.exec("CREATE INDEX IF NOT EXISTS idx_recurring_transactions_next_occurrence "
+                "ON recurring_transactions(next_occurrence)");
 }
 
 void createBookkeeping(SqliteConnection& db) {
