@@ -10,6 +10,9 @@ Rectangle {
     property string cancelText
     property string confirmText
     property var confirmAction: null
+    // The buttons' names, for the dialogs that are no category's.
+    property string cancelName: "categoryDeleteCancel"
+    property string confirmName: "categoryDeleteConfirm"
     signal cancelled()
 
     implicitWidth: 440
@@ -40,7 +43,7 @@ Rectangle {
             topPadding: 12
             spacing: 12
             FFButtonWidget {
-                objectName: "categoryDeleteCancel"
+                objectName: card.cancelName
                 width: (parent.width - 12) / 2
                 text: card.cancelText
                 options.width: width
@@ -51,7 +54,7 @@ Rectangle {
                 action: function () { card.cancelled() }
             }
             FFButtonWidget {
-                objectName: "categoryDeleteConfirm"
+                objectName: card.confirmName
                 width: (parent.width - 12) / 2
                 text: card.confirmText
                 options.width: width

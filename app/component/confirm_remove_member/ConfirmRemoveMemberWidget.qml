@@ -21,4 +21,6 @@ CategoryConfirmCard {
     cancelText: CatalogueText.get("mh53wujt", lang)  // "Cancel"
     confirmText: CatalogueText.get("t817nqq5", lang)  // "Confirm"
     confirmAction: function () { return removeState.confirm() }
+    cancelName: "removeMemberCancel"
+    confirmName: "removeMemberConfirm"
 }

@@ -10,6 +10,8 @@ Rectangle {
     // The entry is gone for a moment while a replaced page is torn down.
     objectName: entry ? "routePage_" + entry.routeName : ""
     color: KivoTheme.primaryBackground
+    // The page's own item, once loaded.
+    readonly property Item page: content.item
 
     function load() {
         content.setSource(entry.componentUrl, entry.pageProperties)

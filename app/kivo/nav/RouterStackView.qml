@@ -91,11 +91,16 @@ StackView {
 
     // Escape, the Back key and the mouse's back button pop the router. Keys reach the
     // view from the focused item of the page, so a field or an open popup that handles
-    // the key itself keeps it.
+    // the key itself keeps it. A page that is left only by its own answer says so with
+    // `blocksBack: true`; the page under it is not reached by going back either.
     function goBack() {
-        if (!view.router || !view.router.canPop() || view.popupOpen()) return false
+        if (!view.router || !view.router.canPop() || view.popupOpen() || view.topBlocksBack()) return false
         view.router.pop()
         return true
+    }
+    function topBlocksBack() {
+        const page = view.currentItem ? view.currentItem.page : null
+        return !!page && page.blocksBack === true
     }
     // An open popup (a dialog, a sheet) is closed by its own means, never by leaving
     // the page under it.

@@ -19,14 +19,18 @@ namespace {
 qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
 
 QJsonValue decode(const QByteArray& body) {
-    if (body.trimmed().isEmpty()) return QJsonValue::Null;
+    const QByteArray trimmed = body.trimmed();
+    if (trimmed.isEmpty()) return QJsonValue::Null;
+    // The parser takes only an object or an array at the top: a scalar (an rpc's
+    // number or text) is parsed wrapped in an array.
+    const bool scalar = !trimmed.startsWith('{') && !trimmed.startsWith('[');
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError) throw BackendError(200, {}, QStringLiteral("reply is not JSON"));
+    const QJsonDocument doc = QJsonDocument::fromJson(scalar ? "[" + trimmed + "]" : trimmed, &error);
+    if (error.error != QJsonParseError::NoError || (scalar && doc.array().size() != 1))
+        throw BackendError(200, {}, QStringLiteral("reply is not JSON"));
+    if (scalar) return doc.array().at(0);
     if (doc.isArray()) return doc.array();
-    if (doc.isObject()) return doc.object();
-    // Scalars (an rpc's number or text) come wrapped for the parser.
-    return QJsonDocument::fromJson("[" + body + "]").array().at(0);
+    return doc.object();
 }
 
 QByteArray methodName(PostgrestQuery::Method m) {

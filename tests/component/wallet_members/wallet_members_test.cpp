@@ -28,6 +28,84 @@ protected:
     }
 };
 
+TEST_F(WalletMembersTest, TheOwnerInvitesSharesAndRemovesAMember) {
+    QObject* popup = openSheet(kSheetUrl, {{"wallet", walletRow()}});
+    auto* members = stateOf<WalletMembersWidgetState>(popup);
+    ASSERT_TRUE(members);
+    ASSERT_TRUE(waitUntil([&] { return !members->membersLoading(); }, 10000));
+    ASSERT_EQ(members->memberRows().size(), 1);
+    EXPECT_TRUE(members->memberRows().first().toMap().value("ownerRole").toBool());
+    EXPECT_FALSE(members->memberRows().first().toMap().value("canRemove").toBool()) << "the owner's own row";
+    EXPECT_TRUE(members->isOwner());
+    ASSERT_TRUE(shown("createInviteBlock"));
+    EXPECT_FALSE(sheet->findShown("inviteLinkBox"));
+
+    // Copy and share do nothing without a link.
+    members->copyLink();
+    members->shareLink({});
+    EXPECT_TRUE(doubles.clipboard.copiedTexts().isEmpty());
+    EXPECT_TRUE(doubles.share.calls().isEmpty());
+
+    // The invite dialog writes the invitation; the sheet turns it into the link.
+    sheet->click(shown("createInviteLink"));
+    ASSERT_TRUE(shown("walletInviteDetail"));
+    shot("invite_dialog");
+    sheet->click(shown("inviteDetailCreate"));
+    ASSERT_TRUE(waitUntil([&] { return members->hasInvite(); }, 10000));
+    const QJsonArray invites = activeInvites();
+    ASSERT_EQ(invites.size(), 1);
+    const QString inviteId = invites.first().toObject().value("id").toString();
+    EXPECT_EQ(invites.first().toObject().value("user_id").toString(), userId);
+    EXPECT_EQ(invites.first().toObject().value("wallet_name").toString(), "Main");
+    EXPECT_EQ(members->inviteLink(), InviteLinks::wallet(inviteId));
+    ASSERT_TRUE(waitUntil([&] { return !sheet->findShown("walletInviteDetail"); }));
+
+    sheet->click(shown("copyInviteLink"));
+    ASSERT_EQ(doubles.clipboard.copiedTexts(), QStringList{InviteLinks::wallet(inviteId)});
+    EXPECT_EQ(toast(), WalletStrings::linkCopied());
+    sheet->click(shown("shareInviteLink"));
+    ASSERT_EQ(doubles.share.calls().size(), 1);
+    EXPECT_EQ(doubles.share.calls().first().text, formatInviteMessage(InviteLinks::wallet(inviteId), "en"));
+    EXPECT_FALSE(doubles.share.calls().first().anchorRect.isEmpty()) << "anchored at the share button";
+
+    // Someone joins; going offline and back reads the list again.
+    join(other, wallet, inviteId);
+    switchInterfaces(false);
+    ASSERT_TRUE(shown("membersOffline"));
+    EXPECT_FALSE(sheet->findShown("inviteSection"));
+    EXPECT_FALSE(sheet->findShown("memberList"));
+    shot("members_offline");
+    switchInterfaces(true);
+    ASSERT_TRUE(waitUntil([&] { return !members->membersLoading() && members->memberRows().size() == 2; }, 10000));
+    const QVariantMap bob = members->memberRows().last().toMap();
+    EXPECT_EQ(bob.value("memberName").toString(), "Bob");
+    EXPECT_FALSE(bob.value("ownerRole").toBool());
+    EXPECT_TRUE(bob.value("canRemove").toBool());
+    ASSERT_TRUE(shown("removeMember_" + other.id));
+    ASSERT_TRUE(shown("inviteLinkBox")) << "the open invitation again";
+    shot("members_owner");
+
+    // A failed removal says so and keeps the dialog; the next try removes him.
+    sheet->click(shown("removeMember_" + other.id));
+    ASSERT_TRUE(shown("confirmRemoveMember"));
+    injectFault({{"path", "/rest/v1/wallet_members"}, {"status", 500}, {"times", 1}});
+    sheet->click(shown("removeMemberConfirm"));
+    ASSERT_TRUE(waitUntil([&] { return toast() == WalletStrings::removeFailed(); }, 10000));
+    EXPECT_TRUE(sheet->findShown("confirmRemoveMember"));
+    sheet->click(shown("removeMemberConfirm"));
+    ASSERT_TRUE(waitUntil([&] { return !sheet->findShown("confirmRemoveMember"); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !members->membersLoading() && members->memberRows().size() == 1; }, 10000));
+    EXPECT_EQ(memberships().size(), 1) << "only the owner's membership is left";
+
+    // With a second open link, Remove withdraws both.
+    inviteOf(wallet, signedInUser());
+    ASSERT_EQ(activeInvites().size(), 2);
+    sheet->click(shown("removeInviteLink"));
+    ASSERT_TRUE(waitUntil([&] { return !members->hasInvite(); }, 10000));
+    EXPECT_TRUE(activeInvites().isEmpty());
+    EXPECT_TRUE(shown("createInviteBlock"));
+}
+
 TEST_F(WalletMembersTest, OfflineTheRemovalsWriteNothing) {
     const QString inviteId = inviteOf(wallet, signedInUser());
     join(other, wallet, inviteId);

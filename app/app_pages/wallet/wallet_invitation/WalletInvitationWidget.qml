@@ -20,12 +20,9 @@ Item {
     WalletInvitationWidgetState { id: invitation }
     Component.onCompleted: invitation.pageShown()
 
-    // Back (the key, Escape, the mouse's back button) stays on the page.
-    focus: true
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) event.accepted = true
-    }
-    MouseArea { anchors.fill: parent; acceptedButtons: Qt.BackButton }
+    // Back (the key, Escape, the mouse's back button) stays on the page: the page stack
+    // leaves it alone.
+    readonly property bool blocksBack: true
 
     Rectangle { anchors.fill: parent; color: KivoTheme.primaryBackground }
 

@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QtTest/QTest>
 
 #include "app_pages/wallet/wallet_invitation/wallet_invitation_widget_state.h"
 #include "component/wallet_members/wallet_members_widget_state.h"
@@ -202,6 +203,34 @@ TEST_F(WalletInvitationTest, AcceptKeepsOneCurrencyInTheSelection) {
     EXPECT_TRUE(state.multipleWalletMode());
     EXPECT_EQ(state.currentWalletIdList(), QList<qint64>{household});
     EXPECT_EQ(ownMemberships().size(), 2);
+}
+
+// In the app's window over the real stack, the invitation page is left only by its
+// answer: Escape, the Back key and the mouse's back button keep it on top.
+TEST_F(WalletInvitationTest, TheWindowsBackActionsLeaveTheInvitationOnTop) {
+    // A set-up profile keeps the home page under it where it is.
+    http->insert("profile", {{"id", userId}, {"name", "Ann"}, {"initial_setup", true}}, signedInUser());
+    notifier.stopShowingSplashImage();
+    QmlTestHelper window;
+    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+        << window.errors().toStdString();
+    router->pushNamed("WalletInvitation", {{"inviteId", invite}});
+    ASSERT_TRUE(waitUntil([&] { return window.findShown("acceptInvitation") != nullptr; }, 10000));
+    const int depth = router->stack().size();
+    ASSERT_GE(depth, 2);
+    const auto stillOnTop = [&](const char* action) {
+        window.settle(400);
+        EXPECT_EQ(router->top()->routeName(), "WalletInvitation") << action;
+        EXPECT_EQ(router->stack().size(), depth) << action;
+        EXPECT_TRUE(window.findShown("acceptInvitation")) << action;
+    };
+    window.pressKey(Qt::Key_Escape);
+    stillOnTop("Escape");
+    window.pressKey(Qt::Key_Back);
+    stillOnTop("Back key");
+    QTest::mouseClick(window.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
+    stillOnTop("mouse back button");
+    EXPECT_EQ(ownMemberships().size(), 1) << "nothing answered";
 }
 
 }  // namespace
