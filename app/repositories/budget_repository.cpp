@@ -2,6 +2,11 @@
 
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
 #include "backend/supabase/database/tables/budget.h"
+#include "backend/supabase/database/tables/budget_category_links.h"
+#include "backend/supabase/database/tables/budget_wallet_links.h"
+#include "kivo/util/log.h"
+
+#include <exception>
 
 namespace {
 
@@ -64,4 +69,149 @@ QCoro::Task<void> BudgetRepository::deleteBudgets(QList<qint64> budgetIds) {
         return inIds(query, QStringLiteral("id"), budgetIds);
     };
     co_await BudgetTable().delete_(std::move(match));
+}
+
+namespace {
+
+const QString kTag = QStringLiteral("[BudgetRepository]");
+
+// The link rows written for one budget, by table.
+struct WrittenLinks {
+    QList<qint64> walletLinkIds;
+    QList<qint64> categoryLinkIds;
+};
+
+QJsonObject linkRow(qint64 budgetId, const QString& column, qint64 value) {
+    QJsonObject row;
+    row.insert(QStringLiteral("budget_id"), budgetId);
+    row.insert(column, value);
+    return row;
+}
+
+// Writes the links one request at a time, recording each row as it is made so that a
+// failure part-way can be undone.
+QCoro::Task<void> insertLinks(qint64 budgetId, BudgetRepository::Links links, WrittenLinks* written) {
+    for (qint64 walletId : links.walletIds) {
+        const BudgetWalletLinksRow row =
+            co_await BudgetWalletLinksTable().insert(linkRow(budgetId, QStringLiteral("wallet_id"), walletId));
+        written->walletLinkIds.append(row.id());
+    }
+    for (qint64 categoryId : links.categoryIds) {
+        const BudgetCategoryLinksRow row =
+            co_await BudgetCategoryLinksTable().insert(linkRow(budgetId, QStringLiteral("category_id"), categoryId));
+        written->categoryLinkIds.append(row.id());
+    }
+}
+
+template <typename Table>
+QCoro::Task<void> deleteById(QList<qint64> ids) {
+    if (ids.isEmpty()) co_return;
+    typename Table::ApplyQuery match = [ids](PostgrestQuery query) {
+        return inIds(query, QStringLiteral("id"), ids);
+    };
+    co_await Table().delete_(std::move(match));
+}
+
+// Undoing is best effort: the failure that made it necessary is the one reported.
+QCoro::Task<void> removeLinks(WrittenLinks links) {
+    try {
+        co_await deleteById<BudgetWalletLinksTable>(links.walletLinkIds);
+        co_await deleteById<BudgetCategoryLinksTable>(links.categoryLinkIds);
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("new links not removed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace
+
+QCoro::Task<qint64> BudgetRepository::createBudget(QJsonObject row, Links links) {
+    const BudgetRow created = co_await BudgetTable().insert(row);
+    const qint64 budgetId = created.id();
+    WrittenLinks written;
+    std::exception_ptr failure;
+    try {
+        co_await insertLinks(budgetId, links, &written);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return budgetId;
+    QList<qint64> newBudget;
+    newBudget.append(budgetId);
+    try {
+        co_await deleteBudgets(newBudget);
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("new budget not removed: ") + QString::fromUtf8(e.what()));
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> BudgetRepository::replaceBudget(qint64 budgetId, QJsonObject columns, Links links) {
+    BudgetWalletLinksTable::ApplyQuery ofWallets = [budgetId](PostgrestQuery query) {
+        return query.eq(QStringLiteral("budget_id"), budgetId);
+    };
+    const QList<BudgetWalletLinksRow> oldWallets = co_await BudgetWalletLinksTable().queryRows(std::move(ofWallets));
+    BudgetCategoryLinksTable::ApplyQuery ofCategories = [budgetId](PostgrestQuery query) {
+        return query.eq(QStringLiteral("budget_id"), budgetId);
+    };
+    const QList<BudgetCategoryLinksRow> oldCategories =
+        co_await BudgetCategoryLinksTable().queryRows(std::move(ofCategories));
+    Links old;
+    QList<qint64> oldWalletLinkIds, oldCategoryLinkIds;
+    for (const auto& r : oldWallets) {
+        oldWalletLinkIds.append(r.id());
+        if (const auto w = r.getField<qint64>(QStringLiteral("wallet_id"))) old.walletIds.append(*w);
+    }
+    for (const auto& r : oldCategories) {
+        oldCategoryLinkIds.append(r.id());
+        if (const auto c = r.categoryId()) old.categoryIds.append(*c);
+    }
+
+    WrittenLinks written;
+    bool oldWalletsGone = false, oldCategoriesGone = false;
+    std::exception_ptr failure;
+    try {
+        co_await insertLinks(budgetId, links, &written);
+        co_await deleteById<BudgetWalletLinksTable>(oldWalletLinkIds);
+        oldWalletsGone = true;
+        co_await deleteById<BudgetCategoryLinksTable>(oldCategoryLinkIds);
+        oldCategoriesGone = true;
+        BudgetTable::ApplyQuery match = [budgetId](PostgrestQuery query) {
+            return query.eq(QStringLiteral("id"), budgetId);
+        };
+        co_await BudgetTable().update(columns, std::move(match));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    co_await removeLinks(written);
+    Links restore;
+    if (oldWalletsGone) restore.walletIds = old.walletIds;
+    if (oldCategoriesGone) restore.categoryIds = old.categoryIds;
+    try {
+        WrittenLinks restored;
+        co_await insertLinks(budgetId, restore, &restored);
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("old links not restored: ") + QString::fromUtf8(e.what()));
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<QList<qint64>> BudgetRepository::queryWalletLinks(qint64 budgetId) {
+    BudgetWalletLinksTable::ApplyQuery filter = [budgetId](PostgrestQuery query) {
+        return query.eq(QStringLiteral("budget_id"), budgetId);
+    };
+    const QList<BudgetWalletLinksRow> rows = co_await BudgetWalletLinksTable().queryRows(std::move(filter));
+    QList<qint64> ids;
+    for (const auto& r : rows)
+        if (const auto w = r.getField<qint64>(QStringLiteral("wallet_id"))) ids.append(*w);
+    co_return ids;
+}
+
+QCoro::Task<QList<CategoryRow>> BudgetRepository::queryCategoriesOfWallets(QList<qint64> walletIds) {
+    if (walletIds.isEmpty()) co_return QList<CategoryRow>{};
+    CategoryTable::ApplyQuery filter = [walletIds](PostgrestQuery query) {
+        inIds(query, QStringLiteral("wallet_id"), walletIds);
+        return query.order(QStringLiteral("created_at"), true);
+    };
+    co_return co_await CategoryTable().queryRows(std::move(filter));
 }

@@ -6,15 +6,19 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include <QJsonObject>
+
 #include "backend/supabase/database/tables/budget_multi_wallet_flat_view.h"
+#include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/input_view.h"
 
 class RepositoryRegistry;
 
 // Budgets and the transactions that count towards them, read from the backend (budgets
 // are not kept locally): the budget view with one row per budget, wallet and category,
-// input_view for the transactions, and the budget table for deletions. Every method
-// throws when the request fails.
+// input_view for the transactions, and the budget table with its link tables for
+// writes. Every method throws when the request fails; a write that fails part-way
+// leaves what was there before (as far as the backend still answers).
 class BudgetRepository {
 public:
     using WalletIds = std::optional<QList<qint64>>;
@@ -34,4 +38,22 @@ public:
                                                                      QList<qint64> categoryIds, WalletIds walletIds);
     // Deletes the budgets in one request; the backend removes their links.
     QCoro::Task<void> deleteBudgets(QList<qint64> budgetIds);
+
+    // What a budget links beside its row: the wallets it covers and the category rows
+    // it counts, each written once in the order given.
+    struct Links {
+        QList<qint64> walletIds;
+        QList<qint64> categoryIds;
+    };
+    // Inserts the budget row, then its links; when a link fails the new row is
+    // deleted again (its links go with it). The new budget's id.
+    QCoro::Task<qint64> createBudget(QJsonObject row, Links links);
+    // Sets the columns of the budget and replaces its links: the new links are written
+    // first, then the old ones deleted by id, then the row updated. When a step fails,
+    // the new links are removed and any old ones already deleted are written again.
+    QCoro::Task<void> replaceBudget(qint64 budgetId, QJsonObject columns, Links links);
+    // The wallets the budget is linked to, as the backend returns them.
+    QCoro::Task<QList<qint64>> queryWalletLinks(qint64 budgetId);
+    // The category rows of these wallets, oldest first.
+    QCoro::Task<QList<CategoryRow>> queryCategoriesOfWallets(QList<qint64> walletIds);
 };

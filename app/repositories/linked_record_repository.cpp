@@ -50,3 +50,7 @@ QCoro::Task<QList<ChallengeMembersSavingsViewRow>> LinkedRecordRepository::query
 QCoro::Task<QList<LoanWithTotalRow>> LinkedRecordRepository::queryPayableLoansOf(QString userId) {
     co_return co_await queryOwnRowsNewestFirst<LoanWithTotalRow, LoanWithTotalTable>(userId, QStringLiteral("created_at"));
 }
+
+QCoro::Task<SavingsRow> LinkedRecordRepository::insertSavings(QJsonObject row) {
+    co_return co_await SavingsTable().insert(row);
+}

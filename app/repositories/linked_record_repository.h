@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <qcoro/qcorotask.h>
@@ -32,4 +33,7 @@ public:
     QCoro::Task<QList<DebtRow>> queryPayableDebtsOf(QString userId);
     QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryPayableChallengesOf(QString userId);
     QCoro::Task<QList<LoanWithTotalRow>> queryPayableLoansOf(QString userId);
+
+    // A new savings goal; the row as stored.
+    QCoro::Task<SavingsRow> insertSavings(QJsonObject row);
 };

@@ -1,7 +1,9 @@
 #include "route_table.h"
 
 #include "app_pages/route_placeholder/route_placeholder.h"
+#include "backend/schema/structs/budget_category_api_response_struct.h"
 #include "backend/schema/structs/budget_multi_cat_input_struct.h"
+#include "backend/schema/structs/budget_summary_api_response_struct.h"
 #include "backend/schema/structs/category_data_struct.h"
 #include "backend/schema/structs/subcategory_data_struct.h"
 #include "backend/supabase/database/tables/category_view.h"
@@ -25,6 +27,12 @@ const QString kAddTransactionManualUrl =
 const QString kBudgetTransactionUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budget_transaction/BudgetTransactionWidget.qml"_s;
 const QString kBudgetPageUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/budget/BudgetWidget.qml"_s;
+const QString kCreateBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/create_budget/CreateBudgetWidget.qml"_s;
+const QString kEditBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/edit_budget/EditBudgetWidget.qml"_s;
+const QString kBudgetAiEntryUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/budget/budgetwith_a_i_entry/BudgetwithAIEntryWidget.qml"_s;
+const QString kBudgetAiOutcomeUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/budget/budgetwith_a_i_outcome/BudgetwithAIOutcomeWidget.qml"_s;
 const QString kEditTransactionUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml"_s;
 const QString kEditTransferUrl = u"qrc:/qt/qml/Dovra/app_pages/transfer/edit_transfer/EditTransferWidget.qml"_s;
 
@@ -138,6 +146,85 @@ FFRoute editTransferRoute() {
         return PageSpec{kEditTransferUrl,
                         {{u"currentTransfer"_s, leg ? leg->data().toVariantMap() : QVariantMap()},
                          {u"availableWallet"_s, walletMaps}}};
+    };
+    return route;
+}
+
+// The wallet rows of a route as their column maps (empty when absent or unreadable).
+QVariantList walletMapsOf(const FFParameters& p, const QString& name) {
+    std::optional<QList<WalletWithMembersRow>> wallets;
+    try {
+        wallets = p.getParamList<WalletWithMembersRow>(name, ParamType::SupabaseRow);
+    } catch (const std::exception&) {
+        wallets.reset();
+    }
+    QVariantList maps;
+    for (const WalletWithMembersRow& wallet : wallets.value_or(QList<WalletWithMembersRow>()))
+        maps.append(wallet.data().toVariantMap());
+    return maps;
+}
+
+FFRoute createBudgetRoute() {
+    FFRoute route{u"CreateBudget"_s, u"createBudget"_s, true,
+                  {record(u"defaultCategory"_s, u"CategoryDataStruct"_s), rowList(u"walletList"_s, u"WalletWithMembersRow"_s)},
+                  {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        return PageSpec{kCreateBudgetUrl, {{u"walletList"_s, walletMapsOf(p, u"walletList"_s)}}};
+    };
+    return route;
+}
+
+// The edit page gets the budget as its serialised record (empty: unreadable).
+FFRoute editBudgetRoute() {
+    FFRoute route{u"EditBudget"_s, u"editBudget"_s, true,
+                  {record(u"selectedBudget"_s, u"BudgetMultiCatInputStruct"_s),
+                   rowList(u"walletList"_s, u"WalletWithMembersRow"_s)},
+                  {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        std::optional<BudgetMultiCatInputStruct> budget;
+        try {
+            budget = p.getParam<BudgetMultiCatInputStruct>(u"selectedBudget"_s, ParamType::DataStruct);
+        } catch (const std::exception&) {
+            budget.reset();
+        }
+        return PageSpec{kEditBudgetUrl, {{u"selectedBudget"_s, budget ? budget->serialize() : QString()},
+                                         {u"walletList"_s, walletMapsOf(p, u"walletList"_s)}}};
+    };
+    return route;
+}
+
+FFRoute budgetAiEntryRoute() {
+    FFRoute route{u"BudgetwithAIEntry"_s, u"budgetwithAIEntry"_s, true,
+                  {plain(u"isOnboarding"_s, ParamType::Bool, false)}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        const bool onboarding = p.getParam<bool>(u"isOnboarding"_s, ParamType::Bool).value_or(false);
+        return PageSpec{kBudgetAiEntryUrl, {{u"isOnboarding"_s, onboarding}}};
+    };
+    return route;
+}
+
+// The outcome page gets the reply and the proposals as their serialised texts.
+FFRoute budgetAiOutcomeRoute() {
+    FFRoute route{u"BudgetwithAIOutcome"_s, u"budgetwithAIOutcome"_s, true,
+                  {record(u"budgetSummaryApiResponse"_s, u"BudgetSummaryApiResponseStruct"_s),
+                   recordList(u"budgetCategory"_s, u"BudgetCategoryApiResponseStruct"_s),
+                   plain(u"budgetRecurrence"_s, ParamType::String), plain(u"isOnboarding"_s, ParamType::Bool)},
+                  {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        std::optional<BudgetSummaryApiResponseStruct> reply;
+        std::optional<QList<BudgetCategoryApiResponseStruct>> proposals;
+        try {
+            reply = p.getParam<BudgetSummaryApiResponseStruct>(u"budgetSummaryApiResponse"_s, ParamType::DataStruct);
+            proposals = p.getParamList<BudgetCategoryApiResponseStruct>(u"budgetCategory"_s, ParamType::DataStruct);
+        } catch (const std::exception&) {
+            reply.reset();
+            proposals.reset();
+        }
+        return PageSpec{kBudgetAiOutcomeUrl,
+                        {{u"budgetSummaryApiResponse"_s, reply ? reply->serialize() : QString()},
+                         {u"budgetCategory"_s, serializeParamList(proposals, ParamType::DataStruct).value_or(QString())},
+                         {u"budgetRecurrence"_s, p.getParam<QString>(u"budgetRecurrence"_s, ParamType::String).value_or(QString())},
+                         {u"isOnboarding"_s, p.getParam<bool>(u"isOnboarding"_s, ParamType::Bool).value_or(false)}}};
     };
     return route;
 }
@@ -303,19 +390,10 @@ QList<FFRoute> routeTable() {
         // Budgets
         qmlPageRoute(u"Budget"_s, u"budget"_s, true, kBudgetPageUrl),
         budgetTransactionRoute(),
-        pageRoute(u"CreateBudget"_s, u"createBudget"_s, true, {
-            record(u"defaultCategory"_s, u"CategoryDataStruct"_s),
-            rowList(u"walletList"_s, u"WalletWithMembersRow"_s)}),
-        pageRoute(u"EditBudget"_s, u"editBudget"_s, true, {
-            record(u"selectedBudget"_s, u"BudgetMultiCatInputStruct"_s),
-            rowList(u"walletList"_s, u"WalletWithMembersRow"_s)}),
-        pageRoute(u"BudgetwithAIEntry"_s, u"budgetwithAIEntry"_s, true, {
-            plain(u"isOnboarding"_s, ParamType::Bool, false)}),
-        pageRoute(u"BudgetwithAIOutcome"_s, u"budgetwithAIOutcome"_s, true, {
-            record(u"budgetSummaryApiResponse"_s, u"BudgetSummaryApiResponseStruct"_s),
-            recordList(u"budgetCategory"_s, u"BudgetCategoryApiResponseStruct"_s),
-            plain(u"budgetRecurrence"_s, ParamType::String),
-            plain(u"isOnboarding"_s, ParamType::Bool)}),
+        createBudgetRoute(),
+        editBudgetRoute(),
+        budgetAiEntryRoute(),
+        budgetAiOutcomeRoute(),
 
         // Transfers and recurring transactions
         editTransferRoute(),

@@ -348,7 +348,7 @@ struct BackendServer::Impl {
         const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
         // These read nothing of the caller's: the app sends them with the project key.
         if (name == "add-transaction-current-v2") return HttpReply::json(200, TransactionParser(rates.ratesPerUsd()).reply(body));
-        if (name == "budget-with-ai") return HttpReply::json(200, BudgetProposal::reply(body));
+        if (name == "budget-with-ai") return HttpReply::json(200, BudgetProposal::reply(QByteArray::fromStdString(req.body)));
         if (name == "voice-transcribe") {
             if (!req.has_file("file")) throw ApiError::badRequest(QStringLiteral("a multipart \"file\" is required"));
             const QString text = voiceClips.transcribe(QByteArray::fromStdString(req.get_file_value("file").content));

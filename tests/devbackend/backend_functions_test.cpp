@@ -98,19 +98,32 @@ TEST_F(BackendFunctionsTest, ParserIntentsBeyondAdding) {
     EXPECT_DOUBLE_EQ(edit.value("transactions").toArray().first().toObject().value("amount").toDouble(), 15);
 }
 
-TEST_F(BackendFunctionsTest, BudgetProposalSplitsTheIncome) {
-    const QJsonObject body{{"income", "3000"}, {"lifestyle", "balanced"}, {"categoryList", QJsonArray{"Food", "Rent", "Fun"}},
-                           {"incomeInterval", "monthly"}, {"budgetInterval", "monthly"}, {"currency", "USD"}, {"language", "en"}};
+TEST_F(BackendFunctionsTest, BudgetProposalSplitsTheIncomeOverTheSentCategories) {
+    const QJsonArray categories{"Rent(id:11)", "Restaurants(id:12)", "Groceries(id:13)", "Fun(id:14)", "no id here"};
+    const QJsonObject body{{"income", "2600"}, {"lifestyle", "balanced"}, {"categoryList", categories},
+                           {"incomeInterval", "monthly"}, {"budgetInterval", "biweekly"}, {"currency", "USD"},
+                           {"language", "en"}};
     const HttpResult r = http->request("POST", "/functions/v1/budget-with-ai", QJsonDocument(body).toJson());
     ASSERT_EQ(r.status, 200);
-    const QJsonArray budget = r.object().value("budget_category").toArray();
-    ASSERT_EQ(budget.size(), 3);
-    double total = 0;
-    for (const QJsonValue& b : budget) total += b.toObject().value("amount").toDouble();
-    const double saved = r.object().value("savings").toArray().first().toObject().value("amount").toDouble();
-    EXPECT_NEAR(total + saved, 3000, 3);
-    EXPECT_GT(budget[1].toObject().value("amount").toDouble(), budget[2].toObject().value("amount").toDouble())
-        << "rent weighs more than fun";
+    QStringList shown;
+    double needs = 0, wants = 0;
+    for (const QJsonValue& b : r.object().value("budget_category").toArray()) {
+        const QJsonObject o = b.toObject();
+        shown << QStringLiteral("%1 %2 %3").arg(o.value("category_title").toString()).arg(o.value("category_id").toInteger())
+                     .arg(o.value("type").toString());
+        (o.value("type") == "Needs" ? needs : wants) += o.value("amount").toDouble();
+    }
+    EXPECT_EQ(shown, (QStringList{"Rent 11 Needs", "Groceries 13 Needs", "Restaurants 12 Wants", "Fun 14 Wants"}))
+        << "titles and ids parsed, sorted by need; an entry without an id is dropped";
+    // 2600 a month is 1200 for two weeks: 600 / 360 / 240.
+    EXPECT_NEAR(needs, 600, 1);
+    EXPECT_NEAR(wants, 360, 1);
+    const QJsonArray savings = r.object().value("savings").toArray();
+    ASSERT_EQ(savings.size(), 2);
+    EXPECT_NEAR(savings[0].toObject().value("amount").toDouble() + savings[1].toObject().value("amount").toDouble(), 240, 1);
+
+    for (const QByteArray& bad : {QByteArray("[1,2]"), QByteArray("not json"), QByteArray("\"42\"")})
+        EXPECT_EQ(http->request("POST", "/functions/v1/budget-with-ai", bad).status, 400) << bad.toStdString();
 }
 
 TEST_F(BackendFunctionsTest, AgentStreamsAnAnswerFromTheCallersData) {

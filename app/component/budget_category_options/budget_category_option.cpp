@@ -1,6 +1,7 @@
 #include "component/budget_category_options/budget_category_option.h"
 
 #include <QHash>
+#include <algorithm>
 
 BudgetCategoryOption::BudgetCategoryOption(QString title, QString type, std::optional<QString> iconImageUrl,
                                            QList<WalletCategory> categoryIdByWallet, SharedWalletIds selectedWalletIds)
@@ -63,7 +64,10 @@ QList<qint64> BudgetCategoryOption::missingWalletIds() const {
     return missing;
 }
 
-bool BudgetCategoryOption::coversEveryWallet() const { return categoryIdByWallet_.size() >= selectedWalletIds_->size(); }
+bool BudgetCategoryOption::coversEveryWallet() const {
+    return std::all_of(selectedWalletIds_->cbegin(), selectedWalletIds_->cend(),
+                       [this](qint64 id) { return categoryIdIn(id).has_value(); });
+}
 
 QList<BudgetCategoryOption> buildBudgetCategoryOptions(const QList<CategoryRow>& rows, const SharedWalletIds& selectedWalletIds) {
     struct Group {

@@ -44,7 +44,8 @@ public:
     BudgetCategoryOption withAdditionalRows(const QList<CategoryRow>& rows) const;
     // The selected wallets without this category, in selection order.
     QList<qint64> missingWalletIds() const;
-    // A count, not a check of each id: as many wallets covered as selected.
+    // Every selected wallet has the category (each id is checked: a map entry for a
+    // wallet no longer selected covers nothing).
     bool coversEveryWallet() const;
     int walletsCovered() const { return int(categoryIdByWallet_.size()); }
 

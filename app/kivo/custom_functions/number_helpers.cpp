@@ -11,6 +11,11 @@ QString cleanSupabaseNumber(std::optional<double> value) {
     return doubleToParamText(*value);
 }
 
+QString decimalNumberText(double value) {
+    const QString clean = cleanSupabaseNumber(value);
+    return clean.contains(u'.') || clean.contains(u'e') ? clean : clean + QStringLiteral(".0");
+}
+
 double calculateAvailableCredit(double creditLimit, double initialBalance, double totalExpense, double totalIncome,
                                 double transfersIn, double transfersOut) {
     const double balance = initialBalance + totalIncome - totalExpense + transfersIn - transfersOut;

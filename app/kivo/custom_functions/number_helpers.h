@@ -7,6 +7,8 @@
 // A backend number as text: whole values without a fraction ("12"), others in their
 // shortest exact form ("12.5"); absent gives the empty text.
 QString cleanSupabaseNumber(std::optional<double> value);
+// The same with at least one digit after the point: 150 gives "150.0", 12.5 "12.5".
+QString decimalNumberText(double value);
 
 // What a credit wallet can still spend: the limit less the part of it the balance
 // (initial + income - expense + transfers in - transfers out) has used up.

@@ -26,6 +26,11 @@ ComboBox {
     rightPadding: marginHorizontal + 24
 
     onActivated: function (index) { if (controller) controller.value = options[index] }
+    // A new model (the labels in another language) puts a ComboBox back on its first
+    // entry: keep showing the controller's value.
+    onModelChanged: currentIndex = Qt.binding(function () {
+        return root.controller ? DropDownChoices.indexOf(root.options, root.controller.value) : -1
+    })
     Connections {
         target: root.controller
         function onValueChanged() { root.changed(root.controller.value) }

@@ -76,6 +76,7 @@ BuildSettings BuildSettings::load() {
             readString(o, "deepLinkHost", s.deepLinkHost);
             readString(o, "webHost", s.webHost);
             readString(o, "captureMailDomain", s.captureMailDomain);
+            readString(o, "supportEmail", s.supportEmail);
             readString(o, "googleClientId", s.googleClientId);
             readString(o, "googleServerClientId", s.googleServerClientId);
             readString(o, "appleServiceId", s.appleServiceId);
@@ -99,6 +100,7 @@ BuildSettings BuildSettings::load() {
     readEnv("DOVRA_DEEP_LINK_HOST", s.deepLinkHost);
     readEnv("DOVRA_WEB_HOST", s.webHost);
     readEnv("DOVRA_CAPTURE_MAIL_DOMAIN", s.captureMailDomain);
+    readEnv("DOVRA_SUPPORT_EMAIL", s.supportEmail);
     readEnv("DOVRA_GOOGLE_CLIENT_ID", s.googleClientId);
     readEnv("DOVRA_GOOGLE_SERVER_CLIENT_ID", s.googleServerClientId);
     readEnv("DOVRA_APPLE_SERVICE_ID", s.appleServiceId);

@@ -60,6 +60,11 @@ TEST(BudgetCategoryOptions, CoverageCountsAgainstTheFormsCurrentSelection) {
     selected->removeAll(2);  // the form drops a wallet: the option counts against two at once
     EXPECT_TRUE(food.missingWalletIds().isEmpty());
     EXPECT_TRUE(food.coversEveryWallet());
+
+    // As many entries as selected wallets is not enough: each selected id must have one.
+    selected->replace(0, 2);  // now 2 and 3; the map holds 1 and 3
+    EXPECT_EQ(food.walletsCovered(), 2);
+    EXPECT_FALSE(food.coversEveryWallet());
 }
 
 TEST(BudgetCategoryOptions, AdditionalRowsMakeANewOptionAndReplaceAWalletsId) {

@@ -145,6 +145,9 @@ TEST(NumberHelpers, CleanNumbersCreditAndSums) {
     EXPECT_EQ(cleanSupabaseNumber(-0.0), QStringLiteral("0"));
     EXPECT_EQ(cleanSupabaseNumber(1e20), QStringLiteral("100000000000000000000"));
     EXPECT_EQ(cleanSupabaseNumber(std::nullopt), QString());
+    EXPECT_EQ(decimalNumberText(150), QStringLiteral("150.0"));
+    EXPECT_EQ(decimalNumberText(12.5), QStringLiteral("12.5"));
+    EXPECT_EQ(decimalNumberText(0), QStringLiteral("0.0"));
 
     EXPECT_EQ(calculateAvailableCredit(1000, 0, 300, 0, 0, 0), 700);
     EXPECT_EQ(calculateAvailableCredit(1000, 0, 300, 500, 0, 0), 1000);
