@@ -125,8 +125,10 @@ TEST_F(AppShellQmlTest, EveryPageButTheRootsHasABackControlThatPops) {
         ASSERT_NE(back, nullptr) << "no back control";
         ui.click(back);
         ui.settle(350);
-        // The password page's own back goes on to the log-in page; all others pop.
+        // The password page's own back goes on to the log-in page, the AI budget
+        // proposal's close to the budget list; all others pop.
         if (route.name == "UpdatePassword") EXPECT_EQ(router->top()->routeName(), "Login");
+        else if (route.name == "BudgetwithAIOutcome") EXPECT_EQ(router->top()->routeName(), "Budget");
         else EXPECT_EQ(depth(), 1) << "the back control did not pop";
         router->go(QStringLiteral("/"));
         ui.settle(100);

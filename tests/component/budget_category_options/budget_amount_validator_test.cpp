@@ -14,6 +14,8 @@ TEST(BudgetAmountValidator, AcceptsOnlyAmountsAboveZero) {
     for (const Case& c : cases) {
         const auto error = budgetAmountError(c.text);
         EXPECT_EQ(!error.has_value(), c.accepted) << c.text.value_or("<absent>").toStdString();
-        if (error) EXPECT_EQ(*error, QStringLiteral("Enter an amount greater than zero."));
+        if (error) {
+            EXPECT_EQ(*error, QStringLiteral("Enter an amount greater than zero."));
+        }
     }
 }

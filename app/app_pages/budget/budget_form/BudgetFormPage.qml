@@ -31,8 +31,10 @@ Item {
             onDeleteRequested: frame.deleteRequested()
         }
     }
-    TransactionDatePicker {
+    KivoDatePicker {
         id: datePicker
+        firstDate: new Date(1900, 0, 1)
+        lastDate: new Date(2050, 0, 1)
         onFinished: function (year, month, day) { frame.formState.datePickerClosedOn(year, month, day) }
     }
 }

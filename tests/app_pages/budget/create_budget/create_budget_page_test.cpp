@@ -69,6 +69,9 @@ TEST_F(CreateBudgetPageTest, OneSaveWritesTheBudgetItsWalletsAndFoodInEachWallet
 TEST_F(CreateBudgetPageTest, AFailedLinkLeavesNothingAndARetryMakesOneBudget) {
     CreateBudgetWidgetState* s = fillGroceriesOverBothWallets();
     ASSERT_TRUE(s);
+    s->datePickerClosedOn(2025, 6, 3);
+    s->datePickerClosedOn(0, 0, 0);  // dismissed later: the day stays
+    EXPECT_EQ(s->startDateText(), "Jun 3, 2025");
     injectFault({{"path", "/rest/v1/budget_category_links"}, {"method", "POST"}, {"status", 500}, {"skip", 1},
                  {"times", 1}});
     EXPECT_FALSE(runTask(s->runSave()));
@@ -84,6 +87,8 @@ TEST_F(CreateBudgetPageTest, AFailedLinkLeavesNothingAndARetryMakesOneBudget) {
     ASSERT_TRUE(runTask(s->runSave()));
     EXPECT_EQ(rowCount("budget"), 1);
     EXPECT_EQ(rowCount("budget_category_links"), 2);
+    EXPECT_EQ(backendRows("budget?select=start_date").first().toObject().value("start_date").toString().left(19),
+              "2025-06-03T00:00:00") << "a picked day at local midnight";
 }
 
 TEST_F(CreateBudgetPageTest, SaveChecksStopBeforeAnyWrite) {
