@@ -11,7 +11,7 @@ Rectangle {
     readonly property string lang: LocalizationsScope.languageCode
     function text(key) { return CatalogueText.get(key, card.lang) }
 
-    width: Math.min(440, parent ? parent.width - 48 : 440)
+    implicitWidth: 440
     implicitHeight: content.implicitHeight + 48
     radius: 24
     color: KivoTheme.secondaryBackground

@@ -14,7 +14,7 @@ Item {
         id: chip
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(chipRow.implicitWidth + 20, row.width * 0.55)
+        width: Math.round(row.width * 0.5)
         height: 40
         radius: 20
         color: KivoTheme.secondaryBackground
@@ -32,7 +32,7 @@ Item {
             }
             KivoText {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, row.width * 0.55 - 52)
+                width: chip.width - 52
                 elide: Text.ElideRight
                 text: row.suggestion.title || ""
                 textStyle: KivoTheme.bodyMedium

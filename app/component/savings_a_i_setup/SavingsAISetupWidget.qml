@@ -14,7 +14,7 @@ Item {
         id: chip
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(chipRow.implicitWidth + 20, row.width * 0.55)
+        width: Math.round(row.width * 0.5)
         height: 40
         radius: 20
         color: KivoTheme.secondaryBackground
@@ -33,6 +33,8 @@ Item {
             }
             KivoText {
                 anchors.verticalCenter: parent.verticalCenter
+                width: chip.width - 56
+                elide: Text.ElideRight
                 text: row.suggestion.title || ""
                 textStyle: KivoTheme.bodyMedium
             }

@@ -105,6 +105,7 @@ Item {
                 width: parent.width
                 spacing: 12
                 FormTextField {
+                    id: incomeField
                     objectName: "incomeField"
                     width: (parent.width - 12) * 0.55
                     label: entry.currencySymbol
@@ -204,9 +205,18 @@ Item {
             TapHandler { onTapped: page.forceActiveFocus() }
             Loader {
                 anchors.centerIn: parent
+                width: Math.min(440, parent.width - 48)
                 active: progressDialog.visible
                 sourceComponent: AIBudgetSettingUpWidget {}
             }
+        }
+    }
+
+    Connections {
+        target: entry
+        function onFieldsChanged() {
+            if (incomeField.text !== entry.incomeText) incomeField.text = entry.incomeText
+            if (lifestyle.text !== entry.lifestyleText) lifestyle.text = entry.lifestyleText
         }
     }
 

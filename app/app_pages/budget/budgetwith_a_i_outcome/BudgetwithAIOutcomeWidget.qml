@@ -61,7 +61,7 @@ Item {
                     width: parent.width - 48
                     elide: Text.ElideRight
                     text: outcome.titleKey === "" ? "" : page.text(outcome.titleKey)
-                    textStyle: KivoTheme.headlineSmall
+                    textStyle: KivoTheme.titleLarge
                 }
                 KivoIconButton {
                     objectName: "closeButton"

@@ -52,7 +52,7 @@ TEST_F(BudgetWithAiFlowTest, AReplyBecomesFiveBudgetsWithTheirLinksAndTwoGoals) 
     LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
 
     // The reply takes a while: the card steps on by its own timer meanwhile.
-    injectFault({{"path", "/functions/v1/budget-with-ai"}, {"delay_ms", 5600}, {"times", 1}});
+    injectFault({{"path", "/functions/v1/budget-with-ai"}, {"delay_ms", 7500}, {"times", 1}});
     auto submit = entry->runSubmit();
     ASSERT_TRUE(waitUntil([&] { return entry->settingUp(); }));
     QQuickItem* step = nullptr;
