@@ -6,7 +6,6 @@
 #include "component/transaction_list/transaction_totals.h"
 
 #include <QHash>
-#include <QSet>
 
 namespace {
 
@@ -91,7 +90,7 @@ QList<QLatin1StringView> columnNames() {
 // What the rows of one delivery share, worked out once for it: where the columns sit,
 // the local date-time of each date text (a month has at most 31 days, and each local
 // date-time made from a text asks the system's time zone again), one copy of each
-// repeated text with its lower-cased form, and whether totals convert amounts.
+// searched text with its lower-cased form, and whether totals convert amounts.
 class DeliveryReading {
 public:
     void setRow(const InputViewRow& row) { columns_.setRow(row.data()); }
@@ -103,12 +102,16 @@ public:
     }
     QString text(Column column) const { return get<QString>(column).value_or(QString()); }
 
-    // A text that many rows repeat (kinds, categories, items), kept once.
-    QString sharedText(Column column) { return shared(text(column)); }
-    std::optional<QString> sharedOptionalText(Column column) {
-        std::optional<QString> value = get<QString>(column);
-        if (value) value = shared(*value);
-        return value;
+    // A text the search compares (items, categories, subcategories repeat a lot),
+    // kept once, and its lower-cased form.
+    struct Searched {
+        QString text;
+        QString lower;
+    };
+    Searched searched(const QString& text) {
+        auto it = lowered_.constFind(text);
+        if (it == lowered_.cend()) it = lowered_.insert(text, text.toLower());
+        return {it.key(), it.value()};
     }
 
     QDateTime date() {
@@ -120,53 +123,54 @@ public:
         return *it;
     }
 
-    QString lowered(const QString& text) {
-        auto it = lowered_.constFind(text);
-        if (it == lowered_.cend()) it = lowered_.insert(text, text.toLower());
-        return *it;
-    }
-
     const bool totalsConverted = totalsAreConverted();
 
 private:
-    QString shared(const QString& text) {
-        auto it = texts_.constFind(text);
-        if (it == texts_.cend()) it = texts_.insert(text);
-        return *it;
-    }
-
     DeliveryColumnReader columns_{columnNames()};
     QHash<QString, QDateTime> dates_;
-    QSet<QString> texts_;
     QHash<QString, QString> lowered_;
 };
 
-void readColumns(TransactionColumns& c, DeliveryReading& r) {
+// Reads a searched column into its text (kept once) and its lower-cased form.
+void readSearched(DeliveryReading& r, Column column, QString& text, QString& lower) {
+    DeliveryReading::Searched s = r.searched(r.text(column));
+    text = std::move(s.text);
+    lower = std::move(s.lower);
+}
+
+void readSearched(DeliveryReading& r, Column column, std::optional<QString>& text, QString& lower) {
+    text = r.get<QString>(column);
+    DeliveryReading::Searched s = r.searched(text.value_or(QString()));
+    if (text) text = std::move(s.text);
+    lower = std::move(s.lower);
+}
+
+void readColumns(TransactionListEntry& c, DeliveryReading& r) {
     c.id = r.get<qint64>(Id);
-    c.type = r.sharedText(Type);
-    c.categoryType = r.sharedText(CategoryType);
-    c.categoryTitle = r.sharedOptionalText(CategoryTitle);
+    c.type = r.text(Type);
+    c.categoryType = r.text(CategoryType);
+    readSearched(r, CategoryTitle, c.categoryTitle, c.categoryTitleLower);
     c.categoryId = r.get<qint64>(CategoryId);
-    c.subcategoryTitle = r.sharedOptionalText(SubcategoryTitle);
+    readSearched(r, SubcategoryTitle, c.subcategoryTitle, c.subcategoryTitleLower);
     c.subcategoryId = r.get<qint64>(SubcategoryId);
-    c.item = r.sharedText(Item);
+    readSearched(r, Item, c.item, c.itemLower);
     c.note = r.text(Note);
-    c.iconImageUrl = r.sharedOptionalText(IconImageUrl);
+    c.iconImageUrl = r.get<QString>(IconImageUrl);
     c.imageUrl = r.text(ImageUrl);
     c.amount = r.get<double>(Amount);
     c.originalAmount = r.get<double>(OriginalAmount);
-    c.originalCurrency = r.sharedText(OriginalCurrency);
+    c.originalCurrency = r.text(OriginalCurrency);
     c.date = r.date();
     c.walletId = r.get<qint64>(WalletId);
-    c.walletName = r.sharedOptionalText(WalletName);
-    c.walletCurrencyCode = r.sharedText(WalletCurrencyCode);
-    c.walletCurrencySymbol = r.sharedOptionalText(WalletCurrencySymbol);
+    c.walletName = r.get<QString>(WalletName);
+    c.walletCurrencyCode = r.text(WalletCurrencyCode);
+    c.walletCurrencySymbol = r.get<QString>(WalletCurrencySymbol);
     c.walletMemberCount = r.get<qint64>(WalletMemberCount);
-    c.userName = r.sharedText(UserName);
+    c.userName = r.text(UserName);
     c.sourceWalletId = r.get<qint64>(SourceWalletId);
-    c.sourceWalletName = r.sharedText(SourceWalletName);
+    c.sourceWalletName = r.text(SourceWalletName);
     c.destinationWalletId = r.get<qint64>(DestinationWalletId);
-    c.destinationWalletName = r.sharedText(DestinationWalletName);
+    c.destinationWalletName = r.text(DestinationWalletName);
     c.savingsTitle = r.text(SavingsTitle);
     c.savingsType = r.text(SavingsType);
     c.debtTitle = r.text(DebtTitle);
@@ -191,9 +195,6 @@ void read(TransactionListEntry& e, const InputViewRow& row, DeliveryReading& r) 
         e.amountForTotals = e.amount;
     }
     e.day = e.date.date();
-    e.itemLower = r.lowered(e.item);
-    e.categoryTitleLower = r.lowered(e.categoryTitle.value_or(QString()));
-    e.subcategoryTitleLower = r.lowered(e.subcategoryTitle.value_or(QString()));
 }
 
 }  // namespace
