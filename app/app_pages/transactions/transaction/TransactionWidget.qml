@@ -14,6 +14,28 @@ Item {
     TransactionWidgetState { id: txn }
     Component.onCompleted: txn.pageShown()
 
+    // One figure of the totals strip.
+    component TotalsCell: RowLayout {
+        id: cell
+        property string icon
+        property string text
+        property color color
+        property string name
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: 2
+        KivoIcon { name: cell.icon; size: 18; color: cell.color }
+        AutoSizeText {
+            objectName: cell.name
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1  // the cell's width, not the text's
+            text: cell.text
+            textStyle: TextStyleHelper.override(KivoTheme.labelLarge, {color: cell.color, fontWeight: 600})
+            minFontSize: 12
+            group: txn.totalsTextGroup
+        }
+    }
+
     component MoveFadeIn: AnimationInfo {
         property int durationMs: 300
         AnimationEffect { kind: AnimationEffect.Move; duration: durationMs; begin: Qt.point(0, -10); end: Qt.point(0, 0); curve: Easing.InOutQuad }
@@ -219,29 +241,11 @@ Item {
                 anchors.leftMargin: 8
                 anchors.rightMargin: 8
                 spacing: 8
-                Repeater {
-                    model: [
-                        {icon: "arrow_drop_down", text: txn.expenseText, color: KivoTheme.error, name: "stripExpense"},
-                        {icon: "arrow_drop_up", text: txn.incomeText, color: KivoTheme.success, name: "stripIncome"},
-                        {icon: "drag_handle", text: txn.netText, color: KivoTheme.primaryText, name: "stripNet"}
-                    ]
-                    delegate: RowLayout {
-                        required property var modelData
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        spacing: 2
-                        KivoIcon { name: modelData.icon; size: 18; color: modelData.color }
-                        AutoSizeText {
-                            objectName: modelData.name
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1  // the cell's width, not the text's
-                            text: modelData.text
-                            textStyle: TextStyleHelper.override(KivoTheme.labelLarge, {color: modelData.color, fontWeight: 600})
-                            minFontSize: 12
-                            group: txn.totalsTextGroup
-                        }
-                    }
-                }
+                // Three fixed cells rather than a repeater over a list of them: a new
+                // list on every change of the totals would make the cells anew.
+                TotalsCell { icon: "arrow_drop_down"; text: txn.expenseText; color: KivoTheme.error; name: "stripExpense" }
+                TotalsCell { icon: "arrow_drop_up"; text: txn.incomeText; color: KivoTheme.success; name: "stripIncome" }
+                TotalsCell { icon: "drag_handle"; text: txn.netText; color: KivoTheme.primaryText; name: "stripNet" }
             }
             MouseArea { anchors.fill: parent; onClicked: detailsDialog.show(txn.spendingDetails()) }
         }
