@@ -30,6 +30,7 @@ ApplicationWindow {
     UncategorisedSheetHost {}
     TransferSheetHost {}
     CopyCategoriesSheetHost {}
+    ConsentDialogHost {}
     ShareDialog {
         copyText: CatalogueText.get("s1dnyn06", LocalizationsScope.languageCode)  // "Copy"
         mailText: CatalogueText.get("v77ytz2l", LocalizationsScope.languageCode)  // "Email"

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "auth/welcome/root_choices.h"
+#include "component/categorisation_rules/categorisation_rule_service.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/async.h"
 #include "platform/analytics/dovra_airbridge.h"
@@ -64,6 +65,8 @@ void MyAppState::onUser(const SignInState& user) {
     if (!user.signedIn) {
         DovraAnalytics::reset();
         DovraAirbridge::clearUser();
+        // The choice about learning rules was that user's own.
+        CategorisationRuleService::forgetConsent();
         startTask(services_.syncDisconnect(), kSyncTag);
         return;
     }

@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "app_state.h"
 #include "data_root_fixture.h"
 #include "event_loop.h"
 #include "kivo/internationalization/ff_localizations.h"
@@ -284,9 +285,14 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     app->didChangeAppLifecycleState(Qt::ApplicationActive);
     EXPECT_EQ(takeCalls(), (QStringList{"drain", "capture", "ensure"}));
 
+    FFAppState::instance().setDovraMemoryDecided(true);
+    FFAppState::instance().setDovraMemoryEnabled(true);
     users.add(SignInState::signedOut());
     EXPECT_FALSE(notifier.loggedIn());
     EXPECT_EQ(takeCalls(), QStringList{"disconnect"});
+    // The choice about learning rules goes with its user.
+    EXPECT_FALSE(FFAppState::instance().dovraMemoryDecided());
+    EXPECT_FALSE(FFAppState::instance().dovraMemoryEnabled());
     app->didChangeAppLifecycleState(Qt::ApplicationSuspended);
     app->didChangeAppLifecycleState(Qt::ApplicationActive);
     EXPECT_EQ(takeCalls(), (QStringList{"drain", "capture"}));

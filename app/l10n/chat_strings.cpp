@@ -114,33 +114,6 @@ QString ChatStrings::entryNotFound(const FFLocalizations& l) {
                                            .zhHantText = QStringLiteral("我找不到那筆記錄。")});
 }
 
-QString ChatStrings::learnRuleQuestion(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("Should I remember your category choices and use them next time?"),
-        .esText = QStringLiteral("¿Recuerdo tus elecciones de categoría para usarlas la próxima vez?"),
-        .frText = QStringLiteral("Dois-je retenir tes choix de catégorie pour la prochaine fois ?"),
-        .hiText = QStringLiteral("क्या मैं आपकी श्रेणी के चुनाव याद रखूँ और अगली बार उनका उपयोग करूँ?"),
-        .idText = QStringLiteral("Boleh aku mengingat pilihan kategorimu untuk lain kali?"),
-        .jaText = QStringLiteral("選んだカテゴリを覚えて、次回から使いましょうか？"),
-        .koText = QStringLiteral("선택한 카테고리를 기억해 두고 다음에 사용할까요?"),
-        .viText = QStringLiteral("Mình có nên ghi nhớ lựa chọn danh mục của bạn để dùng lần sau không?"),
-        .zhHansText = QStringLiteral("要我记住你选择的类别，下次直接使用吗？"),
-        .zhHantText = QStringLiteral("要我記住你選擇的類別，下次直接使用嗎？")});
-}
-
-QString ChatStrings::learnRuleConfirm(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{.enText = QStringLiteral("Remember"),
-                                           .esText = QStringLiteral("Recordar"),
-                                           .frText = QStringLiteral("Retenir"),
-                                           .hiText = QStringLiteral("याद रखें"),
-                                           .idText = QStringLiteral("Ingat"),
-                                           .jaText = QStringLiteral("覚える"),
-                                           .koText = QStringLiteral("기억하기"),
-                                           .viText = QStringLiteral("Ghi nhớ"),
-                                           .zhHansText = QStringLiteral("记住"),
-                                           .zhHantText = QStringLiteral("記住")});
-}
-
 QString ChatStrings::pendingWaitingReply(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("I'll add this once you're back online."),

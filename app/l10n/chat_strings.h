@@ -16,9 +16,6 @@ public:
     static QString aiTimeout(const FFLocalizations& l = FFLocalizations::of());
     // The answer to an edit or delete that names no entry this chat logged.
     static QString entryNotFound(const FFLocalizations& l = FFLocalizations::of());
-    // The question before the assistant learns a category for an item.
-    static QString learnRuleQuestion(const FFLocalizations& l = FFLocalizations::of());
-    static QString learnRuleConfirm(const FFLocalizations& l = FFLocalizations::of());
     // The rows standing for a message queued offline: the assistant's waiting and failed
     // answers, and the user's photo and voice note.
     static QString pendingWaitingReply(const FFLocalizations& l = FFLocalizations::of());

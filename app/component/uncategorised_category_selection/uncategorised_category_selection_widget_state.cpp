@@ -10,7 +10,7 @@
 #include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
-#include "services/categorisation_rule/categorisation_rule_service.h"
+#include "component/categorisation_rules/categorisation_rule_service.h"
 
 namespace {
 const QString kTag = QStringLiteral("[UncategorisedSheet]");

@@ -1,6 +1,7 @@
 #include <QQuickItem>
 
 #include "chat_page_fixture.h"
+#include "component/categorisation_rules/consent_dialog_presenter.h"
 #include "component/uncategorised_category_selection/uncategorised_sheet_presenter.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "qml_test_helper.h"
@@ -19,8 +20,8 @@ protected:
     }
     // Answers the consent dialog when it comes.
     void answerConsent(bool allow) {
-        ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
-        AppPresenter::instance().currentDialog()->answer(allow);
+        ASSERT_TRUE(waitUntil([] { return ConsentDialogPresenter::instance().current() != nullptr; }));
+        ConsentDialogPresenter::instance().current()->close(allow);
     }
     QStringList rules() {
         QStringList texts;

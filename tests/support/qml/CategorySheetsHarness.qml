@@ -11,4 +11,5 @@ ApplicationWindow {
     color: KivoTheme.primaryBackground
     PresenterHost {}
     CopyCategoriesSheetHost {}
+    ConsentDialogHost {}
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app_state.h"
+#include "component/categorisation_rules/categorisation_rule_service.h"
 #include "kivo/custom_functions/number_helpers.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
@@ -252,6 +253,14 @@ QCoro::Task<void> EditTransactionWidgetState::writeRow(double amount, double ent
 }
 
 QCoro::Task<void> EditTransactionWidgetState::afterWrite() {
+    // A category the user corrected by hand may teach the assistant a rule.
+    const qint64 chosen = selectedCategory_ ? selectedCategory_->id() : 0;
+    if (categoryPickedByHand_ && row_.categoryId().value_or(0) != chosen) {
+        QPointer<EditTransactionWidgetState> self(this);
+        co_await CategorisationRuleService::autoLearnRule(itemText_,
+                                                          selectedCategory_ ? selectedCategory_->title() : QString());
+        if (!self) co_return;
+    }
     if (chatHistory_.isEmpty()) co_return;
     const QJsonValue chatId = chatHistory_.value(QStringLiteral("id"));
     const std::optional<qint64> id = chatId.isDouble() ? std::optional<qint64>(chatId.toInteger()) : std::nullopt;

@@ -1,5 +1,7 @@
 #include "forms_fixture.h"
 
+#include "backend/supabase/database/tables/categorisation_rule.h"
+#include "component/categorisation_rules/categorisation_rule_service.h"
 #include "screenshot_path.h"
 
 namespace {
@@ -68,8 +70,14 @@ TEST_F(EditFormTest, ChangesTheStoredRowAndKeepsItsDate) {
     EXPECT_TRUE(AppPresenter::instance().toastMessage().startsWith(QStringLiteral("Failed to save: ")));
     EXPECT_EQ(stored(id)["item"], "Coffee");
 
+    // The corrected category teaches the assistant (learning allowed for good).
+    CategorisationRuleService::recordConsent(true);
     pressSave();
     ASSERT_TRUE(closed());
+    QStringList rules;
+    for (const CategorisationRuleRow& r : runTask(CategorisationRuleTable().queryRows([](PostgrestQuery q) { return q; })))
+        rules << r.rules().value_or(QString());
+    EXPECT_EQ(rules, QStringList{"Latte should be Transport"});
     const QJsonObject row = stored(id);
     EXPECT_EQ(row["item"], "Latte");
     EXPECT_DOUBLE_EQ(row["amount"].toDouble(), 5.25);
