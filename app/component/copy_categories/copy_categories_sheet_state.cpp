@@ -146,7 +146,8 @@ QCoro::Task<void> CopyCategoriesSheetState::runSelectWallet(qint64 walletId) {
     const QList<qint64> sourceIds = idsOf(sourceCategories), targetIds = idsOf(targetCategories);
     QList<SubcategoryRow> subcategories;
     try {
-        subcategories = co_await RepositoryRegistry::instance().subcategory().queryForCategoryIds(sourceIds + targetIds);
+        const QList<qint64> both = sourceIds + targetIds;
+        subcategories = co_await RepositoryRegistry::instance().subcategory().queryForCategoryIds(both);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("subcategories failed: ") + QString::fromUtf8(e.what()));
         if (!self || closed_ || choice_ != choice) co_return;
@@ -211,7 +212,8 @@ QCoro::Task<void> CopyCategoriesSheetState::runCopy() {
     CategoryCopyResult outcome;
     bool failed = false;
     try {
-        outcome = co_await executeCategoryCopy(lines, targetWalletId_, signedInUserId(), insertTimeLimitMs_);
+        const QString user = signedInUserId();
+        outcome = co_await executeCategoryCopy(lines, targetWalletId_, user, insertTimeLimitMs_);
     } catch (const CategoryCopyException& e) {
         logLine(kTag, QString::fromUtf8(e.what()));
         outcome = e.result();

@@ -257,8 +257,8 @@ QCoro::Task<void> EditTransactionWidgetState::afterWrite() {
     const qint64 chosen = selectedCategory_ ? selectedCategory_->id() : 0;
     if (categoryPickedByHand_ && row_.categoryId().value_or(0) != chosen) {
         QPointer<EditTransactionWidgetState> self(this);
-        co_await CategorisationRuleService::autoLearnRule(itemText_,
-                                                          selectedCategory_ ? selectedCategory_->title() : QString());
+        const QString title = selectedCategory_ ? selectedCategory_->title() : QString();
+        co_await CategorisationRuleService::autoLearnRule(itemText_, title);
         if (!self) co_return;
     }
     if (chatHistory_.isEmpty()) co_return;
