@@ -31,6 +31,7 @@ ApplicationWindow {
     TransferSheetHost {}
     CopyCategoriesSheetHost {}
     ConsentDialogHost {}
+    CategorisationRuleSheetHost {}
     ShareDialog {
         copyText: CatalogueText.get("s1dnyn06", LocalizationsScope.languageCode)  // "Copy"
         mailText: CatalogueText.get("v77ytz2l", LocalizationsScope.languageCode)  // "Email"

@@ -7,6 +7,15 @@ QCoro::Task<QList<CategorisationRuleRow>> CategorisationRuleRepository::queryOf(
     co_return co_await CategorisationRuleTable().queryRows(std::move(ofUser));
 }
 
+QCoro::Task<QList<CategorisationRuleRow>> CategorisationRuleRepository::queryOldestFirst(QString userId) {
+    CategorisationRuleTable::ApplyQuery ofUser = [userId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId)
+            .order(QStringLiteral("created_at"), true)
+            .order(QStringLiteral("id"), true);
+    };
+    co_return co_await CategorisationRuleTable().queryRows(std::move(ofUser));
+}
+
 QCoro::Task<void> CategorisationRuleRepository::updateText(qint64 id, QString text) {
     QJsonObject change;
     change.insert(QStringLiteral("rules"), text);
@@ -19,4 +28,9 @@ QCoro::Task<void> CategorisationRuleRepository::insert(QString userId, QString t
     row.insert(QStringLiteral("user_id"), userId);
     row.insert(QStringLiteral("rules"), text);
     co_await CategorisationRuleTable().insert(row);
+}
+
+QCoro::Task<void> CategorisationRuleRepository::remove(qint64 id) {
+    CategorisationRuleTable::ApplyQuery match = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
+    co_await CategorisationRuleTable().delete_(std::move(match));
 }

@@ -15,6 +15,9 @@ public:
     explicit CategorisationRuleRepository(RepositoryRegistry&) {}
 
     QCoro::Task<QList<CategorisationRuleRow>> queryOf(QString userId);
+    // The user's rules as the memory sheet lists them: oldest first.
+    QCoro::Task<QList<CategorisationRuleRow>> queryOldestFirst(QString userId);
     QCoro::Task<void> updateText(qint64 id, QString text);
     QCoro::Task<void> insert(QString userId, QString text);
+    QCoro::Task<void> remove(qint64 id);
 };

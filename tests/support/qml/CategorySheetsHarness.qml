@@ -12,4 +12,5 @@ ApplicationWindow {
     PresenterHost {}
     CopyCategoriesSheetHost {}
     ConsentDialogHost {}
+    CategorisationRuleSheetHost {}
 }
