@@ -32,6 +32,9 @@ struct BackendSettings {
     // How often the job that books due recurring transactions runs, in seconds, first at
     // start (--recurring-period-s); 0 turns it off (the admin endpoint still runs it).
     int recurringPeriodSeconds = 60;
+    // How many connections and threads one long list read may use at once
+    // (--read-workers); 1 reads every list on the request's own connection.
+    int readWorkers = 4;
     QString demoPassword = QStringLiteral("demo-password");  // DOVRA_BACKEND_DEMO_PASSWORD
     // Where the test bank's link page sends the browser when done (DOVRA_BACKEND_BANK_CALLBACK).
     QString bankCallbackUrl = QStringLiteral("http://localhost/cas_callback");
