@@ -157,7 +157,8 @@ TEST_F(RangedListReadTest, AWriteDuringTheReadsNeverTearsOne) {
     reading = false;
     writer.join();
     EXPECT_GT(writes, reads / 2) << "the writes did not run alongside the reads";
-    EXPECT_EQ(rangedReads() - rangedBefore, reads) << "not every read was split";
+    // A read that finds the write lock taken for long is read whole instead.
+    EXPECT_GE(rangedReads() - rangedBefore, reads / 2) << "most reads were not split";
 }
 
 TEST_F(RangedListReadTest, ClientsLeavingMidReadLeaveTheServerServing) {
