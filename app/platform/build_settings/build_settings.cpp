@@ -77,6 +77,7 @@ BuildSettings BuildSettings::load() {
             readString(o, "webHost", s.webHost);
             readString(o, "captureMailDomain", s.captureMailDomain);
             readString(o, "supportEmail", s.supportEmail);
+            readString(o, "crossAppPromoUrl", s.crossAppPromoUrl);
             readString(o, "googleClientId", s.googleClientId);
             readString(o, "googleServerClientId", s.googleServerClientId);
             readString(o, "appleServiceId", s.appleServiceId);
@@ -101,6 +102,7 @@ BuildSettings BuildSettings::load() {
     readEnv("DOVRA_WEB_HOST", s.webHost);
     readEnv("DOVRA_CAPTURE_MAIL_DOMAIN", s.captureMailDomain);
     readEnv("DOVRA_SUPPORT_EMAIL", s.supportEmail);
+    readEnv("DOVRA_CROSS_APP_PROMO_URL", s.crossAppPromoUrl);
     readEnv("DOVRA_GOOGLE_CLIENT_ID", s.googleClientId);
     readEnv("DOVRA_GOOGLE_SERVER_CLIENT_ID", s.googleServerClientId);
     readEnv("DOVRA_APPLE_SERVICE_ID", s.appleServiceId);

@@ -10,7 +10,7 @@
 //   DOVRA_BACKEND_URL, DOVRA_ANON_KEY, DOVRA_SYNC_URL, DOVRA_ANALYTICS_KEY,
 //   DOVRA_ANALYTICS_HOST, DOVRA_PROBE_ENDPOINTS (comma-separated), DOVRA_APP_GROUP_ID,
 //   DOVRA_REMOTE_CONFIG_URL, DOVRA_IDENTITY_PROVIDER_URL, DOVRA_DEEP_LINK_HOST, DOVRA_WEB_HOST,
-//   DOVRA_CAPTURE_MAIL_DOMAIN, DOVRA_SUPPORT_EMAIL,
+//   DOVRA_CAPTURE_MAIL_DOMAIN, DOVRA_SUPPORT_EMAIL, DOVRA_CROSS_APP_PROMO_URL,
 //   DOVRA_GOOGLE_CLIENT_ID, DOVRA_GOOGLE_SERVER_CLIENT_ID, DOVRA_APPLE_SERVICE_ID.
 // No secret is built in: the anonymous key is public by design and empty by default.
 struct BuildSettings {
@@ -36,6 +36,9 @@ struct BuildSettings {
     QString captureMailDomain = QStringLiteral("in.dovra.app");
     // Where the app's server-failure messages send the user for help.
     QString supportEmail = QStringLiteral("support@dovra.app");
+    // The install link of the makers' other app that the home page's promotion card
+    // opens; empty: the card opens nothing.
+    QString crossAppPromoUrl;
     QString appVersion = QStringLiteral(DOVRA_VERSION);
 
     QString effectiveSyncUrl() const;

@@ -1,9 +1,11 @@
+#include <QDesktopServices>
 #include <gtest/gtest.h>
 
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
 #include "component/home_page_state_selection/home_page_state_selection_widget_state.h"
 #include "home_page_fixture.h"
 #include "kivo/custom_functions/period_functions.h"
+#include "platform/build_settings/build_settings.h"
 #include "platform/preferences/preferences_store.h"
 #include "services/powersync/power_sync_service.h"
 
@@ -225,6 +227,32 @@ TEST_F(HomePageTest, DateChipChoosersStoreAnswersAndIgnoreDismissals) {
     EXPECT_EQ(s.selectedMonthState(), QDateTime(QDate(2025, 3, 15), QTime(0, 0)));
 }
 
+// Without a chooser of another feature, the day chip opens the kit's day picker on the
+// stored day: a picked day is stored at its start, closing it changes nothing.
+TEST_F(HomePageTest, TheDayChipOpensTheDayPicker) {
+    addProfile();
+    newWallet("Main wallet");
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    FFAppState& s = FFAppState::instance();
+    s.setHomePageSelectedStats(1);
+    s.setSelectedDayState(QDateTime(QDate(2025, 3, 4), QTime(9, 0)));
+    page->settle(300);
+    const auto openPicker = [&] {
+        page->click(page->findShown(QStringLiteral("periodDateChip")));
+        return waitUntil([&] { return page->findShown(QStringLiteral("datePickerDay_20")) != nullptr; });
+    };
+    ASSERT_TRUE(openPicker());
+    EXPECT_EQ(page->findShown(QStringLiteral("datePickerHeader"))->property("text").toString(),
+              QStringLiteral("March 2025"));
+    page->pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !page->findShown(QStringLiteral("datePicker")); }));
+    EXPECT_EQ(s.selectedDayState(), QDateTime(QDate(2025, 3, 4), QTime(9, 0))) << "closed without a day";
+    ASSERT_TRUE(openPicker());
+    page->click(page->findShown(QStringLiteral("datePickerDay_20")));
+    EXPECT_TRUE(waitUntil([&] { return s.selectedDayState() == QDateTime(QDate(2025, 3, 20), QTime(0, 0)); }));
+}
+
 // Several wallets: the toggle chip and the pill, which leaves only the current wallet.
 TEST_F(HomePageTest, MultipleWalletModeAndPill) {
     addProfile();
@@ -285,8 +313,24 @@ TEST_F(HomePageTest, StreakJobWritesCountOrZero) {
     EXPECT_EQ(backendRows(QStringLiteral("profile?id=eq.") + userId).first().toObject().value("streak_count").toInt(), 0);
 }
 
-// The promotion switch of the backend table turns the promotion on.
-TEST_F(HomePageTest, CrossAppPromotionFollowsRemoteRow) {
+// Takes the web addresses the system would open.
+class OpenedLinks : public QObject {
+    Q_OBJECT
+public:
+    OpenedLinks() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~OpenedLinks() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> links;
+public slots:
+    void open(const QUrl& link) { links << link; }
+};
+
+// The promotion switch of the backend table turns the promotion on; a tap on the card
+// opens the install link of the build's settings outside the app.
+TEST_F(HomePageTest, CrossAppPromotionFollowsRemoteRowAndOpensTheInstallLink) {
+    BuildSettings settings = BuildSettings::instance();
+    settings.crossAppPromoUrl = QStringLiteral("https://travel.example.test/install");
+    BuildSettings::install(settings);
+    OpenedLinks opened;
     addProfile();
     newWallet("Main wallet");
     setRemoteFlag(QStringLiteral("cross_app_promo_homepage"), true);
@@ -294,6 +338,15 @@ TEST_F(HomePageTest, CrossAppPromotionFollowsRemoteRow) {
     ASSERT_TRUE(home);
     EXPECT_TRUE(waitUntil([&] { return home->crossAppPromoEnabled(); }));
     EXPECT_FALSE(FFAppState::instance().aiInputDisabled()) << "no ai_down row: the parser counts as up";
+    page->settle(300);
+    QQuickItem* card = page->findShown(QStringLiteral("crossAppPromo"));
+    ASSERT_TRUE(card);
+    page->click(card);
+    EXPECT_EQ(opened.links, QList<QUrl>{QUrl(settings.crossAppPromoUrl)});
+    settings.crossAppPromoUrl.clear();
+    BuildSettings::install(settings);
+    page->click(card);
+    EXPECT_EQ(opened.links.size(), 1) << "no link in the settings: nothing opens";
 }
 
 // The sheet on its own: the kind is stored, the dates and a stored custom range stay.
@@ -309,3 +362,5 @@ TEST_F(HomePageTest, PeriodSheetStoresOnlyTheKind) {
     sheet.choose(0);
     EXPECT_EQ(s.homePageSelectedStats(), 6) << "an index outside 1 to 6 changes nothing";
 }
+
+#include "home_page_test.moc"

@@ -86,6 +86,10 @@ Item {
                 color: KivoTheme.secondaryBackground
                 border.width: 1
                 border.color: KivoTheme.alternate
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: home.openCrossAppPromo()
+                }
                 RowLayout {
                     anchors.fill: parent
                     anchors.margins: 12
@@ -447,6 +451,14 @@ Item {
         }
     }
 
+    KivoDatePicker {
+        id: dayPicker
+        onFinished: (year, month, day) => home.finishDayPick(year, month, day)
+    }
+    Connections {
+        target: home
+        function onDayPickerRequested(initial) { dayPicker.openOn(initial) }
+    }
     HomePageStateSelectionWidget {
         id: periodSheet
         onClosed: home.periodSheetClosed()

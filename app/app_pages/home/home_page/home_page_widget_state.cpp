@@ -24,9 +24,11 @@
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
+#include "kivo/util/screen_helpers.h"
 #include "l10n/app_strings.h"
 #include "l10n/home_strings.h"
 #include "platform/analytics/log_firebase_event.h"
+#include "platform/build_settings/build_settings.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
@@ -305,6 +307,19 @@ QStringList HomePageWidgetState::crossAppPromoTexts() const {
     return {HomeStrings::promoFrom(), HomeStrings::promoTitle(), HomeStrings::promoBody(), HomeStrings::promoAction()};
 }
 
+void HomePageWidgetState::openCrossAppPromo() {
+    const QString link = BuildSettings::instance().crossAppPromoUrl;
+    if (link.isEmpty()) {
+        logLine(kTag, QStringLiteral("no install link for the promoted app"));
+        return;
+    }
+    try {
+        launchURL(link);
+    } catch (const std::exception& e) {
+        logLine(kTag, QString::fromUtf8(e.what()));
+    }
+}
+
 bool HomePageWidgetState::showNotice() const {
     return noticeEnabled_ && !noticeText_.isEmpty() && !FFAppState::instance().noticeClosed();
 }
@@ -394,6 +409,11 @@ QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
         rebuild();
         co_return;
     }
+    // The day picker is the view's own unless a feature brings another.
+    if (kind == PeriodKind::Day && !hooks.pickDay) {
+        emit dayPickerRequested(state.selectedDayState().value_or(now));
+        co_return;
+    }
     // One date: the day, the first day of the week or month, or of the year.
     const HomeHooks::DatePick* pick = kind == PeriodKind::Day    ? &hooks.pickDay
                                          : kind == PeriodKind::Week ? &hooks.pickWeek
@@ -414,10 +434,7 @@ QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
     // A dismissed chooser changes nothing.
     switch (kind) {
     case PeriodKind::Day:
-        if (picked) {
-            datePicked_ = localDayStart(picked->date());
-            state.setSelectedDayState(datePicked_);
-        }
+        if (picked) setPickedDay(picked->date());
         break;
     case PeriodKind::Week:
         if (picked) state.setSelectedWeekState(*picked);
@@ -431,6 +448,17 @@ QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
         break;
     }
     rebuild();
+}
+
+void HomePageWidgetState::finishDayPick(int year, int month, int day) {
+    // A dismissed picker changes nothing.
+    if (year > 0) setPickedDay(QDate(year, month, day));
+    rebuild();
+}
+
+void HomePageWidgetState::setPickedDay(const QDate& day) {
+    datePicked_ = localDayStart(day);
+    FFAppState::instance().setSelectedDayState(datePicked_);
 }
 
 // ---- add entry ----------------------------------------------------------------------

@@ -141,6 +141,8 @@ public:
     Q_INVOKABLE void toggleMultipleWalletMode();
     Q_INVOKABLE void tapWalletCard(int index);
     Q_INVOKABLE void openNewWallet();
+    // Opens the promoted app's install link outside the app.
+    Q_INVOKABLE void openCrossAppPromo();
     Q_INVOKABLE void openMilestones();
     Q_INVOKABLE void openIsland();
     Q_INVOKABLE void closeNotice();
@@ -155,6 +157,8 @@ public:
     Q_INVOKABLE void periodSheetClosed();
     Q_INVOKABLE void tapDateChip();
     QCoro::Task<void> _tapDateChip();
+    // The day picker's answer (month 1 to 12); year 0 when it closed without a day.
+    Q_INVOKABLE void finishDayPick(int year, int month, int day);
     Q_INVOKABLE void _navigatePeriod(bool forward);
 
     // The walkthrough's handlers: Skip, a tap on the + button, a tap on the overlay.
@@ -195,8 +199,11 @@ signals:
     void walkthroughChanged();
     // The start-up sequence has ended (whichever way).
     void startUpFinished();
+    // The view opens the day picker on this day.
+    void dayPickerRequested(const QDateTime& initial);
 
 private:
+    void setPickedDay(const QDate& day);
     void rebuild();
     void openPeriodFeedForSelection();
     void onWalletRows(const QList<WalletViewWithMembersRow>& rows);
