@@ -6,6 +6,7 @@
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/categorisation_rule_repository.h"
 #include "repositories/budget_repository.h"
+#include "repositories/recurring_repository.h"
 #include "repositories/capture_alias_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/chat_history_repository.h"
@@ -80,6 +81,7 @@ LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(link
 ChatHistoryRepository& RepositoryRegistry::chatHistory() { return lazily(chatHistory_, *this); }
 CategorisationRuleRepository& RepositoryRegistry::categorisationRules() { return lazily(categorisationRules_, *this); }
 BudgetRepository& RepositoryRegistry::budget() { return lazily(budget_, *this); }
+RecurringRepository& RepositoryRegistry::recurring() { return lazily(recurring_, *this); }
 WalletInviteRepository& RepositoryRegistry::walletInvites() { return lazily(walletInvites_, *this); }
 CaptureAliasRepository& RepositoryRegistry::captureAlias() { return lazily(captureAlias_, *this); }
 

@@ -17,6 +17,7 @@ class LinkedRecordRepository;
 class ChatHistoryRepository;
 class CategorisationRuleRepository;
 class BudgetRepository;
+class RecurringRepository;
 class WalletInviteRepository;
 class CaptureAliasRepository;
 
@@ -64,6 +65,7 @@ public:
     ChatHistoryRepository& chatHistory();
     CategorisationRuleRepository& categorisationRules();
     BudgetRepository& budget();
+    RecurringRepository& recurring();
     WalletInviteRepository& walletInvites();
     CaptureAliasRepository& captureAlias();
 
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<ChatHistoryRepository> chatHistory_;
     std::unique_ptr<CategorisationRuleRepository> categorisationRules_;
     std::unique_ptr<BudgetRepository> budget_;
+    std::unique_ptr<RecurringRepository> recurring_;
     std::unique_ptr<WalletInviteRepository> walletInvites_;
     std::unique_ptr<CaptureAliasRepository> captureAlias_;
 };

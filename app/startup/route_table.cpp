@@ -9,6 +9,7 @@
 #include "backend/supabase/database/tables/category_view.h"
 #include "backend/supabase/database/tables/chat_history_with_input_view.h"
 #include "backend/supabase/database/tables/input_view.h"
+#include "backend/supabase/database/tables/recurring_transactions_view.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "kivo/nav/param_codecs.h"
 
@@ -35,6 +36,12 @@ const QString kBudgetAiOutcomeUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budgetwith_a_i_outcome/BudgetwithAIOutcomeWidget.qml"_s;
 const QString kEditTransactionUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml"_s;
 const QString kEditTransferUrl = u"qrc:/qt/qml/Dovra/app_pages/transfer/edit_transfer/EditTransferWidget.qml"_s;
+const QString kRecurringListUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/recurring/recurring_transaction/RecurringTransactionWidget.qml"_s;
+const QString kAddRecurringUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/recurring/add_recurring_transaction/AddRecurringTransactionWidget.qml"_s;
+const QString kEditRecurringUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/recurring/edit_recurring_transaction/EditRecurringTransactionWidget.qml"_s;
 
 RouteParamSpec plain(const QString& name, ParamType kind, const QVariant& defaultValue = {}) {
     return {name, kind, false, QString(), defaultValue};
@@ -229,6 +236,40 @@ FFRoute budgetAiOutcomeRoute() {
     return route;
 }
 
+// The recurring pages: the list (its "addNew" is accepted and unused), the add page
+// with the device's time zone, the edit page with the tapped view row as its column map.
+FFRoute recurringListRoute() {
+    FFRoute list{u"RecurringTransaction"_s, u"recurringTransaction"_s, true, {plain(u"addNew"_s, ParamType::Bool)}, {}, {}};
+    list.builder = [](const FFParameters&, bool) { return PageSpec{kRecurringListUrl, {}}; };
+    return list;
+}
+
+FFRoute addRecurringRoute() {
+    FFRoute add{u"AddRecurringTransaction"_s, u"addRecurringTransaction"_s, true, {plain(u"timeZone"_s, ParamType::String)},
+                {}, {}};
+    add.builder = [](const FFParameters& p, bool) {
+        return PageSpec{kAddRecurringUrl,
+                        {{u"timeZone"_s, p.getParam<QString>(u"timeZone"_s, ParamType::String).value_or(QString())}}};
+    };
+    return add;
+}
+
+FFRoute editRecurringRoute() {
+    FFRoute edit{u"EditRecurringTransaction"_s, u"editRecurringTransaction"_s, true,
+                 {row(u"recurringTransaction"_s, u"RecurringTransactionsViewRow"_s)}, {}, {}};
+    edit.builder = [](const FFParameters& p, bool) {
+        std::optional<RecurringTransactionsViewRow> definition;
+        try {
+            definition = p.getParam<RecurringTransactionsViewRow>(u"recurringTransaction"_s, ParamType::SupabaseRow);
+        } catch (const std::exception&) {
+            definition.reset();
+        }
+        return PageSpec{kEditRecurringUrl,
+                        {{u"recurringTransaction"_s, definition ? definition->data().toVariantMap() : QVariantMap()}}};
+    };
+    return edit;
+}
+
 // The budget's transactions get the budget as its serialised record (empty: unreadable).
 FFRoute budgetTransactionRoute() {
     FFRoute route{u"BudgetTransaction"_s, u"budgetTransaction"_s, true,
@@ -397,11 +438,9 @@ QList<FFRoute> routeTable() {
 
         // Transfers and recurring transactions
         editTransferRoute(),
-        pageRoute(u"RecurringTransaction"_s, u"recurringTransaction"_s, true, {}),
-        pageRoute(u"AddRecurringTransaction"_s, u"addRecurringTransaction"_s, true, {
-            plain(u"timeZone"_s, ParamType::String)}),
-        pageRoute(u"EditRecurringTransaction"_s, u"editRecurringTransaction"_s, true, {
-            row(u"recurringTransaction"_s, u"RecurringTransactionsViewRow"_s)}),
+        recurringListRoute(),
+        addRecurringRoute(),
+        editRecurringRoute(),
 
         // Analytics and period pickers
         pageRoute(u"Calendar"_s, u"calendar"_s, true, {}),

@@ -230,7 +230,7 @@ TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
     EXPECT_EQ(wallet["selectedAccoutName"], "B");
     EXPECT_FALSE(wallet.contains("selectedAccountName"));
     EXPECT_EQ(shown(QStringLiteral("/notificationCaptureSetup"))["walletId"], "0");
-    EXPECT_EQ(shown(QStringLiteral("/editRecurringTransaction?recurringTransaction=%5B1%5D"))["recurringTransaction"], "none");
+    EXPECT_EQ(shown(QStringLiteral("/walletSettings?wallet=%5B1%5D"))["wallet"], "none");
 }
 
 TEST(AppStateNotifierTest, NotifiesOnChangesOfUser) {
