@@ -90,6 +90,7 @@ struct BackendServer::Impl {
         SchemaBuilder::apply(db.connection(), catalog);
         RangedListRead::Settings rangedReads;
         rangedReads.workers = static_cast<size_t>(settings.readWorkers);
+        rangedReads.valuesPerRange = static_cast<size_t>(settings.readRangeValues);
         rest = std::make_unique<RestService>(db, catalog, rangedReads);
         rpc = std::make_unique<RpcService>(db, catalog, rest->access());
         deletion = std::make_unique<AccountDeletion>(db, catalog, storage);

@@ -27,7 +27,7 @@ public:
     struct Settings {
         size_t workers = 4;  // at most this many ranges
         // Values (rows times columns) a range is given at least; shorter lists are read whole.
-        size_t valuesPerRange = 20000;
+        size_t valuesPerRange = 60000;
     };
 
     RangedListRead(Database& db, Settings settings) : db_(db), settings_(settings) {}

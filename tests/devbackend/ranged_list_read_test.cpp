@@ -76,10 +76,11 @@ protected:
 
     // Starts the backend again over the same database with other arguments. Each start
     // refreshes the planner's statistics, which may change SQLite's order among equal
-    // rows; over the same rows they come out the same.
+    // rows; over the same rows they come out the same. Ranges are made small enough that
+    // the test's 2,000 rows split.
     void restart(const QStringList& args = {}) {
         ASSERT_TRUE(backend.terminate(5000));
-        ASSERT_TRUE(backend.start(args));
+        ASSERT_TRUE(backend.start(args + QStringList{QStringLiteral("--read-range-values"), QStringLiteral("20000")}));
         http = std::make_unique<BackendHttp>(backend);
     }
 };
