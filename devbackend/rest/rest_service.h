@@ -10,7 +10,6 @@
 #include "core/database.h"
 #include "core/http_reply.h"
 #include "core/schema_catalog.h"
-#include "rest/ranged_list_read.h"
 #include "rest/rest_query.h"
 #include "rest/row_access.h"
 #include "rest/server_behaviours.h"
@@ -28,7 +27,7 @@ struct RestRequest {
 // caller's row-level rules.
 class RestService {
 public:
-    RestService(Database& db, const SchemaCatalog& catalog, RangedListRead::Settings rangedReads = {});
+    RestService(Database& db, const SchemaCatalog& catalog);
 
     HttpReply handle(const RestRequest& request, const Caller& caller);
 
@@ -43,7 +42,6 @@ public:
     struct ReadStatement {
         std::string sql;
         std::vector<SqlValue> binds;
-        ListStatement list;  // the same but for its limit and offset, in pieces
     };
     ReadStatement readStatement(const RelationInfo& relation, const RestQuery& query);
     Database& database() { return db_; }
@@ -68,5 +66,4 @@ private:
     const SchemaCatalog& catalog_;
     RowAccess access_;
     ServerBehaviours behaviours_;
-    RangedListRead rangedReads_;
 };
