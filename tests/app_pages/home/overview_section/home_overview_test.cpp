@@ -186,7 +186,10 @@ TEST_P(PromptUnderAnotherPageTest, NeitherShows) {
     HomePageWidgetState* home = nullptr;
     bool pushed = false;
     HomeHooks::instance().syncWidgetData = [&](double, double, double) {
-        if (pushed || !home || !home->profileRows()) return;
+        // The first build may come while the page is still loading, before `home` is set.
+        HomePageWidgetState* state = home;
+        if (!state && page && page->root()) state = page->root()->property("pageState").value<HomePageWidgetState*>();
+        if (pushed || !state || !state->profileRows()) return;
         pushed = true;
         router->pushNamed(QStringLiteral("AddTransactionManual"));
     };
