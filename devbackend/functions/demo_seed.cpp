@@ -8,6 +8,7 @@
 #include "functions/demo_partner.h"
 #include "functions/demo_seed_year.h"
 #include "functions/demo_transfer_seed.h"
+#include "functions/demo_wallet_settings_seed.h"
 
 namespace DemoSeed {
 
@@ -164,6 +165,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
     addDemoCardCategories(conn, catalog, userId, iconBase);
     addDemoYear(conn, catalog, userId, walletId, categoryIds, iconBase);
     addDemoTransferData(conn, catalog, userId, walletId);
+    addDemoWalletSettingsData(conn, catalog, userId, iconBase);
     tx.commit();
     db.notifyChanged();
     DemoPartner::addDemoPartner(db, catalog, auth, password, walletId);

@@ -56,6 +56,18 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
         if (has(catalog, "wallet_invites", {"wallet_id"}))
             rules_["wallet_invites"].manage = "wallet_id IS NOT NULL AND wallet_id IN " + ownWallets;
         if (has(catalog, "wallet_members", {"wallet_id", "user_id", "role"})) addMembershipRules(ownWallets);
+        // The wallet row (name, currency, deletion mark) is its owner's; so is asking
+        // for the wallet's deletion.
+        rules_["wallet"].manage = "user_id IS current_user_id()";
+        if (has(catalog, "wallet_delete_request", {"wallet_id"}))
+            rules_["wallet_delete_request"].manage = "wallet_id IS NOT NULL AND wallet_id IN " + ownWallets;
+    }
+    // A bank link holds its user's sign-in to the bank: only that user reads or changes it,
+    // also in a shared wallet.
+    if (has(catalog, "finverse", {"user_id"})) {
+        Rules& bank = rules_["finverse"];
+        bank.read = "user_id IS current_user_id()";
+        bank.check = bank.insertCheck = "(" + bank.read + ") AND (wallet_id IS NULL OR wallet_id IN " + memberWallets_ + ')';
     }
     for (const RelationInfo& r : catalog.relations()) {
         if (r.isView) continue;

@@ -14,7 +14,6 @@ std::string rowidList(const std::vector<std::int64_t>& rowids) {
 }  // namespace
 
 void ServerBehaviours::beforeInsert(const RelationInfo& relation, QJsonObject& row, const Caller& caller) const {
-    Q_UNUSED(caller);
     // Every input row carries a client_uuid: rows from clients that do not send one get
     // a fresh one so that sync can key them.
     if (relation.name == "input" && relation.hasColumn("client_uuid") &&
@@ -22,6 +21,11 @@ void ServerBehaviours::beforeInsert(const RelationInfo& relation, QJsonObject& r
         row.insert("client_uuid", Crypto::newUuid());
     if (relation.name == "input" && relation.hasColumn("version") && !row.contains("version"))
         row.insert("version", 1);
+    // A bank link is its caller's own: the client need not name its owner (naming
+    // another is refused by the row rules).
+    if (relation.name == "finverse" && relation.hasColumn("user_id") && !caller.isAnonymous() &&
+        (!row.contains("user_id") || row.value("user_id").isNull()))
+        row.insert("user_id", caller.userId);
     if (relation.hasColumn("created_at") && !row.contains("created_at"))
         row.insert("created_at", ColumnValues::nowTimestampTz());
 }
@@ -35,7 +39,14 @@ void ServerBehaviours::afterInsert(SqliteConnection& db, const RelationInfo& rel
         !caller.isAnonymous()) {
         QStringList cols{"wallet_id", "user_id"};
         QStringList values{"w.id", "?"};
+        const std::string uid = caller.userId.toStdString();
+        std::vector<SqlValue> binds{uid};
         if (members->hasColumn("role")) cols << "role", values << "'Owner'";
+        // The new wallet comes last in the creator's order.
+        if (members->hasColumn("sequence")) {
+            cols << "sequence", values << "(SELECT coalesce(max(s.sequence) + 1, 0) FROM wallet_members s WHERE s.user_id = ?)";
+            binds.push_back(uid);
+        }
         if (members->hasColumn("join_at")) cols << "join_at", values << "strftime('%Y-%m-%dT%H:%M:%f','now') || '+00:00'";
         if (members->hasColumn("created_at"))
             cols << "created_at", values << "strftime('%Y-%m-%dT%H:%M:%f','now') || '+00:00'";
@@ -44,8 +55,8 @@ void ServerBehaviours::afterInsert(SqliteConnection& db, const RelationInfo& rel
                                  ") AND NOT EXISTS (SELECT 1 FROM wallet_members m WHERE m.wallet_id = w.id AND "
                                  "m.user_id = ?)")
                                     .toStdString();
-        const std::string uid = caller.userId.toStdString();
-        db.run(sql, {uid, uid});
+        binds.push_back(uid);
+        db.run(sql, binds);
     }
 }
 

@@ -123,4 +123,59 @@ TEST_F(WalletMemberRulesTest, ARemovedMembersStreamLetsGoOfTheWallet) {
     EXPECT_TRUE(snapshot.contains("\"id\":\"" + QByteArray::number(own) + "\""));
 }
 
+TEST_F(WalletMemberRulesTest, OnlyTheOwnerChangesTheWalletOrAsksForItsDeletion) {
+    const QString walletPath = "/rest/v1/wallet?id=eq." + QString::number(wallet);
+    expectRefused(http->patch(walletPath, {{"name", "Ours"}}, bob.token), "member renames the wallet");
+    expectRefused(http->patch(walletPath, {{"currency_code", "EUR"}}, bob.token), "member changes the currency");
+    expectRefused(http->patch(walletPath, {{"to_be_deleted", true}}, bob.token), "member marks the wallet");
+    expectRefused(http->remove(walletPath, bob.token), "member deletes the wallet");
+    expectRefused(http->post("/rest/v1/wallet_delete_request", {{"wallet_id", wallet}, {"user_id", bob.id}}, bob.token),
+                  "member asks for the deletion");
+    const QJsonObject stored = rows(walletPath, bob).first().toObject();
+    EXPECT_EQ(stored.value("name").toString(), "Home");
+    EXPECT_FALSE(stored.value("to_be_deleted").toBool());
+
+    EXPECT_EQ(http->patch(walletPath, {{"name", "Ours"}, {"to_be_deleted", true}}, alice.token).status, 200);
+    EXPECT_EQ(http->post("/rest/v1/wallet_delete_request", {{"wallet_id", wallet}, {"user_id", alice.id}}, alice.token)
+                  .status,
+              201);
+    EXPECT_EQ(rows(walletPath, alice).first().toObject().value("name").toString(), "Ours");
+}
+
+TEST_F(WalletMemberRulesTest, ABankLinkIsItsUsersOwnAlsoInASharedWallet) {
+    // The server names the caller as the owner; naming someone else is refused.
+    expectRefused(http->post("/rest/v1/finverse", {{"wallet_id", wallet}, {"user_id", bob.id}}, alice.token),
+                  "a link in the member's name");
+    const QJsonObject link = http->insert("finverse", {{"wallet_id", wallet}, {"account_name", "Checking"}}, alice);
+    ASSERT_FALSE(link.isEmpty());
+    EXPECT_EQ(link.value("user_id").toString(), alice.id);
+    const QString linkPath = "/rest/v1/finverse?id=eq." + QString::number(link.value("id").toInteger());
+
+    EXPECT_TRUE(rows(linkPath, bob).isEmpty()) << "a member of the wallet does not see it";
+    http->patch(linkPath, {{"account_name", "Taken"}}, bob.token);
+    http->remove(linkPath, bob.token);
+    expectRefused(http->patch(linkPath, {{"user_id", bob.id}}, alice.token), "the owner hands the link on");
+    EXPECT_EQ(http->patch(linkPath, {{"account_name", "Savings"}}, alice.token).status, 200);
+    const QJsonArray stored = rows(linkPath, alice);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().toObject().value("account_name").toString(), "Savings");
+    EXPECT_EQ(stored.first().toObject().value("user_id").toString(), alice.id);
+}
+
+TEST_F(WalletMemberRulesTest, ANewWalletComesLastInItsCreatorsOrder) {
+    // Bob's first own wallet follows the shared one in his list; Alice's second follows her first.
+    ASSERT_EQ(http->patch(membership(bob), {{"sequence", 4}}, bob.token).status, 200);
+    const qint64 bobs = http->insert("wallet", {{"name", "Bob's"}, {"user_id", bob.id}}, bob).value("id").toInteger();
+    const qint64 second = http->insert("wallet", {{"name", "Trip"}, {"user_id", alice.id}}, alice).value("id").toInteger();
+    auto sequenceOf = [&](qint64 id, const TestUser& user) {
+        const QJsonArray found = rows("/rest/v1/wallet_members?wallet_id=eq." + QString::number(id) + "&user_id=eq." +
+                                          user.id,
+                                      user);
+        return found.isEmpty() ? -1 : found.first().toObject().value("sequence").toInteger(-1);
+    };
+    EXPECT_EQ(sequenceOf(wallet, alice), 0);
+    EXPECT_EQ(sequenceOf(second, alice), 1);
+    EXPECT_EQ(sequenceOf(bobs, bob), 5);
+}
+
 }  // namespace
