@@ -171,11 +171,19 @@ TEST_F(BackendViewsTest, BudgetViewsCarryTheCategoryTypeAndEveryWallet) {
     const qint64 goal = insertId("budget", {{"title", "Pay"}, {"amount", 900}, {"user_id", alice.id},
                                             {"wallet_id", card}, {"category_id", salary}}, alice);
 
-    const QJsonArray flat = rows("budget_category_links_flat_view?order=budget_id.asc", alice);
-    ASSERT_EQ(flat.size(), 2);
-    EXPECT_EQ(flat[0]["category_type"].toString(), "Expense");
-    EXPECT_EQ(flat[1]["category_type"].toString(), "Income");
+    // One row per budget, covered wallet and category: the budget over two wallets
+    // shows for either of them.
+    const QJsonArray flat = rows("budget_category_links_flat_view?order=budget_id.asc,wallet_id.asc", alice);
+    ASSERT_EQ(flat.size(), 3);
+    EXPECT_EQ(flat[0]["wallet_id"].toInteger(), wallet);
+    EXPECT_EQ(flat[1]["wallet_id"].toInteger(), card);
+    EXPECT_EQ(flat[1]["wallet_name"].toString(), "Card");
+    EXPECT_EQ(flat[1]["category_type"].toString(), "Expense");
+    EXPECT_EQ(flat[2]["wallet_id"].toInteger(), card);
+    EXPECT_EQ(flat[2]["category_type"].toString(), "Income");
+    EXPECT_EQ(rows("budget_category_links_flat_view?wallet_id=eq." + QString::number(card), alice).size(), 2);
 
+    // The same rows, none doubled.
     const QJsonArray multi = rows("budget_multi_wallet_flat_view?order=budget_id.asc,wallet_id.asc", alice);
     ASSERT_EQ(multi.size(), 3);
     EXPECT_EQ(multi[0]["wallet_id"].toInteger(), wallet);
@@ -187,4 +195,6 @@ TEST_F(BackendViewsTest, BudgetViewsCarryTheCategoryTypeAndEveryWallet) {
     EXPECT_EQ(multi[2]["wallet_id"].toInteger(), card);
     EXPECT_EQ(multi[2]["category_type"].toString(), "Income");
     EXPECT_EQ(multi[2]["budget_title"].toString(), "Pay");
+    // Each budget's categories once, whatever the wallets it covers.
+    EXPECT_EQ(rows("budget_category_view?budget_id=eq." + QString::number(spending), alice).size(), 1);
 }
