@@ -22,6 +22,7 @@
 #include "core/remote_config.h"
 #include "functions/account_deletion.h"
 #include "functions/agent_answer.h"
+#include "functions/agent_pacing.h"
 #include "functions/bank_sync.h"
 #include "functions/budget_proposal.h"
 #include "functions/demo_seed.h"
@@ -327,6 +328,23 @@ struct BackendServer::Impl {
             });
         });
 
+        server.Post("/admin/v1/agent-pacing", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                AgentPacing::Plan plan;
+                plan.gapMs = o.value("gap_ms").toInt();
+                plan.stallAfterDeltas = o.value("stall_after_deltas").toInt(-1);
+                plan.stallMs = o.value("stall_ms").toInt();
+                plan.errorAfterDeltas = o.value("error_after_deltas").toInt(-1);
+                plan.times = o.value("times").toInt(1);
+                if (plan.gapMs < 0 || plan.stallMs < 0 || plan.gapMs > 60000 || plan.stallMs > 600000)
+                    throw ApiError::badRequest(QStringLiteral("gap_ms and stall_ms are milliseconds from 0"));
+                agentPacing.set(plan);
+                return HttpReply::empty(204);
+            });
+        });
+
         // The test bank's link page: done at once, it sends the browser on to the app's
         // callback with the link's public token.
         server.Get("/test-bank/link", [this](const httplib::Request& req, httplib::Response& res) {
@@ -400,8 +418,21 @@ struct BackendServer::Impl {
         const Caller who = caller(req);
         if (who.isAnonymous()) throw ApiError(401, "unauthorized", QStringLiteral("sign in first"));
         const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
-        stream(res, "text/event-stream", QString::fromStdString(req.path), [this, who, body](const auto& write) {
+        const std::optional<AgentPacing::Plan> pacing = agentPacing.take();
+        stream(res, "text/event-stream", QString::fromStdString(req.path), [this, who, body, pacing](const auto& write) {
+            bool first = true;
+            int deltas = 0;
             const auto event = [&](const char* name, const QJsonObject& data) {
+                if (pacing && !first && pacing->gapMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pacing->gapMs));
+                first = false;
+                if (pacing && std::string_view(name) == "delta") {
+                    if (deltas == pacing->stallAfterDeltas) std::this_thread::sleep_for(std::chrono::milliseconds(pacing->stallMs));
+                    if (deltas == pacing->errorAfterDeltas) {
+                        write("event: error\ndata: {\"message\":\"the agent stopped\"}\n\n");
+                        return false;
+                    }
+                    ++deltas;
+                }
                 return write(std::string("event: ") + name + "\ndata: " +
                              QJsonDocument(data).toJson(QJsonDocument::Compact).toStdString() + "\n\n");
             };
@@ -461,6 +492,7 @@ struct BackendServer::Impl {
     std::unique_ptr<SyncStream> sync;
     FaultInjector faults;
     VoiceClips voiceClips{db};
+    AgentPacing agentPacing;
     ExchangeRateBook rates{db, settings.exchangeRatesFile};
     BankSync bankSync{db, settings.publicUrl(), settings.bankCallbackUrl};
     NotificationCapture notificationCapture{db, rates};

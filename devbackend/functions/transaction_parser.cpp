@@ -267,6 +267,28 @@ bool mentions(const QString& text, const QStringList& phrases) {
     return false;
 }
 
+// The kind of record a message asks to set up ("create a budget", "new savings goal");
+// empty when it asks none.
+QString resourceToCreate(const QString& lower) {
+    if (!mentions(lower, {"create", "set up", "setup", "make a", "start a", "open a", "new"})) return {};
+    if (mentions(lower, {"savings goal", "savings", "saving goal"})) return QStringLiteral("savings");
+    for (const char* kind : {"budget", "debt", "loan", "challenge"})
+        if (mentions(lower, {QLatin1String(kind)})) return QLatin1String(kind);
+    return {};
+}
+
+// The kind of movement a message asks for ("lend 20 to Sam", "move 50 to Card", "put 30
+// into my savings"); empty when it asks none.
+QString moveFundKind(const QString& lower) {
+    if (mentions(lower, {"lend", "lent", "borrow", "borrowed", "repay(?:ed)? (?:my )?loan"})) return QStringLiteral("lend_borrow");
+    const bool paying = mentions(lower, {"put", "add", "save", "deposit", "pay", "paid", "move", "transfer"});
+    if (paying && mentions(lower, {"into (?:my )?savings", "to (?:my )?savings", "savings goal"})) return QStringLiteral("savings");
+    if (paying && mentions(lower, {"debt"})) return QStringLiteral("debt");
+    if (paying && mentions(lower, {"challenge"})) return QStringLiteral("challenge");
+    if (mentions(lower, {"transfer", "move"}) && mentions(lower, {"to", "between", "from"})) return QStringLiteral("transfer");
+    return {};
+}
+
 }  // namespace
 
 double TransactionParser::parseAmount(const QString& raw) {
@@ -332,6 +354,18 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
         reply.insert("intent", lastLogged ? "delete_transaction" : "clarify");
         reply.insert("edit_transaction_id", lastLogged);
         reply.insert("message", lastLogged ? "Okay, I'll delete that transaction." : "Which transaction should I delete?");
+        return reply;
+    }
+    if (const QString kind = resourceToCreate(lower); !kind.isEmpty()) {
+        reply.insert("intent", "create_resource");
+        reply.insert("resource_type", kind);
+        reply.insert("message", "That is set up in Money Tools.");
+        return reply;
+    }
+    if (const QString kind = moveFundKind(lower); !kind.isEmpty()) {
+        reply.insert("intent", "move_fund");
+        reply.insert("move_fund_type", kind);
+        reply.insert("message", "Let's move that money.");
         return reply;
     }
     if (mentions(lower, {"how much", "total", "spent so far", "summary", "analy[sz]e"}) && !content.contains(QRegularExpression("\\d"))) {

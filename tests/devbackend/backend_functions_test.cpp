@@ -98,6 +98,31 @@ TEST_F(BackendFunctionsTest, ParserIntentsBeyondAdding) {
     EXPECT_DOUBLE_EQ(edit.value("transactions").toArray().first().toObject().value("amount").toDouble(), 15);
 }
 
+TEST_F(BackendFunctionsTest, ParserSendsRecordsToSetUpAndMoneyToMoveToTheApp) {
+    struct Case {
+        const char* message;
+        const char* intent;
+        const char* field;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"lend 20 to Sam", "move_fund", "move_fund_type", "lend_borrow"},
+        {"borrowed 50 from Mia", "move_fund", "move_fund_type", "lend_borrow"},
+        {"move 50 to Card", "move_fund", "move_fund_type", "transfer"},
+        {"put 30 into my savings", "move_fund", "move_fund_type", "savings"},
+        {"pay 100 on my car debt", "move_fund", "move_fund_type", "debt"},
+        {"create a budget for food", "create_resource", "resource_type", "budget"},
+        {"set up a new savings goal", "create_resource", "resource_type", "savings"},
+        {"start a challenge", "create_resource", "resource_type", "challenge"},
+        {"new shoes 40", "add_transaction", "move_fund_type", ""},
+    };
+    for (const Case& c : cases) {
+        const QJsonObject reply = parse(QString::fromUtf8(c.message));
+        EXPECT_EQ(reply.value("intent").toString(), c.intent) << c.message;
+        EXPECT_EQ(reply.value(c.field).toString(), c.kind) << c.message;
+    }
+}
+
 TEST_F(BackendFunctionsTest, BudgetProposalSplitsTheIncomeOverTheSentCategories) {
     const QJsonArray categories{"Rent(id:11)", "Restaurants(id:12)", "Groceries(id:13)", "Fun(id:14)", "no id here"};
     const QJsonObject body{{"income", "2600"}, {"lifestyle", "balanced"}, {"categoryList", categories},

@@ -157,10 +157,10 @@ QString DovraAgentStreamCall::body(const Args& a) {
                      {"walletName", jsonString(a.walletName)},
                      {"walletIds", walletIds},
                      {"currency", jsonString(a.currency)},
-                     {"language", jsonString(a.language)},
-                     {"userName", jsonString(a.userName)},
-                     {"categories", QStringLiteral("[]")},
-                     {"wallets", QStringLiteral("[]")},
+                     {"language", a.language ? jsonString(a.language) : QStringLiteral("null")},
+                     {"userName", a.userName ? jsonString(a.userName) : QStringLiteral("null")},
+                     {"categories", QStringLiteral("null")},
+                     {"wallets", QStringLiteral("null")},
                      {"date", jsonString(a.date)}});
 }
 

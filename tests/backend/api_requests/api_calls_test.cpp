@@ -47,9 +47,16 @@ TEST(ApiCallBodies, AgentAndBudgetBodies) {
     const QJsonObject a = parsed(DovraAgentStreamCall::body(agent));
     EXPECT_EQ(a.value("walletId"), 7);
     EXPECT_EQ(a.value("walletIds"), (QJsonArray{7, 8}));
-    EXPECT_EQ(a.value("categories"), QJsonArray{});
-    EXPECT_EQ(a.value("wallets"), QJsonArray{});
+    EXPECT_TRUE(a.value("categories").isNull());
+    EXPECT_TRUE(a.value("wallets").isNull());
+    EXPECT_TRUE(a.value("language").isNull()) << "no reply language: JSON null, not the text null";
+    EXPECT_TRUE(a.value("userName").isNull());
     EXPECT_EQ(a.value("currency"), "null") << "a missing text is written as the text null";
+    agent.language = QString("ja");
+    agent.userName = QString("Mai \"M\"");
+    const QJsonObject named = parsed(DovraAgentStreamCall::body(agent));
+    EXPECT_EQ(named.value("language"), "ja");
+    EXPECT_EQ(named.value("userName"), "Mai \"M\"");
 
     AIBudgetingCall::Args budget;
     budget.categoryList = QVariantList{"Food", QVariant::fromValue(QDate(2024, 1, 1))};

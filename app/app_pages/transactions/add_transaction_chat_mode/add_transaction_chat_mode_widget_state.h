@@ -317,4 +317,59 @@ private:
     // The wallet whose categories and lines are loaded, and whether a reload runs.
     qint64 loadedWalletId_ = 0;
     int walletReloads_ = 0;
+
+    // The analysis agent's answers (chat_agent.cpp) and the replies that steer the app to
+    // Money Tools or the move-money sheet (chat_intents.cpp).
+    //
+    // The newest analysis: its assistant row, its answer so far (its final text once
+    // stored) and the status line shown while no answer text has arrived. Runs may
+    // overlap (a photo send does not wait): each keeps its own row's text and status,
+    // read per row with agentTextOf and agentStatusOf.
+    Q_PROPERTY(QVariant agentRowId READ agentRowIdValue NOTIFY agentChanged)
+    Q_PROPERTY(QString agentBuffer READ agentBuffer NOTIFY agentChanged)
+    Q_PROPERTY(QString agentStatus READ agentStatus NOTIFY agentChanged)
+    // A move-money sheet opened from the chat is showing: the page keeps its size when
+    // the keyboard opens.
+    Q_PROPERTY(bool moveSheetOpen READ moveSheetOpen NOTIFY moveSheetChanged)
+
+public:
+    std::optional<qint64> agentRowId() const { return agentRowId_; }
+    QVariant agentRowIdValue() const { return agentRowId_ ? QVariant(*agentRowId_) : QVariant(); }
+    QString agentBuffer() const;
+    QString agentStatus() const;  // empty: none
+    Q_INVOKABLE QString agentTextOf(qint64 rowId) const;
+    Q_INVOKABLE QString agentStatusOf(qint64 rowId) const;
+    bool moveSheetOpen() const { return moveSheetOpen_; }
+
+    // Streams the agent's answer to the question into the assistant row (none: shown
+    // and stored nowhere) and stores it; the send is over when it returns. The typed and
+    // voice sends call it for an analysis, the photo send for every intent other than
+    // add, edit, delete and clarify.
+    QCoro::Task<void> _runAnalyseViaDovraAgent(std::optional<qint64> assistantRowId, std::optional<QString> question);
+    // A record to set up: a hint in the bubble and the offer to open Money Tools.
+    QCoro::Task<void> _handleCreateResourceIntent(std::optional<qint64> assistantRowId, QString resourceType,
+                                                  std::optional<qint64> userRowId);
+    // Money to move: the move-money sheet on the reply's tab; what it saved becomes cards.
+    QCoro::Task<void> _openMoveFundFromIntent(std::optional<qint64> assistantRowId, QString moveFundType,
+                                              std::optional<qint64> userRowId);
+    static std::optional<QString> _moveFundTypeToTabName(const QString& moveFundType);
+
+    Q_SIGNAL void agentChanged();
+    Q_SIGNAL void moveSheetChanged();
+
+private:
+    struct AgentStream {
+        QString buffer;
+        std::optional<QString> status;
+    };
+    // Leaves both rows of an exchange that only steered the app out of the assistant's
+    // memory, and writes the hint (when given) into its assistant row.
+    QCoro::Task<void> _answerSteeringExchange(std::optional<qint64> assistantRowId, std::optional<qint64> userRowId,
+                                              std::optional<QString> hint);
+    void setChatRowMessage(qint64 rowId, const QString& text);
+
+    std::optional<qint64> agentRowId_;
+    std::shared_ptr<AgentStream> agentStream_ = std::make_shared<AgentStream>();
+    QHash<qint64, std::shared_ptr<AgentStream>> agentStreamsByRow_;
+    bool moveSheetOpen_ = false;
 };

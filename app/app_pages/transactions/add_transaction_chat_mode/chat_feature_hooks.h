@@ -25,6 +25,8 @@ struct ChatFeatureHooks {
     std::function<void()> widgetDataSyncFromQuery = [] {};
     std::function<void(bool force)> widgetBudgetSync = [](bool) {};
     std::function<QCoro::Task<void>()> rateMyApp = []() -> QCoro::Task<void> { co_return; };
+    // After money moved from the chat: goal badges the movement earned are celebrated.
+    std::function<QCoro::Task<void>()> evaluateGoalsAndCelebrate = []() -> QCoro::Task<void> { co_return; };
 
     static ChatFeatureHooks& instance();
     // Back to the defaults (tests start from them).

@@ -255,9 +255,13 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(const Transac
         co_await openRecurringFromIntent(userRowId);
     } else if (intent == u"clarify") {
         co_await _persistClarifyReply(assistantId, reply.message());
+    } else if (intent == u"analyze_transaction") {
+        co_await _runAnalyseViaDovraAgent(assistantId, sendingMessage());
+    } else if (intent == u"create_resource") {
+        co_await _handleCreateResourceIntent(assistantId, reply.resourceType(), userRowId);
+    } else if (intent == u"move_fund") {
+        co_await _openMoveFundFromIntent(assistantId, reply.moveFundType(), userRowId);
     } else {
-        // Analysis, new resources and moving money come with their own Parts; until
-        // then they are answered like any other intent.
         co_await writeAnswer(assistantId, reply.message());
     }
     if (!self) co_return;
@@ -267,29 +271,8 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(const Transac
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::openRecurringFromIntent(std::optional<qint64> userRowId) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
     const std::optional<qint64> assistantId = assistantRow_ ? std::optional<qint64>(assistantRow_->id()) : std::nullopt;
-    QList<qint64> ids;
-    if (assistantId) ids << *assistantId;
-    if (userRowId) ids << *userRowId;
-    co_await chat.excludeFromAiContext(ids);
+    co_await _answerSteeringExchange(assistantId, userRowId, ChatStrings::recurringPageOpened());
     if (!self) co_return;
-    for (ChatHistoryWithInputViewRow& row : chatRows) {
-        if (ids.contains(row.data().value(QStringLiteral("id")).toInteger()))
-            row.data().insert(QStringLiteral("excluded_from_ai_context"), true);
-    }
-    if (assistantId) {
-        const QString text = ChatStrings::recurringPageOpened();
-        QJsonObject change;
-        change.insert(QStringLiteral("message"), text);
-        co_await chat.update(assistantId, change);
-        if (!self) co_return;
-        for (ChatHistoryWithInputViewRow& row : chatRows) {
-            if (row.data().value(QStringLiteral("id")).toInteger() == *assistantId) {
-                row.data().insert(QStringLiteral("message"), text);
-                break;
-            }
-        }
-    }
     if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(QStringLiteral("RecurringTransaction"));
 }

@@ -1,0 +1,121 @@
+// Replies that steer the app instead of logging an entry: a record to set up in Money
+// Tools, money to move through the move-money sheet. Both exchanges leave the
+// assistant's memory; what the sheet saves comes back into the chat as cards.
+#include <QPointer>
+
+#include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
+#include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
+#include "component/add_transfer/transfer_sheet_presenter.h"
+#include "kivo/nav/app_router.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/presenter/app_presenter.h"
+#include "l10n/chat_intent_strings.h"
+#include "repositories/chat_history_repository.h"
+#include "repositories/repository_registry.h"
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::_answerSteeringExchange(std::optional<qint64> assistantRowId,
+                                                                             std::optional<qint64> userRowId,
+                                                                             std::optional<QString> hint) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
+    QList<qint64> ids;
+    if (assistantRowId) ids << *assistantRowId;
+    if (userRowId) ids << *userRowId;
+    if (!ids.isEmpty()) {
+        co_await chat.excludeFromAiContext(ids);
+        if (!self) co_return;
+        for (ChatHistoryWithInputViewRow& row : chatRows) {
+            if (ids.contains(row.data().value(QStringLiteral("id")).toInteger()))
+                row.data().insert(QStringLiteral("excluded_from_ai_context"), true);
+        }
+    }
+    if (assistantRowId && hint) {
+        QJsonObject change;
+        change.insert(QStringLiteral("message"), *hint);
+        co_await chat.update(assistantRowId, change);
+        if (!self) co_return;
+        setChatRowMessage(*assistantRowId, *hint);
+        _showChatRowNow(assistantRowId, change);
+    }
+    emit chatRowsChanged();
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::_handleCreateResourceIntent(std::optional<qint64> assistantRowId,
+                                                                                 QString resourceType,
+                                                                                 std::optional<qint64> userRowId) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    const QString word = ChatIntentStrings::resourceWord(resourceType);
+    co_await _answerSteeringExchange(assistantRowId, userRowId, ChatIntentStrings::createResourceHint(word));
+    if (!self) co_return;
+    ConfirmDialogOptions options;
+    options.message = ChatIntentStrings::createInMoneyToolsMessage(word);
+    options.cancelText = ChatIntentStrings::notNow();
+    const bool go =
+        co_await showAppConfirmDialog(ChatIntentStrings::takeMeThere(), ChatIntentStrings::createInMoneyToolsTitle(), options);
+    if (!self || !go) co_return;
+    if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(QStringLiteral("MoneyTools"));
+}
+
+std::optional<QString> AddTransactionChatModeWidgetState::_moveFundTypeToTabName(const QString& moveFundType) {
+    if (moveFundType == u"savings") return QStringLiteral("Savings");
+    if (moveFundType == u"debt") return QStringLiteral("Debt");
+    if (moveFundType == u"challenge") return QStringLiteral("Challenge");
+    if (moveFundType == u"lend_borrow") return QStringLiteral("LendBorrow");
+    if (moveFundType == u"transfer") return QStringLiteral("Transfer");
+    return std::nullopt;
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::_openMoveFundFromIntent(std::optional<qint64> assistantRowId,
+                                                                             QString moveFundType,
+                                                                             std::optional<qint64> userRowId) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    co_await _answerSteeringExchange(assistantRowId, userRowId, ChatIntentStrings::moveFundOpened());
+    if (!self) co_return;
+    moveSheetOpen_ = true;
+    emit moveSheetChanged();
+
+    // What the sheet reports, kept apart from the page so a late report finds it.
+    struct Saved {
+        std::optional<qint64> createdId;
+        QList<TransferredLeg> legs;
+    };
+    auto saved = std::make_shared<Saved>();
+    AddTransferParams params;
+    params.wallets = wallets_;
+    params.initialMode = _moveFundTypeToTabName(moveFundType).value_or(QString());
+    params.onCreated = [saved](qint64 id) -> QCoro::Task<void> {
+        saved->createdId = id;
+        co_return;
+    };
+    params.onTransferred = [saved](TransferredLeg from, TransferredLeg to) -> QCoro::Task<void> {
+        saved->legs = {from, to};
+        co_return;
+    };
+    co_await showAddTransferSheet(std::move(params));
+    if (!self) co_return;
+    moveSheetOpen_ = false;
+    emit moveSheetChanged();
+
+    if (saved->createdId) {
+        QList<TransferredLeg> legs = saved->legs;
+        if (legs.isEmpty()) legs.append(TransferredLeg{FFAppState::instance().currentWalletId(), *saved->createdId});
+        ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
+        for (const TransferredLeg& leg : legs) {
+            QJsonObject card;
+            card.insert(QStringLiteral("wallet_id"), leg.walletId);
+            card.insert(QStringLiteral("user_id"), signedInUserId());
+            card.insert(QStringLiteral("role"), QStringLiteral("assistant"));
+            card.insert(QStringLiteral("is_transaction"), true);
+            card.insert(QStringLiteral("transaction_id"), leg.rowId);
+            const ChatHistoryRow row = co_await chat.insert(card);
+            if (!self) co_return;
+            // A card of this wallet's chat is shown at once; another wallet's waits for its chat.
+            if (leg.walletId == FFAppState::instance().currentWalletId()) _showChatRowNow(row.id(), row.data());
+        }
+    }
+    if (!self) co_return;
+    emit chatRowsChanged();
+    if (saved->createdId) co_await ChatFeatureHooks::instance().evaluateGoalsAndCelebrate();
+}
