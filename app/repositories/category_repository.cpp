@@ -1,5 +1,7 @@
 #include "repositories/category_repository.h"
 
+#include <QSet>
+
 #include <QPromise>
 #include <qcoro/qcorofuture.h>
 
@@ -162,9 +164,14 @@ QCoro::Task<void> CategoryRepository::seedNewWalletCategories(QList<CategoryData
                                                               QList<CategoryDataStruct> incomeCategories, QString title,
                                                               QString userId, qint64 walletId) {
     const QString uncategorised = uncategorisedTitleFor(title);
+    // What the wallet holds already (an earlier call that failed half-way) is not
+    // written again.
+    ApplyQuery ofWallet = [walletId](PostgrestQuery q) { return q.eq(QStringLiteral("wallet_id"), walletId); };
+    const QList<CategoryRow> existing = co_await sources_.remote().queryRows(std::move(ofWallet));
     // Both types at once; within a type the inserts keep their order.
-    QCoro::Task<void> expenses = seedType(QStringLiteral("Expense"), expenseCategories, uncategorised, userId, walletId);
-    QCoro::Task<void> incomes = seedType(QStringLiteral("Income"), incomeCategories, uncategorised, userId, walletId);
+    QCoro::Task<void> expenses =
+        seedType(QStringLiteral("Expense"), expenseCategories, uncategorised, userId, walletId, existing);
+    QCoro::Task<void> incomes = seedType(QStringLiteral("Income"), incomeCategories, uncategorised, userId, walletId, existing);
     std::exception_ptr failure;
     try {
         co_await expenses;
@@ -180,11 +187,19 @@ QCoro::Task<void> CategoryRepository::seedNewWalletCategories(QList<CategoryData
 }
 
 QCoro::Task<void> CategoryRepository::seedType(QString type, QList<CategoryDataStruct> categories, QString title,
-                                               QString userId, qint64 walletId) {
-    co_await insertOnlineMirrored(categoryValues(title, type, fallbackIconUrl(), userId, walletId));
+                                               QString userId, qint64 walletId, QList<CategoryRow> existing) {
+    bool hasUncategorised = false;
+    QSet<QString> present;
+    for (const CategoryRow& row : existing) {
+        if (row.type() != type) continue;
+        if (isUncategorisedTitle(row.title())) hasUncategorised = true;
+        present.insert(row.title().value_or(QString()));
+    }
+    if (!hasUncategorised) co_await insertOnlineMirrored(categoryValues(title, type, fallbackIconUrl(), userId, walletId));
     for (const CategoryDataStruct& category : categories) {
         const QString own = category.title();
-        if (isUncategorisedTitle(own)) continue;
+        if (isUncategorisedTitle(own) || present.contains(own)) continue;
+        present.insert(own);
         co_await insertOnlineMirrored(categoryValues(own, type, category.iconImageUrl(), userId, walletId));
     }
 }

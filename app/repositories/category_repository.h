@@ -60,6 +60,9 @@ public:
 
     // True when a category was created. Concurrent calls for one wallet share one check.
     QCoro::Task<bool> ensureUncategorised(QString title, QString userId, qint64 walletId);
+    // The new wallet's Uncategorised categories, then the chosen ones of each type in
+    // order. Titles the wallet already holds are skipped, so calling again after a
+    // failure completes the wallet without a second copy.
     QCoro::Task<void> seedNewWalletCategories(QList<CategoryDataStruct> expenseCategories,
                                               QList<CategoryDataStruct> incomeCategories, QString title,
                                               QString userId, qint64 walletId);
@@ -67,7 +70,7 @@ public:
 private:
     QCoro::Task<bool> ensureUncategorisedOnce(qint64 walletId, QString userId, QString title);
     QCoro::Task<void> seedType(QString type, QList<CategoryDataStruct> categories, QString title, QString userId,
-                               qint64 walletId);
+                               qint64 walletId, QList<CategoryRow> existing);
 
     static QHash<qint64, QFuture<bool>>& ensureInFlight();
 

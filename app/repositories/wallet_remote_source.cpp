@@ -1,5 +1,6 @@
 #include "repositories/wallet_remote_source.h"
 
+#include "backend/supabase/database/tables/finverse.h"
 #include "backend/supabase/database/tables/wallet_members.h"
 #include "repositories/source_watches.h"
 
@@ -98,3 +99,10 @@ QCoro::Task<WalletSource::Rows> WalletRemoteSource::queryViewOf(qint64 walletId,
 }
 
 QCoro::Task<void> WalletRemoteSource::insertMember(QJsonObject data) { co_await WalletMembersTable().insert(data); }
+
+QCoro::Task<void> WalletRemoteSource::linkBankAccounts(QString loginIdentityId, QJsonObject data) {
+    SupabaseTable<FinverseRow>::ApplyQuery match = [loginIdentityId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("login_identity_id"), loginIdentityId);
+    };
+    co_await FinverseTable().update(data, std::move(match));
+}

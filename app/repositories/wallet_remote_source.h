@@ -36,6 +36,8 @@ public:
     // The wallet as the member sees it.
     virtual QCoro::Task<Rows> queryViewOf(qint64 walletId, QString userId);
     virtual QCoro::Task<void> insertMember(QJsonObject data);
+    // Points the linked bank accounts of the login identity at the wallet.
+    virtual QCoro::Task<void> linkBankAccounts(QString loginIdentityId, QJsonObject data);
 
 private:
     QCoro::Task<QList<WalletWithMembersRow>> activeWalletsBy(QString userId, QString orderColumn);

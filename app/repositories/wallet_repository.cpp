@@ -149,3 +149,13 @@ QCoro::Task<void> WalletRepository::joinWallet(qint64 walletId, QString userId, 
     co_await sources_.remote().insertMember(row);
     sources_.wrote();
 }
+
+QCoro::Task<void> WalletRepository::linkBankAccount(std::optional<QString> loginIdentityId, qint64 walletId,
+                                                   std::optional<QString> accountId, std::optional<QString> accountName) {
+    if (!loginIdentityId) co_return;
+    QJsonObject data;
+    data.insert(QStringLiteral("wallet_id"), walletId);
+    data.insert(QStringLiteral("account_id"), accountId ? QJsonValue(*accountId) : QJsonValue());
+    data.insert(QStringLiteral("account_name"), accountName ? QJsonValue(*accountName) : QJsonValue());
+    co_await sources_.remote().linkBankAccounts(*loginIdentityId, data);
+}

@@ -56,6 +56,10 @@ public:
     // Joins the wallet as a plain member at that place in the user's wallet order. The
     // sync stream brings the wallet's rows to the local database.
     QCoro::Task<void> joinWallet(qint64 walletId, QString userId, qint64 sequence);
+    // A new wallet takes over the bank accounts of a login identity (their rows on the
+    // backend get the wallet's id and the chosen account); nothing without an identity.
+    QCoro::Task<void> linkBankAccount(std::optional<QString> loginIdentityId, qint64 walletId,
+                                      std::optional<QString> accountId, std::optional<QString> accountName);
 
     // Whether two lists hold the same rows, column for column, in the same order.
     static bool sameWalletList(const Rows& a, const Rows& b);

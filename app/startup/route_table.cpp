@@ -75,6 +75,39 @@ FFRoute qmlPageRoute(const QString& name, const QString& path, bool requireAuth,
     return route;
 }
 
+// A built page that gets its route's values as one map, "parameters": each given value
+// or, failing that, its default; a parameter with neither is left out.
+FFRoute parametersPageRoute(const QString& name, const QString& path, const QString& componentUrl,
+                            QList<RouteParamSpec> params) {
+    FFRoute route{name, path, true, std::move(params), {}, {}};
+    route.builder = [componentUrl, specs = route.params](const FFParameters& p, bool) {
+        QVariantMap values;
+        for (const RouteParamSpec& spec : specs) {
+            std::optional<QVariant> value;
+            switch (spec.kind) {
+            case ParamType::Bool:
+                if (auto v = p.getParam<bool>(spec.name, spec.kind)) value = *v;
+                break;
+            case ParamType::Double:
+                if (auto v = p.getParam<double>(spec.name, spec.kind)) value = *v;
+                break;
+            case ParamType::Int:
+                if (auto v = p.getParam<qint64>(spec.name, spec.kind)) value = *v;
+                break;
+            default:
+                if (auto v = p.getParam<QString>(spec.name, ParamType::String)) value = *v;
+                break;
+            }
+            if (value)
+                values.insert(spec.name, *value);
+            else if (spec.defaultValue.isValid())
+                values.insert(spec.name, spec.defaultValue);
+        }
+        return PageSpec{componentUrl, {{u"parameters"_s, values}}};
+    };
+    return route;
+}
+
 // The four tabs: the tab bar opened on that tab, or the bare tab page when the
 // navigation carries any parameter.
 FFRoute tabRoute(const QString& name, const QString& path, bool requireAuth, const QString& bareUrl = {}) {
@@ -408,13 +441,15 @@ QList<FFRoute> routeTable() {
             row(u"wallet"_s, u"WalletViewWithMembersRow"_s)}),
         pageRoute(u"WalletDetailsEdit"_s, u"walletDetailsEdit"_s, true, {
             row(u"wallet"_s, u"WalletViewWithMembersRow"_s)}),
-        pageRoute(u"CreateWallet1"_s, u"createWallet1"_s, true, {
+        parametersPageRoute(u"CreateWallet1"_s, u"createWallet1"_s,
+                            u"qrc:/qt/qml/Dovra/app_pages/wallet/create_wallet1/CreateWallet1Widget.qml"_s, {
             plain(u"isLinkingBank"_s, ParamType::Bool, false),
             plain(u"selectedAccountId"_s, ParamType::String),
             plain(u"loginIdentityId"_s, ParamType::String),
             plain(u"selectedAccountName"_s, ParamType::String),
             plain(u"firstWallet"_s, ParamType::Bool, false)}),
-        pageRoute(u"CreateWallet2"_s, u"createWallet2"_s, true, {
+        parametersPageRoute(u"CreateWallet2"_s, u"createWallet2"_s,
+                            u"qrc:/qt/qml/Dovra/app_pages/wallet/create_wallet2/CreateWallet2Widget.qml"_s, {
             plain(u"initialBalance"_s, ParamType::Double),
             plain(u"accountName"_s, ParamType::String, u"Main Account"_s),
             plain(u"isLinkingBank"_s, ParamType::Bool, false),

@@ -224,11 +224,14 @@ TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
     EXPECT_EQ(chat["prefill"], "none");
     EXPECT_EQ(shown(QStringLiteral("/addTransactionChatMode?walletId=x"))["walletId"], "none");
 
-    auto wallet = shown(QStringLiteral("/createWallet2?selectedAccountName=A&selectedAccoutName=B"));
+    // A built page gets the given values and the defaults as one map.
+    router->go(QStringLiteral("/createWallet2?selectedAccountName=A&selectedAccoutName=B&dueDate=x"));
+    const QVariantMap wallet = top()->pageProperties().value("parameters").toMap();
     EXPECT_EQ(wallet["accountName"], "Main Account");
     EXPECT_EQ(wallet["walletType"], "cash");
     EXPECT_EQ(wallet["selectedAccoutName"], "B");
     EXPECT_FALSE(wallet.contains("selectedAccountName"));
+    EXPECT_FALSE(wallet.contains("dueDate"));
     EXPECT_EQ(shown(QStringLiteral("/notificationCaptureSetup"))["walletId"], "0");
     EXPECT_EQ(shown(QStringLiteral("/walletSettings?wallet=%5B1%5D"))["wallet"], "none");
 }
