@@ -166,14 +166,26 @@ TEST_F(CreateWallet2Test, TheInviteSheetClosedAnyWayEndsOnHome) {
     EXPECT_EQ(router->top()->routeName(), "HomePage");
 }
 
-TEST_F(CreateWallet2Test, TheBankLinkingRoadEndsOnHome) {
+TEST_F(CreateWallet2Test, ALinkedBankAccountTakesTheNewWalletAndTheRoadEndsOnHome) {
+    const qint64 account =
+        http->insert("finverse", {{"login_identity_id", "li-1"}}, signedInUser()).value("id").toInteger();
+    const qint64 otherAccount =
+        http->insert("finverse", {{"login_identity_id", "li-2"}}, signedInUser()).value("id").toInteger();
     CreateWallet2WidgetState* step2 = openStep2({{"accountName", "Bank"}, {"isLinkingBank", "true"}, {"loginIdentityId", "li-1"},
                                                  {"selectedAccountId", "acc-9"}, {"selectedAccoutName", "Everyday"}});
     ASSERT_TRUE(step2);
     step2->toggleExpense(0);
     tap("createWalletButton");
     ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "HomePage"; }, 15000));
-    EXPECT_EQ(walletsNamed("Bank").size(), 1);
+    ASSERT_EQ(walletsNamed("Bank").size(), 1);
+    const qint64 id = walletsNamed("Bank").first().toObject().value("id").toInteger();
+    const QJsonObject linked = backendRows("finverse?id=eq." + QString::number(account)).first().toObject();
+    EXPECT_EQ(linked.value("wallet_id").toInteger(), id);
+    EXPECT_EQ(linked.value("account_id").toString(), "acc-9");
+    EXPECT_EQ(linked.value("account_name").toString(), "Everyday");
+    const QJsonArray other = backendRows("finverse?id=eq." + QString::number(otherAccount));
+    ASSERT_EQ(other.size(), 1);
+    EXPECT_TRUE(other.first().toObject().value("wallet_id").isNull()) << "another login identity's account stays";
 }
 
 TEST_F(CreateWallet2Test, InVietnameseTheSuggestionsAndUncategorisedAreVietnamese) {
@@ -186,8 +198,12 @@ TEST_F(CreateWallet2Test, InVietnameseTheSuggestionsAndUncategorisedAreVietnames
     EXPECT_EQ(FFAppState::instance().defaultCategoryExpense().first().title(), "Food & Drinks") << "stored in English";
     step2->toggleExpense(0);
     pageShot("create_wallet2");
-    tap("createWalletButton");
-    ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "HomePage"; }, 15000));
+    QCoro::Task<void> first = step2->createWallet();
+    ASSERT_TRUE(step2->busy());
+    runTask(step2->createWallet());  // a second tap while the first runs does nothing
+    runTask(std::move(first));
+    EXPECT_EQ(router->top()->routeName(), "HomePage");
+    ASSERT_EQ(walletsNamed(QString::fromUtf8("Ví")).size(), 1);
     const qint64 id = walletsNamed(QString::fromUtf8("Ví")).first().toObject().value("id").toInteger();
     QStringList categories = categoriesOf(id);
     categories.sort();
