@@ -11,6 +11,7 @@ Item {
     property var parameters: ({})
     readonly property alias pageState: step
     readonly property alias copySheet: copySheet
+    readonly property alias createSheet: createSheet
     readonly property string lang: LocalizationsScope.languageCode
     function text(key) { return CatalogueText.get(key, page.lang) }
 

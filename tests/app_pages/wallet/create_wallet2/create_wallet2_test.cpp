@@ -1,3 +1,4 @@
+#include "component/create_category_during_selection/create_category_during_selection_widget_state.h"
 #include "component/currency_picker/currency_pickerv2_state.h"
 #include "l10n/wallet_creation_strings.h"
 #include "wallet_creation_fixture.h"
@@ -108,10 +109,14 @@ TEST_F(CreateWallet2Test, ARemovedSuggestionStaysGoneAndANewOneComesUnselected) 
     page->settle(50);
     EXPECT_EQ(chipIndex(step2->expenseChips(), "Pet"), -1);
     EXPECT_EQ(FFAppState::instance().selectedCategoryExpense().size(), 1) << "unselected too";
-    CategoryDataStruct gym;
-    gym.title = QStringLiteral("Gym");
-    gym.type = QStringLiteral("Expense");
-    step2->addSuggestion(gym);
+    // "Add new" hands the sheet's category to the suggestions.
+    tap("addExpenseSuggestion");
+    QObject* sheet = page->findShown("createWallet2Page")->property("createSheet").value<QObject*>();
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    auto* form = sheet->property("sheetState").value<CreateCategoryDuringSelectionWidgetState*>();
+    form->setTitleText(QStringLiteral(" Gym "));
+    ASSERT_TRUE(runTask(form->runSubmit()));
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
     const QVariantList chips = step2->expenseChips();
     ASSERT_NE(chipIndex(chips, "Gym"), -1);
     EXPECT_FALSE(chips[chipIndex(chips, "Gym")].toMap().value("selected").toBool());
