@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QUrl>
 #include <chrono>
 #include <thread>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "functions/notification_capture.h"
 #include "functions/exchange_rate_book.h"
 #include "functions/transaction_parser.h"
+#include "functions/receipt_book.h"
 #include "functions/voice_clips.h"
 #include "jobs/recurring_job.h"
 #include "jobs/recurring_job_timer.h"
@@ -327,6 +329,22 @@ struct BackendServer::Impl {
                 return HttpReply::empty(204);
             });
         });
+        server.Post("/admin/v1/receipts", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                const QString hash = o.contains("image_base64")
+                                         ? Crypto::sha256Hex(QByteArray::fromBase64(o.value("image_base64").toString().toLatin1()))
+                                         : o.value("sha256").toString();
+                ReceiptBook::Receipt receipt;
+                receipt.title = o.value("title").toString();
+                for (const QJsonValue& line : o.value("lines").toArray()) receipt.lines << line.toString();
+                if (hash.size() != 64 || receipt.lines.isEmpty())
+                    throw ApiError::badRequest(QStringLiteral("give sha256 (or image_base64) and lines"));
+                receipts.remember(hash, receipt);
+                return HttpReply::empty(204);
+            });
+        });
 
         server.Post("/admin/v1/agent-pacing", [this](const httplib::Request& req, httplib::Response& res) {
             guarded(res, [&] {
@@ -361,12 +379,33 @@ struct BackendServer::Impl {
         });
     }
 
+    // The receipt in the picture at this backend's public storage address, or none.
+    std::optional<ReceiptBook::Receipt> receiptAt(const QString& url) {
+        const QString marker = QStringLiteral("/storage/v1/object/public/");
+        const qsizetype at = url.indexOf(marker);
+        if (at < 0) return std::nullopt;
+        const QString object = QUrl::fromPercentEncoding(url.mid(at + marker.size()).section('?', 0, 0).toUtf8());
+        try {
+            const HttpReply picture = storage.download(object.section('/', 0, 0), object.section('/', 1), true, Caller());
+            return receipts.read(picture.body);
+        } catch (const ApiError&) {
+            return std::nullopt;
+        }
+    }
+
     HttpReply function(const QString& name, const httplib::Request& req) {
         const Caller who = caller(req);
         const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
         // These read nothing of the caller's: the app sends them with the project key.
-        if (name == "add-transaction-current-v2") return HttpReply::json(200, TransactionParser(rates.ratesPerUsd()).reply(body));
+        if (name == "add-transaction-current-v2") {
+            const TransactionParser parser(rates.ratesPerUsd());
+            if (body.value("imageUrl").toString().isEmpty()) return HttpReply::json(200, parser.reply(body));
+            const std::optional<ReceiptBook::Receipt> receipt = receiptAt(body.value("imageUrl").toString());
+            if (!receipt) return HttpReply::json(200, ReceiptBook::unreadablePictureReply());
+            return HttpReply::json(200, parser.reply(ReceiptBook::asParseRequest(body, *receipt)));
+        }
         if (name == "budget-with-ai") return HttpReply::json(200, BudgetProposal::reply(QByteArray::fromStdString(req.body)));
+        if (who.isAnonymous()) throw ApiError(401, "unauthorized", QStringLiteral("sign in first"));
         if (name == "voice-transcribe") {
             if (!req.has_file("file")) throw ApiError::badRequest(QStringLiteral("a multipart \"file\" is required"));
             const QString text = voiceClips.transcribe(QByteArray::fromStdString(req.get_file_value("file").content));
@@ -374,7 +413,6 @@ struct BackendServer::Impl {
                 throw ApiError(422, "not_transcribed", QStringLiteral("This recording could not be transcribed."));
             return HttpReply::json(200, QJsonObject{{"text", text}});
         }
-        if (who.isAnonymous()) throw ApiError(401, "unauthorized", QStringLiteral("sign in first"));
         if (name == "delete-account") {
             deletion->deleteUser(who.userId);
             return HttpReply::json(200, QJsonObject{{"success", true}});
@@ -493,6 +531,7 @@ struct BackendServer::Impl {
     FaultInjector faults;
     VoiceClips voiceClips{db};
     AgentPacing agentPacing;
+    ReceiptBook receipts{db};
     ExchangeRateBook rates{db, settings.exchangeRatesFile};
     BankSync bankSync{db, settings.publicUrl(), settings.bankCallbackUrl};
     NotificationCapture notificationCapture{db, rates};

@@ -158,6 +158,7 @@ CREATE TABLE IF NOT EXISTS _push_tokens (
   token TEXT PRIMARY KEY, user_id TEXT NOT NULL, platform TEXT, language TEXT, notifications_enabled INTEGER,
   app_version TEXT, updated_at TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS _voice_clips (sha256 TEXT PRIMARY KEY, text TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS _receipts (sha256 TEXT PRIMARY KEY, receipt TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS _capture_aliases (wallet_id INTEGER PRIMARY KEY, alias TEXT NOT NULL UNIQUE);
 CREATE TABLE IF NOT EXISTS _bank_links (
   state TEXT PRIMARY KEY, user_id TEXT NOT NULL, wallet_id INTEGER, connection_id INTEGER, public_token TEXT NOT NULL,

@@ -173,7 +173,7 @@ TEST_F(BackendFunctionsTest, AgentStreamsAnAnswerFromTheCallersData) {
     EXPECT_EQ(anonymous->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 401);
 }
 
-TEST_F(BackendFunctionsTest, VoiceTranscribesKnownClipsAndRefusesOthers) {
+TEST_F(BackendFunctionsTest, VoiceTranscribesKnownClipsForASignedInCallerAndRefusesOthers) {
     backend.stop();
     qputenv("DOVRA_BACKEND_ADMIN_TOKEN", "admin-secret");
     ASSERT_TRUE(backend.start());
@@ -183,18 +183,20 @@ TEST_F(BackendFunctionsTest, VoiceTranscribesKnownClipsAndRefusesOthers) {
     EXPECT_EQ(http->admin("POST", "/admin/v1/voice-clips", {{"audio_base64", QString::fromLatin1(clip.toBase64())}, {"text", "lunch 12"}}, "wrong").status, 403);
     ASSERT_EQ(http->admin("POST", "/admin/v1/voice-clips", {{"audio_base64", QString::fromLatin1(clip.toBase64())}, {"text", "lunch 12"}}, "admin-secret").status, 204);
 
-    const auto transcribe = [&](const QByteArray& bytes) {
+    const TestUser user = http->signUp("voice@example.com");
+    const auto transcribe = [&](const QByteArray& bytes, const QString& token) {
         const QByteArray boundary = "dovraboundary";
         QByteArray body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"language\"\r\n\r\nen\r\n--" + boundary +
                           "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"note.m4a\"\r\nContent-Type: audio/mp4\r\n\r\n" +
                           bytes + "\r\n--" + boundary + "--\r\n";
-        return http->request("POST", "/functions/v1/voice-transcribe", body, {},
+        return http->request("POST", "/functions/v1/voice-transcribe", body, token,
                              {{"Content-Type", "multipart/form-data; boundary=" + boundary}});
     };
-    const HttpResult known = transcribe(clip);
+    const HttpResult known = transcribe(clip, user.token);
     EXPECT_EQ(known.status, 200);
     EXPECT_EQ(known.object().value("text").toString(), "lunch 12");
-    const HttpResult unknown = transcribe("something else");
+    EXPECT_EQ(transcribe(clip, QString()).status, 401) << "the project key alone is not enough";
+    const HttpResult unknown = transcribe("something else", user.token);
     EXPECT_EQ(unknown.status, 422);
     EXPECT_FALSE(unknown.object().value("message").toString().isEmpty());
 }

@@ -57,6 +57,7 @@ AddTransactionChatModeWidgetState::AddTransactionChatModeWidgetState(QObject* pa
 AddTransactionChatModeWidgetState::~AddTransactionChatModeWidgetState() {
     isDisposed_ = true;
     disposeConnectivityListener();
+    disposeVoice();
 }
 
 void AddTransactionChatModeWidgetState::setWalletId(qint64 id) {

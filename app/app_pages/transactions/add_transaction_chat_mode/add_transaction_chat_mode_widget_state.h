@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -18,6 +19,7 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
 #include "app_pages/transactions/add_transaction_chat_mode/local_chat_row.h"
 #include "backend/api_requests/api_manager.h"
+#include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
 #include "backend/schema/structs/budget_multi_cat_input_struct.h"
 #include "backend/supabase/database/tables/budget_category_links_flat_view.h"
 #include "backend/supabase/database/tables/input_view.h"
@@ -32,6 +34,10 @@
 #include "backend/supabase/database/tables/savings_with_total.h"
 #include "backend/supabase/database/tables/subcategory.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
+#include "kivo/animations/instant_timer.h"
+#include "kivo/util/ff_uploaded_file.h"
+#include "kivo/util/selected_file.h"
+#include "platform/audio_recorder/audio_recorder.h"
 #include "services/connectivity/connectivity_mixin.h"
 #include "services/pending_chat_parse/pending_chat_item.h"
 #include "services/transaction_action/transaction_action_service.h"
@@ -185,6 +191,27 @@ public:
     QCoro::Task<bool> handleStreakUpdateIfNeeded();
     static QString _transactionSaveFailedReply();
     static QString _aiTimeoutReply();
+    // What every send road writes and sends: a chat row's columns in the current
+    // wallet, the history for the parser, the parse call with the page's context (the
+    // content or a picture; running out of time counts as status 408), and its reply
+    // when it is a parse record.
+    static QJsonObject _chatRowValues(const QString& role, const std::optional<QString>& message);
+    QJsonArray _parserChatHistory() const;
+    QCoro::Task<ApiCallResponse> _callParser(QJsonArray history, QString content, QString imageUrl = {},
+                                             QString imageRuleMode = {});
+    static std::optional<TransactionDataMultipleApiResponseStruct> _readParseReply(const ApiCallResponse& response);
+    // The two rows of a voice or photo exchange, shown at once; neither insert has a
+    // time limit. Empty rows when the page went meanwhile.
+    struct ChatExchange {
+        ChatHistoryRow userRow;
+        ChatHistoryRow assistantRow;
+    };
+    QCoro::Task<ChatExchange> _insertExchangeRows(QString message);
+    // The exchange's placeholder goes from chat_history and the overlay.
+    QCoro::Task<void> _removeChatRow(std::optional<qint64> id);
+    // A voice or photo send that threw: the reason goes to the log and, when the
+    // exchange has its assistant row, the failure answer into it.
+    QCoro::Task<void> _answerFailedSend(std::exception_ptr failure, QString road, std::optional<qint64> assistantId);
 
     // The parser's lines of the categories, with the page's subcategories.
     QStringList _parserCategoryList(const QList<CategoryDataStruct>& categories) const;
@@ -194,6 +221,88 @@ public:
 
     // Shows the Uncategorised sheet for a saved row (the page's dialog context).
     TransactionActionService::UncategorisedSheet uncategorisedSheet;
+
+    // ---- Voice notes and receipt photos (chat_voice.cpp, chat_photo.cpp) ----
+public:
+    // The input bar's voice mode: idle, recording, transcribing, sending the transcript.
+    enum class VoiceStage { None = 0, Recording = 1, Transcribing = 2, SendingTranscript = 3 };
+    Q_ENUM(VoiceStage)
+    Q_PROPERTY(VoiceStage voiceStage READ voiceStage NOTIFY voiceChanged)
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY voiceChanged)
+    Q_PROPERTY(int recordingSeconds READ recordingSeconds NOTIFY voiceChanged)
+    // The elapsed-time label of the recording ("0:05").
+    Q_PROPERTY(QString recordingTime READ recordingTime NOTIFY voiceChanged)
+    Q_PROPERTY(QString transcript READ transcript NOTIFY voiceChanged)
+    // Whether this device has a microphone; without one the button says so.
+    Q_PROPERTY(bool hasMicrophone READ hasMicrophone NOTIFY voiceChanged)
+    Q_PROPERTY(QString microphoneNote READ microphoneNote NOTIFY voiceChanged)
+    Q_PROPERTY(bool isSendingPhoto READ isSendingPhoto NOTIFY photoChanged)
+
+    VoiceStage voiceStage() const { return voiceStage_; }
+    bool isRecording() const { return isRecording_; }
+    int recordingSeconds() const { return recordingSeconds_; }
+    QString recordingTime() const { return stringTimeFormat(QString::number(recordingSeconds_)); }
+    QString transcript() const { return transcript_; }
+    bool hasMicrophone() const;
+    QString microphoneNote() const;
+    bool isSendingPhoto() const { return isSendingPhoto_; }
+    QString photoUrl() const { return photoUrl_; }
+
+    // The microphone, bin and stop buttons; the stop button does nothing outside recording.
+    Q_INVOKABLE void startVoiceRecording();
+    Q_INVOKABLE void cancelVoiceRecording();
+    Q_INVOKABLE void stopAndSendVoice();
+    QCoro::Task<void> stopAndSendVoiceTask();
+    // The camera button: a receipt picked, uploaded and parsed.
+    Q_INVOKABLE void sendPhoto();
+    QCoro::Task<void> sendPhotoTask();
+    // Whole minutes ":" seconds padded to two digits; text that is no number counts as 0.
+    Q_INVOKABLE static QString stringTimeFormat(const QString& seconds);
+    // A chat message that is the address of an uploaded receipt picture.
+    Q_INVOKABLE static bool isImageMessage(const QVariant& message);
+    // "seperate" (one transaction per receipt line) or "combine", as the parser spells it.
+    static QString imageRuleMode();
+
+    const std::optional<ApiCallResponse>& transcriptionResponse() const { return transcriptionResponse_; }
+    const std::optional<ChatHistoryRow>& voiceAssistantRow() const { return voiceAssistantRow_; }
+    const std::optional<ChatHistoryRow>& photoAssistantRow() const { return photoAssistantRow_; }
+
+signals:
+    void voiceChanged();
+    void photoChanged();
+
+private:
+    void resetVoiceState();
+    void resetPhotoState();
+    void disposeVoice();
+    QCoro::Task<void> runVoiceSend();
+    QCoro::Task<void> queueVoiceNote();
+    QCoro::Task<void> runPhotoSend(QList<SelectedFile> files);
+    QCoro::Task<void> dispatchPhotoReply(const TransactionDataMultipleApiResponseStruct& reply, QJsonValue body);
+    void dropRecordingFile();
+    AudioRecorder& recorder() const;
+    void recordingTick();
+
+    VoiceStage voiceStage_ = VoiceStage::None;
+    bool isRecording_ = false;
+    int recordingSeconds_ = 0;
+    std::unique_ptr<InstantTimer> recordingTimer_;
+    // Made on the first question about the microphone and kept for the page's life.
+    mutable std::unique_ptr<AudioRecorder> audioRecorder_;
+    FFUploadedFile recordedAudio_;
+    QString recordedAudioPath_;
+    QString transcript_ = QStringLiteral(" ");
+    std::optional<ApiCallResponse> transcriptionResponse_;
+    std::optional<ChatHistoryRow> voiceAssistantRow_;
+    std::optional<ApiCallResponse> voiceParseResponse_;
+    QString photoUrl_;
+    bool isSendingPhoto_ = false;
+    bool photoActionRunning_ = false;
+    std::optional<ChatHistoryRow> photoAssistantRow_;
+    std::optional<ApiCallResponse> photoParseResponse_;
+    // ---- end of voice notes and receipt photos ----
+
+public:
 
 signals:
     void paramsChanged();
@@ -245,14 +354,22 @@ private:
     QCoro::Task<void> _maybeAutoSubmitPrefill();
     // Steps 5 on of the send road, from the two chat rows to the dispatch.
     QCoro::Task<void> runTypedSend();
+    // Where a reply is carried out: the exchange's assistant row, the message and its
+    // source; the typed send's when none is given.
+    struct ReplyRoad {
+        std::optional<qint64> assistantId;
+        QString message;
+        TransactionAction::InputSource source;
+    };
     QCoro::Task<void> dispatchReply(const TransactionDataMultipleApiResponseStruct& reply, QJsonValue body,
-                                    std::optional<qint64> userRowId);
-    QCoro::Task<void> openRecurringFromIntent(std::optional<qint64> userRowId);
+                                    std::optional<qint64> userRowId, std::optional<ReplyRoad> road = std::nullopt);
+    QCoro::Task<void> openRecurringFromIntent(std::optional<qint64> assistantId, std::optional<qint64> userRowId);
     QCoro::Task<void> writeAnswer(std::optional<qint64> id, QString text);
     QCoro::Task<ActionOutcome> _runTransactionAction(std::optional<qint64> assistantRowId, std::optional<QString> imageUrl,
                                                   QJsonValue body, QString message, TransactionAction::InputSource source);
     void _showSavedTransactions(const QList<TransactionAddResult>& results, const TransactionActionContext& ctx);
-    QCoro::Task<void> showManualEntryDialog();
+    // The manual-entry offer, with the typed send's input-problem text unless another is given.
+    QCoro::Task<void> showManualEntryDialog(std::optional<QString> prompt = std::nullopt);
     // Ends a send that could not go on: the text goes back into the field.
     void giveBackMessage(const QString& notice);
     void endSend();

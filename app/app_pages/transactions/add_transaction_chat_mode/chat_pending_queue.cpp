@@ -42,11 +42,7 @@ PendingChatContext AddTransactionChatModeWidgetState::_buildPendingContext() con
     context.mood = app.dovraPersonality();
     context.userName = profileText(profile, "name", hasProfile);
     context.simpleMode = app.preference().simpleTransactionMode();
-    QList<ChatHistoryWithInputViewRow> ordered = chatRows;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        return a.data().value(QStringLiteral("created_at")).toString() < b.data().value(QStringLiteral("created_at")).toString();
-    });
-    context.chatHistoryJson = ParserRequestTexts::listOfSupabaseChatToJSON(ordered);
+    context.chatHistoryJson = _parserChatHistory();
     return context;
 }
 

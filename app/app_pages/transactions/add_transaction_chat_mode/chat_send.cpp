@@ -29,7 +29,15 @@ using ChatPageTags::kTag;
 
 namespace {
 
-QJsonObject chatRowValues(const QString& role, const std::optional<QString>& message) {
+QVariantList asVariantList(const QStringList& lines) {
+    QVariantList list;
+    for (const QString& line : lines) list.append(line);
+    return list;
+}
+
+}  // namespace
+
+QJsonObject AddTransactionChatModeWidgetState::_chatRowValues(const QString& role, const std::optional<QString>& message) {
     QJsonObject values;
     if (message) values.insert(QStringLiteral("message"), *message);
     values.insert(QStringLiteral("wallet_id"), FFAppState::instance().currentWalletId());
@@ -38,13 +46,13 @@ QJsonObject chatRowValues(const QString& role, const std::optional<QString>& mes
     return values;
 }
 
-QVariantList asVariantList(const QStringList& lines) {
-    QVariantList list;
-    for (const QString& line : lines) list.append(line);
-    return list;
+QJsonArray AddTransactionChatModeWidgetState::_parserChatHistory() const {
+    QList<ChatHistoryWithInputViewRow> ordered = chatRows;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return a.data().value(QStringLiteral("created_at")).toString() < b.data().value(QStringLiteral("created_at")).toString();
+    });
+    return ParserRequestTexts::listOfSupabaseChatToJSON(ordered);
 }
-
-}  // namespace
 
 void AddTransactionChatModeWidgetState::bindSendAction() { sendActionBound_ = true; }
 
@@ -59,6 +67,8 @@ void AddTransactionChatModeWidgetState::endSend() {
     isSending_ = false;
     sendingMessage_.reset();
     emit sendingChanged();
+    // A voice send ends here too: the bar leaves voice mode.
+    if (voiceStage_ != VoiceStage::None) resetVoiceState();
     // What the send wrote is read back.
     requestChatFetch();
 }
@@ -121,14 +131,10 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
     const QString message = sendingMessage();
 
-    QList<ChatHistoryWithInputViewRow> ordered = chatRows;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        return a.data().value(QStringLiteral("created_at")).toString() < b.data().value(QStringLiteral("created_at")).toString();
-    });
-    const QJsonArray history = ParserRequestTexts::listOfSupabaseChatToJSON(ordered);
+    const QJsonArray history = _parserChatHistory();
 
     const std::optional<ChatHistoryRow> userRow =
-        co_await withTimeLimit(chat.insert(chatRowValues(QStringLiteral("user"), message)), timings.rowInsertLimitMs);
+        co_await withTimeLimit(chat.insert(_chatRowValues(QStringLiteral("user"), message)), timings.rowInsertLimitMs);
     if (!self) co_return;
     if (!userRow) {
         // No row exists yet: the message can wait in the queue instead.
@@ -141,7 +147,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     }
     _showChatRowNow(userRow->id(), userRow->data());
     const std::optional<ChatHistoryRow> placeholder =
-        co_await withTimeLimit(chat.insert(chatRowValues(QStringLiteral("assistant"), std::nullopt)), timings.rowInsertLimitMs);
+        co_await withTimeLimit(chat.insert(_chatRowValues(QStringLiteral("assistant"), std::nullopt)), timings.rowInsertLimitMs);
     if (!self) co_return;
     if (!placeholder) {
         giveBackMessage(_aiTimeoutReply());
@@ -152,55 +158,18 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
     const QString timeoutText = _aiTimeoutReply();
 
-    // A wallet changed on the open page is parsed with its own categories.
-    while (self && walletReloads_ > 0) co_await delayMs(20);
+    const ApiCallResponse response = co_await _callParser(history, message);
     if (!self) co_return;
-    if (FFAppState::instance().currentWalletId() != loadedWalletId_) co_await reloadForWallet();
-    if (!self) co_return;
-
-    const FFAppState& app = FFAppState::instance();
-    const QJsonObject profile = profileRows_.isEmpty() ? QJsonObject() : profileRows_.first().data();
-    AddTransactionCurrentCall::Args args;
-    args.date = requestDate();
-    args.content = message;
-    args.responseTone = app.dovraResponseTone();
-    args.mood = app.dovraPersonality();
-    args.categoryListExpense = asVariantList(_parserCategoryList(app.categoryListExpense()));
-    args.categoryListIncome = asVariantList(_parserCategoryList(app.categoryListIncome()));
-    args.categorisationRulesList = asVariantList(categorisationRules_);
-    args.currency = app.currency().code().isEmpty() ? QStringLiteral("USD") : app.currency().code();
-    args.financialGoal = profile.value(QStringLiteral("financial_goal")).toString();
-    args.reduceSpending = profile.value(QStringLiteral("reduce_spending")).toString();
-    args.language = profile.value(QStringLiteral("dovra_language")).toString();
-    args.userName = profile.value(QStringLiteral("name")).toString();
-    args.simpleMode = app.preference().simpleTransactionMode();
-    args.chatHistoryJson = history.toVariantList();
-
-    std::optional<ApiCallResponse> response =
-        co_await withTimeLimit(AddTransactionCurrentCall::call(std::move(args)), timings.parseLimitMs);
-    if (!self) co_return;
-    if (!response) {
-        ApiCallResponse timedOut;
-        timedOut.statusCode = 408;
-        response = timedOut;
-    }
     parseResponse_ = response;
     const std::optional<qint64> assistantId = placeholder->id();
 
-    if (response->statusCode == 408) {
+    if (response.statusCode == 408) {
         co_await _finishTimedOutSend(assistantId, timeoutText);
         co_return;
     }
-    std::optional<TransactionDataMultipleApiResponseStruct> reply;
-    if (response->succeeded()) {
-        try {
-            reply = TransactionDataMultipleApiResponseStruct::maybeFromMap(response->jsonBody);
-        } catch (const std::exception& e) {
-            logLine(kTag, QStringLiteral("parse reply unreadable: ") + QString::fromUtf8(e.what()));
-        }
-    }
+    const std::optional<TransactionDataMultipleApiResponseStruct> reply = _readParseReply(response);
     if (reply) {
-        co_await dispatchReply(*reply, response->jsonBody, userRow->id());
+        co_await dispatchReply(*reply, response.jsonBody, userRow->id());
         co_return;
     }
     // Not a parse record, a failed call or another status: the placeholder goes and
@@ -215,11 +184,97 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     if (self) endSend();
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::showManualEntryDialog() {
+QCoro::Task<AddTransactionChatModeWidgetState::ChatExchange> AddTransactionChatModeWidgetState::_insertExchangeRows(
+    QString message) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
+    ChatExchange exchange;
+    exchange.userRow = co_await chat.insert(_chatRowValues(QStringLiteral("user"), message));
+    if (!self) co_return exchange;
+    _showChatRowNow(exchange.userRow.id(), exchange.userRow.data());
+    exchange.assistantRow = co_await chat.insert(_chatRowValues(QStringLiteral("assistant"), std::nullopt));
+    if (!self) co_return exchange;
+    _showChatRowNow(exchange.assistantRow.id(), exchange.assistantRow.data());
+    HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
+    co_return exchange;
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::_removeChatRow(std::optional<qint64> id) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    co_await RepositoryRegistry::instance().chatHistory().remove(id);
+    if (self) _forgetChatRow(id);
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::_answerFailedSend(std::exception_ptr failure, QString road,
+                                                                       std::optional<qint64> assistantId) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        logLine(kTag, road + QStringLiteral(" send failed: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        logLine(kTag, road + QStringLiteral(" send failed"));
+    }
+    if (!assistantId) co_return;
+    try {
+        co_await writeAnswer(assistantId, _transactionSaveFailedReply());
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("failure answer not written: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+std::optional<TransactionDataMultipleApiResponseStruct> AddTransactionChatModeWidgetState::_readParseReply(
+    const ApiCallResponse& response) {
+    if (!response.succeeded()) return std::nullopt;
+    try {
+        return TransactionDataMultipleApiResponseStruct::maybeFromMap(response.jsonBody);
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("parse reply unreadable: ") + QString::fromUtf8(e.what()));
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<ApiCallResponse> AddTransactionChatModeWidgetState::_callParser(QJsonArray history, QString content,
+                                                                          QString imageUrl, QString imageRuleMode) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    // A wallet changed on the open page is parsed with its own categories.
+    while (self && walletReloads_ > 0) co_await delayMs(20);
+    if (self && FFAppState::instance().currentWalletId() != loadedWalletId_) co_await reloadForWallet();
+    if (!self) co_return ApiCallResponse();  // the page has gone: the caller stops
+
+    const FFAppState& app = FFAppState::instance();
+    const QJsonObject profile = profileRows_.isEmpty() ? QJsonObject() : profileRows_.first().data();
+    AddTransactionCurrentCall::Args args;
+    args.date = requestDate();
+    args.content = content;
+    args.responseTone = app.dovraResponseTone();
+    args.mood = app.dovraPersonality();
+    args.categoryListExpense = asVariantList(_parserCategoryList(app.categoryListExpense()));
+    args.categoryListIncome = asVariantList(_parserCategoryList(app.categoryListIncome()));
+    args.categorisationRulesList = asVariantList(categorisationRules_);
+    args.currency = app.currency().code().isEmpty() ? QStringLiteral("USD") : app.currency().code();
+    args.financialGoal = profile.value(QStringLiteral("financial_goal")).toString();
+    args.reduceSpending = profile.value(QStringLiteral("reduce_spending")).toString();
+    args.language = profile.value(QStringLiteral("dovra_language")).toString();
+    args.userName = profile.value(QStringLiteral("name")).toString();
+    args.simpleMode = app.preference().simpleTransactionMode();
+    args.chatHistoryJson = history.toVariantList();
+    args.imageUrl = imageUrl;
+    args.imageRuleMode = imageRuleMode;
+
+    const std::optional<ApiCallResponse> response =
+        co_await withTimeLimit(AddTransactionCurrentCall::call(std::move(args)), timings.parseLimitMs);
+    if (response) co_return ApiCallResponse(*response);
+    ApiCallResponse timedOut;
+    timedOut.statusCode = 408;
+    co_return timedOut;
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::showManualEntryDialog(std::optional<QString> prompt) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     ConfirmDialogOptions options;
     options.cancelText = TransactionStrings::dismiss();
-    const bool manual = co_await showAppConfirmDialog(ChatStrings::manualEntry(), ChatStrings::manualEntryPrompt(), options);
+    const QString text = prompt.value_or(ChatStrings::manualEntryPrompt());
+    const bool manual = co_await showAppConfirmDialog(ChatStrings::manualEntry(), text, options);
     if (!self || !manual) co_return;
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) co_return;
@@ -233,17 +288,22 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::showManualEntryDialog() {
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(const TransactionDataMultipleApiResponseStruct& reply,
-                                                                   QJsonValue body, std::optional<qint64> userRowId) {
+                                                                   QJsonValue body, std::optional<qint64> userRowId,
+                                                                   std::optional<ReplyRoad> road) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    const std::optional<qint64> assistantId = assistantRow_ ? std::optional<qint64>(assistantRow_->id()) : std::nullopt;
+    if (!road) {
+        ReplyRoad typed;
+        if (assistantRow_) typed.assistantId = assistantRow_->id();
+        typed.message = sendingMessage();
+        typed.source = _textInputSource();
+        road = typed;
+    }
+    const std::optional<qint64> assistantId = road->assistantId;
     const QString intent = reply.intent();
     if (intent == u"add_transaction" || intent == u"edit_transaction" || intent == u"delete_transaction") {
-        co_await handleTransactionAction(assistantId, body, sendingMessage(), _textInputSource());
+        co_await handleTransactionAction(assistantId, body, road->message, road->source);
         if (!self) co_return;
-        setSending(false);
-        sendingMessage_.reset();
-        emit sendingChanged();
-        requestChatFetch();
+        endSend();
         startTask(refreshBudgetStatus(), kTag);
         if (intent == u"add_transaction" && !lastActionFailed_) {
             co_await ChatFeatureHooks::instance().rateMyApp();
@@ -252,11 +312,11 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(const Transac
         co_return;
     }
     if (intent == u"recurring_transaction") {
-        co_await openRecurringFromIntent(userRowId);
+        co_await openRecurringFromIntent(assistantId, userRowId);
     } else if (intent == u"clarify") {
         co_await _persistClarifyReply(assistantId, reply.message());
     } else if (intent == u"analyze_transaction") {
-        co_await _runAnalyseViaDovraAgent(assistantId, sendingMessage());
+        co_await _runAnalyseViaDovraAgent(assistantId, road->message);
     } else if (intent == u"create_resource") {
         co_await _handleCreateResourceIntent(assistantId, reply.resourceType(), userRowId);
     } else if (intent == u"move_fund") {
@@ -269,9 +329,9 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(const Transac
     co_await handleStreakUpdateIfNeeded();
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::openRecurringFromIntent(std::optional<qint64> userRowId) {
+QCoro::Task<void> AddTransactionChatModeWidgetState::openRecurringFromIntent(std::optional<qint64> assistantId,
+                                                                             std::optional<qint64> userRowId) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    const std::optional<qint64> assistantId = assistantRow_ ? std::optional<qint64>(assistantRow_->id()) : std::nullopt;
     co_await _answerSteeringExchange(assistantId, userRowId, ChatStrings::recurringPageOpened());
     if (!self) co_return;
     if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(QStringLiteral("RecurringTransaction"));

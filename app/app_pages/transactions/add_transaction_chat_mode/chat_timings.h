@@ -14,4 +14,5 @@ struct ChatTimings {
     int chatFetchLimitMs = 5000;  // a chat history fetch, then the last rows are shown
     int chatRetryBaseMs = 1000;   // retries after 1, 2 and 4 times this
     int agentIdleLimitMs = 60000;  // the analysis agent's stream without an event
+    int recordingTickMs = 1000;   // one second of a voice note
 };

@@ -1,0 +1,170 @@
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "l10n/chat_media_strings.h"
+#include "pending_chat_fixture.h"
+#include "platform/media_picker/media_picker.h"
+
+class ChatPhotoTest : public PendingChatTest {
+protected:
+    void SetUp() override {
+        PendingChatTest::SetUp();
+        MediaPicker::install(std::make_unique<FileDialogMediaPicker>());
+    }
+    void TearDown() override {
+        MediaPicker::install(nullptr);
+        PendingChatTest::TearDown();
+    }
+
+    // A receipt picture as the picker hands it on: a PNG at quality 80 keeps its bytes.
+    static QByteArray receiptPicture(Qt::GlobalColor colour) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG", 80);
+        return bytes;
+    }
+
+    void registerReceipt(const QByteArray& picture, const QStringList& lines, const QString& title = {}) {
+        BackendHttp http(backend);
+        QJsonObject body{{"image_base64", QString::fromLatin1(picture.toBase64())},
+                         {"lines", QJsonArray::fromStringList(lines)}};
+        if (!title.isEmpty()) body.insert("title", title);
+        const HttpResult r = http.admin("POST", QStringLiteral("/admin/v1/receipts"), body, kAdminToken);
+        ASSERT_EQ(r.status / 100, 2) << r.body.toStdString();
+    }
+
+    void itemize(bool on) {
+        PreferenceStruct preference = FFAppState::instance().preference();
+        preference.itemizeImage = on;
+        FFAppState::instance().setPreference(preference);
+    }
+
+    // Taps the camera button and picks the file `name` holding `bytes` from the gallery
+    // (an empty name backs out of the sheet), answering every dialog with "Dismiss".
+    void sendPicture(const QByteArray& bytes, const QString& name) {
+        const QString path = QDir(root()).filePath(name.isEmpty() ? QStringLiteral("none") : name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        auto sending = page->sendPhotoTask();
+        AppPresenter& presenter = AppPresenter::instance();
+        ASSERT_TRUE(waitUntil([&] { return presenter.sourceSheetOpen(); }));
+        if (name.isEmpty()) {
+            presenter.finishSourceSheet(-1);
+        } else {
+            presenter.finishSourceSheet(0);
+            ASSERT_TRUE(waitUntil([&] { return presenter.filePickOpen(); }));
+            presenter.finishFilePick(QUrl::fromLocalFile(path));
+        }
+        waitUntil(
+            [&] {
+                if (DialogRequest* dialog = presenter.currentDialog()) dialog->answer(false);
+                return sending.isReady();
+            },
+            40000);
+        runTask(std::move(sending));
+    }
+
+    QString storedUploadsOf(const QString& user) {
+        return QDir(backend.dataDir() + "/storage/input-image/" + user).entryList(QDir::Files).join(',');
+    }
+};
+
+// One transaction of the whole receipt ("combine") or one a line ("seperate"); the
+// picture's address is the user's message and every saved entry's image_url.
+TEST_F(ChatPhotoTest, ARegisteredReceiptGivesOneTransactionOrOneALine) {
+    struct Case { bool itemized; QList<double> amounts; Qt::GlobalColor colour; };
+    const QList<Case> cases{{false, {5.75}, Qt::white}, {true, {3.5, 2.25}, Qt::yellow}};
+    openPage();
+    for (const Case& c : cases) {
+        const QByteArray picture = receiptPicture(c.colour);
+        registerReceipt(picture, {"Sushi 3.50", "Cake 2.25"}, "Grocery");
+        itemize(c.itemized);
+        EXPECT_EQ(AddTransactionChatModeWidgetState::imageRuleMode(), c.itemized ? "seperate" : "combine");
+        const qint64 lastInput = lastInputId();
+        const qint64 lastChat = lastChatId();
+
+        sendPicture(picture, "receipt.png");
+
+        const QList<ChatHistoryRow> rows = chatSince(lastChat);
+        ASSERT_GE(rows.size(), 2);
+        const QString url = rows[0].data().value("message").toString();
+        EXPECT_TRUE(AddTransactionChatModeWidgetState::isImageMessage(url)) << url.toStdString();
+        EXPECT_TRUE(url.endsWith(".png"));
+        EXPECT_TRUE(url.contains("/input-image/" + userId + "/"));
+        const QList<InputRow> saved = inputsCreatedSince(lastInput);
+        ASSERT_EQ(saved.size(), c.amounts.size()) << c.itemized;
+        for (int i = 0; i < saved.size(); ++i) {
+            EXPECT_DOUBLE_EQ(saved[i].data().value("amount").toDouble(), c.amounts[i]);
+            EXPECT_EQ(saved[i].data().value("image_url").toString(), url);
+            EXPECT_FALSE(saved[i].data().value("is_audio").toBool());
+        }
+        EXPECT_FALSE(page->isSendingPhoto());
+        EXPECT_TRUE(page->photoUrl().isEmpty());
+    }
+    EXPECT_EQ(savedInputModes(), (QStringList{"image", "image", "image"}));
+}
+
+TEST_F(ChatPhotoTest, AnUnknownPictureIsAskedAboutAndNothingIsSaved) {
+    openPage();
+    const qint64 lastInput = lastInputId();
+    const qint64 lastChat = lastChatId();
+    sendPicture(receiptPicture(Qt::blue), "holiday.png");
+    EXPECT_TRUE(inputsCreatedSince(lastInput).isEmpty());
+    const QList<ChatHistoryRow> rows = chatSince(lastChat);
+    ASSERT_EQ(rows.size(), 2);
+    const qint64 assistantId = page->photoAssistantRow()->id();
+    EXPECT_EQ(rows[1].id(), assistantId);
+    EXPECT_TRUE(rows[1].data().value("message").toString().contains("receipt")) << rows[1].data().value("message").toString().toStdString();
+    EXPECT_FALSE(page->isSendingPhoto());
+}
+
+// Offline the picture waits in the queue with its own file name and the rule mode of
+// the moment; nothing is uploaded and no chat row is written.
+TEST_F(ChatPhotoTest, OfflineAPictureIsQueuedWithItsNameAndRuleModeNotUploaded) {
+    goOnline(false);
+    openPage();
+    itemize(true);
+    const qint64 lastChat = lastChatId();
+    sendPicture(receiptPicture(Qt::green), "Receipt 12.png");
+    ASSERT_EQ(queue().items().size(), 1);
+    const PendingChatItem item = queue().items().first();
+    EXPECT_EQ(item.source, PendingSource::image);
+    EXPECT_EQ(item.fileName.value_or(QString()), "Receipt 12.png");
+    EXPECT_EQ(item.imageRuleMode.value_or(QString()), "seperate");
+    EXPECT_TRUE(storedUploadsOf(userId).isEmpty());
+    EXPECT_TRUE(chatSince(lastChat).isEmpty());
+    EXPECT_FALSE(page->isSendingPhoto());
+}
+
+// Backing out says nothing; a file that is not a PNG, JPEG or GIF picture (by its
+// bytes) is refused; neither writes a row or uploads.
+TEST_F(ChatPhotoTest, BackingOutIsSilentAndOnlyPicturesAreReceipts) {
+    openPage();
+    const qint64 lastChat = lastChatId();
+    sendPicture({}, {});
+    EXPECT_TRUE(AppPresenter::instance().toastMessage().isEmpty());
+
+    const QByteArray mp4("\x00\x00\x00\x18" "ftypmp42\x00\x00\x00\x00mp42isom", 24);
+    for (const auto& [bytes, name] : QList<std::pair<QByteArray, QString>>{{mp4, "clip.mp4"}, {"not a picture", "fake.png"}}) {
+        sendPicture(bytes, name);
+        EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatMediaStrings::invalidReceiptImage()) << name.toStdString();
+        AppPresenter::instance().showToast(QString());
+    }
+    EXPECT_TRUE(chatSince(lastChat).isEmpty());
+    EXPECT_TRUE(storedUploadsOf(userId).isEmpty());
+}
+
+TEST_F(ChatPhotoTest, PictureMessagesAreThoseAtTheBucketsPublicAddress) {
+    const QString bucket = backend.baseUrl() + "/storage/v1/object/public/input-image/";
+    EXPECT_TRUE(AddTransactionChatModeWidgetState::isImageMessage(bucket + userId + "/1.png"));
+    EXPECT_FALSE(AddTransactionChatModeWidgetState::isImageMessage(QStringLiteral("coffee 4.50")));
+    EXPECT_FALSE(AddTransactionChatModeWidgetState::isImageMessage(backend.baseUrl() + "/storage/v1/object/public/other/1.png"));
+    EXPECT_FALSE(AddTransactionChatModeWidgetState::isImageMessage(QVariant()));
+}
