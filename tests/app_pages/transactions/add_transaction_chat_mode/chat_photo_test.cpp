@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "l10n/chat_media_strings.h"
+#include "l10n/chat_strings.h"
 #include "pending_chat_fixture.h"
 #include "platform/media_picker/media_picker.h"
 
@@ -46,29 +47,34 @@ protected:
 
     // Taps the camera button and picks the file `name` holding `bytes` from the gallery
     // (an empty name backs out of the sheet), answering every dialog with "Dismiss".
-    void sendPicture(const QByteArray& bytes, const QString& name) {
+    QStringList sendPicture(const QByteArray& bytes, const QString& name) {
+        QStringList dialogs;
         const QString path = QDir(root()).filePath(name.isEmpty() ? QStringLiteral("none") : name);
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
         auto sending = page->sendPhotoTask();
         AppPresenter& presenter = AppPresenter::instance();
-        ASSERT_TRUE(waitUntil([&] { return presenter.sourceSheetOpen(); }));
+        EXPECT_TRUE(waitUntil([&] { return presenter.sourceSheetOpen(); }));
         if (name.isEmpty()) {
             presenter.finishSourceSheet(-1);
         } else {
             presenter.finishSourceSheet(0);
-            ASSERT_TRUE(waitUntil([&] { return presenter.filePickOpen(); }));
+            EXPECT_TRUE(waitUntil([&] { return presenter.filePickOpen(); }));
             presenter.finishFilePick(QUrl::fromLocalFile(path));
         }
         waitUntil(
             [&] {
-                if (DialogRequest* dialog = presenter.currentDialog()) dialog->answer(false);
+                if (DialogRequest* dialog = presenter.currentDialog()) {
+                    dialogs << dialog->title();
+                    dialog->answer(false);
+                }
                 return sending.isReady();
             },
             40000);
         runTask(std::move(sending));
+        return dialogs;
     }
 
     QString storedUploadsOf(const QString& user) {
@@ -167,4 +173,37 @@ TEST_F(ChatPhotoTest, PictureMessagesAreThoseAtTheBucketsPublicAddress) {
     EXPECT_FALSE(AddTransactionChatModeWidgetState::isImageMessage(QStringLiteral("coffee 4.50")));
     EXPECT_FALSE(AddTransactionChatModeWidgetState::isImageMessage(backend.baseUrl() + "/storage/v1/object/public/other/1.png"));
     EXPECT_FALSE(AddTransactionChatModeWidgetState::isImageMessage(QVariant()));
+}
+
+// A time-out answers in the exchange's row, a failure takes the row away and offers the
+// manual form, and any intent but add, edit, delete and clarify goes to the analysis
+// agent (a move of money too: no sheet). Each leaves the photo send over.
+TEST_F(ChatPhotoTest, TimeOutFailureAndOtherIntentsEndThePhotoSend) {
+    openPage([](AddTransactionChatModeWidgetState& p) { p.timings.parseLimitMs = 1500; });
+    const QByteArray picture = receiptPicture(Qt::red);
+
+    scriptParse(200, QJsonObject{{"intent", "clarify"}, {"message", "late"}}, 4000);
+    EXPECT_TRUE(sendPicture(picture, "late.png").isEmpty());
+    const qint64 timedOutRow = page->photoAssistantRow()->id();
+    EXPECT_EQ(chatHistory().last().id(), timedOutRow);
+    EXPECT_EQ(chatHistory().last().data().value("message").toString(), ChatStrings::aiTimeout());
+    EXPECT_FALSE(page->isSendingPhoto());
+
+    const qint64 beforeFailure = lastChatId();
+    scriptParse(500, QJsonObject{{"error", "down"}});
+    EXPECT_EQ(sendPicture(picture, "down.png"), QStringList{ChatStrings::manualEntryPrompt()});
+    const QList<ChatHistoryRow> failed = chatSince(beforeFailure);
+    ASSERT_EQ(failed.size(), 1) << "only the user's picture row stays";
+    EXPECT_EQ(failed[0].data().value("role").toString(), "user");
+    EXPECT_FALSE(page->isSendingPhoto());
+
+    scriptParse(200, QJsonObject{{"intent", "move_fund"}, {"move_fund_type", "lend_borrow"}, {"message", "Lending?"},
+                                 {"transactions", QJsonArray{}}});
+    EXPECT_TRUE(sendPicture(picture, "lend.png").isEmpty());
+    EXPECT_FALSE(page->moveSheetOpen());
+    const QString answer = chatHistory().last().data().value("message").toString();
+    EXPECT_FALSE(answer.isEmpty());
+    EXPECT_NE(answer, "Lending?") << "the agent answers, not the parser";
+    EXPECT_FALSE(page->isSendingPhoto());
+    EXPECT_FALSE(page->isSending());
 }

@@ -147,6 +147,24 @@ TEST_F(ChatVoiceTest, TranscriptionFailuresShowTheirTextsAndWriteNoChatRow) {
     EXPECT_TRUE(recordingsLeft().isEmpty()) << "a failed recording is deleted";
 }
 
+// A failed parse and a reply that is no parse record both take the placeholder away and
+// offer the manual form; the bar is idle after each.
+TEST_F(ChatVoiceTest, AnUnusableParseOffersManualEntry) {
+    registerVoiceClip(microphone.mic->bytes, "lunch 12");
+    openPage([](AddTransactionChatModeWidgetState& p) { p.timings.recordingTickMs = 5; });
+    const QList<std::pair<int, QJsonValue>> replies{{500, QJsonObject{{"error", "down"}}}, {200, QJsonArray{1, 2}}};
+    for (const auto& [status, body] : replies) {
+        const qint64 lastChat = lastChatId();
+        scriptParse(status, body);
+        record(1);
+        EXPECT_EQ(stopAnsweringDialogs(), QStringList{ChatStrings::manualEntryPrompt()}) << status;
+        const QList<ChatHistoryRow> rows = chatSince(lastChat);
+        ASSERT_EQ(rows.size(), 1) << "only the transcript's row stays";
+        EXPECT_EQ(rows[0].data().value("message").toString(), "lunch 12");
+        expectIdle();
+    }
+}
+
 // A clip in which nothing was heard is answered and parses nothing; the bar is idle.
 TEST_F(ChatVoiceTest, ABlankTranscriptParsesNothing) {
     registerVoiceClip(microphone.mic->bytes, "   ");
