@@ -150,8 +150,8 @@ TEST_F(ChatPhotoTest, OfflineAPictureIsQueuedWithItsNameAndRuleModeNotUploaded) 
 }
 
 // Backing out says nothing; a file that is not a PNG, JPEG or GIF picture (by its
-// bytes) is refused; neither writes a row or uploads.
-TEST_F(ChatPhotoTest, BackingOutIsSilentAndOnlyPicturesAreReceipts) {
+// bytes) is refused, and so is a failed upload; none writes a row.
+TEST_F(ChatPhotoTest, BackingOutIsSilentAndOnlyPicturesThatUploadAreSent) {
     openPage();
     const qint64 lastChat = lastChatId();
     sendPicture({}, {});
@@ -163,8 +163,19 @@ TEST_F(ChatPhotoTest, BackingOutIsSilentAndOnlyPicturesAreReceipts) {
         EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatMediaStrings::invalidReceiptImage()) << name.toStdString();
         AppPresenter::instance().showToast(QString());
     }
+    // An upload that brings no address back says so.
+    BackendHttp http(backend);
+    ASSERT_EQ(http.admin("POST", "/admin/v1/faults",
+                         QJsonObject{{"path", "/storage/v1/object/input-image"}, {"status", 500}, {"times", 1},
+                                     {"body", QJsonObject{{"error", "disk full"}}}},
+                         kAdminToken)
+                  .status / 100,
+              2);
+    sendPicture(receiptPicture(Qt::cyan), "receipt.png");
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatMediaStrings::photoUploadFailed());
     EXPECT_TRUE(chatSince(lastChat).isEmpty());
     EXPECT_TRUE(storedUploadsOf(userId).isEmpty());
+    EXPECT_FALSE(page->isSendingPhoto());
 }
 
 TEST_F(ChatPhotoTest, PictureMessagesAreThoseAtTheBucketsPublicAddress) {
