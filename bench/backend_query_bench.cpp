@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -163,12 +164,40 @@ private:
 constexpr int kWallets = 20;
 constexpr int kRows = 100000;
 
+// A backend serving the fixture's database on a port of its own.
+struct Server {
+    int port = 0;
+    std::unique_ptr<BackendServer> backend;
+    std::thread thread;
+
+    // `readWorkers` as --read-workers takes it; empty for the backend's own choice.
+    Server(const std::string& db, const std::string& readWorkers = {}) {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        port = probe.serverPort();
+        probe.close();
+        const std::string portText = std::to_string(port);
+        std::vector<const char*> argv = {"bench", "--db", db.c_str(), "--port", portText.c_str()};
+        if (!readWorkers.empty()) argv.insert(argv.end(), {"--read-workers", readWorkers.c_str()});
+        backend = std::make_unique<BackendServer>(
+            BackendSettings::fromArguments(static_cast<int>(argv.size()), const_cast<char**>(argv.data())));
+        thread = std::thread([this] { backend->run(); });
+        httplib::Client client("127.0.0.1", port);
+        for (int i = 0; i < 100 && !client.Get("/auth/v1/health"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ~Server() {
+        backend->stop();
+        thread.join();
+    }
+};
+
 struct Fixture {
     int days = 0;
     QTemporaryDir dir;
+    std::unique_ptr<Server> server;
+    // The same database read by a backend that reads every list on one connection.
+    std::unique_ptr<Server> wholeReads;
     int port = 0;
-    std::unique_ptr<BackendServer> server;
-    std::thread thread;
     std::string db;
     std::string token;
     std::string userId;
@@ -177,14 +206,11 @@ struct Fixture {
     qsizetype monthRows = -1;  // what the one-month read returned
 
     explicit Fixture(int historyDays) : days(historyDays) {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
-        probe.close();
         db = (dir.path() + "/bench.db").toStdString();
-        start(db);
+        server = std::make_unique<Server>(db);
+        port = server->port;
         httplib::Client client("127.0.0.1", port);
-        const std::string anon = server->anonKey().toStdString();
+        const std::string anon = server->backend->anonKey().toStdString();
         const auto signUp = client.Post("/auth/v1/signup", {{"apikey", anon}},
                                         R"({"email":"bench@example.com","password":"bench-password"})", "application/json");
         if (!signUp || signUp->status != 200) return;
@@ -218,37 +244,24 @@ struct Fixture {
             }
             tx.commit();
         }
-        // Measured as a server started over the filled file, as after any restart.
-        stop();
-        start(db);
-        ready = true;
-    }
-    ~Fixture() { stop(); }
-
-    void start(const std::string& db) {
-        const std::string portText = std::to_string(port);
-        const char* argv[] = {"bench", "--db", db.c_str(), "--port", portText.c_str()};
-        server = std::make_unique<BackendServer>(BackendSettings::fromArguments(5, const_cast<char**>(argv)));
-        thread = std::thread([this] { server->run(); });
-        httplib::Client client("127.0.0.1", port);
-        for (int i = 0; i < 100 && !client.Get("/auth/v1/health"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    void stop() {
-        if (!server) return;
-        server->stop();
-        thread.join();
+        // Measured as servers started over the filled file, as after any restart.
         server.reset();
+        server = std::make_unique<Server>(db);
+        port = server->port;
+        wholeReads = std::make_unique<Server>(db, "1");
+        ready = true;
     }
 
     httplib::Headers headers() const {
-        return {{"apikey", server->anonKey().toStdString()}, {"Authorization", "Bearer " + token}};
+        return {{"apikey", server->backend->anonKey().toStdString()}, {"Authorization", "Bearer " + token}};
     }
     // The transactions page's read of every wallet over whole months, May 2024 and the
-    // months before it.
-    std::string monthsQuery(int months = 1) const {
+    // months before it. `lastMoment` is the time the last day is read up to, as the
+    // statement's parameter, on the first instant of that day by default.
+    std::string monthsQuery(int months = 1, const std::string& lastMoment = {}) const {
         const QDate first = QDate(2024, 6, 1).addMonths(-months);
         return "/rest/v1/input_view?wallet_id=in.(" + walletList + ")&date=gte." +
-               first.toString(Qt::ISODate).toStdString() + "&date=lte.2024-05-31&order=date.desc";
+               first.toString(Qt::ISODate).toStdString() + "&date=lte.2024-05-31" + lastMoment + "&order=date.desc";
     }
     std::string monthQuery() const { return monthsQuery(1); }
 };
@@ -264,15 +277,19 @@ Fixture& fixture(int days) {
     return *f;
 }
 
-// Time to the last byte of the reply, for one month of either history and for three
-// months of the dense one: rows_per_s stays level when the time grows with the rows.
+// Time to the last byte of the reply, for one month of either history and for up to
+// three months of the dense one: rows_per_s stays level when the time grows with the
+// rows. ranged:1 is the backend as it runs, reading long lists in ranges on several
+// connections at once; ranged:0 the same database through a backend that reads every
+// list on one connection.
 void BM_InputViewMonths(benchmark::State& state) {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     if (!f.ready) {
         state.SkipWithError("the backend has no schema to seed");
         return;
     }
-    LoopbackGet client(f.port);
+    const bool ranged = state.range(2) == 1;
+    LoopbackGet client(ranged ? f.server->port : f.wholeReads->port);
     const std::string target = f.monthsQuery(static_cast<int>(state.range(1)));
     const httplib::Headers headers = f.headers();
     std::string body;
@@ -285,19 +302,48 @@ void BM_InputViewMonths(benchmark::State& state) {
     // Parsed once, outside the timing: what a client does with the rows is not the server's time.
     const auto rows = static_cast<double>(QJsonDocument::fromJson(QByteArray::fromStdString(body)).array().size());
     state.counters["rows"] = rows;
-    if (state.range(1) == 1) f.monthRows = static_cast<qsizetype>(rows);
+    if (state.range(1) == 1 && ranged) f.monthRows = static_cast<qsizetype>(rows);
     state.counters["rows_per_s"] = benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["kB"] = static_cast<double>(body.size()) / 1024.0;
 }
 BENCHMARK(BM_InputViewMonths)
-    ->ArgNames({"history_days", "months"})
-    ->Args({kHistoryDays, 1})
-    ->Args({kDenseDays, 1})
-    ->Args({kDenseDays, 3})
+    ->ArgNames({"history_days", "months", "ranged"})
+    ->Args({kHistoryDays, 1, 0})
+    ->Args({kHistoryDays, 1, 1})
+    ->Args({kDenseDays, 1, 0})
+    ->Args({kDenseDays, 1, 1})
+    ->Args({kDenseDays, 2, 1})
+    ->Args({kDenseDays, 3, 1})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// A dense month read as a list not read before: where it is split is found first, from
+// its leading column. Each request reads up to another moment of the last day (with
+// the same rows), so that none is split from an earlier read.
+void BM_DenseMonthFirstRead(benchmark::State& state) {
+    Fixture& f = fixture(kDenseDays);
+    if (!f.ready) {
+        state.SkipWithError("the backend has no schema to seed");
+        return;
+    }
+    LoopbackGet client(f.server->port);
+    const httplib::Headers headers = f.headers();
+    std::string body;
+    static int moment = 0;
+    for (auto _ : state) {
+        char lastMoment[32];
+        std::snprintf(lastMoment, sizeof lastMoment, "T00:00:%02d.%03d", moment / 1000 % 60, moment % 1000);
+        ++moment;
+        if (client.get(f.monthsQuery(1, lastMoment), headers, body) != 200) {
+            state.SkipWithError("request failed");
+            return;
+        }
+    }
+    state.counters["kB"] = static_cast<double>(body.size()) / 1024.0;
+}
+BENCHMARK(BM_DenseMonthFirstRead)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Where a dense month's time goes, step by step, on one connection in this thread:
 // preparing the statement and stepping through its rows (step:0), and the same with
@@ -424,15 +470,18 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // Against the floor in the same run, for the histories the run set up.
+    // Against the floor in the same run, for the histories the run set up: the backend
+    // as it runs, and reading on one connection.
     for (const auto& [days, name] : {std::pair{kHistoryDays, "Five-year history, one month"},
                                      std::pair{kDenseDays, "Dense one-year history, one month"}}) {
-        const std::string run = "BM_InputViewMonths/history_days:" + std::to_string(days) + "/months:1/repeats:5/real_time";
-        const double readMs = reporter.medianMs(run);
-        if (readMs < 0) continue;
+        const std::string run = "BM_InputViewMonths/history_days:" + std::to_string(days) + "/months:1/ranged:";
+        const double rangedMs = reporter.medianMs(run + "1/repeats:5/real_time");
+        const double wholeMs = reporter.medianMs(run + "0/repeats:5/real_time");
+        if (rangedMs < 0 && wholeMs < 0) continue;
         Fixture& f = fixture(days);
         const ShellFloor floor = monthFloor(f);
-        printAgainstFloor(name, readMs, floor, f.monthRows);
+        printAgainstFloor((std::string(name) + ", in ranges").c_str(), rangedMs, floor, f.monthRows);
+        printAgainstFloor((std::string(name) + ", on one connection").c_str(), wholeMs, floor, f.monthRows);
     }
     benchmark::Shutdown();
     return 0;

@@ -81,7 +81,8 @@ HttpReply authErrorReply(const ApiError& e) {
 struct BackendServer::Impl {
     explicit Impl(BackendSettings s)
         : settings(std::move(s)),
-          db(settings.databasePath.toStdString()),
+          // Each long read in progress holds up to readWorkers pooled connections.
+          db(settings.databasePath.toStdString(), static_cast<size_t>(settings.readWorkers) * 4),
           tokens(db, settings),
           auth(db, settings, tokens),
           storage(db, settings) {
@@ -90,7 +91,10 @@ struct BackendServer::Impl {
         if (description.open(QIODevice::ReadOnly)) catalog.load(description.readAll());
         else std::fprintf(stderr, "[schema] no schema description was built in; no relations are served\n");
         SchemaBuilder::apply(db.connection(), catalog);
-        rest = std::make_unique<RestService>(db, catalog);
+        RangedListRead::Settings rangedReads;
+        rangedReads.workers = static_cast<size_t>(settings.readWorkers);
+        rangedReads.valuesPerRange = static_cast<size_t>(settings.readRangeValues);
+        rest = std::make_unique<RestService>(db, catalog, rangedReads);
         rpc = std::make_unique<RpcService>(db, catalog, rest->access());
         deletion = std::make_unique<AccountDeletion>(db, catalog, storage);
         sync = std::make_unique<SyncStream>(db, catalog, *rest, settings.syncLogKeep);

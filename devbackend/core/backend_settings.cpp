@@ -13,7 +13,8 @@ const char* kUsage =
     "usage: dovra-backend --db FILE [--port N] [--host ADDRESS] [--seed demo] [--print-anon-key]\n"
     "                     [--token-lifetime SECONDS] [--admin-token-file FILE] [--remote-config FILE]\n"
     "                     [--allow-redirect URL-PREFIX]... [--sync-log-keep N]\n"
-    "                     [--sync-keepalive-ms N] [--exchange-rates FILE] [--recurring-period-s N]";
+    "                     [--sync-keepalive-ms N] [--exchange-rates FILE] [--recurring-period-s N]\n"
+    "                     [--read-workers N] [--read-range-values N]";
 
 QByteArray readTrimmed(const QString& path) {
     QFile f(path);
@@ -59,10 +60,13 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
         else if (arg == "--sync-log-keep") s.syncLogKeep = value(i).toLongLong();
         else if (arg == "--sync-keepalive-ms") s.syncKeepAliveMs = value(i).toInt();
         else if (arg == "--recurring-period-s") s.recurringPeriodSeconds = value(i).toInt();
+        else if (arg == "--read-workers") s.readWorkers = value(i).toInt();
+        else if (arg == "--read-range-values") s.readRangeValues = value(i).toInt();
         else throw std::runtime_error(std::string("unknown argument ") + argv[i] + "\n" + kUsage);
     }
     if (s.databasePath.isEmpty() || s.port <= 0 || s.tokenLifetimeSeconds <= 0 || s.syncLogKeep < 1 ||
-        s.syncKeepAliveMs < 1 || s.recurringPeriodSeconds < 0)
+        s.syncKeepAliveMs < 1 || s.recurringPeriodSeconds < 0 || s.readWorkers < 1 ||
+        s.readRangeValues < 1)
         throw std::runtime_error(kUsage);
     if (const QByteArray lifetime = qgetenv("DOVRA_BACKEND_TOKEN_LIFETIME"); !lifetime.isEmpty())
         s.tokenLifetimeSeconds = lifetime.toInt();

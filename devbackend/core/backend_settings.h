@@ -32,6 +32,12 @@ struct BackendSettings {
     // How often the job that books due recurring transactions runs, in seconds, first at
     // start (--recurring-period-s); 0 turns it off (the admin endpoint still runs it).
     int recurringPeriodSeconds = 60;
+    // How many connections and threads one long list read may use at once
+    // (--read-workers); 1 reads every list on the request's own connection.
+    int readWorkers = 4;
+    // Values (rows times columns) each range of a split list read gets at least
+    // (--read-range-values): below that the extra pass and threads cost more than they save.
+    int readRangeValues = 60000;
     QString demoPassword = QStringLiteral("demo-password");  // DOVRA_BACKEND_DEMO_PASSWORD
     // Where the test bank's link page sends the browser when done (DOVRA_BACKEND_BANK_CALLBACK).
     QString bankCallbackUrl = QStringLiteral("http://localhost/cas_callback");

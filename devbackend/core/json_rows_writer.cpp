@@ -86,7 +86,7 @@ std::string padded(std::string text) {
 }  // namespace
 
 JsonRowsWriter::JsonRowsWriter(const std::vector<QString>& keys, const std::vector<const ColumnInfo*>& columns,
-                               size_t expectedSize) {
+                               size_t expectedSize, Shape shape) {
     rowReserve_ = 3;  // ",{" and "}"
     for (size_t i = 0; i < keys.size(); ++i) {
         Column c;
@@ -107,7 +107,8 @@ JsonRowsWriter::JsonRowsWriter(const std::vector<QString>& keys, const std::vect
         columns_.push_back(std::move(c));
     }
     buffer_.resize(expectedSize + rowReserve_ + 2);
-    buffer_[used_++] = '[';
+    if (shape == Shape::Part) empty_ = false;
+    else buffer_[used_++] = '[';
 }
 
 char* JsonRowsWriter::ensure(char* out, size_t more) {

@@ -17,10 +17,15 @@
 // so the buffer stays the size of a piece.
 class JsonRowsWriter {
 public:
+    // Whole: a JSON array. Part: rows of a list written in several parts, each row
+    // after a comma, without the brackets; the parts joined, with the first comma made
+    // the opening bracket and a closing one added, are the list.
+    enum class Shape { Whole, Part };
+
     // One output key per result column, in statement order; `columns` gives each key's
     // declared column (or null) so that booleans and JSON text read back as such.
     JsonRowsWriter(const std::vector<QString>& keys, const std::vector<const ColumnInfo*>& columns,
-                   size_t expectedSize = 0);
+                   size_t expectedSize = 0, Shape shape = Shape::Whole);
 
     void appendRow(sqlite3_stmt* statement);
     // How much is written and not yet taken.

@@ -73,7 +73,7 @@ SqliteConnection::SqliteConnection(const std::string& path) {
         sqlite3_close(db_);
         throw SqliteError(rc, rc, message);
     }
-    sqlite3_busy_timeout(db_, 10000);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db_, 1);
     exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
 }

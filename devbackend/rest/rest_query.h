@@ -29,6 +29,9 @@ struct OrderTerm {
     QString column;
     bool descending = false;
     std::optional<bool> nullsFirst;
+
+    // Nulls sort last ascending and first descending unless asked otherwise.
+    bool sortsNullsFirst() const { return nullsFirst.value_or(descending); }
 };
 
 struct SelectItem {

@@ -114,8 +114,8 @@ HttpReply listReply(std::shared_ptr<SqliteStatement> statement, std::shared_ptr<
 
 }  // namespace
 
-RestService::RestService(Database& db, const SchemaCatalog& catalog)
-    : db_(db), catalog_(catalog), access_(catalog), behaviours_(catalog) {}
+RestService::RestService(Database& db, const SchemaCatalog& catalog, RangedListRead::Settings rangedReads)
+    : db_(db), catalog_(catalog), access_(catalog), behaviours_(catalog), rangedReads_(db, rangedReads) {}
 
 HttpReply RestService::handle(const RestRequest& request, const Caller& caller) {
     const RelationInfo* relation = catalog_.relation(request.relation);
@@ -178,25 +178,30 @@ QJsonArray RestService::writtenRows(const RelationInfo& relation, const std::vec
 RestService::ReadStatement RestService::readStatement(const RelationInfo& relation, const RestQuery& query) {
     SqlBuilder builder(relation);
     ReadStatement statement;
-    const QString where = builder.where(query.where, statement.binds);
+    ListStatement& list = statement.list;
+    const QString where = builder.where(query.where, list.binds);
     QString readable = access_.rules(relation.name).read;
-    if (const QString invite = behaviours_.presentedInvite(db_.connection(), relation, query.where, statement.binds);
+    if (const QString invite = behaviours_.presentedInvite(db_.connection(), relation, query.where, list.binds);
         !invite.isEmpty())
         readable = '(' + readable + ") OR " + invite;
-    QString sql = "SELECT " + builder.selectList(query.select) + " FROM " + builder.table() + " WHERE (" + where +
-                  ") AND (" + readable + ')' + builder.orderBy(query.order);
+    list.columns = builder.selectList(query.select);
+    list.table = builder.table();
+    list.condition = "(" + where + ") AND (" + readable + ')';
+    list.orderBy = builder.orderBy(query.order);
+    QString sql = QString::fromStdString(list.sql());
     if (query.limit || query.offset) {
         // Both are parsed whole numbers, so they can be written into the statement.
         sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(query.limit.value_or(-1)).arg(query.offset.value_or(0));
     }
     statement.sql = sql.toStdString();
+    statement.binds = list.binds;
     return statement;
 }
 
 HttpReply RestService::get(const RelationInfo& relation, const RestRequest& request, const Caller& caller) {
     const RestQuery query = RestQuery::parse(request.params);
     SqlBuilder builder(relation);
-    const auto [sql, binds] = readStatement(relation, query);
+    const auto [sql, binds, list] = readStatement(relation, query);
     const auto columns = builder.outputColumns(query.select);
     if (wantsSingleObject(request.accept))
         return rowsReply(200, jsonRows(relation, columns, db_.connection().query(sql, binds)),
@@ -208,6 +213,13 @@ HttpReply RestService::get(const RelationInfo& relation, const RestRequest& requ
     for (const SelectItem& item : columns) {
         keys.push_back(item.alias);
         infos.push_back(relation.column(item.column));
+    }
+    // A long list is read in ranges at once where that gives the same reply.
+    if (request.method == "GET" && !query.order.empty() && !query.limit && !query.offset) {
+        const OrderTerm& first = query.order.front();
+        const LeadingOrder leading{builder.column(first.column), first.descending, first.sortsNullsFirst()};
+        if (auto reply = rangedReads_.read(list, leading, keys, infos, caller))
+            return std::move(*reply);
     }
     auto statement = std::make_shared<SqliteStatement>(db_.connection().handle(), sql);
     statement->bindAll(binds);

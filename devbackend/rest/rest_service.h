@@ -10,6 +10,7 @@
 #include "core/database.h"
 #include "core/http_reply.h"
 #include "core/schema_catalog.h"
+#include "rest/ranged_list_read.h"
 #include "rest/rest_query.h"
 #include "rest/row_access.h"
 #include "rest/server_behaviours.h"
@@ -27,7 +28,7 @@ struct RestRequest {
 // caller's row-level rules.
 class RestService {
 public:
-    RestService(Database& db, const SchemaCatalog& catalog);
+    RestService(Database& db, const SchemaCatalog& catalog, RangedListRead::Settings rangedReads = {});
 
     HttpReply handle(const RestRequest& request, const Caller& caller);
 
@@ -42,6 +43,7 @@ public:
     struct ReadStatement {
         std::string sql;
         std::vector<SqlValue> binds;
+        ListStatement list;  // the same but for its limit and offset, in pieces
     };
     ReadStatement readStatement(const RelationInfo& relation, const RestQuery& query);
     Database& database() { return db_; }
@@ -66,4 +68,5 @@ private:
     const SchemaCatalog& catalog_;
     RowAccess access_;
     ServerBehaviours behaviours_;
+    RangedListRead rangedReads_;
 };

@@ -70,9 +70,8 @@ QString SqlBuilder::orderBy(const std::vector<OrderTerm>& order) const {
     if (order.empty()) return {};
     QStringList terms;
     for (const OrderTerm& t : order) {
-        // Nulls sort last ascending and first descending unless asked otherwise.
-        const bool nullsFirst = t.nullsFirst.value_or(t.descending);
-        terms << column(t.column) + (t.descending ? " DESC" : " ASC") + (nullsFirst ? " NULLS FIRST" : " NULLS LAST");
+        terms << column(t.column) + (t.descending ? " DESC" : " ASC") +
+                     (t.sortsNullsFirst() ? " NULLS FIRST" : " NULLS LAST");
     }
     return " ORDER BY " + terms.join(", ");
 }
