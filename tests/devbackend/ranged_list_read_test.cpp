@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -68,11 +67,7 @@ protected:
     }
 
     // How many list reads the backend has split into ranges so far, over its restarts.
-    qsizetype rangedReads() const {
-        // What the backend printed reaches the test through its event loop.
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return backend.output().count(" ranges\n");
-    }
+    qsizetype rangedReads() const { return backend.output().count(" ranges\n"); }
 
     // Starts the backend again over the same database with other arguments. Each start
     // refreshes the planner's statistics, which may change SQLite's order among equal
@@ -141,14 +136,8 @@ TEST_F(RangedListReadTest, AWriteDuringTheReadsNeverTearsOne) {
     });
     const qsizetype rangedBefore = rangedReads();
     int reads = 0;
-    int unanswered = 0;
     for (; reads < 60 && !HasFailure(); ++reads) {
         const QByteArray reply = plainRequest("GET", list.toLatin1());
-        // A connection the loaded machine left unanswered for seconds says nothing about the read.
-        if (reply.isEmpty() && ++unanswered <= 3) {
-            --reads;
-            continue;
-        }
         const QJsonArray read = QJsonDocument::fromJson(bodyOf(reply)).array();
         EXPECT_EQ(read.size(), kRows) << reply.left(300).constData();
         if (read.size() != kRows) break;

@@ -1,6 +1,7 @@
 #include "backend_process.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpServer>
 
 BackendProcess::~BackendProcess() { stop(); }
@@ -20,21 +21,26 @@ bool BackendProcess::start(const QStringList& extraArgs, int readyTimeoutMs) {
     if (!dir_) {
         dir_ = std::make_unique<QTemporaryDir>();
         dbPath_ = dir_->filePath(QStringLiteral("backend.db"));
+        outputPath_ = dir_->filePath(QStringLiteral("backend.log"));
     }
     // Tests run in parallel: another one's process can take the free port before ours
     // binds it. Ours then says so and exits, and starts again on another port.
     for (int attempt = 0; attempt < 5; ++attempt) {
         port_ = freePort();
         process_ = std::make_unique<QProcess>();
+        // To a file, not a pipe: a pipe is drained only while the test runs its event loop,
+        // and a backend that logs every request would block on a full one while the test
+        // waits for its reply.
         process_->setProcessChannelMode(QProcess::MergedChannels);
+        process_->setStandardOutputFile(outputPath_, QIODevice::Append);
         process_->setWorkingDirectory(dir_->path());
         QStringList args{QStringLiteral("--db"), dbPath_, QStringLiteral("--port"), QString::number(port_)};
         args << extraArgs;
         process_->start(binaryPath(), args);
         if (!process_->waitForStarted(5000)) return false;
-        const qsizetype outputStart = output_.size();
+        const qsizetype outputStart = outputBytes().size();
         if (waitListening(readyTimeoutMs)) return true;
-        if (output_.indexOf(QByteArrayLiteral(" is in use"), outputStart) < 0) return false;
+        if (outputBytes().indexOf(QByteArrayLiteral(" is in use"), outputStart) < 0) return false;
     }
     return false;
 }
@@ -44,15 +50,11 @@ bool BackendProcess::waitListening(int timeoutMs) {
     // port is this process's and clients' connections wait for it.
     QElapsedTimer timer;
     timer.start();
-    const qsizetype outputStart = output_.size();
-    while (output_.indexOf(QByteArrayLiteral("[backend] listening on"), outputStart) < 0) {
-        if (process_->state() != QProcess::Running) {
-            output_ += process_->readAll();
-            return false;
-        }
-        if (timer.elapsed() > timeoutMs) return false;
-        process_->waitForReadyRead(50);
-        output_ += process_->readAll();
+    const qsizetype outputStart = outputBytes().size();
+    while (outputBytes().indexOf(QByteArrayLiteral("[backend] listening on"), outputStart) < 0) {
+        if (process_->state() != QProcess::Running || timer.elapsed() > timeoutMs) return false;
+        // Returns early when the process ends.
+        process_->waitForFinished(20);
     }
     return true;
 }
@@ -70,7 +72,6 @@ void BackendProcess::stop() {
         process_->kill();
         process_->waitForFinished(3000);
     }
-    output_ += process_->readAll();
     process_.reset();
 }
 
@@ -78,16 +79,17 @@ void BackendProcess::kill() {
     if (!process_) return;
     process_->kill();
     process_->waitForFinished(3000);
-    output_ += process_->readAll();
     process_.reset();
 }
 
 bool BackendProcess::isRunning() const { return process_ && process_->state() == QProcess::Running; }
 
-QString BackendProcess::output() const {
-    if (process_) output_ += process_->readAll();
-    return QString::fromUtf8(output_);
+QByteArray BackendProcess::outputBytes() const {
+    QFile file(outputPath_);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QString BackendProcess::output() const { return QString::fromUtf8(outputBytes()); }
 
 QString BackendProcess::runOnce(const QStringList& args) const {
     QProcess p;

@@ -30,7 +30,7 @@ public:
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
     QString databasePath() const { return dbPath_; }
     QString dataDir() const { return dir_ ? dir_->path() : QString(); }
-    QString output() const;  // what the process printed so far
+    QString output() const;  // what the process printed so far, over its restarts
     // Runs the binary once with the given arguments (e.g. --print-anon-key) and
     // returns what it printed on standard output, trimmed.
     QString runOnce(const QStringList& args) const;
@@ -40,10 +40,11 @@ public:
 
 private:
     bool waitListening(int timeoutMs);
+    QByteArray outputBytes() const;
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> process_;
     QString dbPath_;
+    QString outputPath_;  // the process's standard output and error
     int port_ = 0;
-    mutable QByteArray output_;
 };
