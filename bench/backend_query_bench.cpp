@@ -319,6 +319,36 @@ BENCHMARK(BM_InputViewMonths)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The dense month as the app's client asks for it: it accepts a compressed reply, which
+// the server then compresses as it sends. ranged as above; kB is what crossed the wire.
+void BM_DenseMonthCompressed(benchmark::State& state) {
+    Fixture& f = fixture(kDenseDays);
+    if (!f.ready) {
+        state.SkipWithError("the backend has no schema to seed");
+        return;
+    }
+    LoopbackGet client(state.range(0) == 1 ? f.server->port : f.wholeReads->port);
+    httplib::Headers headers = f.headers();
+    headers.emplace("Accept-Encoding", "gzip, deflate");
+    const std::string target = f.monthQuery();
+    std::string body;
+    for (auto _ : state) {
+        if (client.get(target, headers, body) != 200) {
+            state.SkipWithError("request failed");
+            return;
+        }
+    }
+    state.counters["kB"] = static_cast<double>(body.size()) / 1024.0;
+}
+BENCHMARK(BM_DenseMonthCompressed)
+    ->ArgName("ranged")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // A dense month read as a list not read before: where it is split is found first, from
 // its leading column. Each request reads up to another moment of the last day (with
 // the same rows), so that none is split from an earlier read.
