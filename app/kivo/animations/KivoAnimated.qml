@@ -4,7 +4,8 @@ import Dovra
 // Draws its content in the state of an animation's effects. A page-load animation
 // plays when the control is first shown (and repeats with `loop`); an action
 // animation follows its controller once triggered, or from the start with
-// applyBeginState, and shows the content unanimated otherwise.
+// applyBeginState, and shows the content unanimated otherwise. A shimmer effect draws
+// its highlight across the content.
 Item {
     id: root
     property AnimationInfo info: AnimationInfo {}
@@ -48,5 +49,15 @@ Item {
                 angle: root.active ? root.frame.tiltYDegrees : 0
             }
         ]
+    }
+
+    // A shimmer effect's highlight, over the content.
+    Loader {
+        anchors.fill: holder
+        active: root.active && root.frame.shimmer >= 0
+        sourceComponent: KivoShimmerBand {
+            progress: root.frame.shimmer
+            color: root.frame.shimmerColor
+        }
     }
 }

@@ -22,6 +22,7 @@ struct AnimationFrame {
     Q_PROPERTY(qreal tint MEMBER tint)
     Q_PROPERTY(QColor tintColor MEMBER tintColor)
     Q_PROPERTY(qreal shimmer MEMBER shimmer)
+    Q_PROPERTY(QColor shimmerColor MEMBER shimmerColor)
 public:
     bool visible = true;
     qreal opacity = 1;
@@ -37,6 +38,7 @@ public:
     qreal tint = 0;
     QColor tintColor;
     qreal shimmer = -1;  // progress of the highlight; below 0 when there is none
+    QColor shimmerColor;
 
     qreal tiltXDegrees() const { return qRadiansToDegrees(tiltX); }
     qreal tiltYDegrees() const { return qRadiansToDegrees(tiltY); }

@@ -103,6 +103,7 @@ AnimationFrame AnimationInfo::frameAt(qreal value) {
         }
         case AnimationEffect::Kind::Shimmer:
             frame.shimmer = lerp(e->begin.toReal(), e->end.toReal(), t);
+            frame.shimmerColor = e->color;
             break;
         case AnimationEffect::Kind::Flip:
             frame.flip += lerp(e->begin.toReal(), e->end.toReal(), t);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app_pages/home/home_page/home_animations.h"
 #include "app_pages/home/home_page/home_page_widget_state.h"
 #include "app_pages/home/home_page/keep_alive_broadcast.h"
 #include "app_pages/home/home_page/streak_expiry.h"
+#include "kivo/animations/animation_info.h"
 #include "kivo/util/clock.h"
 #include "walkthroughs/coach_mark_anchor.h"
 
@@ -96,4 +98,47 @@ TEST(CoachMarkAnchor, CardUnderTheTargetWithinTheMargins) {
         EXPECT_DOUBLE_EQ(p.cardWidth, c.card) << c.width;
         EXPECT_DOUBLE_EQ(p.rightPadding, c.right) << c.width;
     }
+}
+
+// Five entrances that play when the page shows and the chart's shimmer that the page
+// starts; each with its controller from the start.
+TEST(HomeAnimations, EntrancesOnPageLoadAndTheChartShimmerOnAction) {
+    QObject page;
+    const QVariantMap animations = HomeAnimations::make(&page);
+    const QStringList pageLoad{HomeAnimations::kFloatingButton, HomeAnimations::kGreeting, HomeAnimations::kPeriodBlock,
+                               HomeAnimations::kNotice, HomeAnimations::kOfflineBanner};
+    ASSERT_EQ(animations.size(), 6);
+    for (const QString& name : animations.keys()) {
+        AnimationInfo* info = animations.value(name).value<AnimationInfo*>();
+        ASSERT_TRUE(info) << name.toStdString();
+        EXPECT_EQ(info->playsOnPageLoad(), pageLoad.contains(name)) << name.toStdString();
+        EXPECT_TRUE(info->controllerOrNull()) << name.toStdString();
+    }
+    auto info = [&](const QString& name) { return animations.value(name).value<AnimationInfo*>(); };
+
+    // The + button comes down 10 and fades in over 800 ms.
+    EXPECT_EQ(info(HomeAnimations::kFloatingButton)->totalDurationMs(), 800);
+    EXPECT_DOUBLE_EQ(info(HomeAnimations::kFloatingButton)->frameAt(0).offsetY, -10);
+    EXPECT_DOUBLE_EQ(info(HomeAnimations::kFloatingButton)->frameAt(0).opacity, 0);
+    // The banners come down 15 over a second, without a fade.
+    EXPECT_DOUBLE_EQ(info(HomeAnimations::kOfflineBanner)->frameAt(0).offsetY, -15);
+    EXPECT_DOUBLE_EQ(info(HomeAnimations::kOfflineBanner)->frameAt(0).opacity, 1);
+
+    // The greeting: hidden for its first millisecond, then upside down until it flips
+    // upright from 300 ms to 900 ms.
+    AnimationInfo* greeting = info(HomeAnimations::kGreeting);
+    EXPECT_EQ(greeting->totalDurationMs(), 900);
+    EXPECT_FALSE(greeting->frameAt(0).visible);
+    const AnimationFrame waiting = greeting->frameAt(200.0 / 900);
+    EXPECT_TRUE(waiting.visible);
+    EXPECT_DOUBLE_EQ(waiting.flip, 2.5);
+    EXPECT_DOUBLE_EQ(greeting->frameAt(1).flip, 2.0);
+
+    // The shimmer: white at half opacity, crossing from 300 ms to 1500 ms once started.
+    AnimationInfo* shimmer = info(HomeAnimations::kTrendShimmer);
+    EXPECT_EQ(shimmer->totalDurationMs(), 1500);
+    EXPECT_DOUBLE_EQ(shimmer->frameAt(0.2).shimmer, 0);
+    EXPECT_DOUBLE_EQ(shimmer->frameAt(1).shimmer, 1);
+    EXPECT_EQ(shimmer->frameAt(0.5).shimmerColor, QColor::fromRgbF(1, 1, 1, 0.5));
+    EXPECT_FALSE(shimmer->controller().running()) << "waits for the page to start it";
 }

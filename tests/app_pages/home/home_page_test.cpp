@@ -1,9 +1,11 @@
 #include <QDesktopServices>
 #include <gtest/gtest.h>
 
+#include "app_pages/home/home_page/home_animations.h"
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
 #include "component/home_page_state_selection/home_page_state_selection_widget_state.h"
 #include "home_page_fixture.h"
+#include "kivo/animations/animation_info.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "platform/build_settings/build_settings.h"
 #include "platform/preferences/preferences_store.h"
@@ -161,12 +163,20 @@ TEST_F(HomePageTest, SwipeAndPeriodSheet) {
     ASSERT_TRUE(home);
     FFAppState& s = FFAppState::instance();
     const QDateTime month = *s.selectedMonthState();
+    // The chart's shimmer, which plays again when another period's rows show.
+    KivoAnimationController& shimmer =
+        home->homeAnimations().value(HomeAnimations::kTrendShimmer).value<AnimationInfo*>()->controller();
+    ASSERT_TRUE(waitUntil([&] { return home->hasPeriodData(); }, 10000));
+    shimmer.stop();
+    shimmer.setValue(0);
 
     home->swipe()->onDragUpdate(-20);
     home->swipe()->onDragEnd(-400, 390);
     ASSERT_TRUE(waitUntil([&] { return !home->swipe()->isSwipeAnimating(); }, 3000));
     EXPECT_EQ(s.selectedMonthState()->date(), month.date().addMonths(1));
     EXPECT_EQ(home->swipe()->swipeOffset(), 0);
+    EXPECT_TRUE(waitUntil([&] { return shimmer.running() || shimmer.value() > 0; }, 3000))
+        << "the next month's rows did not start the shimmer";
 
     home->swipe()->onDragUpdate(-0.3 * 390);
     home->swipe()->onDragEnd(0, 390);

@@ -25,13 +25,6 @@ Item {
     // Once the page stack has handed its page to the tab bar that holds this tab.
     Component.onCompleted: Qt.callLater(function () { home.pageShown(page.hostRoutePage()) })
 
-    component MoveFadeIn: AnimationInfo {
-        property int durationMs: 600
-        property real fromY: -5
-        AnimationEffect { kind: AnimationEffect.Move; duration: durationMs; begin: Qt.point(0, fromY); end: Qt.point(0, 0); curve: Easing.InOutQuad }
-        AnimationEffect { kind: AnimationEffect.Fade; duration: durationMs; begin: 0.0; end: 1.0; curve: Easing.InOutQuad }
-    }
-
     Rectangle { anchors.fill: parent; color: KivoTheme.primaryBackground }
 
     // A tap anywhere takes the keyboard focus away.
@@ -184,7 +177,7 @@ Item {
                 KivoAnimated {
                     Layout.fillWidth: true
                     Layout.preferredHeight: bubble.implicitHeight
-                    info: MoveFadeIn { durationMs: 600; fromY: 0 }
+                    info: home.homeAnimations.containerOnPageLoadAnimation1
                     Rectangle {
                         id: bubble
                         width: parent.width
@@ -295,7 +288,7 @@ Item {
                 objectName: "periodBlock"
                 Layout.fillWidth: true
                 Layout.preferredHeight: periodColumn.implicitHeight
-                info: MoveFadeIn { durationMs: 600; fromY: -5 }
+                info: home.homeAnimations.columnOnPageLoadAnimation
                 ColumnLayout {
                     id: periodColumn
                     width: parent.width
@@ -360,9 +353,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: notice.implicitHeight
             visible: home.showNotice
-            info: AnimationInfo {
-                AnimationEffect { kind: AnimationEffect.Move; duration: 1000; begin: Qt.point(0, -15); end: Qt.point(0, 0); curve: Easing.InOutQuad }
-            }
+            info: home.homeAnimations.noticeToUserOnPageLoadAnimation
             NoticeToUserWidget {
                 id: notice
                 objectName: "homeNotice"
@@ -375,9 +366,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: banner.implicitHeight
             visible: home.showOfflineBanner
-            info: AnimationInfo {
-                AnimationEffect { kind: AnimationEffect.Move; duration: 1000; begin: Qt.point(0, -15); end: Qt.point(0, 0); curve: Easing.InOutQuad }
-            }
+            info: home.homeAnimations.containerOnPageLoadAnimation2
             CheckInternetWidget { id: banner; objectName: "homeOfflineBanner"; width: parent.width }
         }
         Rectangle {
@@ -410,7 +399,7 @@ Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
         width: home.multipleWalletMode ? multiPill.width : 56
         height: 56
-        info: MoveFadeIn { durationMs: 800; fromY: -10 }
+        info: home.homeAnimations.floatingActionButtonOnPageLoadAnimation
         KivoIconButton {
             id: addButton
             objectName: "addButton"

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <qcoro/qcorosignal.h>
 
+#include "app_pages/home/home_page/home_animations.h"
 #include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/home_wallet_selection.h"
 #include "l10n/transactions_strings.h"
@@ -12,6 +13,7 @@
 #include "component/period_selection/input_view_cache_key.h"
 #include "component/period_selection/period_controls.h"
 #include "component/period_selection/period_kind.h"
+#include "kivo/animations/animation_info.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -73,6 +75,7 @@ QCoro::Task<void> waitForFirstSync(QPointer<HomePageWidgetState> page, std::func
 HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
     _swipeController = new PeriodSwipeController([] { return FFAppState::instance().homePageSelectedStats(); },
                                                  [this](bool forward) { _navigatePeriod(forward); }, this);
+    homeAnimations_ = HomeAnimations::make(this);
     prompts_ = new HomePrompts(this);
     overview_ = new HomeOverviewState(this);
     connect(this, &HomePageWidgetState::periodRowsChanged, overview_, &HomeOverviewState::build);
@@ -125,7 +128,11 @@ void HomePageWidgetState::openPeriodFeedForSelection() {
     if (!stream.isValid()) return;
     periodSub_ = stream.listen(
         [this](const QList<InputViewRow>& rows) {
-            if (!lastPeriodRows_) logLine(kTag, QStringLiteral("period rows shown: %1").arg(rows.size()));
+            if (!lastPeriodRows_) {
+                logLine(kTag, QStringLiteral("period rows shown: %1").arg(rows.size()));
+                // A period's chart drawn anew shimmers once.
+                homeAnimations_.value(HomeAnimations::kTrendShimmer).value<AnimationInfo*>()->controller().forward();
+            }
             lastPeriodRows_ = rows;
             ++periodRowsDelivery_;
             emit loadingChanged();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
@@ -37,6 +38,8 @@ class HomePageWidgetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PeriodSwipeController* swipe READ swipe CONSTANT)
+    // Name to AnimationInfo (HomeAnimations).
+    Q_PROPERTY(QVariantMap homeAnimations READ homeAnimations CONSTANT)
     // Loading: the wallet feed, the period feed and a pull-to-refresh.
     Q_PROPERTY(bool hasWalletData READ hasWalletData NOTIFY loadingChanged)
     Q_PROPERTY(bool walletsLoading READ walletsLoading NOTIFY loadingChanged)
@@ -85,6 +88,7 @@ public:
     ~HomePageWidgetState() override;
 
     PeriodSwipeController* swipe() const { return _swipeController; }
+    const QVariantMap& homeAnimations() const { return homeAnimations_; }
 
     bool hasWalletData() const { return lastWalletRows_.has_value(); }
     bool walletsLoading() const { return walletsLoading_; }
@@ -223,6 +227,7 @@ private:
     QCoro::Task<void> refreshTask();
 
     PeriodSwipeController* _swipeController = nullptr;
+    QVariantMap homeAnimations_;
     HomePrompts* prompts_ = nullptr;
     HomeOverviewState* overview_ = nullptr;
     QPointer<RoutePageEntry> routePage_;

@@ -39,28 +39,14 @@ Item {
     }
 
     // The shimmer: a tilted band of white at half opacity crossing the column.
-    Item {
+    KivoShimmerBand {
         anchors.fill: column
-        clip: true
-        Rectangle {
-            id: band
-            width: 60
-            height: root.height * 2
-            y: -root.height / 2
-            rotation: 30
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0) }
-                GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0.5) }
-                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0) }
-            }
-            NumberAnimation on x {
-                from: -band.width * 2
-                to: root.width + band.width
-                duration: 800
-                easing.type: Easing.InOutQuad
-                loops: Animation.Infinite
-            }
+        NumberAnimation on progress {
+            from: 0
+            to: 1
+            duration: 800
+            easing.type: Easing.InOutQuad
+            loops: Animation.Infinite
         }
     }
 }

@@ -54,10 +54,18 @@ Item {
             active: section.homeState.budgetCardComponentUrl.length > 0
             source: section.homeState.budgetCardComponentUrl
         }
-        OverviewTrendCard {
+        KivoAnimated {
+            id: trendShimmer
             visible: section.overview.showTrendCard
             Layout.fillWidth: true
-            overview: section.overview
+            Layout.preferredHeight: trendCard.implicitHeight
+            info: section.homeState.homeAnimations.containerOnActionTriggerAnimation
+            hasBeenTriggered: controller !== null && (controller.running || controller.value > 0)
+            OverviewTrendCard {
+                id: trendCard
+                width: trendShimmer.width
+                overview: section.overview
+            }
         }
         EmptyStatsWidget {
             objectName: "overviewEmptyState"
