@@ -28,15 +28,9 @@ QString answerOf(int length) {
     return text.left(length);
 }
 
-MarkdownLook chatLook() {
-    MarkdownLook look;
-    look.color = QColor(0x14, 0x18, 0x1b);
-    return look;
-}
-
 void MarkdownConvert_4000(benchmark::State& state) {
     const QString answer = answerOf(4000);
-    const MarkdownLook look = chatLook();
+    const MarkdownLook look;
     qsizetype pieces = 0;
     for (auto _ : state) {
         const QList<MarkdownSegment> segments = convertMarkdown(answer, look);

@@ -18,7 +18,6 @@ Item {
     MarkdownWidgetState {
         id: markdown
         data: root.text
-        color: root.color
         font: KivoTheme.bodyMedium.font
     }
 

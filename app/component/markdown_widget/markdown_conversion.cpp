@@ -3,10 +3,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextTable>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,13 +32,26 @@ bool isCodeBlock(const QTextBlockFormat& format) {
     return format.hasProperty(QTextFormat::BlockCodeLanguage) || format.hasProperty(QTextFormat::BlockCodeFence);
 }
 
-BlockPlace placeOf(const QTextBlock& block, const MarkdownStyleSheet& sheet) {
+// The tables of a reply (Markdown nests none), found once rather than block by block.
+QList<QTextTable*> tablesOf(QTextDocument& doc) {
+    QList<QTextTable*> tables;
+    for (QTextFrame* frame : doc.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) tables.append(table);
+    return tables;
+}
+
+QTextTable* tableAt(const QList<QTextTable*>& tables, int position) {
+    for (QTextTable* table : tables)
+        if (position >= table->firstPosition() && position <= table->lastPosition()) return table;
+    return nullptr;
+}
+
+BlockPlace placeOf(const QTextBlock& block, QTextTable* table, const MarkdownStyleSheet& sheet) {
     BlockPlace place;
     const QTextBlockFormat format = block.blockFormat();
     place.look = sheet.look(Element::paragraph);
     place.codeBlock = isCodeBlock(format);
     const bool inQuote = format.intProperty(QTextFormat::BlockQuoteLevel) > 0;
-    QTextTable* table = QTextCursor(block).currentTable();
     // A block nested in a list item is indented without being an item itself.
     place.standalone = !inQuote && !table && !block.textList() && format.indent() == 0;
     if (format.headingLevel() > 0) {
@@ -61,51 +74,67 @@ BlockPlace placeOf(const QTextBlock& block, const MarkdownStyleSheet& sheet) {
     return place;
 }
 
+// Whether a span inherits its look from the document's default font as it stands:
+// the reader gives code its fixed face and headings their own sizes, which go.
+bool inheritsFace(const QTextCharFormat& format) {
+    return !format.hasProperty(QTextFormat::FontPointSize) && !format.hasProperty(QTextFormat::FontSizeAdjustment) &&
+           !format.hasProperty(QTextFormat::FontFamily) && !format.hasProperty(QTextFormat::FontFamilies) &&
+           !format.hasProperty(QTextFormat::FontFixedPitch) && !format.hasProperty(QTextFormat::BackgroundBrush);
+}
+
 void applyLook(QTextCharFormat& format, const MarkdownStyleSheet::Look& look, const MarkdownLook& base) {
     format.clearProperty(QTextFormat::FontPointSize);
     format.clearProperty(QTextFormat::FontSizeAdjustment);
     format.clearProperty(QTextFormat::FontFamily);
-    format.setProperty(QTextFormat::FontPixelSize, int(std::lround(look.size)));
-    format.setFontFamilies(base.fontFamilies);
-    format.setFontFixedPitch(false);
+    format.clearProperty(QTextFormat::FontFamilies);
+    format.clearProperty(QTextFormat::FontFixedPitch);
     format.clearBackground();
-    if (!format.isAnchor()) format.setForeground(base.color);
+    if (look.size != base.styleSheet.baseSize) format.setProperty(QTextFormat::FontPixelSize, int(std::lround(look.size)));
+    format.setFontWeight(look.weight);
+    format.setFontItalic(look.italic);
+    format.setFontStrikeOut(look.lineThrough);
 }
 
-QTextCharFormat styled(QTextCharFormat format, const BlockPlace& place, const MarkdownLook& base) {
+// The span's look in its block; none when it already has it through the default font.
+std::optional<QTextCharFormat> restyled(QTextCharFormat format, const BlockPlace& place, const MarkdownLook& base) {
     const MarkdownStyleSheet& sheet = base.styleSheet;
     MarkdownStyleSheet::Look look = place.look;
     // Spans inside the block keep what they add: bold, italic, a line through.
     if (!place.forceWeight && format.fontWeight() >= QFont::Bold) look.weight = sheet.look(Element::strong).weight;
     if (!place.forceItalic && format.fontItalic()) look.italic = sheet.look(Element::emphasis).italic;
     if (format.fontStrikeOut()) look.lineThrough = sheet.look(Element::strikeThrough).lineThrough;
+    const bool asItIs = inheritsFace(format) && look.size == sheet.baseSize && look.weight == format.fontWeight() &&
+                        look.italic == format.fontItalic() && look.lineThrough == format.fontStrikeOut();
+    if (asItIs) return std::nullopt;
     applyLook(format, look, base);
-    format.setFontWeight(look.weight);
-    format.setFontItalic(look.italic);
-    format.setFontStrikeOut(look.lineThrough);
     return format;
 }
 
-QString htmlOf(QTextDocument& doc, int from, int to) {
-    if (from == 0 && to >= doc.characterCount() - 1) return doc.toHtml();
-    QTextCursor range(&doc);
-    range.setPosition(from);
-    range.setPosition(to, QTextCursor::KeepAnchor);
-    return QTextDocumentFragment(range).toHtml();
-}
+// Code runs are cut out of the exported text at marker blocks, so the whole reply is
+// written once. The marker's characters are noncharacters, taken out of the reply first.
+constexpr char16_t kMarkerStart = 0xFDE0;  // not U+FDD0 and U+FDD1: the document marks frames with those
+constexpr char16_t kMarkerEnd = 0xFDE1;
+
+QString markerOf(qsizetype index) { return QChar(kMarkerStart) + QString::number(index) + QChar(kMarkerEnd); }
 
 }  // namespace
 
 QList<MarkdownSegment> convertMarkdown(const QString& markdown, const MarkdownLook& look) {
     QTextDocument doc;
+    // Restyling records no undo steps: the document is thrown away after the conversion.
+    doc.setUndoRedoEnabled(false);
     QFont base;
     base.setFamilies(look.fontFamilies);
     base.setPixelSize(int(std::lround(look.styleSheet.baseSize)));
     doc.setDefaultFont(base);
-    doc.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
+    QString source = markdown;
+    source.remove(QChar(kMarkerStart)).remove(QChar(kMarkerEnd));
+    doc.setMarkdown(source, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
                                                               QTextDocument::MarkdownNoHTML));
 
+    const QList<QTextTable*> tables = tablesOf(doc);
     std::vector<Restyle> restyles;
+    std::vector<Restyle> blockRestyles;  // the blocks' own formats, which draw list bullets
     std::vector<Restyle> images;
     // Runs of standalone code blocks, as [first position, end position) with their text.
     struct CodeRun {
@@ -116,7 +145,7 @@ QList<MarkdownSegment> convertMarkdown(const QString& markdown, const MarkdownLo
     QList<CodeRun> codeRuns;
     bool lastWasCode = false;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        const BlockPlace place = placeOf(block, look.styleSheet);
+        const BlockPlace place = placeOf(block, tableAt(tables, block.position()), look.styleSheet);
         const bool codeOfItsOwn = place.codeBlock && place.standalone;
         if (codeOfItsOwn) {
             if (lastWasCode) {
@@ -127,9 +156,7 @@ QList<MarkdownSegment> convertMarkdown(const QString& markdown, const MarkdownLo
             }
         }
         lastWasCode = codeOfItsOwn;
-        QTextCharFormat blockChars = block.charFormat();
-        QTextCursor blockCursor(block);
-        blockCursor.setBlockCharFormat(styled(blockChars, place, look));  // the list bullet's look
+        if (auto format = restyled(block.charFormat(), place, look)) blockRestyles.push_back({block.position(), 0, *format});
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;
@@ -138,10 +165,16 @@ QList<MarkdownSegment> convertMarkdown(const QString& markdown, const MarkdownLo
                 images.push_back({fragment.position(), fragment.length(), format});
                 continue;
             }
-            restyles.push_back({fragment.position(), fragment.length(), styled(format, place, look)});
+            if (auto restyle = restyled(format, place, look)) restyles.push_back({fragment.position(), fragment.length(), *restyle});
         }
     }
     QTextCursor cursor(&doc);
+    // One edit: the cursor places itself without laying out each block it passes.
+    cursor.beginEditBlock();
+    for (const Restyle& r : blockRestyles) {
+        cursor.setPosition(r.position);
+        cursor.setBlockCharFormat(r.format);
+    }
     for (const Restyle& r : restyles) {
         cursor.setPosition(r.position);
         cursor.setPosition(r.position + r.length, QTextCursor::KeepAnchor);
@@ -167,14 +200,37 @@ QList<MarkdownSegment> convertMarkdown(const QString& markdown, const MarkdownLo
         }
     }
 
-    QList<MarkdownSegment> segments;
-    int textFrom = 0;
-    const int end = doc.characterCount() - 1;
-    for (const CodeRun& run : codeRuns) {
-        if (run.from > textFrom) segments.append({MarkdownSegment::Kind::richText, htmlOf(doc, textFrom, run.from - 1)});
-        segments.append({MarkdownSegment::Kind::codeBlock, run.text});
-        textFrom = run.to;
+    // Each run of code becomes one marker block, back to front.
+    for (qsizetype i = codeRuns.size() - 1; i >= 0; --i) {
+        cursor.setPosition(codeRuns[i].from);
+        cursor.setPosition(codeRuns[i].to - 1, QTextCursor::KeepAnchor);
+        cursor.insertText(markerOf(i));
     }
-    if (textFrom < end || segments.isEmpty()) segments.append({MarkdownSegment::Kind::richText, htmlOf(doc, textFrom, end)});
+    cursor.endEditBlock();
+
+    const QString html = doc.toHtml();
+    QList<MarkdownSegment> segments;
+    const qsizetype bodyStart = html.indexOf(QLatin1Char('>'), html.indexOf(QLatin1String("<body"))) + 1;
+    const qsizetype bodyEnd = html.lastIndexOf(QLatin1String("</body>"));
+    const QString opening = html.left(bodyStart);
+    const QString closing = html.mid(bodyEnd);
+    qsizetype textFrom = bodyStart;
+    const auto addText = [&](qsizetype from, qsizetype to) {
+        const QString body = html.mid(from, to - from);
+        if (!body.trimmed().isEmpty()) segments.append({MarkdownSegment::Kind::richText, opening + body + closing});
+    };
+    for (qsizetype i = 0; i < codeRuns.size(); ++i) {
+        // The marker's block is a line of its own.
+        const qsizetype marker = html.indexOf(markerOf(i), textFrom);
+        if (marker < 0) continue;
+        const qsizetype lineStart = html.lastIndexOf(QLatin1Char('\n'), marker);
+        qsizetype lineEnd = html.indexOf(QLatin1Char('\n'), marker);
+        if (lineEnd < 0 || lineEnd > bodyEnd) lineEnd = bodyEnd;
+        addText(textFrom, lineStart);
+        segments.append({MarkdownSegment::Kind::codeBlock, codeRuns[i].text});
+        textFrom = lineEnd;
+    }
+    addText(textFrom, bodyEnd);
+    if (segments.isEmpty()) segments.append({MarkdownSegment::Kind::richText, html});
     return segments;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,8 +15,8 @@ struct MarkdownSegment {
     QString content;
 };
 
+// The pieces carry no colour: the view draws every element in its one colour.
 struct MarkdownLook {
-    QColor color = Qt::black;
     QStringList fontFamilies{QStringLiteral("Inter")};
     MarkdownStyleSheet styleSheet;
 };

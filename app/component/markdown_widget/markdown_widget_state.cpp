@@ -24,12 +24,6 @@ void MarkdownWidgetState::setData(const QString& data) {
     rebuild();
 }
 
-void MarkdownWidgetState::setColor(const QColor& color) {
-    if (color == look_.color) return;
-    look_.color = color;
-    rebuild();
-}
-
 void MarkdownWidgetState::setFont(const QFont& font) {
     if (font == font_) return;
     font_ = font;

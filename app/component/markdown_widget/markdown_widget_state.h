@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -10,15 +9,14 @@
 
 #include "component/markdown_widget/markdown_conversion.h"
 
-// One reply text rendered as Markdown (MarkdownWidget.qml draws it): the text, its one
-// colour, and the typeface of the app's body text; the pieces are made anew from the
+// One reply text rendered as Markdown (MarkdownWidget.qml draws it in its one colour):
+// the text and the typeface of the app's body text; the pieces are made anew from the
 // style sheet whenever one of them changes. A tapped link opens only after the reader
 // agreed to leave the app for it.
 class MarkdownWidgetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString data READ data WRITE setData NOTIFY segmentsChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY segmentsChanged)
     // The body text's font: its typefaces are used (the language's own face first).
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY segmentsChanged)
     Q_PROPERTY(qreal fontSize READ fontSize CONSTANT)
@@ -33,8 +31,6 @@ public:
 
     QString data() const { return data_; }
     void setData(const QString& data);
-    QColor color() const { return look_.color; }
-    void setColor(const QColor& color);
     QFont font() const { return font_; }
     void setFont(const QFont& font);
     qreal fontSize() const { return look_.styleSheet.baseSize; }

@@ -16,17 +16,13 @@
 
 namespace {
 
-const QColor kInk(0x22, 0x33, 0x44);
-
 // The rich-text pieces read back as the text item reads them, one document each.
 struct Rendered {
     QList<MarkdownSegment> segments;
     std::vector<std::unique_ptr<QTextDocument>> docs;
 
     explicit Rendered(const QString& markdown) {
-        MarkdownLook look;
-        look.color = kInk;
-        segments = convertMarkdown(markdown, look);
+        segments = convertMarkdown(markdown, MarkdownLook{});
         for (const MarkdownSegment& s : segments) {
             if (s.kind != MarkdownSegment::Kind::richText) continue;
             docs.push_back(std::make_unique<QTextDocument>());
@@ -101,7 +97,7 @@ TEST(MarkdownConversion, EachElementTakesItsLookFromTheStyleSheet) {
         EXPECT_EQ(f.fontWeight() >= QFont::Bold, c.bold);
         EXPECT_EQ(f.fontItalic(), c.italic);
         EXPECT_EQ(f.fontStrikeOut(), c.lineThrough);
-        EXPECT_EQ(f.foreground().color(), kInk);
+        EXPECT_FALSE(f.hasProperty(QTextFormat::ForegroundBrush)) << "the view's one colour draws it";
         EXPECT_EQ(f.fontFamilies().toStringList().value(0), "Inter") << "code too keeps the text face";
     }
     // The first head cell is bold like the others.

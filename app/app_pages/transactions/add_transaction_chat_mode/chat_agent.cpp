@@ -82,6 +82,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_runAnalyseViaDovraAgent(st
     QPointer<AddTransactionChatModeWidgetState> self = this;
     ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
     const QString message = question.value_or(QString());
+    const int idleLimitMs = timings.agentIdleLimitMs;
 
     // The bubble shows the status line, then the live answer, instead of a stored text.
     bool rowFound = false;
@@ -169,14 +170,16 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_runAnalyseViaDovraAgent(st
         co_await persistFinal(errorTr1());
         co_return;
     }
-    if (!self) co_return;
 
-    // This run's own text and status; the page's newest run from now on.
+    // This run's own text and status; the page's newest run from now on. A page closed
+    // meanwhile still gets its answer stored.
     auto stream = std::make_shared<AgentStream>();
-    agentRowId_ = assistantRowId;
-    agentStream_ = stream;
-    if (assistantRowId) agentStreamsByRow_.insert(*assistantRowId, stream);
-    emit agentChanged();
+    if (self) {
+        agentRowId_ = assistantRowId;
+        agentStream_ = stream;
+        if (assistantRowId) agentStreamsByRow_.insert(*assistantRowId, stream);
+        emit agentChanged();
+    }
 
     auto progress = std::make_shared<StreamProgress>();
     const auto setStatus = [self, stream](const QString& text) {
@@ -222,7 +225,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_runAnalyseViaDovraAgent(st
     };
     const auto onDone = [progress] { progress->ended.open(); };
     Subscription<ResponseStreamMessage> subscription =
-        response->streamedResponse->messages(timings.agentIdleLimitMs).listen(onEvent, onError, onDone);
+        response->streamedResponse->messages(idleLimitMs).listen(onEvent, onError, onDone);
     if (!progress->ended.isOpen()) co_await qCoro(&progress->ended, &SignalGate::opened);
     progress->stopped = true;
     subscription.cancel();
