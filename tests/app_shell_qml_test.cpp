@@ -189,30 +189,30 @@ TEST_F(AppShellQmlTest, EscapeBackKeyAndMouseBackButtonPop) {
 }
 
 TEST_F(AppShellQmlTest, StandInPagesShowALocalisedTitleAndComingSoonNeverRawData) {
-    const QString walletRow = QStringLiteral(R"({"id":7,"name":"Trip","currency_code":"JPY"})");
+    const QString savingsRow = QStringLiteral(R"({"id":7,"name":"Trip","currency_code":"JPY"})");
     const struct {
         QString language;
         QString title;
         QString line;
     } cases[] = {
-        {"en", "Wallet settings", "This page is coming soon."},
-        {"ja", "ウォレット設定", "このページは近日公開予定です。"},
-        {"hi", "वॉलेट सेटिंग्स", "यह पेज जल्द आ रहा है।"},
+        {"en", "Edit savings goal", "This page is coming soon."},
+        {"ja", "貯金目標を編集", "このページは近日公開予定です。"},
+        {"hi", "बचत लक्ष्य संपादित करें", "यह पेज जल्द आ रहा है।"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.toStdString());
         LocalizationsScope::instance().setAppLanguage(c.language);
-        push("WalletSettings", {{"wallet", walletRow}});
+        push("EditSavingsGoal", {{"savings", savingsRow}});
         QQuickItem* page = topPage();
         ASSERT_NE(page, nullptr);
         const QStringList texts = QmlTestHelper::visibleTexts(page);
         EXPECT_TRUE(texts.contains(c.title)) << texts.join(" | ").toStdString();
         EXPECT_TRUE(texts.contains(c.line)) << texts.join(" | ").toStdString();
         for (const QString& text : texts) {
-            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("WalletSettings"))
+            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("EditSavingsGoal"))
                 << text.toStdString();
         }
-        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-wallet-settings-" + c.language + ".png")));
+        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-edit-savings-goal-" + c.language + ".png")));
         router->go(QStringLiteral("/"));
         ui.settle(100);
     }

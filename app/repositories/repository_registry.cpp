@@ -8,6 +8,7 @@
 #include "repositories/budget_repository.h"
 #include "repositories/recurring_repository.h"
 #include "repositories/capture_alias_repository.h"
+#include "repositories/wallet_intake_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/input_repository.h"
@@ -84,6 +85,7 @@ BudgetRepository& RepositoryRegistry::budget() { return lazily(budget_, *this); 
 RecurringRepository& RepositoryRegistry::recurring() { return lazily(recurring_, *this); }
 WalletInviteRepository& RepositoryRegistry::walletInvites() { return lazily(walletInvites_, *this); }
 CaptureAliasRepository& RepositoryRegistry::captureAlias() { return lazily(captureAlias_, *this); }
+WalletIntakeRepository& RepositoryRegistry::walletIntake() { return lazily(walletIntake_, *this); }
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

@@ -20,6 +20,7 @@ class BudgetRepository;
 class RecurringRepository;
 class WalletInviteRepository;
 class CaptureAliasRepository;
+class WalletIntakeRepository;
 
 // What the registry hands each repository: the local database, the notices of the
 // repositories' own writes, and the one choice between the local and the backend
@@ -68,6 +69,7 @@ public:
     RecurringRepository& recurring();
     WalletInviteRepository& walletInvites();
     CaptureAliasRepository& captureAlias();
+    WalletIntakeRepository& walletIntake();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -90,4 +92,5 @@ private:
     std::unique_ptr<RecurringRepository> recurring_;
     std::unique_ptr<WalletInviteRepository> walletInvites_;
     std::unique_ptr<CaptureAliasRepository> captureAlias_;
+    std::unique_ptr<WalletIntakeRepository> walletIntake_;
 };

@@ -1,6 +1,7 @@
 #include "repositories/wallet_remote_source.h"
 
 #include "backend/supabase/database/tables/finverse.h"
+#include "backend/supabase/database/tables/wallet_delete_request.h"
 #include "backend/supabase/database/tables/wallet_members.h"
 #include "repositories/source_watches.h"
 
@@ -105,4 +106,8 @@ QCoro::Task<void> WalletRemoteSource::linkBankAccounts(QString loginIdentityId, 
         return q.eq(QStringLiteral("login_identity_id"), loginIdentityId);
     };
     co_await FinverseTable().update(data, std::move(match));
+}
+
+QCoro::Task<void> WalletRemoteSource::insertDeleteRequest(QJsonObject data) {
+    co_await WalletDeleteRequestTable().insert(data);
 }

@@ -38,6 +38,8 @@ public:
     virtual QCoro::Task<void> insertMember(QJsonObject data);
     // Points the linked bank accounts of the login identity at the wallet.
     virtual QCoro::Task<void> linkBankAccounts(QString loginIdentityId, QJsonObject data);
+    // A row of wallet_delete_request.
+    virtual QCoro::Task<void> insertDeleteRequest(QJsonObject data);
 
 private:
     QCoro::Task<QList<WalletWithMembersRow>> activeWalletsBy(QString userId, QString orderColumn);

@@ -86,6 +86,16 @@ QCoro::Task<QList<WalletWithMembersRow>> WalletRepository::queryJoinedWallets(QS
     co_return co_await sources_.remote().queryJoinedWallets(userId);
 }
 
+QCoro::Task<WalletRepository::Rows> WalletRepository::queryArchivedWalletViewOnline(QString userId) {
+    co_return co_await sources_.remote().queryView(userId, true);
+}
+
+QCoro::Task<WalletRepository::Rows> WalletRepository::queryRemainingWalletsOnline(QString userId) {
+    Rows rows = co_await sources_.remote().queryView(userId, false);
+    rows += co_await sources_.remote().queryView(userId, true);
+    co_return rows;
+}
+
 // Writes
 
 QCoro::Task<WalletRow> WalletRepository::insertOnlineMirrored(QJsonObject data) {
@@ -124,6 +134,16 @@ QCoro::Task<void> WalletRepository::deleteMemberOnlineMirrored(QString userId, q
     };
     co_await sources_.mirror(std::move(copy));
     sources_.wrote();
+}
+
+QCoro::Task<void> WalletRepository::requestDeletionOnlineMirrored(qint64 walletId, QString userId) {
+    QJsonObject mark;
+    mark.insert(QStringLiteral("to_be_deleted"), true);
+    co_await updateOnlineMirrored(walletId, mark);
+    QJsonObject request;
+    request.insert(QStringLiteral("wallet_id"), walletId);
+    request.insert(QStringLiteral("user_id"), userId);
+    co_await sources_.remote().insertDeleteRequest(request);
 }
 
 // Shared wallets

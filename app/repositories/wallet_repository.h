@@ -41,11 +41,20 @@ public:
     QCoro::Task<QList<WalletWithMembersRow>> queryJoinedWallets(QString userId);
     // Shown from the backend at once, without waiting for the local database.
     Stream<Rows> watchArchivedWalletView(QString userId);
+    // The user's archived wallets on the backend, by sequence then join date; fails offline.
+    QCoro::Task<Rows> queryArchivedWalletViewOnline(QString userId);
+    // Every wallet the user still belongs to on the backend and that is not marked for
+    // deletion, one row each: the active ones by sequence, then the archived ones.
+    // Fails offline.
+    QCoro::Task<Rows> queryRemainingWalletsOnline(QString userId);
 
     QCoro::Task<WalletRow> insertOnlineMirrored(QJsonObject data);
     QCoro::Task<void> updateOnlineMirrored(qint64 walletId, QJsonObject data);
     QCoro::Task<void> updateMemberOnlineMirrored(QJsonObject data, QString userId, qint64 walletId);
     QCoro::Task<void> deleteMemberOnlineMirrored(QString userId, qint64 walletId);
+    // Asks for the wallet's deletion for all its members: marks it "to_be_deleted" (so
+    // every list leaves it out at once), then adds the user's wallet_delete_request row.
+    QCoro::Task<void> requestDeletionOnlineMirrored(qint64 walletId, QString userId);
 
     // Shared wallets, on the backend (each throws when the request fails): who shares
     // the wallet, oldest membership first; every membership of the user; the wallet

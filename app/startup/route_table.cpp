@@ -10,6 +10,7 @@
 #include "backend/supabase/database/tables/chat_history_with_input_view.h"
 #include "backend/supabase/database/tables/input_view.h"
 #include "backend/supabase/database/tables/recurring_transactions_view.h"
+#include "backend/supabase/database/tables/wallet_view_with_members.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "kivo/nav/param_codecs.h"
 
@@ -319,6 +320,24 @@ FFRoute budgetTransactionRoute() {
     return route;
 }
 
+// The wallet settings and details pages get the wallet as the view row's column map
+// (empty when absent or unreadable); the settings' "fromHomePage" is accepted and unused.
+FFRoute walletPageRoute(const QString& name, const QString& path, const QString& url, bool takesFromHomePage = false) {
+    QList<RouteParamSpec> params{row(u"wallet"_s, u"WalletViewWithMembersRow"_s)};
+    if (takesFromHomePage) params.append(plain(u"fromHomePage"_s, ParamType::Bool));
+    FFRoute route{name, path, true, std::move(params), {}, {}};
+    route.builder = [url](const FFParameters& p, bool) {
+        std::optional<WalletViewWithMembersRow> wallet;
+        try {
+            wallet = p.getParam<WalletViewWithMembersRow>(u"wallet"_s, ParamType::SupabaseRow);
+        } catch (const std::exception&) {
+            wallet.reset();
+        }
+        return PageSpec{url, {{u"wallet"_s, wallet ? wallet->data().toVariantMap() : QVariantMap()}}};
+    };
+    return route;
+}
+
 // The category detail page gets its category as the row's column map (empty when
 // absent or unreadable: the page then goes back).
 FFRoute categoryDetailRoute() {
@@ -437,10 +456,10 @@ QList<FFRoute> routeTable() {
         subcategoryTransactionRoute(),
 
         // Wallets and currencies
-        pageRoute(u"WalletSettings"_s, u"walletSettings"_s, true, {
-            row(u"wallet"_s, u"WalletViewWithMembersRow"_s)}),
-        pageRoute(u"WalletDetailsEdit"_s, u"walletDetailsEdit"_s, true, {
-            row(u"wallet"_s, u"WalletViewWithMembersRow"_s)}),
+        walletPageRoute(u"WalletSettings"_s, u"walletSettings"_s,
+                        u"qrc:/qt/qml/Dovra/app_pages/wallet/wallet_settings/WalletSettingsWidget.qml"_s, true),
+        walletPageRoute(u"WalletDetailsEdit"_s, u"walletDetailsEdit"_s,
+                        u"qrc:/qt/qml/Dovra/app_pages/wallet/wallet_details_edit/WalletDetailsEditWidget.qml"_s),
         parametersPageRoute(u"CreateWallet1"_s, u"createWallet1"_s,
                             u"qrc:/qt/qml/Dovra/app_pages/wallet/create_wallet1/CreateWallet1Widget.qml"_s, {
             plain(u"isLinkingBank"_s, ParamType::Bool, false),

@@ -233,7 +233,7 @@ TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
     EXPECT_FALSE(wallet.contains("selectedAccountName"));
     EXPECT_FALSE(wallet.contains("dueDate"));
     EXPECT_EQ(shown(QStringLiteral("/notificationCaptureSetup"))["walletId"], "0");
-    EXPECT_EQ(shown(QStringLiteral("/walletSettings?wallet=%5B1%5D"))["wallet"], "none");
+    EXPECT_EQ(shown(QStringLiteral("/editSavingsGoal?savings=%5B1%5D"))["savings"], "none");
 }
 
 TEST(AppStateNotifierTest, NotifiesOnChangesOfUser) {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+// What follows deleting or leaving the current wallet, which the wallet settings page
+// shows: the first wallet the user still belongs to (not marked for deletion; active
+// ones first) becomes the only selected one and the settings page closes; with none
+// left, first-wallet creation opens over it. Throws when the read fails.
+QCoro::Task<void> continueWithRemainingWallets(QString userId);

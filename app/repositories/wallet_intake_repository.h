@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+class RepositoryRegistry;
+
+// Whether transactions already arrive in a wallet by themselves, as the wallet settings
+// page marks its rows: a live bank connection, the user's invitation to bank sync, and
+// forwarded e-mail receipts that were logged. Backend only; each throws when the
+// request fails.
+class WalletIntakeRepository {
+public:
+    explicit WalletIntakeRepository(RepositoryRegistry&) {}
+
+    // An active bank_connection of the wallet whose grant is neither pending nor only
+    // exchanged.
+    QCoro::Task<bool> hasLiveBankConnection(qint64 walletId);
+    // The user's profile has "bank_sync_enabled" true.
+    QCoro::Task<bool> bankSyncInvited(QString userId);
+    // A capture_inbox row of the wallet from e-mail with status "logged".
+    QCoro::Task<bool> emailCaptureUsed(qint64 walletId);
+};
