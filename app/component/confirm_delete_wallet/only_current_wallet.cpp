@@ -1,20 +1,13 @@
 #include "component/confirm_delete_wallet/only_current_wallet.h"
 
 #include "app_state.h"
+#include "backend/supabase/database/tables/wallet_with_members.h"
+#include "component/wallet_selection/make_current_wallet.h"
 
 void makeOnlyCurrentWallet(const WalletViewWithMembersRow& row) {
-    CurrencyDataStruct currency;
-    currency.code = row.currencyCode().value_or(QString());
-    currency.symbol = row.currencySymbol().value_or(QString());
-    CurrentWalletStruct wallet;
-    wallet.id = row.id().value_or(0);
-    wallet.name = row.name().value_or(QString());
-    wallet.currency = currency;
-    if (row.type()) wallet.type = *row.type();
-    if (row.creditLimit()) wallet.creditLimit = *row.creditLimit();
-    if (row.dueDate()) wallet.dueDate = *row.dueDate();
+    makeCurrentWallet(WalletWithMembersRow(row.data()));
     FFAppState& state = FFAppState::instance();
-    state.setCurrentWallet(wallet);
-    state.setCurrency(currency);
-    state.setSelectedWallets({wallet.id()}, {wallet.name()});
+    if (const std::optional<qint64> dueDay = row.dueDate())
+        state.updateCurrentWalletStruct([dueDay](CurrentWalletStruct& wallet) { wallet.dueDate = *dueDay; });
+    state.setSelectedWallets({state.currentWalletId()}, {state.currentWalletName()});
 }
