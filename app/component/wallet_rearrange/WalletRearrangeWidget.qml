@@ -15,6 +15,7 @@ KivoSheet {
     height: Math.min(implicitHeight, 600, parent ? parent.height * 0.85 : 600)
     topPadding: 10
     onOpened: order.start()
+    onClosed: order.closed()
 
     WalletRearrangeWidgetState { id: order }
 

@@ -54,6 +54,8 @@ signals:
     void archivedChanged();
     void savingChanged();
     void textsChanged();
+    // The sheet has closed (sent by the view).
+    void closed();
 
 private:
     void _scheduleSave();
