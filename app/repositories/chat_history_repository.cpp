@@ -6,6 +6,14 @@
 
 namespace {
 
+ChatHistoryTable::ApplyQuery whereIn(const QString& column, const QList<qint64>& ids) {
+    return [column, ids](PostgrestQuery query) {
+        QList<QJsonValue> values;
+        for (qint64 id : ids) values.append(id);
+        return query.inFilter(column, values);
+    };
+}
+
 ChatHistoryTable::ApplyQuery byId(std::optional<qint64> id) {
     return [id](PostgrestQuery query) { return NullSafePostgrestFilters::eqOrNone(query, QStringLiteral("id"), id); };
 }
@@ -30,16 +38,21 @@ QCoro::Task<void> ChatHistoryRepository::remove(std::optional<qint64> id) {
     co_await ChatHistoryTable().delete_(byId(id));
 }
 
+QCoro::Task<void> ChatHistoryRepository::removeIds(QList<qint64> ids) {
+    if (ids.isEmpty()) co_return;
+    co_await ChatHistoryTable().delete_(whereIn(QStringLiteral("id"), ids));
+}
+
+QCoro::Task<void> ChatHistoryRepository::removeOfTransactions(QList<qint64> transactionIds) {
+    if (transactionIds.isEmpty()) co_return;
+    co_await ChatHistoryTable().delete_(whereIn(QStringLiteral("transaction_id"), transactionIds));
+}
+
 QCoro::Task<void> ChatHistoryRepository::excludeFromAiContext(QList<qint64> ids) {
     if (ids.isEmpty()) co_return;
     QJsonObject change;
     change.insert(QStringLiteral("excluded_from_ai_context"), true);
-    ChatHistoryTable::ApplyQuery match = [ids](PostgrestQuery query) {
-        QList<QJsonValue> values;
-        for (qint64 id : ids) values.append(id);
-        return query.inFilter(QStringLiteral("id"), values);
-    };
-    co_await ChatHistoryTable().update(change, std::move(match));
+    co_await ChatHistoryTable().update(change, whereIn(QStringLiteral("id"), ids));
 }
 
 QCoro::Task<QList<ChatHistoryRow>> ChatHistoryRepository::queryFirstOfWallet(qint64 walletId) {

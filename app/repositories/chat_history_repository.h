@@ -24,6 +24,10 @@ public:
     QCoro::Task<ChatHistoryRow> insert(QJsonObject values);
     QCoro::Task<void> update(std::optional<qint64> id, QJsonObject values);
     QCoro::Task<void> remove(std::optional<qint64> id);
+    // Every message with one of these ids; every message that carries one of these
+    // transactions (nothing for an empty list).
+    QCoro::Task<void> removeIds(QList<qint64> ids);
+    QCoro::Task<void> removeOfTransactions(QList<qint64> transactionIds);
     // Leaves the messages out of the history sent to the parser.
     QCoro::Task<void> excludeFromAiContext(QList<qint64> ids);
     // At most one message of the wallet: whether its chat has begun.

@@ -55,6 +55,13 @@ QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryView(InputViewFilter fi
     co_return co_await InputViewTable().queryRows(std::move(apply));
 }
 
+QCoro::Task<std::optional<InputViewRow>> InputRemoteSource::queryViewById(qint64 id) {
+    ApplyQuery apply = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
+    const QList<InputViewRow> rows = co_await InputViewTable().queryRows(std::move(apply), 1);
+    if (rows.isEmpty()) co_return std::nullopt;
+    co_return rows.first();
+}
+
 Stream<QList<InputViewRow>> InputRemoteSource::watchView(InputViewFilter filter) {
     std::function<QCoro::Task<QList<InputViewRow>>()> read = [this, filter] { return queryView(filter); };
     return backendWatch(changes_, QStringLiteral("input"), std::move(read));

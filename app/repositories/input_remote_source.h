@@ -11,6 +11,7 @@ public:
     explicit InputRemoteSource(RepositoryChanges& changes);
 
     QCoro::Task<QList<InputViewRow>> queryView(InputViewFilter filter) override;
+    QCoro::Task<std::optional<InputViewRow>> queryViewById(qint64 id);
     Stream<QList<InputViewRow>> watchView(InputViewFilter filter) override;
     bool searchMatchesMemberName() const override { return true; }
     QCoro::Task<std::optional<InputRow>> queryOne(QString key, QJsonValue value) override;

@@ -212,6 +212,10 @@ QCoro::Task<void> InputRepository::deleteOnlineMirroredByServerId(qint64 id) {
     co_await deleteOnlineMirroredWhere(matchOf(QStringLiteral("id"), id));
 }
 
+QCoro::Task<std::optional<InputViewRow>> InputRepository::queryViewOnlineByServerId(qint64 id) {
+    co_return co_await sources_.remote().queryViewById(id);
+}
+
 QCoro::Task<void> InputRepository::deleteOnlineMirroredByServerIds(QList<qint64> ids) {
     co_await deleteOnlineMirroredWhere(matchOfIds(ids));
 }

@@ -44,6 +44,9 @@ public:
     // Whether searchInputView's text also matches the member's name.
     bool searchMatchesMemberName() const;
     QCoro::Task<std::optional<InputRow>> queryByServerId(qint64 id);
+    // The backend's view row of one transaction (the chat's cards read it there, where
+    // the joined names are current); none when it is gone.
+    QCoro::Task<std::optional<InputViewRow>> queryViewOnlineByServerId(qint64 id);
     QCoro::Task<std::optional<InputRow>> queryByClientUuid(QString clientUuid);
     QCoro::Task<std::optional<QDateTime>> queryLatestTransferInDate(qint64 walletId);
     QCoro::Task<QList<InputRow>> queryRows(ApplyQuery filter);

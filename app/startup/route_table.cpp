@@ -36,6 +36,8 @@ const QString kBudgetAiEntryUrl =
 const QString kBudgetAiOutcomeUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budgetwith_a_i_outcome/BudgetwithAIOutcomeWidget.qml"_s;
 const QString kEditTransactionUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml"_s;
+const QString kChatModeUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/transactions/add_transaction_chat_mode/AddTransactionChatModeWidget.qml"_s;
 const QString kEditTransferUrl = u"qrc:/qt/qml/Dovra/app_pages/transfer/edit_transfer/EditTransferWidget.qml"_s;
 const QString kRecurringListUrl =
     u"qrc:/qt/qml/Dovra/app_pages/recurring/recurring_transaction/RecurringTransactionWidget.qml"_s;
@@ -133,6 +135,20 @@ FFRoute addTransactionManualRoute() {
             category.reset();  // an unreadable category opens the form without one
         }
         return PageSpec{kAddTransactionManualUrl, {{u"category"_s, category ? category->serialize() : QString()}}};
+    };
+    return route;
+}
+
+// The chat page gets its link's prefill, source and wallet as plain values.
+FFRoute chatModeRoute() {
+    FFRoute route{u"AddTransactionChatMode"_s, u"addTransactionChatMode"_s, true,
+                  {plain(u"prefill"_s, ParamType::String), plain(u"source"_s, ParamType::String),
+                   plain(u"walletId"_s, ParamType::Int)}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        return PageSpec{kChatModeUrl,
+                        {{u"prefill"_s, p.getParam<QString>(u"prefill"_s, ParamType::String).value_or(QString())},
+                         {u"source"_s, p.getParam<QString>(u"source"_s, ParamType::String).value_or(QString())},
+                         {u"walletId"_s, qint64(p.getParam<int>(u"walletId"_s, ParamType::Int).value_or(0))}}};
     };
     return route;
 }
@@ -438,10 +454,7 @@ QList<FFRoute> routeTable() {
         qmlPageRoute(u"SearchTransactionv2"_s, u"searchTransactionv2"_s, true, kSearchTransactionPageUrl),
 
         // Chat assistant
-        pageRoute(u"AddTransactionChatMode"_s, u"addTransactionChatMode"_s, true, {
-            plain(u"prefill"_s, ParamType::String),
-            plain(u"source"_s, ParamType::String),
-            plain(u"walletId"_s, ParamType::Int)}),
+        chatModeRoute(),
         pageRoute(u"AskDovra"_s, u"askDovra"_s, true, {}),
         pageRoute(u"DovraAgent"_s, u"dovraAgent"_s, true, {}),
 

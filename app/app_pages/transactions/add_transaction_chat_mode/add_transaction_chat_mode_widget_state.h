@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@
 #include "app_pages/transactions/add_transaction_chat_mode/local_chat_row.h"
 #include "backend/api_requests/api_manager.h"
 #include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
+#include "component/transaction_list/transaction_lookups.h"
+#include "component/transaction_list/transaction_row_routes.h"
 #include "backend/schema/structs/budget_multi_cat_input_struct.h"
 #include "backend/supabase/database/tables/budget_category_links_flat_view.h"
 #include "backend/supabase/database/tables/input_view.h"
@@ -303,6 +306,72 @@ private:
     // ---- end of voice notes and receipt photos ----
 
 public:
+    // The chat screen (chat_selection.cpp, chat_cards.cpp, chat_day_labels.cpp,
+    // chat_screen_actions.cpp): selection with copy and bulk delete, the cards' taps,
+    // the list's day labels, the header's and the shortcuts' actions.
+    Q_PROPERTY(bool isSelectionMode READ isSelectionMode NOTIFY selectionChanged)
+    Q_PROPERTY(QVariantList selectedChatIds READ selectedChatIdList NOTIFY selectionChanged)
+    Q_PROPERTY(bool hasNetworkInterface READ hasNetworkInterface NOTIFY connectionChanged)
+    Q_PROPERTY(QVariantList walletRowMaps READ walletRowMaps NOTIFY walletsChanged)
+    // True until the first chat fetch (or its fallback) has been drawn.
+    Q_PROPERTY(bool chatListLoading READ chatListLoading NOTIFY chatRowsChanged)
+    Q_PROPERTY(int chatRowCount READ chatRowCount NOTIFY chatRowsChanged)
+
+public:
+    bool isSelectionMode() const { return isSelectionMode_; }
+    QVariantList selectedChatIdList() const;
+    const QList<qint64>& selectedChatIds() const { return selectedChatIds_; }
+    Q_INVOKABLE void handleChatLongPress(qint64 id);
+    Q_INVOKABLE bool handleChatTap(qint64 id);
+    Q_INVOKABLE void toggleChatSelection(qint64 id);
+    Q_INVOKABLE void toggleSelectionMode();
+    Q_INVOKABLE void copySelectedMessage();
+    Q_INVOKABLE void deleteSelected();
+    QCoro::Task<void> showDeleteConfirmationAndDelete(QList<ChatHistoryWithInputViewRow> rows);
+    QCoro::Task<void> performBulkDelete(QList<ChatHistoryWithInputViewRow> selected);
+    void removeMessagesFromChat(const QSet<qint64>& ids);
+    // A card of a shown row (its columns): toggles the row in selection mode, else
+    // opens the entry's page.
+    Q_INVOKABLE void tapCard(const QVariantMap& columns);
+    QCoro::Task<void> openCategoryCard(ChatHistoryWithInputViewRow row);
+    QCoro::Task<void> openTransferCard(ChatHistoryWithInputViewRow row);
+    std::optional<QList<InputViewRow>> tappedTransactionRows;
+    Q_INVOKABLE QString cardAmountText(const QVariantMap& columns) const;
+    Q_INVOKABLE QString challengeTitleOf(const QString& challengeId) const;
+    // A wallet's name on a transfer card: 15 characters at most, then "…".
+    Q_INVOKABLE static QString cardWalletName(const QString& name);
+    Q_INVOKABLE QString cardDateText(const QVariantMap& columns, const QString& languageCode) const;
+    // The chat preferences: the reply above a logged entry's card, and budget chips.
+    Q_INVOKABLE bool showsDovraResponse() const;
+    Q_INVOKABLE bool showsBudgetChips() const;
+    // Whether the shown row at the index (queued rows first) stands below a day label,
+    // and that label's text.
+    Q_INVOKABLE bool _opensNewDay(int index) const;
+    Q_INVOKABLE QString dayLabelAt(int index, const QString& languageCode) const;
+    static QString _dayLabel(const QDateTime& t, const QString& languageCode);
+    static bool _isSameCalendarDay(const QDateTime& a, const QDateTime& b);
+    bool hasNetworkInterface() const;
+    bool chatListLoading() const { return !drawnWalletId_.has_value(); }
+    int chatRowCount() const { return int(chatRows.size()); }
+    // The message field's edits: taken into messageText after 100 ms of quiet.
+    Q_INVOKABLE void typeMessage(const QString& text);
+    // The field's text at once, as a send takes it.
+    Q_INVOKABLE void takeMessage(const QString& text);
+    QVariantList walletRowMaps() const;
+    Q_INVOKABLE void walletSelectionChanged();
+    Q_INVOKABLE void openPreferences();
+    Q_INVOKABLE void openRecurringShortcut();
+    Q_INVOKABLE void openMemory();
+    Q_INVOKABLE QString pageText(const QString& name, const QString& languageCode) const;
+    Q_SIGNAL void selectionChanged();
+
+private:
+    const ChatHistoryWithInputViewRow* shownRowAt(qsizetype index) const;
+    TransactionLookups cardLookups() const;
+    QCoro::Task<std::optional<InputViewRow>> lookUpCardTransaction(qint64 transactionId);
+    void openCardPage(const TransactionRowRoute& route);
+    bool isSelectionMode_ = false;
+    QList<qint64> selectedChatIds_;
 
 signals:
     void paramsChanged();

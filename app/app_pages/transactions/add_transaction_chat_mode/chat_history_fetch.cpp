@@ -217,7 +217,10 @@ QList<ChatHistoryWithInputViewRow> AddTransactionChatModeWidgetState::_buildPend
         const QString said = item.source == PendingSource::image   ? ChatStrings::pendingPhoto()
                              : item.source == PendingSource::voice ? ChatStrings::pendingVoiceNote()
                                                                    : item.content.value_or(QString());
-        rows.append(row(-(2 * k + 1), QStringLiteral("assistant"), reply, item.createdAtMs + 1));
+        ChatHistoryWithInputViewRow answer = row(-(2 * k + 1), QStringLiteral("assistant"), reply, item.createdAtMs + 1);
+        // A failed item's row offers Retry and Discard.
+        if (item.status == PendingStatus::failed) answer.data().insert(QStringLiteral("pending_failed"), true);
+        rows.append(answer);
         rows.append(row(-(2 * k + 2), QStringLiteral("user"), said, item.createdAtMs));
     }
     return rows;

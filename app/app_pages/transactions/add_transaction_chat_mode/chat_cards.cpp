@@ -1,0 +1,148 @@
+// The taps on the transaction cards of the chat: the entry's edit form, the transfer
+// editor, or the page of the goal, debt, challenge or loan the entry moved money for.
+// In selection mode a tap toggles the card's row instead.
+#include <QPointer>
+
+#include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
+#include "app_state.h"
+#include "component/transaction_list/transaction_list_entry.h"
+#include "kivo/custom_functions/amount_text.h"
+#include "kivo/custom_functions/date_time_format.h"
+#include "component/transaction_list/transaction_row_routes.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/nav/serialization_util.h"
+#include "kivo/nav/transition_info.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/util/async.h"
+#include "kivo/util/log.h"
+#include "kivo/util/value_helpers.h"
+#include "l10n/chat_page_strings.h"
+#include "repositories/input_repository.h"
+#include "repositories/repository_registry.h"
+
+using ChatPageTags::kTag;
+
+namespace {
+
+bool isTransferLike(const QString& type) {
+    static const QStringList kTypes{QStringLiteral("Transfer"), QStringLiteral("Savings"), QStringLiteral("Debt"),
+                                    QStringLiteral("Challenge"), QStringLiteral("Lend"),   QStringLiteral("Borrow")};
+    return kTypes.contains(type);
+}
+
+}  // namespace
+
+void AddTransactionChatModeWidgetState::tapCard(const QVariantMap& columns) {
+    const ChatHistoryWithInputViewRow row(QJsonObject::fromVariantMap(columns));
+    if (isSelectionMode_) {
+        if (row.id() && *row.id() > 0) toggleChatSelection(*row.id());
+        return;
+    }
+    if (!row.transactionId()) return;
+    if (isTransferLike(row.type().value_or(QString())))
+        startTask(openTransferCard(row), kTag);
+    else
+        startTask(openCategoryCard(row), kTag);
+}
+
+TransactionLookups AddTransactionChatModeWidgetState::cardLookups() const {
+    TransactionLookups lookups;
+    lookups.wallets = walletRows_;
+    lookups.savings = savingsRows_;
+    lookups.debts = debtRows_;
+    lookups.loans = loanRows_;
+    lookups.challenges = challengeRows_;
+    return lookups;
+}
+
+QCoro::Task<std::optional<InputViewRow>> AddTransactionChatModeWidgetState::lookUpCardTransaction(qint64 transactionId) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    // A failed read ends the tap (nobody awaits it; the task's log keeps the error).
+    const std::optional<InputViewRow> found =
+        co_await RepositoryRegistry::instance().input().queryViewOnlineByServerId(transactionId);
+    if (!self) co_return std::nullopt;
+    tappedTransactionRows = found ? QList<InputViewRow>{*found} : QList<InputViewRow>{};
+    // A card of an entry deleted elsewhere says so instead of opening an empty form.
+    if (!found) showAppSnackBar(ChatPageStrings::transactionGone());
+    co_return found;
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::openCategoryCard(ChatHistoryWithInputViewRow row) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    const std::optional<InputViewRow> transaction = co_await lookUpCardTransaction(*row.transactionId());
+    if (!self || !transaction) co_return;
+    TransactionRowRoute route{
+        QStringLiteral("EditTransaction"),
+        withoutNulls({{QStringLiteral("transaction"), serializeParam(*transaction, ParamType::SupabaseRow)},
+                      {QStringLiteral("availableWallet"), serializeParamList(walletRows_, ParamType::SupabaseRow)},
+                      {QStringLiteral("chatHistory"), serializeParam(row, ParamType::SupabaseRow)}})};
+    openCardPage(route);
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::openTransferCard(ChatHistoryWithInputViewRow row) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    const QString type = row.type().value_or(QString());
+    // Transfers and loans are found through their entry; goals, debts and challenges
+    // through the ids the chat row carries.
+    const bool throughEntry = type == u"Transfer" || type == u"Lend" || type == u"Borrow";
+    std::optional<InputViewRow> source;
+    if (throughEntry) {
+        source = co_await lookUpCardTransaction(*row.transactionId());
+        if (!self || !source) co_return;
+    } else {
+        source = InputViewRow(row.data());
+    }
+    const std::optional<TransactionRowRoute> route =
+        transactionRowRoute(TransactionListEntry::fromRow(*source), cardLookups(), false);
+    // A goal, debt or challenge that is not among the loaded ones opens nothing.
+    if (!route || (!throughEntry && route->query.isEmpty())) {
+        returnedFromOpenedPage();
+        co_return;
+    }
+    openCardPage(*route);
+}
+
+void AddTransactionChatModeWidgetState::openCardPage(const TransactionRowRoute& route) {
+    AppRouter* router = appNavigatorKey().currentRouter();
+    if (!router) return;
+    const qsizetype depth = router->stack().size();
+    openTransactionRowRoute(route);
+    // Back on the chat: the card may have changed, and its budget with it.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    *connection = connect(router, &AppRouter::stackChanged, this, [self, router, depth, connection] {
+        if (router->stack().size() > depth) return;
+        QObject::disconnect(*connection);
+        if (self) self->returnedFromOpenedPage();
+    });
+}
+
+QString AddTransactionChatModeWidgetState::cardAmountText(const QVariantMap& columns) const {
+    const AmountFormatStruct format = FFAppState::instance().amountFormat();
+    const QVariant amount = columns.value(QStringLiteral("amount"));
+    const QVariant symbol = columns.value(QStringLiteral("wallet_currency_symbol"));
+    return formatAmount(amount.isValid() && !amount.isNull() ? std::optional<double>(amount.toDouble()) : std::nullopt,
+                        format.shortForm(), symbol.isNull() ? std::nullopt : std::optional<QString>(symbol.toString()),
+                        format.dotSeparator(), format.currencyAfter());
+}
+
+bool AddTransactionChatModeWidgetState::showsDovraResponse() const {
+    return FFAppState::instance().preference().dovraResponse();
+}
+
+bool AddTransactionChatModeWidgetState::showsBudgetChips() const { return FFAppState::instance().preference().showBudget(); }
+
+QString AddTransactionChatModeWidgetState::cardDateText(const QVariantMap& columns, const QString& languageCode) const {
+    const ChatHistoryWithInputViewRow row(QJsonObject::fromVariantMap(columns));
+    if (!row.date()) return QString();
+    return dateTimeFormat(QStringLiteral("MMMEd"), row.date()->toLocalTime(), languageCode);
+}
+
+QString AddTransactionChatModeWidgetState::challengeTitleOf(const QString& challengeId) const {
+    return cardLookups().challengeTitle(challengeId);
+}
+
+QString AddTransactionChatModeWidgetState::cardWalletName(const QString& name) {
+    return maybeHandleOverflow(name, 15, QStringLiteral("…"));
+}

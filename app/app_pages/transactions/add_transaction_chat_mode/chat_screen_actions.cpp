@@ -1,0 +1,87 @@
+// What the chat screen's own controls do: the header's wallet chip and preferences
+// button, the recurring shortcut, the memory link, and the texts the screen shows.
+#include <QPointer>
+
+#include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
+#include "component/categorisation_rules/categorisation_rule_sheet_presenter.h"
+#include "kivo/custom_functions/keyed_debounce.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/nav/transition_info.h"
+#include "kivo/util/async.h"
+#include "l10n/app_strings.h"
+#include "l10n/chat_page_strings.h"
+#include "l10n/home_strings.h"
+#include "services/connectivity/connectivity_service.h"
+
+using ChatPageTags::kTag;
+
+namespace {
+
+constexpr int kTextQuietMs = 100;
+
+void pushFromBottom(const QString& route, const AppRouter::Query& query = {}) {
+    AppRouter* router = appNavigatorKey().currentRouter();
+    if (!router) return;
+    const QVariantMap extra{
+        {kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::BottomToTop, 300))}};
+    router->pushNamed(route, query, extra);
+}
+
+}  // namespace
+
+QVariantList AddTransactionChatModeWidgetState::walletRowMaps() const {
+    QVariantList maps;
+    for (const WalletWithMembersRow& row : walletRows_) maps.append(row.data().toVariantMap());
+    return maps;
+}
+
+void AddTransactionChatModeWidgetState::walletSelectionChanged() {
+    // The chosen wallet is already the current one; the app state's change reloads
+    // the wallet's chat and lists.
+    emit walletsChanged();
+    startTask(refreshBudgetStatus(), kTag);
+}
+
+void AddTransactionChatModeWidgetState::openPreferences() { pushFromBottom(QStringLiteral("AddingPreference")); }
+
+void AddTransactionChatModeWidgetState::openRecurringShortcut() {
+    pushFromBottom(QStringLiteral("RecurringTransaction"), {{QStringLiteral("addNew"), QStringLiteral("false")}});
+}
+
+void AddTransactionChatModeWidgetState::openMemory() {
+    if (!ensureOnline()) return;
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    auto run = [](QPointer<AddTransactionChatModeWidgetState> self) -> QCoro::Task<void> {
+        co_await showCategorisationRuleSheet();
+        // A failed read keeps the rules as they were.
+        if (self) co_await self->loadRules();
+    };
+    startTask(run(self), kTag);
+}
+
+void AddTransactionChatModeWidgetState::typeMessage(const QString& text) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    KeyedDebouncer::instance().debounce(QStringLiteral("textController"), kTextQuietMs, this, [self, text] {
+        if (self) self->setMessageText(text);
+    });
+}
+
+void AddTransactionChatModeWidgetState::takeMessage(const QString& text) {
+    KeyedDebouncer::instance().cancel(QStringLiteral("textController"));
+    setMessageText(text);
+}
+
+bool AddTransactionChatModeWidgetState::hasNetworkInterface() const { return connectivityService->hasNetworkInterface(); }
+
+QString AddTransactionChatModeWidgetState::pageText(const QString& name, const QString& languageCode) const {
+    const FFLocalizations l(FFLocalizations::createLocale(languageCode));
+    if (name == u"category") return AppStrings::category(l);
+    if (name == u"selected") return ChatPageStrings::selected(l);
+    if (name == u"offlineHistoryTitle") return ChatPageStrings::offlineHistoryTitle(l);
+    if (name == u"offlineHistoryBody") return ChatPageStrings::offlineHistoryBody(l);
+    if (name == u"memoryLink") return ChatPageStrings::memoryLink(l);
+    if (name == u"retry") return HomeStrings::retry(l);
+    if (name == u"discard") return ChatPageStrings::discard(l);
+    return QString();
+}

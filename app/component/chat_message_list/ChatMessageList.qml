@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import Dovra
+
+// The conversation of the current wallet, newest at the bottom: queued messages first,
+// then the fetched rows; a spinner at the top while an older page loads. An empty
+// chat shows the empty-chat view instead.
+Item {
+    id: root
+    objectName: "chatMessageList"
+    property var pageState
+    readonly property var rows: pageState.displayRows
+    readonly property alias listView: list
+    readonly property string language: LocalizationsScope.languageCode
+
+    EmptyTransactionChatWidget {
+        anchors.fill: parent
+        visible: root.rows.length === 0
+        isOffline: !root.pageState.hasNetworkInterface
+        offlineTitle: root.pageState.pageText("offlineHistoryTitle", root.language)
+        offlineBody: root.pageState.pageText("offlineHistoryBody", root.language)
+    }
+
+    ListView {
+        id: list
+        objectName: "chatListView"
+        anchors.fill: parent
+        visible: root.rows.length > 0
+        clip: true
+        verticalLayoutDirection: ListView.BottomToTop
+        model: root.rows
+        // Older rows are built as they scroll into view.
+        cacheBuffer: 400
+        delegate: ChatMessageRow {
+            width: list.width
+            row: modelData
+            rowIndex: index
+            pageState: root.pageState
+            onPictureTapped: function (url) { viewer.show(url) }
+        }
+        footer: Item {
+            width: list.width
+            height: root.pageState.hasMoreChats || root.pageState.isLoadingMoreChats ? 40 : 0
+            KivoSpinner {
+                objectName: "chatPagingSpinner"
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                color: KivoTheme.primary
+                visible: root.pageState.isLoadingMoreChats
+            }
+        }
+        // Near the oldest row (the top) a page of older rows is asked for; also when
+        // every loaded row fits on the screen, where there is nothing to scroll.
+        function checkPaging() {
+            if (count === 0) return
+            const maxExtent = Math.max(0, contentHeight - height)
+            root.pageState._onChatScroll(maxExtent - (contentY - originY), maxExtent)
+        }
+        onContentYChanged: Qt.callLater(checkPaging)
+        onContentHeightChanged: Qt.callLater(checkPaging)
+    }
+
+    ChatPictureViewer { id: viewer; parent: Overlay.overlay }
+}

@@ -1,0 +1,297 @@
+#include <QQuickItem>
+#include <QTest>
+
+#include "pending_chat_fixture.h"
+#include "kivo/internationalization/localizations_scope.h"
+#include "kivo/util/clock.h"
+#include "l10n/chat_page_strings.h"
+#include "platform/clipboard/clipboard.h"
+#include "qml_test_helper.h"
+#include "screenshot_path.h"
+
+namespace {
+
+const QString kChatPage =
+    QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/add_transaction_chat_mode/AddTransactionChatModeWidget.qml");
+const QString kHarness = QStringLiteral("qrc:/tests/app_pages/transactions/add_transaction_chat_mode/ChatPageHarness.qml");
+
+// A clipboard that keeps to itself, so the test never touches the desktop's.
+class TestClipboard : public Clipboard {
+protected:
+    void putOnSystemClipboard(const QString&) override {}
+    QString readSystemClipboard() const override { return {}; }
+};
+
+}  // namespace
+
+// The chat page as a user sees it: the QML page loaded offscreen over its own state,
+// against dovra-backend with the demo user.
+class ChatPageViewTest : public PendingChatTest {
+protected:
+    void SetUp() override {
+        PendingChatTest::SetUp();
+        Clipboard::install(&clipboard);
+        ASSERT_TRUE(qml.load(kHarness)) << qml.errors().toStdString();
+    }
+    void TearDown() override {
+        LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+        Clipboard::install(nullptr);
+        Clock::install(nullptr);
+        PendingChatTest::TearDown();
+    }
+
+    // Shows the page and waits for its start-up loads and its first drawn fetch.
+    AddTransactionChatModeWidgetState* openChat() {
+        QMetaObject::invokeMethod(qml.window(), "openPage", Q_ARG(QVariant, kChatPage), Q_ARG(QVariant, QVariantMap()));
+        QObject* pageItem = qml.window()->property("page").value<QObject*>();
+        EXPECT_NE(pageItem, nullptr) << qml.errors().toStdString();
+        if (!pageItem) return nullptr;
+        chat = qobject_cast<AddTransactionChatModeWidgetState*>(pageItem->property("pageState").value<QObject*>());
+        EXPECT_TRUE(waitUntil([&] { return chat->initialLoadDone() && !chat->chatListLoading(); }, 15000));
+        qml.settle(200);
+        return chat;
+    }
+
+    QQuickItem* shownItem(const QString& name) { return qml.findShown(name); }
+    QList<QQuickItem*> shownItems(const QString& name) {
+        QList<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (!at->isVisible()) return;
+            if (at->objectName() == name) found << at;
+            for (QQuickItem* child : at->childItems()) walk(child);
+        };
+        walk(qml.window()->contentItem());
+        return found;
+    }
+    QPoint centreOf(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
+    void longPress(QQuickItem* item) {
+        const QPoint at = centreOf(item);
+        QTest::mousePress(qml.window(), Qt::LeftButton, Qt::NoModifier, at);
+        qml.settle(1100);
+        QTest::mouseRelease(qml.window(), Qt::LeftButton, Qt::NoModifier, at);
+        qml.settle(100);
+    }
+    void typeAndSend(const QString& text) {
+        QQuickItem* field = shownItem("messageField");
+        ASSERT_NE(field, nullptr);
+        field->forceActiveFocus();
+        qml.typeText(text);
+        ASSERT_TRUE(waitUntil([&] { return shownItem("sendButton") != nullptr; }, 2000)) << "the send button replaces the mic";
+        qml.click(shownItem("sendButton"));
+        ASSERT_TRUE(waitUntil([&] { return !chat->isSending() && chat->sendingMessage().isEmpty(); }, 40000));
+        qml.settle(300);
+    }
+    void openDeleteDialog() {
+        qml.click(shownItem("selectionDelete"));
+        ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }, 2000));
+    }
+    void screenshot(const QString& name) {
+        qml.settle(700);
+        EXPECT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("chat_page/") + name + QStringLiteral(".png"))));
+    }
+    // A chat row of the current wallet written straight to the backend.
+    qint64 insertChatRow(const QString& role, const QString& message, const QDateTime& at) {
+        return runTask(ChatHistoryTable().insert(QJsonObject{{"wallet_id", walletId},
+                                                             {"user_id", userId},
+                                                             {"role", role},
+                                                             {"message", message},
+                                                             {"created_at", at.toUTC().toString(Qt::ISODateWithMs)}}))
+            .id();
+    }
+    qint64 insertRow(const QString& relation, const QJsonObject& row) {
+        BackendHttp http(backend);
+        return http.insert(relation, row, {userId, client->currentSession()->accessToken, {}}).value("id").toInteger();
+    }
+    QList<InputRow> inputsWithIds(const QList<qint64>& ids) {
+        QList<InputRow> found;
+        for (const InputRow& r : inputRows())
+            if (ids.contains(r.id())) found << r;
+        return found;
+    }
+
+    TestClipboard clipboard;
+    QmlTestHelper qml;
+    AddTransactionChatModeWidgetState* chat = nullptr;
+};
+
+TEST_F(ChatPageViewTest, TwoCardsSelectedAndDeletedLeaveNothingOnTheBackend) {
+    ASSERT_NE(openChat(), nullptr);
+    EXPECT_NE(shownItem("micButton"), nullptr);
+    EXPECT_NE(shownItem("cameraButton"), nullptr);
+    typeAndSend(QStringLiteral("coffee 4.50 and lunch 12"));
+    ASSERT_TRUE(waitUntil([&] { return shownItems("chatCategoryCard").size() == 2; }, 5000));
+    QList<qint64> transactionIds;
+    for (const ChatHistoryWithInputViewRow& row : chat->chatRows)
+        if (row.transactionId()) transactionIds << *row.transactionId();
+    ASSERT_EQ(transactionIds.size(), 2);
+    ASSERT_EQ(inputsWithIds(transactionIds).size(), 2);
+
+    const QList<QQuickItem*> cards = shownItems("chatCategoryCard");
+    longPress(cards[0]);
+    ASSERT_TRUE(chat->isSelectionMode());
+    EXPECT_NE(shownItem("chatSelectionBar"), nullptr);
+    EXPECT_EQ(shownItem("chatHeader"), nullptr) << "the bar stands in the header's place";
+    EXPECT_NE(shownItem("selectionCopy"), nullptr);
+    qml.click(cards[1]);
+    ASSERT_EQ(chat->selectedChatIds().size(), 2);
+    EXPECT_EQ(shownItem("selectionCopy"), nullptr) << "copy is for one message only";
+    EXPECT_EQ(shownItem("selectionCount")->property("text").toString(), "2");
+    screenshot(QStringLiteral("selection_en"));
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
+    screenshot(QStringLiteral("selection_es"));
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+
+    // Cancel keeps the selection; the Spanish dialog carries its accents.
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
+    openDeleteDialog();
+    EXPECT_EQ(AppPresenter::instance().currentDialog()->message(),
+              "Esto eliminará 2 mensajes y 2 transacciones. Esta acción no se puede deshacer.");
+    screenshot(QStringLiteral("delete_dialog_es"));
+    AppPresenter::instance().currentDialog()->answer(false);
+    qml.settle(300);
+    EXPECT_EQ(chat->selectedChatIds().size(), 2);
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+
+    openDeleteDialog();
+    EXPECT_EQ(AppPresenter::instance().currentDialog()->message(),
+              "This will delete 2 messages and 2 transactions. This action cannot be undone.");
+    screenshot(QStringLiteral("delete_dialog_en"));
+    AppPresenter::instance().currentDialog()->answer(true);
+
+    ASSERT_TRUE(waitUntil([&] { return !chat->isSelectionMode(); }, 10000));
+    EXPECT_NE(shownItem("chatHeader"), nullptr);
+    EXPECT_TRUE(inputsWithIds(transactionIds).isEmpty()) << "both transactions are gone";
+    for (const ChatHistoryRow& row : chatHistory())
+        EXPECT_FALSE(transactionIds.contains(row.data().value("transaction_id").toInteger())) << "their chat rows are gone";
+    qml.settle(300);
+    EXPECT_TRUE(shownItems("chatCategoryCard").isEmpty());
+}
+
+TEST_F(ChatPageViewTest, CopyPutsTheOneSelectedMessageOnTheClipboard) {
+    insertChatRow("user", "taxi 8", QDateTime::currentDateTime().addSecs(-60));
+    ASSERT_NE(openChat(), nullptr);
+    QQuickItem* bubble = nullptr;
+    for (QQuickItem* b : shownItems("userBubble")) bubble = b;
+    ASSERT_NE(bubble, nullptr);
+    longPress(bubble);
+    ASSERT_TRUE(chat->isSelectionMode());
+    qml.click(shownItem("selectionCopy"));
+    EXPECT_EQ(clipboard.copiedTexts(), QStringList{"taxi 8"});
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), "Message copied!");
+    EXPECT_TRUE(chat->isSelectionMode()) << "copying keeps the selection";
+    // Tapping the only selected row ends the selection.
+    qml.click(bubble);
+    EXPECT_FALSE(chat->isSelectionMode());
+}
+
+TEST_F(ChatPageViewTest, ScrollingToTheOldestRowLoadsTenMore) {
+    const QDateTime start = QDateTime::currentDateTime().addDays(-3);
+    // Long enough that a page of ten does not fit on the screen.
+    const QString words = QStringLiteral(" spent on groceries, the bus and a birthday present for a friend").repeated(2);
+    for (int i = 0; i < 25; ++i)
+        insertChatRow(i % 2 ? "assistant" : "user", QStringLiteral("message %1").arg(i) + words, start.addSecs(600 * i));
+    ASSERT_NE(openChat(), nullptr);
+    ASSERT_EQ(chat->displayRows().size(), 10);
+    EXPECT_TRUE(chat->hasMoreChats());
+    QQuickItem* list = shownItem("chatListView");
+    ASSERT_NE(list, nullptr);
+    // The oldest row is at the top of the reversed list.
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    ASSERT_TRUE(waitUntil([&] { return chat->displayRows().size() == 20; }, 10000));
+    EXPECT_EQ(chat->chatPageSize(), 20);
+    qml.settle(200);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    ASSERT_TRUE(waitUntil([&] { return chat->displayRows().size() == 25; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !chat->hasMoreChats(); }, 5000)) << "a short page ends the paging";
+}
+
+TEST_F(ChatPageViewTest, YesterdayStaysYesterdayAcrossADaylightSavingChange) {
+    struct Case {
+        const char* name;
+        QDateTime now;        // local, Berlin
+        QDateTime yesterday;  // local, Berlin
+    };
+    const ScopedTimeZone berlin("Europe/Berlin");
+    // Each "now" is less than 24 hours after its "yesterday" row, across the change.
+    const Case cases[] = {
+        {"clocks forward", QDateTime(QDate(2026, 3, 29), QTime(9, 0)), QDateTime(QDate(2026, 3, 28), QTime(23, 30))},
+        {"clocks back", QDateTime(QDate(2026, 10, 25), QTime(0, 30)), QDateTime(QDate(2026, 10, 24), QTime(1, 0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clock::install(std::make_unique<FixedClock>(c.now));
+        EXPECT_EQ(AddTransactionChatModeWidgetState::_dayLabel(c.yesterday, "en"), "Yesterday");
+        EXPECT_EQ(AddTransactionChatModeWidgetState::_dayLabel(c.now.addSecs(-60), "es"), "Hoy");
+    }
+    // The page shows it above the row.
+    const Case& c = cases[0];
+    Clock::install(std::make_unique<FixedClock>(c.now));
+    insertChatRow("user", "dinner 30", c.yesterday);
+    insertChatRow("user", "breakfast 5", c.now.addSecs(-600));
+    ASSERT_NE(openChat(), nullptr);
+    QStringList labels;
+    for (QQuickItem* label : shownItems("chatDayLabel")) labels << QmlTestHelper::visibleTexts(label);
+    EXPECT_TRUE(labels.contains("Yesterday")) << labels.join(", ").toStdString();
+    EXPECT_TRUE(labels.contains("Today")) << labels.join(", ").toStdString();
+}
+
+TEST_F(ChatPageViewTest, OlderDaysReadAsWeekdayOrDate) {
+    const ScopedTimeZone berlin("Europe/Berlin");
+    const QDateTime now(QDate(2026, 6, 10), QTime(12, 0));  // a Wednesday
+    Clock::install(std::make_unique<FixedClock>(now));
+    struct Case {
+        QDateTime at;
+        QString label;
+    };
+    const Case cases[] = {
+        {now.addDays(-5), "Friday"},
+        {now.addDays(-7), "June 3"},
+        {now.addDays(1), "June 11"},
+        {QDateTime(QDate(2025, 12, 24), QTime(8, 0)), "December 24, 2025"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AddTransactionChatModeWidgetState::_dayLabel(c.at, "en"), c.label) << c.at.toString().toStdString();
+}
+
+TEST_F(ChatPageViewTest, AnEmptyChatOfflineShowsTheOfflineTexts) {
+    goOnline(false);
+    // Offline the backend cannot be reached at all: nothing, not even the greeting, is written.
+    backend.stop();
+    for (const char* lang : {"en", "es"}) {
+        SCOPED_TRACE(lang);
+        LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(lang));
+        ASSERT_NE(openChat(), nullptr);
+        const FFLocalizations l(FFLocalizations::createLocale(QString::fromLatin1(lang)));
+        ASSERT_TRUE(waitUntil([&] { return shownItem("emptyTransactionChat") != nullptr; }, 3000));
+        const QStringList texts = QmlTestHelper::visibleTexts(shownItem("emptyTransactionChat"));
+        EXPECT_EQ(texts, (QStringList{ChatPageStrings::offlineHistoryTitle(l), ChatPageStrings::offlineHistoryBody(l)}));
+        EXPECT_NE(shownItem("checkInternetWidget"), nullptr) << "the offline banner shows over the loaded chat";
+        screenshot(QStringLiteral("empty_offline_") + QString::fromLatin1(lang));
+    }
+}
+
+TEST_F(ChatPageViewTest, ADayOfChatInEnglishAndSpanish) {
+    const qint64 budget = insertRow("budget", {{"title", "Eating"}, {"amount", 300}, {"recurrence", "monthly"},
+                                               {"start_date", "2025-01-01T00:00:00"}, {"user_id", userId},
+                                               {"wallet_id", walletId}});
+    insertRow("budget_wallet_links", {{"budget_id", budget}, {"wallet_id", walletId}});
+    insertRow("budget_category_links", {{"budget_id", budget}, {"category_id", categoryIds.value("Food")}});
+    insertRow("chat_history", {{"wallet_id", walletId}, {"user_id", userId}, {"role", "user"},
+                               {"message", "how much did I spend on food?"},
+                               {"created_at", QDateTime::currentDateTime().addDays(-1).toUTC().toString(Qt::ISODateWithMs)}});
+    insertRow("chat_history", {{"wallet_id", walletId}, {"user_id", userId}, {"role", "assistant"},
+                               {"message", "**Food this month:** $84.20\n\n- Coffee: *$12.00*\n- Lunch: *$72.20*"},
+                               {"created_at", QDateTime::currentDateTime().addDays(-1).addSecs(5).toUTC().toString(Qt::ISODateWithMs)}});
+    ASSERT_NE(openChat(), nullptr);
+    typeAndSend(QStringLiteral("coffee 4.50 and lunch 12"));
+    ASSERT_TRUE(waitUntil([&] { return shownItems("chatCategoryCard").size() == 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !shownItems("budgetStatusChip").isEmpty(); }, 10000));
+    // Offline, the next message waits in the queue and is shown as queued.
+    goOnline(false);
+    typeAndSend(QStringLiteral("taxi 8"));
+    ASSERT_TRUE(waitUntil([&] { return !chat->pendingRows.isEmpty(); }, 5000));
+    for (const char* lang : {"en", "es"}) {
+        LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(lang));
+        screenshot(QStringLiteral("chat_day_") + QString::fromLatin1(lang));
+    }
+}
