@@ -91,10 +91,10 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
     EXPECT_EQ(tabTitle->property("text").toString(), "Settings");
     ui.saveScreenshot(QStringLiteral("/tmp/dovra-shell-tabs.png"));
 
-    router->pushNamed(QStringLiteral("AddTransactionChatMode"), {{"walletId", "7"}});
+    router->pushNamed(QStringLiteral("DovraIsland"));
     ui.settle(500);
     EXPECT_EQ(depth(), 2);
-    EXPECT_EQ(shownTitle(), "Add with chat");
+    EXPECT_EQ(shownTitle(), "Dovra's island");
     ui.saveScreenshot(QStringLiteral("/tmp/dovra-shell-pushed.png"));
 
     router->safePop();
@@ -156,7 +156,7 @@ TEST_F(AppShellQmlTest, EscapeBackKeyAndMouseBackButtonPop) {
     ui.settle(400);
     EXPECT_EQ(depth(), 1) << "Back key";
 
-    push("AddTransactionChatMode");
+    push("DovraIsland");
     QTest::mouseClick(ui.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
     ui.settle(400);
     EXPECT_EQ(depth(), 1) << "mouse back button";

@@ -1,6 +1,9 @@
 #include "l10n/chat_page_strings.h"
 
 #include "kivo/internationalization/variable_texts.h"
+#include "l10n/categorisation_rule_strings.h"
+#include "l10n/quick_add_strings.h"
+#include "l10n/transactions_strings.h"
 
 namespace {
 
@@ -19,19 +22,6 @@ QString ChatPageStrings::today(const FFLocalizations& l) {
                                            .viText = QStringLiteral("Hôm nay"),
                                            .zhHansText = QStringLiteral("今天"),
                                            .zhHantText = QStringLiteral("今天")});
-}
-
-QString ChatPageStrings::yesterday(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{.enText = QStringLiteral("Yesterday"),
-                                           .esText = QStringLiteral("Ayer"),
-                                           .frText = QStringLiteral("Hier"),
-                                           .hiText = QStringLiteral("कल"),
-                                           .idText = QStringLiteral("Kemarin"),
-                                           .jaText = QStringLiteral("昨日"),
-                                           .koText = QStringLiteral("어제"),
-                                           .viText = QStringLiteral("Hôm qua"),
-                                           .zhHansText = QStringLiteral("昨天"),
-                                           .zhHantText = QStringLiteral("昨天")});
 }
 
 QString ChatPageStrings::selected(const FFLocalizations& l) {
@@ -112,19 +102,6 @@ QString ChatPageStrings::deleteMessagesDescription(int m, int t, const FFLocaliz
                            QStringLiteral("這將刪除 %1 則訊息和 %2 筆交易。此操作無法復原。").arg(ms, ts))});
 }
 
-QString ChatPageStrings::deleteMessagesConfirm(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{.enText = QStringLiteral("Confirm"),
-                                           .esText = QStringLiteral("Eliminar"),
-                                           .frText = QStringLiteral("Supprimer"),
-                                           .hiText = QStringLiteral("हटाएँ"),
-                                           .idText = QStringLiteral("Hapus"),
-                                           .jaText = QStringLiteral("削除"),
-                                           .koText = QStringLiteral("삭제"),
-                                           .viText = QStringLiteral("Xóa"),
-                                           .zhHansText = QStringLiteral("删除"),
-                                           .zhHantText = QStringLiteral("刪除")});
-}
-
 QString ChatPageStrings::offlineHistoryTitle(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Your chat history isn't available offline."),
@@ -151,19 +128,6 @@ QString ChatPageStrings::offlineHistoryBody(const FFLocalizations& l) {
         .viText = QStringLiteral("Bạn vẫn có thể thêm giao dịch — chúng sẽ được ghi lại khi bạn trực tuyến trở lại."),
         .zhHansText = QStringLiteral("你仍可以添加交易——恢复联网后就会记录。"),
         .zhHantText = QStringLiteral("你仍可以新增交易——恢復連線後就會記錄。")});
-}
-
-QString ChatPageStrings::memoryLink(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{.enText = QStringLiteral("Dovra's Memory"),
-                                           .esText = QStringLiteral("Memoria de Dovra"),
-                                           .frText = QStringLiteral("Mémoire de Dovra"),
-                                           .hiText = QStringLiteral("Dovra की याददाश्त"),
-                                           .idText = QStringLiteral("Memori Dovra"),
-                                           .jaText = QStringLiteral("Dovraのメモリ"),
-                                           .koText = QStringLiteral("Dovra의 기억"),
-                                           .viText = QStringLiteral("Bộ nhớ của Dovra"),
-                                           .zhHansText = QStringLiteral("Dovra的记忆"),
-                                           .zhHantText = QStringLiteral("Dovra的記憶")});
 }
 
 QString ChatPageStrings::transactionGone(const FFLocalizations& l) {
@@ -206,3 +170,13 @@ QString ChatPageStrings::deleteFailed(const FFLocalizations& l) {
         .zhHansText = QStringLiteral("无法删除消息，请重试。"),
         .zhHantText = QStringLiteral("無法刪除訊息，請再試一次。")});
 }
+
+// Shared with the quick-add notices, the bulk delete of the transactions tab and the
+// rules sheet's title.
+QString ChatPageStrings::yesterday(const FFLocalizations& l) { return QuickAddStrings::yesterday(l.languageCode()); }
+
+QString ChatPageStrings::deleteMessagesConfirm(const FFLocalizations& l) {
+    return TransactionStrings::deleteTransactionsConfirm(l);
+}
+
+QString ChatPageStrings::memoryLink(const FFLocalizations& l) { return CategorisationRuleStrings::memoryTitle(l); }

@@ -14,16 +14,3 @@ QString StandInStrings::comingSoon(const FFLocalizations& l) {
         .zhHantText = QStringLiteral("此頁面即將推出。")});
 }
 
-QString StandInStrings::addWithChat(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("Add with chat"),
-        .esText = QStringLiteral("Añadir por chat"),
-        .frText = QStringLiteral("Ajouter par chat"),
-        .hiText = QStringLiteral("चैट से जोड़ें"),
-        .idText = QStringLiteral("Tambah lewat chat"),
-        .jaText = QStringLiteral("チャットで追加"),
-        .koText = QStringLiteral("채팅으로 추가"),
-        .viText = QStringLiteral("Thêm bằng trò chuyện"),
-        .zhHansText = QStringLiteral("通过聊天添加"),
-        .zhHantText = QStringLiteral("透過聊天新增")});
-}

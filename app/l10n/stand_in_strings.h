@@ -8,6 +8,4 @@
 class StandInStrings {
 public:
     static QString comingSoon(const FFLocalizations& l = FFLocalizations::of());
-    // The title of the chat entry page, which has no title text of its own yet.
-    static QString addWithChat(const FFLocalizations& l = FFLocalizations::of());
 };

@@ -68,7 +68,6 @@ const QHash<QString, QString>& titleKeys() {
 QString RoutePlaceholderTexts::title(const QString& routeName, const QString& languageCode) const {
     const FFLocalizations l = in(languageCode);
     if (const auto key = titleKeys().constFind(routeName); key != titleKeys().cend()) return l.getText(*key);
-    if (routeName == u"AddTransactionChatMode"_s) return StandInStrings::addWithChat(l);
     if (routeName == u"DovraIsland"_s) return AppStrings::dovraIsland(l);
     return {};
 }

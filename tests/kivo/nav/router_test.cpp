@@ -219,10 +219,10 @@ TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
             values.insert(p.toMap().value("name").toString(), p.toMap().value("value").toString());
         return values;
     };
-    auto chat = shown(QStringLiteral("/addTransactionChatMode?walletId=7"));
-    EXPECT_EQ(chat["walletId"], "7");
-    EXPECT_EQ(chat["prefill"], "none");
-    EXPECT_EQ(shown(QStringLiteral("/addTransactionChatMode?walletId=x"))["walletId"], "none");
+    auto capture = shown(QStringLiteral("/notificationCaptureSetup?walletId=7"));
+    EXPECT_EQ(capture["walletId"], "7");
+    EXPECT_EQ(capture["walletName"], "none");
+    EXPECT_EQ(shown(QStringLiteral("/notificationCaptureSetup?walletId=x"))["walletId"], "none");
 
     // A built page gets the given values and the defaults as one map.
     router->go(QStringLiteral("/createWallet2?selectedAccountName=A&selectedAccoutName=B&dueDate=x"));

@@ -42,6 +42,12 @@ Item {
         anchors.centerIn: parent
         visible: chat.chatListLoading
     }
+    // A chat that never answers can still be left.
+    KivoBackButton {
+        visible: chat.chatListLoading
+        x: 8
+        y: 8
+    }
 
     ColumnLayout {
         anchors.fill: parent

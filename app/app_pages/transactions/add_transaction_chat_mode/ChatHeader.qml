@@ -13,13 +13,10 @@ Item {
 
     function text(key) { return CatalogueText.get(key, LocalizationsScope.languageCode) }
 
-    KivoIconButton {
-        objectName: "chatBack"
+    KivoBackButton {
         anchors.left: parent.left
         anchors.leftMargin: 8
         y: 8
-        iconName: "arrow_back"
-        action: function () { if (AppNavigation.router && AppNavigation.router.canPop()) AppNavigation.router.pop() }
     }
     Row {
         visible: header.showsAvatar
