@@ -21,7 +21,7 @@ Column {
     readonly property bool isCardRow: row.is_transaction === true || row.is_edited === true
     readonly property bool selected: pageState.selectedChatIds.indexOf(rowId) >= 0
     // The analysis agent's text streamed into this row so far, and its status line
-    // until the first words arrive (both read per row; absent until the agent exists).
+    // until the first words arrive (both read per row).
     readonly property string agentText: agentTextFor(rowId, pageState.agentBuffer)
     readonly property string displayMessage: agentText.length > 0 ? agentText : message
     readonly property string statusText: agentText.length === 0 ? agentStatusFor(rowId, pageState.agentStatus) : ""
@@ -31,10 +31,10 @@ Column {
     function text(key) { return CatalogueText.get(key, language) }
     // The agent's fields are passed in so the bindings follow them.
     function agentTextFor(id, buffer) {
-        return typeof pageState.agentTextOf === "function" && id !== undefined ? pageState.agentTextOf(id) : ""
+        return id !== undefined ? pageState.agentTextOf(id) : ""
     }
     function agentStatusFor(id, status) {
-        return typeof pageState.agentStatusOf === "function" && id !== undefined ? pageState.agentStatusOf(id) : ""
+        return id !== undefined ? pageState.agentStatusOf(id) : ""
     }
 
     width: parent ? parent.width : 0
@@ -71,8 +71,7 @@ Column {
                 objectName: "userBubble"
                 visible: root.isUser
                 anchors.right: parent.right
-                readonly property bool picture: typeof root.pageState.isImageMessage === "function"
-                                              && root.pageState.isImageMessage(root.message)
+                readonly property bool picture: root.pageState.isImageMessage(root.message)
                 width: picture ? 75 + 16 : Math.min(userText.implicitWidth, stack.width * 0.65 - 24) + 24
                 height: picture ? 75 + 16 : userText.height + 16
                 radius: 16
@@ -110,19 +109,18 @@ Column {
                 objectName: "replyBubble"
                 visible: root.isAssistant && root.displayMessage.length > 0
                          && (!root.isCardRow || root.pageState.showsDovraResponse())
-                width: Math.min(replyText.implicitWidth, stack.width * 0.65 - 24) + 24
-                height: replyText.height + 16
+                width: replyText.implicitWidth + 24
+                height: replyText.implicitHeight + 16
                 radius: 16
                 color: KivoTheme.secondaryBackground
-                KivoText {
+                MarkdownWidget {
                     id: replyText
                     objectName: "replyText"
                     x: 12
                     y: 8
-                    width: Math.min(implicitWidth, stack.width * 0.65 - 24)
-                    wrapMode: Text.Wrap
+                    maxWidth: stack.width * 0.65 - 24
                     text: root.displayMessage
-                    textStyle: KivoTheme.bodyMedium
+                    color: KivoTheme.primaryText
                 }
             }
 

@@ -139,7 +139,7 @@ Item {
                         anchors.fill: parent
                         onClicked: {
                             if (index === 1) chat.openRecurringShortcut()
-                            else if (typeof chat.openMoveFund === "function") chat.openMoveFund()
+                            else chat.openMoveFund()
                         }
                     }
                 }

@@ -9,9 +9,8 @@ Item {
     objectName: "chatInputBar"
     property var pageState
     readonly property alias field: messageField
-    // The voice road's state; absent until that road is built.
-    readonly property bool isRecording: pageState.isRecording === true
-    readonly property int voiceStage: pageState.voiceStage || 0
+    readonly property bool isRecording: pageState.isRecording
+    readonly property int voiceStage: pageState.voiceStage
     readonly property bool showsSend: pageState.messageText.length > 0 || pageState.sendingMessage.length > 0
     readonly property int maxLength: 1000
     readonly property int maxLines: 5

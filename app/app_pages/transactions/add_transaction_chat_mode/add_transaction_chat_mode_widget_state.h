@@ -539,6 +539,11 @@ public:
     QCoro::Task<void> _openMoveFundFromIntent(std::optional<qint64> assistantRowId, QString moveFundType,
                                               std::optional<qint64> userRowId);
     static std::optional<QString> _moveFundTypeToTabName(const QString& moveFundType);
+    // The move-money sheet on the tab (empty: its first), and a card in the chat for each
+    // row it wrote; the intent and the shortcut chip both open it.
+    QCoro::Task<void> runMoveFundSheet(QString initialMode);
+    // The "Move fund" chip: the sheet, online only.
+    Q_INVOKABLE void openMoveFund();
 
     Q_SIGNAL void agentChanged();
     Q_SIGNAL void moveSheetChanged();

@@ -72,7 +72,11 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_openMoveFundFromIntent(std
                                                                              std::optional<qint64> userRowId) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     co_await _answerSteeringExchange(assistantRowId, userRowId, ChatIntentStrings::moveFundOpened());
-    if (!self) co_return;
+    if (self) co_await runMoveFundSheet(_moveFundTypeToTabName(moveFundType).value_or(QString()));
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::runMoveFundSheet(QString initialMode) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
     moveSheetOpen_ = true;
     emit moveSheetChanged();
 
@@ -84,7 +88,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_openMoveFundFromIntent(std
     auto saved = std::make_shared<Saved>();
     AddTransferParams params;
     params.wallets = wallets_;
-    params.initialMode = _moveFundTypeToTabName(moveFundType).value_or(QString());
+    params.initialMode = initialMode;
     params.onCreated = [saved](qint64 id) -> QCoro::Task<void> {
         saved->createdId = id;
         co_return;

@@ -49,6 +49,11 @@ void AddTransactionChatModeWidgetState::openRecurringShortcut() {
     pushFromBottom(QStringLiteral("RecurringTransaction"), {{QStringLiteral("addNew"), QStringLiteral("false")}});
 }
 
+void AddTransactionChatModeWidgetState::openMoveFund() {
+    if (!ensureOnline()) return;
+    startTask(runMoveFundSheet(QString()), kTag);
+}
+
 void AddTransactionChatModeWidgetState::openMemory() {
     if (!ensureOnline()) return;
     QPointer<AddTransactionChatModeWidgetState> self = this;

@@ -1,6 +1,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "fake_audio_recorder.h"
 #include "pending_chat_fixture.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/clock.h"
@@ -294,4 +295,24 @@ TEST_F(ChatPageViewTest, ADayOfChatInEnglishAndSpanish) {
         LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(lang));
         screenshot(QStringLiteral("chat_day_") + QString::fromLatin1(lang));
     }
+}
+
+TEST_F(ChatPageViewTest, RecordingReplacesTheFieldWithTheRecordingBox) {
+    FakeMicrophoneScope microphone;
+    ASSERT_NE(openChat(), nullptr);
+    qml.click(shownItem("micButton"));
+    ASSERT_TRUE(waitUntil([&] { return chat->isRecording(); }, 3000));
+    qml.settle(100);
+    EXPECT_EQ(shownItem("messageField"), nullptr);
+    ASSERT_NE(shownItem("recordingBox"), nullptr);
+    EXPECT_EQ(shownItem("recordingTime")->property("text").toString(), "0:00");
+    for (const char* lang : {"en", "es"}) {
+        LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(lang));
+        screenshot(QStringLiteral("recording_") + QString::fromLatin1(lang));
+    }
+    qml.click(shownItem("cancelRecording"));
+    ASSERT_TRUE(waitUntil([&] { return !chat->isRecording(); }, 3000));
+    qml.settle(100);
+    EXPECT_NE(shownItem("messageField"), nullptr);
+    EXPECT_EQ(microphone.mic->cancels, 1);
 }
