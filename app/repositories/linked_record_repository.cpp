@@ -1,5 +1,7 @@
 #include "repositories/linked_record_repository.h"
 
+#include "repositories/repository_registry.h"
+
 namespace {
 
 template <typename Row, typename Table>
@@ -52,5 +54,7 @@ QCoro::Task<QList<LoanWithTotalRow>> LinkedRecordRepository::queryPayableLoansOf
 }
 
 QCoro::Task<SavingsRow> LinkedRecordRepository::insertSavings(QJsonObject row) {
-    co_return co_await SavingsTable().insert(row);
+    SavingsRow stored = co_await SavingsTable().insert(row);
+    registry_.changes().wrote(QStringLiteral("savings"));
+    co_return stored;
 }

@@ -19,7 +19,7 @@ class RepositoryRegistry;
 // throws on failure.
 class LinkedRecordRepository {
 public:
-    explicit LinkedRecordRepository(RepositoryRegistry&) {}
+    explicit LinkedRecordRepository(RepositoryRegistry& registry) : registry_(registry) {}
 
     QCoro::Task<QList<SavingsWithTotalRow>> querySavingsOf(QString userId);
     QCoro::Task<QList<DebtWithTotalRow>> queryDebtsOf(QString userId);
@@ -34,6 +34,9 @@ public:
     QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryPayableChallengesOf(QString userId);
     QCoro::Task<QList<LoanWithTotalRow>> queryPayableLoansOf(QString userId);
 
-    // A new savings goal; the row as stored.
+    // A new savings goal; the row as stored. Tells the watchers of "savings".
     QCoro::Task<SavingsRow> insertSavings(QJsonObject row);
+
+private:
+    RepositoryRegistry& registry_;
 };

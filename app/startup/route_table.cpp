@@ -460,7 +460,7 @@ QList<FFRoute> routeTable() {
 
         // Home dashboard
         tabRoute(u"HomePage"_s, u"homePage"_s, true, kHomePageUrl),
-        pageRoute(u"HomepageConfiguration"_s, u"homepageConfiguration"_s, true, {}),
+        qmlPageRoute(u"HomepageConfiguration"_s, u"homepageConfiguration"_s, true, u"qrc:/qt/qml/Dovra/app_pages/home/homepage_configuration/HomepageConfigurationWidget.qml"_s),
 
         // Categories
         qmlPageRoute(u"Category"_s, u"category"_s, true, u"qrc:/qt/qml/Dovra/app_pages/category/category/CategoryWidget.qml"_s),

@@ -5,6 +5,7 @@
 #include "auth/crypto.h"
 #include "core/column_values.h"
 #include "functions/demo_category_seed.h"
+#include "functions/demo_home_cards_seed.h"
 #include "functions/demo_partner.h"
 #include "functions/demo_seed_year.h"
 #include "functions/demo_transfer_seed.h"
@@ -166,6 +167,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
     addDemoYear(conn, catalog, userId, walletId, categoryIds, iconBase);
     addDemoTransferData(conn, catalog, userId, walletId);
     addDemoWalletSettingsData(conn, catalog, userId, iconBase);
+    addDemoHomeCardsData(conn, catalog, userId, iconBase);
     tx.commit();
     db.notifyChanged();
     DemoPartner::addDemoPartner(db, catalog, auth, password, walletId);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app_state.h"
+#include "component/locked_wallet_access/locked_wallet_access.h"
 #include "component/wallet_selection/make_current_wallet.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/presenter/app_presenter.h"
@@ -13,7 +14,6 @@
 #include "kivo/util/log.h"
 #include "l10n/app_strings.h"
 #include "l10n/wallet_strings.h"
-#include "platform/device_authentication/device_authentication.h"
 #include "repositories/category_repository.h"
 #include "repositories/repository_registry.h"
 #include "services/currency/main_currency_service.h"
@@ -214,21 +214,7 @@ QCoro::Task<void> WalletSelectionWidgetState::toggleMultiple(WalletWithMembersRo
 
 QCoro::Task<bool> WalletSelectionWidgetState::_verifyWalletAccess(bool isLocked) {
     if (!isLocked) co_return true;
-    QPointer<WalletSelectionWidgetState> self(this);
-    DeviceAuthentication& device = DeviceAuthentication::instance();
-    bool passed = false;
-    if (co_await device.isSupported()) {
-        // Please authenticate to view wallet transactions and details.
-        const QString reason = LocalizationsScope::instance().getText(QStringLiteral("or9cy7tv"));
-        try {
-            passed = co_await device.authenticate(reason);
-        } catch (const DeviceAuthenticationError& e) {
-            logLine(kTag, QStringLiteral("authentication could not run: ") + QString::fromUtf8(e.what()));
-            passed = false;
-        }
-    }
-    if (!passed && self) showAppSnackBar(WalletStrings::authenticationFailed());
-    co_return passed;
+    co_return co_await LockedWalletAccess::instance().verify(QPointer<QObject>(this));
 }
 
 void WalletSelectionWidgetState::showMismatch() {

@@ -53,6 +53,17 @@ protected:
         SyncBackendTest::TearDown();
     }
 
+    // The demo user of a backend started with --seed demo, signed in in place of the
+    // fixture's own user, with that user's local database.
+    void becomeDemoUser() {
+        userId = runTask(client->signInWithPassword("demo@dovra.local", "demo-password")).userId();
+        PowerSyncService::resetForTesting();
+        PowerSyncService::instance().setRetryDelayMs(100);
+        runTask(PowerSyncService::instance().initialize());
+        notifier.update(SignInState::user(userId));
+        QCoreApplication::processEvents();
+    }
+
     RepositoryRegistry& repos() { return RepositoryRegistry::instance(); }
     QString token() { return client->currentSession()->accessToken; }
 

@@ -280,8 +280,9 @@ TEST_F(HomePageTest, MultipleWalletModeAndPill) {
     EXPECT_FALSE(page->findShown("addButton"));
     page->click(page->findShown("multipleWalletPill"));
     EXPECT_FALSE(FFAppState::instance().multipleWalletMode());
-    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{a}) << "the current wallet";
-    (void)b;
+    // The wallet that joined last became the current one.
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{b}) << "the current wallet";
+    (void)a;
 
     FFAppState::instance().setCurrentWalletIdList({});
     home->periodSheetClosed();

@@ -199,6 +199,12 @@ Item {
                 }
             }
 
+            TotalBalanceCard {
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                cardState: home.totalBalance
+            }
+
             // The wallets.
             Rectangle {
                 objectName: "multipleWalletChip"
@@ -222,65 +228,14 @@ Item {
                 }
                 MouseArea { anchors.fill: parent; onClicked: home.toggleMultipleWalletMode() }
             }
-            ListView {
-                id: walletRow
-                objectName: "walletRow"
+            WalletCardStrip {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 95
-                orientation: ListView.Horizontal
-                spacing: 12
-                clip: true
-                model: home.walletCards
-                delegate: Rectangle {
-                    required property var modelData
-                    required property int index
-                    objectName: "walletCard_" + index
-                    width: 148; height: 95
-                    radius: 16
-                    color: modelData.selected ? KivoTheme.primary : KivoTheme.secondaryBackground
-                    border.width: 1
-                    border.color: modelData.selected ? KivoTheme.primary : KivoTheme.alternate
-                    ColumnLayout {
-                        anchors.fill: parent
-                        anchors.margins: 12
-                        spacing: 4
-                        KivoIcon { name: "account_balance_wallet"; size: 22; color: modelData.selected ? "white" : KivoTheme.primary }
-                        Item { Layout.fillHeight: true }
-                        KivoText {
-                            Layout.fillWidth: true
-                            elide: Text.ElideRight
-                            text: modelData.name
-                            textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: modelData.selected ? "white" : KivoTheme.primaryText})
-                        }
-                        KivoText {
-                            text: modelData.currency
-                            textStyle: TextStyleHelper.override(KivoTheme.bodySmall, {color: modelData.selected ? "white" : KivoTheme.secondaryText})
-                        }
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: home.tapWalletCard(index) }
-                }
-                footer: Item {
-                    width: 160; height: 95
-                    Rectangle {
-                        objectName: "newWalletCard"
-                        x: 12
-                        width: 148; height: 95
-                        radius: 16
-                        color: "transparent"
-                        border.width: 1
-                        border.color: KivoTheme.primary300
-                        ColumnLayout {
-                            anchors.centerIn: parent
-                            spacing: 4
-                            KivoIcon { Layout.alignment: Qt.AlignHCenter; name: "add"; size: 24; color: KivoTheme.primary }
-                            KivoText {
-                                text: CatalogueText.get("7vc2gzya", LocalizationsScope.languageCode) // New wallet
-                                textStyle: TextStyleHelper.override(KivoTheme.labelLarge, {color: KivoTheme.primary})
-                            }
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: home.openNewWallet() }
-                    }
-                }
+                homeState: home
+            }
+            CreditCardSummaryWidget {
+                Layout.fillWidth: true
+                summaryState: home.creditCardSummary
             }
 
             // The period block.

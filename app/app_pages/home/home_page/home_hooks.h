@@ -7,6 +7,8 @@
 #include <qcoro/qcorotask.h>
 #include <utility>
 
+#include "backend/supabase/database/tables/wallet_view_with_members.h"
+
 // Where the home page's pieces still to come plug in: dialogs, pickers, services and
 // sections that other features bring. Each does nothing, answers "nothing chosen" or
 // leaves its place to a stand-in until its feature installs the real one.
@@ -46,10 +48,14 @@ struct HomeHooks {
     Step drainMilestoneCelebrations = done;
     Step showWidgetPromoSheet = done;
 
+    // The sheet that orders the wallets (a long press on a wallet card), with the
+    // wallets by sequence; completes when it closes.
+    std::function<QCoro::Task<void>(QList<WalletViewWithMembersRow> bySequence)> rearrangeWallets =
+        [](QList<WalletViewWithMembersRow>) { return done(); };
+
     // QML components in the page's places (empty: the page's own stand-in): the
-    // assistant's avatar, and the budget card of the overview (empty: no card).
+    // assistant's avatar.
     QString avatarComponentUrl;
-    QString budgetCardComponentUrl;
 
     static HomeHooks& instance();
     // A fresh set of hooks (tests start from the defaults).

@@ -7,6 +7,8 @@
 #include "app_pages/home/home_page/home_animations.h"
 #include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/home_wallet_selection.h"
+#include "app_pages/home/wallet_cards/wallet_card_entries.h"
+#include "app_pages/home/wallet_cards/wallet_card_taps.h"
 #include "l10n/transactions_strings.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
@@ -78,6 +80,9 @@ HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
     homeAnimations_ = HomeAnimations::make(this);
     prompts_ = new HomePrompts(this);
     overview_ = new HomeOverviewState(this);
+    totalBalance_ = new TotalBalanceCardState(this);
+    creditCardSummary_ = new CreditCardSummaryWidgetState(this);
+    connect(this, &HomePageWidgetState::walletsChanged, this, &HomePageWidgetState::feedWalletCards);
     connect(this, &HomePageWidgetState::periodRowsChanged, overview_, &HomeOverviewState::build);
     connect(&FFAppState::instance(), &FFAppState::changed, this, &HomePageWidgetState::rebuild);
     connect(&ConnectivityService::instance(), &ConnectivityService::hasNetworkInterfaceChanged, this,
@@ -208,6 +213,7 @@ QCoro::Task<void> HomePageWidgetState::refreshTask() {
         logLine(kTag, QStringLiteral("refresh failed: ") + QString::fromUtf8(e.what()));
     }
     if (!self) co_return;
+    totalBalance_->reloadSavings();
     refreshing_ = false;
     rebuild();
 }
@@ -215,16 +221,22 @@ QCoro::Task<void> HomePageWidgetState::refreshTask() {
 // ---- wallets and selection ----------------------------------------------------------
 
 QVariantList HomePageWidgetState::walletCards() const {
-    QVariantList cards;
-    if (!lastWalletRows_) return cards;
+    return lastWalletRows_ ? walletCardEntries(*lastWalletRows_) : QVariantList{};
+}
+
+void HomePageWidgetState::feedWalletCards() {
+    if (!lastWalletRows_) return;
     const QList<qint64>& selected = FFAppState::instance().currentWalletIdList();
+    QList<WalletViewWithMembersRow> shownBalances;
+    QList<WalletViewWithMembersRow> creditCards;
     for (const auto& w : *lastWalletRows_) {
-        cards.append(QVariantMap{{QStringLiteral("id"), w.id().value_or(0)},
-                                 {QStringLiteral("name"), w.name().value_or(QString())},
-                                 {QStringLiteral("currency"), w.currencyCode().value_or(QString())},
-                                 {QStringLiteral("selected"), selected.contains(w.id().value_or(0))}});
+        if (!walletAmountHidden(w)) shownBalances.append(w);
+        if (w.type() == QStringLiteral("credit") && w.creditLimit().value_or(0) > 0 && !w.isLocked().value_or(false) &&
+            selected.contains(w.id().value_or(0)))
+            creditCards.append(w);
     }
-    return cards;
+    totalBalance_->setWallets(shownBalances);
+    creditCardSummary_->setWallets(creditCards, *lastWalletRows_);
 }
 
 bool HomePageWidgetState::multipleWalletMode() const { return FFAppState::instance().multipleWalletMode(); }
@@ -249,25 +261,38 @@ void HomePageWidgetState::toggleMultipleWalletMode() {
     rebuild();
 }
 
-void HomePageWidgetState::tapWalletCard(int index) {
+void HomePageWidgetState::tapWalletCard(int index) { startTask(_tapWalletCard(index), kTag); }
+
+QCoro::Task<void> HomePageWidgetState::_tapWalletCard(int index) {
+    if (!lastWalletRows_) co_return;
+    co_await tapHomeWalletCard(*lastWalletRows_, index, QPointer<QObject>(this), [this] { rebuild(); });
+}
+
+void HomePageWidgetState::longPressWalletCard() {
+    if (!lastWalletRows_) return;
+    QList<WalletViewWithMembersRow> bySequence = *lastWalletRows_;
+    std::stable_sort(bySequence.begin(), bySequence.end(), [](const auto& a, const auto& b) {
+        return a.sequence().value_or(0) < b.sequence().value_or(0);
+    });
+    QPointer<HomePageWidgetState> self(this);
+    startTask(
+        [](QPointer<HomePageWidgetState> page, QList<WalletViewWithMembersRow> wallets) -> QCoro::Task<void> {
+            co_await HomeHooks::instance().rearrangeWallets(std::move(wallets));
+            if (page) page->rebuild();
+        }(self, std::move(bySequence)),
+        kTag);
+}
+
+void HomePageWidgetState::tapWalletPencil(int index) {
     if (!lastWalletRows_ || index < 0 || index >= lastWalletRows_->size()) return;
-    const WalletViewWithMembersRow& w = lastWalletRows_->at(index);
-    const qint64 id = w.id().value_or(0);
-    FFAppState& state = FFAppState::instance();
-    if (state.multipleWalletMode()) {
-        if (state.currentWalletIdList().contains(id)) {
-            state.removeFromCurrentWalletIdList(id);
-            state.removeFromCurrentWalletNameList(w.name().value_or(QString()));
-        } else {
-            state.addToCurrentWalletIdList(id);
-            state.addToCurrentWalletNameList(w.name().value_or(QString()));
-        }
-    } else {
-        state.setCurrentWalletIdList({id});
-        state.setCurrentWalletNameList({w.name().value_or(QString())});
-        makeCurrentWallet(WalletWithMembersRow(w.data()));
-    }
+    const WalletViewWithMembersRow wallet = lastWalletRows_->at(index);
+    makeCurrentWallet(WalletWithMembersRow(wallet.data()));
     rebuild();
+    // Back from the settings page, the page draws again through the router's stack change.
+    pushNamed(QStringLiteral("WalletSettings"),
+              withoutNulls({{QStringLiteral("fromHomePage"), QStringLiteral("true")},
+                            {QStringLiteral("wallet"), serializeParam(std::optional(wallet), ParamType::SupabaseRow)}}),
+              {{kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::Fade, 300))}});
 }
 
 void HomePageWidgetState::openNewWallet() { pushNamed(QStringLiteral("CreateWallet1")); }
@@ -342,7 +367,6 @@ bool HomePageWidgetState::showOfflineBanner() const {
 }
 
 QString HomePageWidgetState::avatarComponentUrl() const { return HomeHooks::instance().avatarComponentUrl; }
-QString HomePageWidgetState::budgetCardComponentUrl() const { return HomeHooks::instance().budgetCardComponentUrl; }
 
 // ---- period -------------------------------------------------------------------------
 

@@ -13,9 +13,11 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "app_pages/home/credit_card_summary/credit_card_summary_widget_state.h"
 #include "app_pages/home/home_page/home_prompts.h"
 #include "app_pages/home/home_page/keep_alive_broadcast.h"
 #include "app_pages/home/overview_section/home_overview_state.h"
+#include "app_pages/home/total_balance/total_balance_card_state.h"
 #include "backend/supabase/database/tables/input_view.h"
 #include "backend/supabase/database/tables/profile_with_dovra_personality.h"
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
@@ -52,6 +54,9 @@ class HomePageWidgetState : public QObject {
     Q_PROPERTY(bool multipleWalletMode READ multipleWalletMode NOTIFY selectionChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     Q_PROPERTY(QString multipleWalletPillText READ multipleWalletPillText NOTIFY selectionChanged)
+    // The cards under the wallets.
+    Q_PROPERTY(TotalBalanceCardState* totalBalance READ totalBalance CONSTANT)
+    Q_PROPERTY(CreditCardSummaryWidgetState* creditCardSummary READ creditCardSummary CONSTANT)
     // The period.
     Q_PROPERTY(int periodKind READ periodKind NOTIFY periodChanged)
     Q_PROPERTY(QString periodKindText READ periodKindText NOTIFY periodChanged)
@@ -79,7 +84,6 @@ class HomePageWidgetState : public QObject {
     Q_PROPERTY(QString walkthroughCardText READ walkthroughCardText NOTIFY profileChanged)
     // Slots of pieces that other features bring (empty: the page's stand-in).
     Q_PROPERTY(QString avatarComponentUrl READ avatarComponentUrl CONSTANT)
-    Q_PROPERTY(QString budgetCardComponentUrl READ budgetCardComponentUrl CONSTANT)
 
 public:
     static constexpr int kWalkthroughDelayMs = 850;
@@ -109,6 +113,8 @@ public:
     QString dateChipText() const;
 
     HomeOverviewState* overview() const { return overview_; }
+    TotalBalanceCardState* totalBalance() const { return totalBalance_; }
+    CreditCardSummaryWidgetState* creditCardSummary() const { return creditCardSummary_; }
     HomePrompts& prompts() const { return *prompts_; }
 
     QString greeting() const;
@@ -129,7 +135,6 @@ public:
     QString walkthroughCardText() const;
 
     QString avatarComponentUrl() const;
-    QString budgetCardComponentUrl() const;
 
     // "Hi", or "Hi Demo", or "Hi " and the name's first 12 characters and "…", each
     // followed by " 👋".
@@ -144,6 +149,11 @@ public:
     Q_INVOKABLE void tapMultipleWalletPill();
     Q_INVOKABLE void toggleMultipleWalletMode();
     Q_INVOKABLE void tapWalletCard(int index);
+    QCoro::Task<void> _tapWalletCard(int index);
+    // The wallet order sheet; the page draws again when it closes.
+    Q_INVOKABLE void longPressWalletCard();
+    // The selected card's pencil: the wallet's settings.
+    Q_INVOKABLE void tapWalletPencil(int index);
     Q_INVOKABLE void openNewWallet();
     // Opens the promoted app's install link outside the app.
     Q_INVOKABLE void openCrossAppPromo();
@@ -211,6 +221,8 @@ private:
     void rebuild();
     void openPeriodFeedForSelection();
     void onWalletRows(const QList<WalletViewWithMembersRow>& rows);
+    // Hands the wallet list and the selection to the cards under the wallets.
+    void feedWalletCards();
     void syncWalletsLoading();
     std::optional<int> monthStart() const;
     void resetPeriodAnchors(std::optional<int> monthStartDay);
@@ -230,6 +242,8 @@ private:
     QVariantMap homeAnimations_;
     HomePrompts* prompts_ = nullptr;
     HomeOverviewState* overview_ = nullptr;
+    TotalBalanceCardState* totalBalance_ = nullptr;
+    CreditCardSummaryWidgetState* creditCardSummary_ = nullptr;
     QPointer<RoutePageEntry> routePage_;
     bool shown_ = false;
     bool wasCurrent_ = true;

@@ -51,7 +51,11 @@ void HomePageWidgetState::pageShown(RoutePageEntry* routePage) {
             const bool current = isCurrentRoute();
             const bool returned = current && !wasCurrent_;
             wasCurrent_ = current;
-            if (returned && !RepositoryRegistry::instance().localFirst(QStringLiteral("input"))) refresh();
+            if (!returned) return;
+            // A refresh reads the savings goals too.
+            if (!RepositoryRegistry::instance().localFirst(QStringLiteral("input"))) refresh();
+            else totalBalance_->reloadSavings();
+            rebuild();
         });
     }
     QTimer::singleShot(0, this, [this] { startTask(startUpSequence(), QStringLiteral("[HomePage initState]")); });

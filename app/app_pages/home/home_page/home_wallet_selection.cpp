@@ -14,24 +14,6 @@ QList<int> asInts(const QList<qint64>& ids) {
 
 }  // namespace
 
-void makeCurrentWallet(const WalletWithMembersRow& row) {
-    CurrencyDataStruct currency;
-    currency.code = row.currencyCode().value_or(QString());
-    currency.symbol = row.currencySymbol().value_or(QString());
-    CurrentWalletStruct wallet;
-    wallet.id = row.id().value_or(0);
-    wallet.name = row.name().value_or(QString());
-    wallet.currency = currency;
-    if (auto type = row.getField<QString>(QStringLiteral("type"))) wallet.type = *type;
-    if (auto limit = row.getField<double>(QStringLiteral("credit_limit"))) wallet.creditLimit = *limit;
-    FFAppState& state = FFAppState::instance();
-    state.setCurrentWallet(wallet);
-    state.updateCurrencyStruct([&](CurrencyDataStruct& c) {
-        c.code = currency.code();
-        c.symbol = currency.symbol();
-    });
-}
-
 void keepOnlyCurrentWallet() {
     FFAppState& state = FFAppState::instance();
     state.setCurrentWalletIdList({});

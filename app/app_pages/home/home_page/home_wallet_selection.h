@@ -3,12 +3,9 @@
 #include <QList>
 
 #include "backend/supabase/database/tables/wallet_with_members.h"
+#include "component/wallet_selection/make_current_wallet.h"
 
 // The home page's writes of the wallet selection in the app state.
-
-// The wallet becomes the current one (id, name, currency, type and credit limit) and
-// its currency the app's.
-void makeCurrentWallet(const WalletWithMembersRow& row);
 
 // Only the current wallet stays selected (none when it is unset).
 void keepOnlyCurrentWallet();

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Dovra
 
 // The overview of the selected period under the period selector: the loading card
-// until the rows arrive, then the totals, the chips, the breakdown, the budget card's
-// place, the trend and the empty state.
+// until the rows arrive, then the totals, the chips, the breakdown, the budget card,
+// the trend and the empty state.
 Item {
     id: section
     objectName: "homeOverviewSection"
@@ -47,12 +47,10 @@ Item {
             Layout.fillWidth: true
             overview: section.overview
         }
-        Loader {
-            objectName: "budgetCardSlot"
+        HomeBudgetCardWidget {
             Layout.fillWidth: true
-            Layout.preferredHeight: item ? item.implicitHeight : 0
-            active: section.homeState.budgetCardComponentUrl.length > 0
-            source: section.homeState.budgetCardComponentUrl
+            Layout.preferredHeight: implicitHeight
+            homeState: section.homeState
         }
         KivoAnimated {
             id: trendShimmer

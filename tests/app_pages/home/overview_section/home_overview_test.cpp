@@ -16,12 +16,7 @@ protected:
     void SetUp() override {
         HomeOverviewTest::SetUp();
         if (IsSkipped()) return;
-        userId = runTask(client->signInWithPassword("demo@dovra.local", "demo-password")).userId();
-        PowerSyncService::resetForTesting();
-        PowerSyncService::instance().setRetryDelayMs(100);
-        runTask(PowerSyncService::instance().initialize());
-        notifier.update(SignInState::user(userId));
-        QCoreApplication::processEvents();
+        becomeDemoUser();
     }
 };
 

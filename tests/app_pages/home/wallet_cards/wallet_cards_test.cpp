@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QUrlQuery>
+
+#include "../home_cards_fixture.h"
+#include "app_pages/home/wallet_cards/wallet_balance_text.h"
+
+namespace {
+
+QString balanceText(std::optional<double> limit, const QString& type, double initial, double expense = 0,
+                    double income = 0) {
+    return formatWalletBalance(limit, std::nullopt, QStringLiteral("$"), std::nullopt, std::nullopt, type, initial,
+                               expense, income, 0, 0);
+}
+
+}  // namespace
+
+TEST(WalletBalanceText, CreditWalletsShowTheCreditLeftOthersTheirBalance) {
+    struct Case { std::optional<double> limit; const char* type; double initial, expense, income; const char* shown; };
+    const Case cases[] = {
+        {1000, "credit", -250, 0, 0, "$750"},     // owes 250
+        {1000, "credit", 100, 0, 0, "$1,000"},    // owes nothing: the full limit
+        {1000, "credit", 0, 1200, 0, "$-200"},    // more than the limit owed
+        {std::nullopt, "credit", -250, 0, 0, "$-250"},
+        {0, "credit", -250, 0, 0, "$-250"},
+        {1000, "cash", -250, 0, 0, "$-250"},      // a limit counts only on a credit wallet
+        {std::nullopt, "cash", 0, 10, 30, "$20"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(balanceText(c.limit, QString::fromLatin1(c.type), c.initial, c.expense, c.income), c.shown)
+            << c.type << " " << c.initial;
+    }
+    EXPECT_EQ(formatWalletBalance(std::nullopt, true, QString(), true, std::nullopt, "cash", 1234.5, 0, 0, 0, 0), "1.234.5")
+        << "no symbol gives the bare number, in the user's format";
+}
+
+// The cards over the synced wallets: credit wallets by their limit, a shared and a
+// "VND" wallet, a wallet without a name.
+TEST_F(HomeCardsTest, CardsShowBalancesCreditLeftAndMarks) {
+    addProfile();
+    const qint64 main = addWallet("Main", {{"initial_balance", 40}});
+    const qint64 owing = addWallet("Owing card", {{"type", "credit"}, {"credit_limit", 1000}, {"initial_balance", -250}});
+    const qint64 ahead = addWallet("Paid card", {{"type", "credit"}, {"credit_limit", 1000}, {"initial_balance", 100}});
+    const qint64 plain = addWallet("No limit", {{"type", "credit"}, {"initial_balance", -250}});
+    const qint64 dong = addWallet("", {{"currency_code", "VND"}, {"currency_symbol", "₫"}, {"initial_balance", 5000}});
+    HomePageWidgetState* home = openSynced(5);
+    ASSERT_TRUE(home);
+    EXPECT_EQ(card(home, indexOf(home, owing)).value("amountText").toString(), "$750");
+    EXPECT_EQ(card(home, indexOf(home, ahead)).value("amountText").toString(), "$1,000");
+    EXPECT_EQ(card(home, indexOf(home, plain)).value("amountText").toString(), "$-250");
+    EXPECT_TRUE(card(home, indexOf(home, owing)).value("credit").toBool());
+    EXPECT_FALSE(card(home, indexOf(home, main)).value("credit").toBool());
+    const QVariantMap vnd = card(home, indexOf(home, dong));
+    EXPECT_EQ(vnd.value("name").toString(), "Wallet");
+    EXPECT_TRUE(vnd.value("wide").toBool());
+
+    // Single-wallet mode: the tapped wallet is the only one, also when tapped again, and
+    // carries the pencil.
+    home->tapWalletCard(indexOf(home, owing));
+    home->tapWalletCard(indexOf(home, owing));
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{owing});
+    EXPECT_TRUE(card(home, indexOf(home, owing)).value("showPencil").toBool());
+    EXPECT_FALSE(card(home, indexOf(home, main)).value("showPencil").toBool());
+    EXPECT_EQ(FFAppState::instance().currentWallet().type(), "credit");
+    EXPECT_EQ(FFAppState::instance().currentWallet().creditLimit(), 1000);
+}
+
+// Multiple-wallet mode: a tap toggles; removing the current wallet hands its place to
+// the other selected one with its currency; removing the last leaves nothing.
+TEST_F(HomeCardsTest, MultipleWalletModeTogglesAndMovesTheCurrentWallet) {
+    addProfile();
+    const qint64 cash = addWallet("Cash");
+    const qint64 euro = addWallet("Euro", {{"currency_code", "EUR"}, {"currency_symbol", "€"}});
+    const qint64 bank = addWallet("Bank");
+    HomePageWidgetState* home = openSynced(3);
+    ASSERT_TRUE(home);
+    select(home, {cash, euro}, true);
+    FFAppState& s = FFAppState::instance();
+    ASSERT_EQ(s.currentWalletId(), cash);
+
+    home->tapWalletCard(indexOf(home, cash));
+    EXPECT_EQ(s.currentWalletIdList(), QList<qint64>{euro});
+    EXPECT_EQ(s.currentWalletId(), euro);
+    EXPECT_EQ(s.currentWallet().currency().code(), "EUR");
+    EXPECT_EQ(s.currency().code(), "EUR");
+    EXPECT_EQ(s.currency().symbol(), "€");
+
+    home->tapWalletCard(indexOf(home, euro));
+    EXPECT_TRUE(s.currentWalletIdList().isEmpty());
+    EXPECT_EQ(s.currentWalletId(), 0);
+    EXPECT_EQ(s.currentWallet().currency().code(), "USD");
+    EXPECT_EQ(s.currency().code(), "USD");
+    EXPECT_EQ(s.currency().symbol(), "$");
+    EXPECT_TRUE(page->findShown("noWalletSelected"));
+
+    // A wallet in another currency joins after the note on converted totals, which
+    // sets the main currency when there is none.
+    home->tapWalletCard(indexOf(home, euro));
+    ASSERT_FALSE(MainCurrencyService::instance().main());
+    home->tapWalletCard(indexOf(home, bank));
+    EXPECT_TRUE(waitUntil([&] { return s.currentWalletIdList().size() == 2; }));
+    EXPECT_EQ(s.currentWalletIdList(), (QList<qint64>{euro, bank}));
+    ASSERT_TRUE(MainCurrencyService::instance().main());
+    EXPECT_EQ(MainCurrencyService::instance().main()->code(), "EUR");
+    EXPECT_FALSE(AppPresenter::instance().toastMessage().isEmpty());
+}
+
+// A locked wallet: "****" and a lock until the device's check passes; a refusal, a
+// fault or no facility changes nothing; a pass selects it for this run only.
+TEST_F(HomeCardsTest, LockedWalletOpensOnlyAfterTheDevicesCheck) {
+    addProfile();
+    const qint64 cash = addWallet("Cash", {{"initial_balance", 10}});
+    const qint64 secret = addWallet("Secret", {{"initial_balance", 900}});
+    lockWallet(secret);
+    HomePageWidgetState* home = openSynced(2);
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitUntil([&] { return card(home, indexOf(home, secret)).value("showLock").toBool(); }, 10000));
+    select(home, {cash}, false);
+    const int i = indexOf(home, secret);
+    EXPECT_EQ(card(home, i).value("amountText").toString(), "****");
+    EXPECT_TRUE(page->findShown("walletCard_" + QString::number(i)));
+
+    using Answer = FakeDeviceAuthentication::Answer;
+    for (Answer refused : {Answer::Unsupported, Answer::No, Answer::PlatformError}) {
+        FakeDeviceAuthentication& device = installAuthentication(refused);
+        const int toasts = AppPresenter::instance().toastId();
+        home->tapWalletCard(i);
+        EXPECT_TRUE(waitUntil([&] { return AppPresenter::instance().toastId() != toasts; }));
+        EXPECT_EQ(AppPresenter::instance().toastMessage(), "Authentication failed. Please try again.");
+        EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{cash});
+        EXPECT_EQ(FFAppState::instance().currentWalletId(), cash);
+        EXPECT_EQ(card(home, i).value("amountText").toString(), "****");
+        EXPECT_EQ(device.reasons.size(), refused == Answer::Unsupported ? 0 : 1);
+    }
+
+    FakeDeviceAuthentication& device = installAuthentication(Answer::Yes);
+    home->tapWalletCard(i);
+    EXPECT_TRUE(waitUntil([&] { return FFAppState::instance().currentWalletIdList() == QList<qint64>{secret}; }));
+    EXPECT_EQ(device.reasons, QStringList{"Please authenticate to view wallet transactions and details."});
+    EXPECT_EQ(card(home, i).value("amountText").toString(), "$900");
+    EXPECT_FALSE(card(home, i).value("showLock").toBool());
+
+    // Another run: still selected, hidden again until the check passes anew.
+    LockedWalletAccess::instance().reset();
+    home->periodSheetClosed();
+    EXPECT_EQ(card(home, i).value("amountText").toString(), "****");
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{secret});
+
+    // In multiple-wallet mode leaving asks nothing; joining again asks.
+    select(home, {cash, secret}, true);
+    LockedWalletAccess::instance().open(secret);
+    home->tapWalletCard(i);
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{cash});
+    EXPECT_EQ(device.reasons.size(), 1);
+    EXPECT_EQ(card(home, i).value("amountText").toString(), "****");
+    home->tapWalletCard(i);
+    EXPECT_TRUE(waitUntil([&] { return FFAppState::instance().currentWalletIdList().size() == 2; }));
+    EXPECT_EQ(device.reasons.size(), 2);
+    EXPECT_TRUE(LockedWalletAccess::instance().isOpen(secret));
+
+    // Another user signed in on this device: the opening is not theirs.
+    signUp(email("bob"));
+    EXPECT_FALSE(LockedWalletAccess::instance().isOpen(secret));
+}
+
+// The pencil opens the wallet's settings with the row; a long press hands the order
+// sheet the wallets by sequence.
+TEST_F(HomeCardsTest, PencilOpensSettingsAndLongPressTheOrderSheet) {
+    addProfile();
+    const qint64 first = addWallet("First");
+    const qint64 second = addWallet("Second");
+    HomePageWidgetState* home = openSynced(2);
+    ASSERT_TRUE(home);
+    QList<QList<qint64>> sheets;
+    HomeHooks::instance().rearrangeWallets = [&](QList<WalletViewWithMembersRow> wallets) -> QCoro::Task<void> {
+        QList<qint64> ids;
+        for (const auto& w : wallets) ids.append(w.id().value_or(0));
+        sheets.append(ids);
+        co_return;
+    };
+    home->longPressWalletCard();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets.first().size(), 2);
+
+    select(home, {first}, false);
+    home->tapWalletPencil(indexOf(home, second));
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), second);
+    ASSERT_TRUE(router->top());
+    EXPECT_EQ(router->top()->routeName(), "WalletSettings");
+    const QUrlQuery query(QUrl(router->top()->location()));
+    EXPECT_EQ(query.queryItemValue("fromHomePage"), "true");
+    EXPECT_TRUE(query.queryItemValue("wallet", QUrl::FullyDecoded).contains("\"Second\""));
+}
