@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "component/wallet_rearrange/wallet_rearrange_widget.h"
+
 namespace {
 
 std::unique_ptr<HomeHooks>& slot() {
@@ -14,3 +16,9 @@ std::unique_ptr<HomeHooks>& slot() {
 HomeHooks& HomeHooks::instance() { return *slot(); }
 
 void HomeHooks::reset() { slot() = std::make_unique<HomeHooks>(); }
+
+QCoro::Task<void> HomeHooks::showWalletOrderSheet(QQuickItem* context, QList<WalletViewWithMembersRow> bySequence) {
+    QVariantList walletList;
+    for (const WalletViewWithMembersRow& wallet : bySequence) walletList.append(wallet.data().toVariantMap());
+    co_await WalletRearrangeWidget::show(context, std::move(walletList));
+}

@@ -7,6 +7,8 @@
 #include <qcoro/qcorotask.h>
 #include <utility>
 
+class QQuickItem;
+
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
 
 // Where the home page's pieces still to come plug in: dialogs, pickers, services and
@@ -18,6 +20,7 @@ struct HomeHooks {
     using RangePick =
         std::function<QCoro::Task<std::optional<std::pair<QDateTime, QDateTime>>>(QDateTime start, QDateTime end)>;
     static QCoro::Task<void> done() { co_return; }
+    static QCoro::Task<void> showWalletOrderSheet(QQuickItem* context, QList<WalletViewWithMembersRow> bySequence);
 
     // Start-up jobs of other features.
     std::function<QCoro::Task<void>(QString userId)> initPush = [](QString) { return done(); };
@@ -48,10 +51,10 @@ struct HomeHooks {
     Step drainMilestoneCelebrations = done;
     Step showWidgetPromoSheet = done;
 
-    // The sheet that orders the wallets (a long press on a wallet card), with the
-    // wallets by sequence; completes when it closes.
-    std::function<QCoro::Task<void>(QList<WalletViewWithMembersRow> bySequence)> rearrangeWallets =
-        [](QList<WalletViewWithMembersRow>) { return done(); };
+    // The sheet that orders the wallets (a long press on a wallet card), over the window
+    // of `context`, with the wallets by sequence; completes when it closes.
+    std::function<QCoro::Task<void>(QQuickItem* context, QList<WalletViewWithMembersRow> bySequence)>
+        rearrangeWallets = &showWalletOrderSheet;
 
     // QML components in the page's places (empty: the page's own stand-in): the
     // assistant's avatar.

@@ -268,7 +268,7 @@ QCoro::Task<void> HomePageWidgetState::_tapWalletCard(int index) {
     co_await tapHomeWalletCard(*lastWalletRows_, index, QPointer<QObject>(this), [this] { rebuild(); });
 }
 
-void HomePageWidgetState::longPressWalletCard() {
+void HomePageWidgetState::longPressWalletCard(QQuickItem* context) {
     if (!lastWalletRows_) return;
     QList<WalletViewWithMembersRow> bySequence = *lastWalletRows_;
     std::stable_sort(bySequence.begin(), bySequence.end(), [](const auto& a, const auto& b) {
@@ -276,10 +276,11 @@ void HomePageWidgetState::longPressWalletCard() {
     });
     QPointer<HomePageWidgetState> self(this);
     startTask(
-        [](QPointer<HomePageWidgetState> page, QList<WalletViewWithMembersRow> wallets) -> QCoro::Task<void> {
-            co_await HomeHooks::instance().rearrangeWallets(std::move(wallets));
+        [](QPointer<HomePageWidgetState> page, QPointer<QQuickItem> context,
+           QList<WalletViewWithMembersRow> wallets) -> QCoro::Task<void> {
+            co_await HomeHooks::instance().rearrangeWallets(context.data(), std::move(wallets));
             if (page) page->rebuild();
-        }(self, std::move(bySequence)),
+        }(self, QPointer<QQuickItem>(context), std::move(bySequence)),
         kTag);
 }
 

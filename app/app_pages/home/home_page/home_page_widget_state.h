@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
@@ -151,7 +152,7 @@ public:
     Q_INVOKABLE void tapWalletCard(int index);
     QCoro::Task<void> _tapWalletCard(int index);
     // The wallet order sheet; the page draws again when it closes.
-    Q_INVOKABLE void longPressWalletCard();
+    Q_INVOKABLE void longPressWalletCard(QQuickItem* context = nullptr);
     // The selected card's pencil: the wallet's settings.
     Q_INVOKABLE void tapWalletPencil(int index);
     Q_INVOKABLE void openNewWallet();

@@ -20,7 +20,7 @@ ListView {
         objectName: "walletCard_" + index
         entry: modelData
         onTapped: strip.homeState.tapWalletCard(index)
-        onLongPressed: strip.homeState.longPressWalletCard()
+        onLongPressed: strip.homeState.longPressWalletCard(strip)
         onPencilTapped: strip.homeState.tapWalletPencil(index)
     }
     footer: Row {
@@ -44,6 +44,6 @@ ListView {
             }
             MouseArea { anchors.fill: parent; onClicked: strip.homeState.openNewWallet() }
         }
-        // Further tiles at the strip's end go here.
+        ArchivedWalletsButton { tileHeight: 95 }
     }
 }

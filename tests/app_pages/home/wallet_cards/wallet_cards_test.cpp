@@ -171,7 +171,7 @@ TEST_F(HomeCardsTest, PencilOpensSettingsAndLongPressTheOrderSheet) {
     HomePageWidgetState* home = openSynced(2);
     ASSERT_TRUE(home);
     QList<QList<qint64>> sheets;
-    HomeHooks::instance().rearrangeWallets = [&](QList<WalletViewWithMembersRow> wallets) -> QCoro::Task<void> {
+    HomeHooks::instance().rearrangeWallets = [&](QQuickItem*, QList<WalletViewWithMembersRow> wallets) -> QCoro::Task<void> {
         QList<qint64> ids;
         for (const auto& w : wallets) ids.append(w.id().value_or(0));
         sheets.append(ids);
