@@ -32,6 +32,7 @@ ApplicationWindow {
     CopyCategoriesSheetHost {}
     ConsentDialogHost {}
     CategorisationRuleSheetHost {}
+    AssistantDialogHosts {}
     ShareDialog {
         copyText: CatalogueText.get("s1dnyn06", LocalizationsScope.languageCode)  // "Copy"
         mailText: CatalogueText.get("v77ytz2l", LocalizationsScope.languageCode)  // "Email"

@@ -1,6 +1,7 @@
 #include "app_composition.h"
 
 #include "app_pages/category/category/category_widget_state.h"
+#include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/milestone_generation.h"
 #include "app_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
@@ -9,6 +10,7 @@
 #include "auth/supabase_auth/sign_out_cleanup.h"
 #include "backend/supabase/supa_flow.h"
 #include "component/backend_query_loading/loading_animation.h"
+#include "component/assistant_dialog/assistant_dialog_presenter.h"
 #include "component/category_icon/icon_precache_service.h"
 #include "component/comma_text_field/comma_text_field_state.h"
 #include "component/copy_categories/copy_categories_sheet_presenter.h"
@@ -114,4 +116,12 @@ void installAppWiring() {
     // Until the rewards feature owns the count, an entry touching savings or debts
     // raises it, so the home page drains the badge celebrations again.
     InputRepository::setMilestoneRecheck(&raiseMilestoneGeneration);
+    // The home page asks for the assistant's settings at start-up; a tap outside does
+    // not close these dialogs there.
+    HomeHooks::instance().showPersonalityDialog = [] {
+        return AssistantDialogPresenter::instance().openPersonalitySelection(false);
+    };
+    HomeHooks::instance().showReplyLanguageDialog = [] {
+        return AssistantDialogPresenter::instance().openReplyLanguage(false);
+    };
 }

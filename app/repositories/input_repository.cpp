@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QUuid>
 
+#include "backend/supabase/database/supa_serialize.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "repositories/local_sql.h"
@@ -125,6 +126,15 @@ QCoro::Task<std::optional<QDateTime>> InputRepository::queryLatestTransferInDate
 
 QCoro::Task<QList<InputRow>> InputRepository::queryRows(ApplyQuery filter) {
     co_return co_await sources_.remote().queryRows(std::move(filter));
+}
+
+QCoro::Task<int> InputRepository::countCreatedSince(QString userId, QDateTime since) {
+    const QString from = supaDateTimeText(since.toUTC());
+    ApplyQuery created = [userId, from](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId).gte(QStringLiteral("created_at"), from);
+    };
+    const QList<InputRow> rows = co_await sources_.remote().queryRows(std::move(created));
+    co_return int(rows.size());
 }
 
 // Writes

@@ -50,6 +50,9 @@ public:
     QCoro::Task<std::optional<InputRow>> queryByClientUuid(QString clientUuid);
     QCoro::Task<std::optional<QDateTime>> queryLatestTransferInDate(qint64 walletId);
     QCoro::Task<QList<InputRow>> queryRows(ApplyQuery filter);
+    // From the backend: how many of the user's entries, in all wallets, were created at
+    // or after the moment (whatever date they are for).
+    QCoro::Task<int> countCreatedSince(QString userId, QDateTime since);
 
     // source: "manual", "import", "chat", ...; an import reports no analytics event.
     QCoro::Task<InputRow> insert(QJsonObject data, QString source);

@@ -64,3 +64,8 @@ QCoro::Task<QList<ProfileBadgesViewRow>> ProfileRepository::queryBadges(QString 
     };
     co_return co_await ProfileBadgesViewTable().queryRows(std::move(ofUser));
 }
+
+QCoro::Task<QList<DovraPersonalityRow>> ProfileRepository::queryPersonalities() {
+    DovraPersonalityTable::ApplyQuery all = [](PostgrestQuery q) { return q; };
+    co_return co_await DovraPersonalityTable().queryRows(std::move(all));
+}

@@ -7,6 +7,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "backend/supabase/database/tables/dovra_personality.h"
 #include "backend/supabase/database/tables/profile.h"
 #include "backend/supabase/database/tables/profile_badges_view.h"
 #include "backend/supabase/database/tables/profile_with_dovra_personality.h"
@@ -40,6 +41,8 @@ public:
     // user's badge summary.
     QCoro::Task<QList<ProfileWithDovraPersonalityRow>> queryWithPersonality(QString userId);
     QCoro::Task<QList<ProfileBadgesViewRow>> queryBadges(QString userId);
+    // From the backend: every assistant personality with its mood and response tone.
+    QCoro::Task<QList<DovraPersonalityRow>> queryPersonalities();
 
 private:
     SourceSelector<ProfileSource, ProfileLocalSource, ProfileRemoteSource> sources_;

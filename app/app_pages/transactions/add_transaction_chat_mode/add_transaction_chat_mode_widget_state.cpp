@@ -56,6 +56,7 @@ AddTransactionChatModeWidgetState::AddTransactionChatModeWidgetState(QObject* pa
 
 AddTransactionChatModeWidgetState::~AddTransactionChatModeWidgetState() {
     isDisposed_ = true;
+    _finishCoachMarksOnDispose();
     disposeConnectivityListener();
     disposeVoice();
 }
@@ -156,6 +157,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::loadPageData() {
         if (!self) co_return;
         if (changed) emit walletsChanged();
     }
+    _maybeShowChatWalkthrough();
     requestDate_ = currentTimeEnglish();
     FFAppState& app = FFAppState::instance();
     app.setCategoryListExpense({});
@@ -171,6 +173,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::loadPageData() {
     loads.push_back(guardedLoad(loadMonthStart()));
     loads.push_back(guardedLoad(loadProfileAndAssistant()));
     loads.push_back(guardedLoad(postGreetingIfEmpty()));
+    loads.push_back(guardedLoad(_refreshAskChipsCount()));
     loads.push_back(guardedLoad(refreshBudgetStatus()));
     startGoalListLoads();
     std::optional<QString> firstFailure;

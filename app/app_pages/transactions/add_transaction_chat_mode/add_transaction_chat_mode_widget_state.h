@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QSet>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -44,6 +45,9 @@
 #include "services/connectivity/connectivity_mixin.h"
 #include "services/pending_chat_parse/pending_chat_item.h"
 #include "services/transaction_action/transaction_action_service.h"
+#include "kivo/nav/route_page_entry.h"
+#include "walkthroughs/coach_mark_target_key.h"
+#include "walkthroughs/coach_mark_tour.h"
 
 // The chat page: the user logs transactions by talking to the assistant, always in the
 // app's current wallet. This state loads what the parser needs (categories with their
@@ -563,4 +567,75 @@ private:
     std::shared_ptr<AgentStream> agentStream_ = std::make_shared<AgentStream>();
     QHash<qint64, std::shared_ptr<AgentStream>> agentStreamsByRow_;
     bool moveSheetOpen_ = false;
+
+    // ---- The first-entry tour and the question chips (chat_walkthrough.cpp,
+    // chat_ask_chips.cpp). The view attaches the tour's targets to the keys.
+public:
+    Q_PROPERTY(CoachMarkTargetKey* messageFormKey READ messageFormKey CONSTANT)
+    Q_PROPERTY(CoachMarkTargetKey* micButtonKey READ micButtonKey CONSTANT)
+    Q_PROPERTY(CoachMarkTargetKey* cameraButtonKey READ cameraButtonKey CONSTANT)
+    Q_PROPERTY(CoachMarkTargetKey* askChipsKey READ askChipsKey CONSTANT)
+    Q_PROPERTY(CoachMarkTour* chatWalkthrough READ chatWalkthrough NOTIFY coachMarksChanged)
+    Q_PROPERTY(CoachMarkTour* askChipsTour READ askChipsTour NOTIFY coachMarksChanged)
+    Q_PROPERTY(bool showAskChips READ showAskChips NOTIFY coachMarksChanged)
+    // The page's place in the router's stack; none counts as the current route.
+    Q_PROPERTY(RoutePageEntry* routePage READ routePage WRITE setRoutePage NOTIFY coachMarksChanged)
+
+    CoachMarkTargetKey* messageFormKey() const { return messageFormKey_; }
+    CoachMarkTargetKey* micButtonKey() const { return micButtonKey_; }
+    CoachMarkTargetKey* cameraButtonKey() const { return cameraButtonKey_; }
+    CoachMarkTargetKey* askChipsKey() const { return askChipsKey_; }
+    CoachMarkTour* chatWalkthrough() const { return chatWalkthrough_; }
+    CoachMarkTour* askChipsTour() const { return askChipsTour_; }
+    RoutePageEntry* routePage() const { return routePage_; }
+    void setRoutePage(RoutePageEntry* page);
+    bool chatWalkthroughStarted() const { return chatWalkthroughStarted_; }
+    bool askChipsEligible() const { return askChipsEligible_; }
+    int askChipsRecentCount() const { return askChipsRecentCount_; }
+    bool askChipsTourStarted() const { return askChipsTourStarted_; }
+    // The row shows from four entries created in the last seven days on.
+    bool showAskChips() const { return askChipsEligible_ && askChipsRecentCount_ > 3; }
+
+    // The tour's check, once per page: it waits for the profile row, the visible route
+    // and the message field (650 ms, then every 150 ms, at most 61 attempts).
+    Q_INVOKABLE void _maybeShowChatWalkthrough();
+    QCoro::Task<void> _refreshAskChipsCount();
+    // A chip's question goes into the message field, unsent.
+    Q_INVOKABLE void _fillAskChip(const QString& question, const QString& chipId);
+    // The chips row was built: its coach mark is offered after this frame.
+    Q_INVOKABLE void askChipsRowBuilt();
+    void _maybeShowAskChipsTour();
+    // The card of a tour step placed above the target the key names.
+    static CoachMarkStep _walkthroughCard(CoachMarkTargetKey* targetKey, const QString& icon, const QString& title,
+                                          const QString& text);
+
+signals:
+    void coachMarksChanged();
+    // The view gives the message field the focus, its cursor after the last character.
+    void messageFocusRequested();
+
+private:
+    void _tryShowChatWalkthrough(int attempt);
+    CoachMarkTour* _createChatWalkthrough();
+    void _completeChatWalkthrough();
+    // The check gave up or stopped: the chips' coach mark may follow.
+    void _endChatWalkthroughCheck();
+    bool _isCurrentRoute() const;
+    void _finishCoachMarksOnDispose();
+
+    CoachMarkTargetKey* messageFormKey_ = new CoachMarkTargetKey(this);
+    CoachMarkTargetKey* micButtonKey_ = new CoachMarkTargetKey(this);
+    CoachMarkTargetKey* cameraButtonKey_ = new CoachMarkTargetKey(this);
+    CoachMarkTargetKey* askChipsKey_ = new CoachMarkTargetKey(this);
+    QPointer<CoachMarkTour> chatWalkthrough_;
+    QPointer<CoachMarkTour> askChipsTour_;
+    QPointer<RoutePageEntry> routePage_;
+    bool chatWalkthroughStarted_ = false;
+    bool chatWalkthroughChecking_ = false;
+    bool chatWalkthroughRecorded_ = false;
+    bool askChipsEligible_ = false;
+    int askChipsRecentCount_ = 0;
+    bool askChipsTourStarted_ = false;
+    bool askChipsTourCheckQueued_ = false;
+    // ---- end of the tour and chips block
 };

@@ -1,0 +1,12 @@
+import QtQuick
+import Dovra
+
+// Put inside an element to make it the target that `key` names while it exists.
+Item {
+    id: target
+    property CoachMarkTargetKey key
+    visible: false
+    Component.onCompleted: if (key) key.attach(target.parent)
+    Component.onDestruction: if (key) key.detach(target.parent)
+    onKeyChanged: if (key) key.attach(target.parent)
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDir>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app_state.h"
+#include "backend/supabase/database/tables/dovra_personality.h"
+#include "backend/supabase/database/tables/profile.h"
+#include "backend/supabase/supa_flow.h"
+#include "backend_http.h"
+#include "backend_process.h"
+#include "data_root_fixture.h"
+#include "event_loop.h"
+#include "kivo/presenter/app_presenter.h"
+#include "platform/backend_client/backend_client.h"
+#include "platform/build_settings/build_settings.h"
+#include "switchable_connectivity.h"
+
+// The assistant's dialogs against a real dovra-backend with its demo user signed in;
+// the test switches the connection and makes the backend refuse requests.
+class AssistantDialogTest : public DataRootTest {
+protected:
+    static constexpr const char* kAdminToken = "assistant-admin-token";
+
+    void SetUp() override {
+        DataRootTest::SetUp();
+        qputenv("DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken);
+        ASSERT_TRUE(backend.start({"--seed", "demo"})) << backend.output().toStdString();
+        qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
+        const QString key = backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"});
+        BuildSettings settings;
+        settings.backendUrl = backend.baseUrl();
+        settings.anonKey = key;
+        BuildSettings::install(settings);
+        client = std::make_unique<BackendClient>(
+            BackendClient::Options{backend.baseUrl(), key, "dovra-tests", QDir(root()).filePath("session.json")});
+        SupaFlow::install(client.get());
+        userId = runTask(client->signInWithPassword("demo@dovra.local", "demo-password")).userId();
+        FFAppState::install(FFAppState::createFresh());
+        AppPresenter::install(new AppPresenter(nullptr));
+        connection = std::make_unique<SwitchableConnectivity>(true);
+        ASSERT_TRUE(waitUntil([&] { return connection->matches(true); }));
+    }
+
+    void TearDown() override {
+        connection.reset();
+        ConnectivityService::install(nullptr);
+        AppPresenter::install(nullptr);
+        FFAppState::install(nullptr);
+        SupaFlow::install(nullptr);
+        client.reset();
+        backend.stop();
+        BuildSettings::install(BuildSettings{});
+        DataRootTest::TearDown();
+    }
+
+    void goOffline() {
+        connection->set(false);
+        ASSERT_TRUE(waitUntil([&] { return connection->matches(false); }));
+    }
+
+    ProfileRow profile() {
+        const QString id = userId;
+        return runTask(ProfileTable().queryRows([id](PostgrestQuery q) { return q.eq("id", id); })).first();
+    }
+    void updateProfile(const QJsonObject& values) {
+        const QString id = userId;
+        runTask(ProfileTable().update(values, [id](PostgrestQuery q) { return q.eq("id", id); }));
+    }
+    DovraPersonalityRow personality(qint64 id) {
+        return runTask(DovraPersonalityTable().queryRows([id](PostgrestQuery q) { return q.eq("id", id); })).first();
+    }
+
+    // The backend refuses the profile writes: `times` of them, after letting `skip` pass.
+    void refuseProfileWrites(int times, int skip = 0) {
+        QJsonObject fault{{"path", "/rest/v1/profile"}, {"method", "PATCH"}, {"status", 500}, {"times", times},
+                          {"skip", skip}, {"body", QJsonObject{{"message", "profile write refused"}}}};
+        BackendHttp http(backend);
+        const HttpResult result = http.admin("POST", QStringLiteral("/admin/v1/faults"), fault, kAdminToken);
+        ASSERT_EQ(result.status / 100, 2) << result.body.toStdString();
+    }
+
+    QString toast() const { return AppPresenter::instance().toastMessage(); }
+
+    BackendProcess backend;
+    std::unique_ptr<BackendClient> client;
+    std::unique_ptr<SwitchableConnectivity> connection;
+    QString userId;
+};
