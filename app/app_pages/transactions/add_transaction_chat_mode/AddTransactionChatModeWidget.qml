@@ -27,6 +27,7 @@ Item {
         walletId: page.walletId || 0
         prefill: page.prefill
         source: page.source
+        routePage: page.routePage
         Component.onCompleted: initState()
     }
 
@@ -150,6 +151,15 @@ Item {
             id: askChipsSlot
             objectName: "askChipsSlot"
             Layout.fillWidth: true
+            Loader {
+                width: parent.width
+                active: chat.showAskChips
+                sourceComponent: AskSuggestionChipsWidget {
+                    CoachMarkTarget { key: chat.askChipsKey }
+                    onChosen: (question, chipId) => chat._fillAskChip(question, chipId)
+                    Component.onCompleted: chat.askChipsRowBuilt()
+                }
+            }
         }
 
         ChatInputBar {
@@ -186,6 +196,9 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 300 } }
         Rectangle { anchors.fill: parent; z: -1; color: KivoTheme.secondaryBackground }
     }
+
+    CoachMarkTourOverlay { anchors.fill: parent; tour: chat.chatWalkthrough }
+    CoachMarkTourOverlay { anchors.fill: parent; tour: chat.askChipsTour }
 
     WalletSelectionWidget {
         id: walletSheet

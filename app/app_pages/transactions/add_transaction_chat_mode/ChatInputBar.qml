@@ -26,6 +26,7 @@ Item {
 
     Rectangle {
         id: fieldBox
+        CoachMarkTarget { key: bar.pageState.messageFormKey }
         visible: !bar.isRecording
         x: 16
         y: 8
@@ -178,6 +179,7 @@ Item {
             borderRadius: 22
             fillColor: KivoTheme.secondaryBackground
             action: function () { bar.pageState.startVoiceRecording() }
+            CoachMarkTarget { key: bar.pageState.micButtonKey }
         }
         KivoIconButton {
             objectName: "cameraButton"
@@ -187,6 +189,16 @@ Item {
             borderRadius: 22
             fillColor: KivoTheme.secondaryBackground
             action: function () { bar.pageState.sendPhoto() }
+            CoachMarkTarget { key: bar.pageState.cameraButtonKey }
+        }
+    }
+
+    // The tour's last step hands the keyboard to the field, the cursor at the end.
+    Connections {
+        target: bar.pageState
+        function onMessageFocusRequested() {
+            messageField.forceActiveFocus()
+            messageField.cursorPosition = messageField.length
         }
     }
 }

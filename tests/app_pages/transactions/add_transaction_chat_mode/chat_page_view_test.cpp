@@ -1,6 +1,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "backend/supabase/database/tables/profile.h"
 #include "fake_audio_recorder.h"
 #include "pending_chat_fixture.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -31,6 +32,9 @@ class ChatPageViewTest : public PendingChatTest {
 protected:
     void SetUp() override {
         PendingChatTest::SetUp();
+        // A user past the first-entry tour and the question chips' coach mark: neither covers the page here.
+        runTask(ProfileTable().update({{"walkthrough_completed", true}, {"ask_chips_shown", true}},
+                                      [this](PostgrestQuery q) { return q.eq("id", userId); }));
         Clipboard::install(&clipboard);
         ASSERT_TRUE(qml.load(kHarness)) << qml.errors().toStdString();
     }
