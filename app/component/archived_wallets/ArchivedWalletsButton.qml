@@ -17,6 +17,13 @@ Item {
 
     ArchivedWalletsButtonState { id: archived }
 
+    // An open sheet follows the list: a delivery that comes after the tap (the local copy
+    // catching up with the backend) is shown rather than the list of the moment of the tap.
+    Connections {
+        target: archived
+        function onRowsChanged() { if (sheet.opened) sheet.walletList = archived.rows }
+    }
+
     // Opens the sheet with the tile's current list.
     function showArchivedWalletsSheet() {
         sheet.walletList = archived.rows

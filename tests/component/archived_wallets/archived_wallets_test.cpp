@@ -52,7 +52,7 @@ TEST_F(ArchivedWalletsTest, TheTileCountsArchivedWalletsAndTheSheetBringsThemBac
     ASSERT_TRUE(waitUntil([&] { return popup->property("opened").toBool(); }));
     auto* archived = popup->property("sheetState").value<ArchivedWalletsSheetState*>();
     ASSERT_TRUE(archived);
-    ASSERT_EQ(archived->wallets().size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return archived->wallets().size() == 2; }));
     shot("archived_sheet");
 
     // A failed write keeps the row and says so; the button works again.
