@@ -368,7 +368,9 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
         reply.insert("message", "Let's move that money.");
         return reply;
     }
-    if (mentions(lower, {"how much", "total", "spent so far", "summary", "analy[sz]e"}) && !content.contains(QRegularExpression("\\d"))) {
+    // A question without an amount is about the user's data (the chat's ask chips are such questions).
+    const bool question = content.endsWith(u'?') || mentions(lower, {"how much", "total", "spent so far", "summary", "analy[sz]e"});
+    if (question && !content.contains(QRegularExpression("\\d"))) {
         reply.insert("intent", "analyze_transaction");
         reply.insert("message", "Let me look at your transactions.");
         return reply;

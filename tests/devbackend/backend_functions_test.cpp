@@ -115,6 +115,8 @@ TEST_F(BackendFunctionsTest, ParserSendsRecordsToSetUpAndMoneyToMoveToTheApp) {
         {"set up a new savings goal", "create_resource", "resource_type", "savings"},
         {"start a challenge", "create_resource", "resource_type", "challenge"},
         {"new shoes 40", "add_transaction", "move_fund_type", ""},
+        {"What are my biggest expenses this week?", "analyze_transaction", "move_fund_type", ""},
+        {"how much did I spend on food", "analyze_transaction", "move_fund_type", ""},
     };
     for (const Case& c : cases) {
         const QJsonObject reply = parse(QString::fromUtf8(c.message));
