@@ -40,6 +40,17 @@ void finishAfterFirstFrame(QQuickWindow* window, const QString& screenshotFile) 
     }, Qt::SingleShotConnection);
 }
 
+// Notes the first frame drawn after the splash, the moment the user sees the first page;
+// the start-up benchmark waits for this line.
+void logFirstPageFrame(MyAppState& root, QQuickWindow* window) {
+    QObject::connect(&root, &MyAppState::launchSplashRemoved, window, [window] {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                         [] { logLine(QStringLiteral("[startup]"), QStringLiteral("first page drawn")); },
+                         Qt::SingleShotConnection);
+        window->update();
+    }, Qt::SingleShotConnection);
+}
+
 // The engine is last so it goes first: no view outlives the router it shows.
 struct Shell {
     MyAppState root{AppStateNotifier::instance(), appRootServices()};
@@ -80,6 +91,7 @@ QCoro::Task<void> startApp(Shell& shell, QStringList links, QString screenshotFi
         window->requestActivate();
     });
     for (const QString& link : links) shell.deepLinks.handleLink(link);
+    logFirstPageFrame(shell.root, window);
     if (quitAfterFirstFrame && screenshotFile.isEmpty()) {
         finishAfterFirstFrame(window, screenshotFile);
     } else if (!screenshotFile.isEmpty()) {
