@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDir>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <memory>
@@ -8,36 +7,19 @@
 #include "app_state.h"
 #include "backend/supabase/database/tables/dovra_personality.h"
 #include "backend/supabase/database/tables/profile.h"
-#include "backend/supabase/supa_flow.h"
 #include "backend_http.h"
-#include "backend_process.h"
-#include "data_root_fixture.h"
+#include "demo_backend_fixture.h"
 #include "event_loop.h"
 #include "kivo/presenter/app_presenter.h"
-#include "platform/backend_client/backend_client.h"
-#include "platform/build_settings/build_settings.h"
 #include "switchable_connectivity.h"
 
 // The assistant's dialogs against a real dovra-backend with its demo user signed in;
 // the test switches the connection and makes the backend refuse requests.
-class AssistantDialogTest : public DataRootTest {
+class AssistantDialogTest : public DemoBackendTest {
 protected:
-    static constexpr const char* kAdminToken = "assistant-admin-token";
-
     void SetUp() override {
-        DataRootTest::SetUp();
-        qputenv("DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken);
-        ASSERT_TRUE(backend.start({"--seed", "demo"})) << backend.output().toStdString();
-        qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
-        const QString key = backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"});
-        BuildSettings settings;
-        settings.backendUrl = backend.baseUrl();
-        settings.anonKey = key;
-        BuildSettings::install(settings);
-        client = std::make_unique<BackendClient>(
-            BackendClient::Options{backend.baseUrl(), key, "dovra-tests", QDir(root()).filePath("session.json")});
-        SupaFlow::install(client.get());
-        userId = runTask(client->signInWithPassword("demo@dovra.local", "demo-password")).userId();
+        DemoBackendTest::SetUp();
+        if (HasFatalFailure()) return;
         FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(new AppPresenter(nullptr));
         connection = std::make_unique<SwitchableConnectivity>(true);
@@ -49,11 +31,7 @@ protected:
         ConnectivityService::install(nullptr);
         AppPresenter::install(nullptr);
         FFAppState::install(nullptr);
-        SupaFlow::install(nullptr);
-        client.reset();
-        backend.stop();
-        BuildSettings::install(BuildSettings{});
-        DataRootTest::TearDown();
+        DemoBackendTest::TearDown();
     }
 
     void goOffline() {
@@ -84,8 +62,5 @@ protected:
 
     QString toast() const { return AppPresenter::instance().toastMessage(); }
 
-    BackendProcess backend;
-    std::unique_ptr<BackendClient> client;
     std::unique_ptr<SwitchableConnectivity> connection;
-    QString userId;
 };

@@ -17,14 +17,11 @@
 #include "backend/supabase/database/tables/input.h"
 #include "backend/supabase/database/tables/subcategory.h"
 #include "backend/supabase/database/tables/wallet.h"
-#include "backend/supabase/supa_flow.h"
-#include "backend_process.h"
-#include "data_root_fixture.h"
+#include "demo_backend_fixture.h"
 #include "event_loop.h"
 #include "kivo/presenter/app_presenter.h"
 #include "platform/analytics/analytics_sink.h"
 #include "platform/analytics/dovra_analytics.h"
-#include "platform/backend_client/backend_client.h"
 #include "platform/build_settings/build_settings.h"
 #include "platform/preferences/preferences_store.h"
 #include "services/connectivity/connectivity_service.h"
@@ -58,26 +55,17 @@ private:
 
 // The chat page state against a real dovra-backend with its demo user signed in, in a
 // wallet with Food (subcategories Coffee and Lunch), Transport and Personal care.
-class ChatPageTest : public DataRootTest {
+class ChatPageTest : public DemoBackendTest {
 protected:
-    static constexpr const char* kAdminToken = "chat-admin-token";
     static constexpr const char* kParsePath = "/functions/v1/add-transaction-current-v2";
 
     void SetUp() override {
-        DataRootTest::SetUp();
-        qputenv("DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken);
-        ASSERT_TRUE(backend.start({"--seed", "demo"})) << backend.output().toStdString();
-        qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
-        const QString key = backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"});
-        BuildSettings settings;
-        settings.backendUrl = backend.baseUrl();
-        settings.anonKey = key;
+        DemoBackendTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The build carries a product analytics key (analytics are turned on below).
+        BuildSettings settings = BuildSettings::instance();
         settings.analyticsKey = QStringLiteral("phc_") + QString(44, QLatin1Char('a'));
         BuildSettings::install(settings);
-        client = std::make_unique<BackendClient>(
-            BackendClient::Options{backend.baseUrl(), key, "dovra-tests", QDir(root()).filePath("session.json")});
-        SupaFlow::install(client.get());
-        userId = runTask(client->signInWithPassword("demo@dovra.local", "demo-password")).userId();
 
         FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(new AppPresenter(nullptr));
@@ -110,11 +98,7 @@ protected:
         ConnectivityService::install(nullptr);
         AppPresenter::install(nullptr);
         FFAppState::install(nullptr);
-        SupaFlow::install(nullptr);
-        client.reset();
-        backend.stop();
-        BuildSettings::install(BuildSettings{});
-        DataRootTest::TearDown();
+        DemoBackendTest::TearDown();
     }
 
     void setConnection(bool interfaceUp, bool internet) {
@@ -217,9 +201,6 @@ protected:
         return modes;
     }
 
-    BackendProcess backend;
-    std::unique_ptr<BackendClient> client;
-    QString userId;
     qint64 walletId = 0;
     QHash<QString, qint64> categoryIds;
     QHash<QString, qint64> subcategoryIds;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDir>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -9,39 +8,22 @@
 
 #include "app_state.h"
 #include "backend/supabase/database/database.h"
-#include "backend/supabase/supa_flow.h"
 #include "backend_http.h"
-#include "backend_process.h"
 #include "component/comma_text_field/comma_text_field_state.h"
-#include "data_root_fixture.h"
+#include "demo_backend_fixture.h"
 #include "event_loop.h"
 #include "kivo/presenter/app_presenter.h"
-#include "platform/backend_client/backend_client.h"
-#include "platform/build_settings/build_settings.h"
 #include "qml_test_helper.h"
 #include "services/currency/exchange_rate_service.h"
 
 // The transaction forms against a real dovra-backend with its demo user signed in:
 // the demo wallet (USD) is the current wallet, exchange rates come from the backend,
 // and the form page is shown offscreen in a phone-sized window.
-class FormsTest : public DataRootTest {
+class FormsTest : public DemoBackendTest {
 protected:
-    static constexpr const char* kAdminToken = "forms-admin-token";
-
     void SetUp() override {
-        DataRootTest::SetUp();
-        qputenv("DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken);
-        ASSERT_TRUE(backend.start({"--seed", "demo"})) << backend.output().toStdString();
-        qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
-        const QString key = backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"});
-        BuildSettings settings;
-        settings.backendUrl = backend.baseUrl();
-        settings.anonKey = key;
-        BuildSettings::install(settings);
-        client = std::make_unique<BackendClient>(
-            BackendClient::Options{backend.baseUrl(), key, "dovra-tests", QDir(root()).filePath("session.json")});
-        SupaFlow::install(client.get());
-        userId = runTask(client->signInWithPassword("demo@dovra.local", "demo-password")).userId();
+        DemoBackendTest::SetUp();
+        if (HasFatalFailure()) return;
 
         FFAppState::install(FFAppState::createFresh());
         // As at start-up: the amount field writes the app state's amount text.
@@ -62,11 +44,7 @@ protected:
         AppPresenter::install(nullptr);
         ExchangeRateService::install(nullptr);
         FFAppState::install(nullptr);
-        SupaFlow::install(nullptr);
-        client.reset();
-        backend.stop();
-        BuildSettings::install(BuildSettings{});
-        DataRootTest::TearDown();
+        DemoBackendTest::TearDown();
     }
 
     void useWallet(qint64 id, const QString& code, const QString& symbol) {
@@ -163,9 +141,6 @@ protected:
         ASSERT_EQ(result.status / 100, 2) << result.body.toStdString();
     }
 
-    BackendProcess backend;
-    std::unique_ptr<BackendClient> client;
-    QString userId;
     qint64 walletId = 0;
     QHash<QString, qint64> categoryIds;
     QmlTestHelper qml;
