@@ -161,6 +161,13 @@ protected:
         ASSERT_EQ(result.status / 100, 2) << result.body.toStdString();
     }
 
+    // How the next agent calls space their events (see dovra-backend's agent pacing).
+    void paceAgent(const QJsonObject& plan) {
+        BackendHttp http(backend);
+        const HttpResult result = http.admin("POST", QStringLiteral("/admin/v1/agent-pacing"), plan, kAdminToken);
+        ASSERT_EQ(result.status, 204) << result.body.toStdString();
+    }
+
     QList<InputRow> inputRows() {
         return runTask(InputTable().queryRows([](PostgrestQuery q) { return q.order(QStringLiteral("id"), true); }));
     }

@@ -58,7 +58,21 @@ Item {
             root.pageState._onChatScroll(maxExtent - (contentY - originY), maxExtent)
         }
         onContentYChanged: Qt.callLater(checkPaging)
-        onContentHeightChanged: Qt.callLater(checkPaging)
+        onContentHeightChanged: {
+            keepNewestInView()
+            Qt.callLater(checkPaging)
+        }
+
+        // The newest end (the bottom) stays in view while the user has not scrolled
+        // away from it: a row there that grows (a streamed answer) or a list that gets
+        // shorter would otherwise leave the newest message partly below the edge.
+        property bool followsNewest: true
+        function keepNewestInView() {
+            if (followsNewest) contentY = originY + contentHeight - height
+        }
+        onHeightChanged: keepNewestInView()
+        onMovementStarted: followsNewest = false
+        onMovementEnded: followsNewest = contentY >= originY + contentHeight - height - 1
     }
 
     ChatPictureViewer { id: viewer; parent: Overlay.overlay }

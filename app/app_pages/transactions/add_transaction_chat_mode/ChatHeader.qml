@@ -9,7 +9,8 @@ Item {
     objectName: "chatHeader"
     property var pageState
     readonly property bool showsAvatar: pageState.chatRowCount < 4
-    implicitHeight: showsAvatar ? 96 : 56
+    // Tall enough for the whole figure, which is taller than the buttons' row.
+    implicitHeight: showsAvatar ? Math.max(56, greetingRow.implicitHeight + 8) : 56
 
     function text(key) { return CatalogueText.get(key, LocalizationsScope.languageCode) }
 
@@ -19,6 +20,7 @@ Item {
         y: 8
     }
     Row {
+        id: greetingRow
         visible: header.showsAvatar
         anchors.centerIn: parent
         spacing: 8

@@ -41,11 +41,6 @@ protected:
         ChatPageTest::TearDown();
     }
 
-    void pace(const QJsonObject& plan) {
-        BackendHttp http(backend);
-        const HttpResult r = http.admin("POST", QStringLiteral("/admin/v1/agent-pacing"), plan, kAdminToken);
-        ASSERT_EQ(r.status, 204) << r.body.toStdString();
-    }
     // The next agent call's stream is cut after some bytes, or the call answers with a status.
     void agentFault(QJsonObject fault) {
         BackendHttp http(backend);
@@ -92,7 +87,7 @@ TEST_F(ChatAgentTest, AQuestionShowsTheStatusesThenTheGrowingAnswerRedrawnAtMost
 
     auto* clock = new TickingClock;
     Clock::install(std::unique_ptr<Clock>(clock));
-    pace({{"gap_ms", 5}});
+    paceAgent({{"gap_ms", 5}});
     // Through the typed send: the parser says it is a question for the agent.
     LogCapture log;
     page->setMessageText("How much did I spend this month?");
@@ -156,7 +151,7 @@ TEST_F(ChatAgentTest, AnEndedStreamKeepsWhatArrivedAndOnlyNothingBecomesTheApolo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.pacing.isEmpty()) pace(c.pacing);
+        if (!c.pacing.isEmpty()) paceAgent(c.pacing);
         if (!c.fault.isEmpty()) agentFault(c.fault);
         LogCapture log;
         const qint64 row = placeholder();
@@ -190,7 +185,7 @@ TEST_F(ChatAgentTest, OverlappingRunsKeepTheirOwnRowsAnswersAndStatuses) {
     const QString incomeAnswer = plainAnswer(income);
     ASSERT_NE(foodAnswer, incomeAnswer);
 
-    pace({{"gap_ms", 30}, {"times", 2}});
+    paceAgent({{"gap_ms", 30}, {"times", 2}});
     const qint64 first = placeholder();
     const qint64 second = placeholder();
     int runsLeft = 2;

@@ -103,6 +103,14 @@ protected:
                                                              {"created_at", at.toUTC().toString(Qt::ISODateWithMs)}}))
             .id();
     }
+    // User and assistant rows in turn, `stepSecs` apart from `start`, each long enough
+    // that a page of ten does not fit on the screen.
+    void insertLongRows(int count, const QDateTime& start, int stepSecs) {
+        const QString words = QStringLiteral(" spent on groceries, the bus and a birthday present for a friend").repeated(2);
+        for (int i = 0; i < count; ++i)
+            insertChatRow(i % 2 ? "assistant" : "user", QStringLiteral("message %1").arg(i) + words,
+                          start.addSecs(qint64(stepSecs) * i));
+    }
     qint64 insertRow(const QString& relation, const QJsonObject& row) {
         BackendHttp http(backend);
         return http.insert(relation, row, {userId, client->currentSession()->accessToken, {}}).value("id").toInteger();
@@ -112,6 +120,12 @@ protected:
         for (const InputRow& r : inputRows())
             if (ids.contains(r.id())) found << r;
         return found;
+    }
+
+    static QRectF sceneRect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+    // How far the row's bottom edge stands above the list's bottom edge (0: at the newest end).
+    static qreal gapBelow(QQuickItem* row, QQuickItem* list) {
+        return list->height() - row->mapToItem(list, QPointF(0, row->height())).y();
     }
 
     TestClipboard clipboard;
@@ -190,22 +204,19 @@ TEST_F(ChatPageViewTest, CopyPutsTheOneSelectedMessageOnTheClipboard) {
 }
 
 TEST_F(ChatPageViewTest, ScrollingToTheOldestRowLoadsTenMore) {
-    const QDateTime start = QDateTime::currentDateTime().addDays(-3);
-    // Long enough that a page of ten does not fit on the screen.
-    const QString words = QStringLiteral(" spent on groceries, the bus and a birthday present for a friend").repeated(2);
-    for (int i = 0; i < 25; ++i)
-        insertChatRow(i % 2 ? "assistant" : "user", QStringLiteral("message %1").arg(i) + words, start.addSecs(600 * i));
+    insertLongRows(25, QDateTime::currentDateTime().addDays(-3), 600);
     ASSERT_NE(openChat(), nullptr);
     ASSERT_EQ(chat->displayRows().size(), 10);
     EXPECT_TRUE(chat->hasMoreChats());
     QQuickItem* list = shownItem("chatListView");
     ASSERT_NE(list, nullptr);
-    // The oldest row is at the top of the reversed list.
-    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    // The oldest row is at the top of the reversed list: the user flicks up to it.
+    const auto flickToOldest = [&] { QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, 8000)); };
+    flickToOldest();
     ASSERT_TRUE(waitUntil([&] { return chat->displayRows().size() == 20; }, 10000));
     EXPECT_EQ(chat->chatPageSize(), 20);
     qml.settle(200);
-    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    flickToOldest();
     ASSERT_TRUE(waitUntil([&] { return chat->displayRows().size() == 25; }, 10000));
     ASSERT_TRUE(waitUntil([&] { return !chat->hasMoreChats(); }, 5000)) << "a short page ends the paging";
 }
@@ -319,4 +330,70 @@ TEST_F(ChatPageViewTest, RecordingReplacesTheFieldWithTheRecordingBox) {
     qml.settle(100);
     EXPECT_NE(shownItem("messageField"), nullptr);
     EXPECT_EQ(microphone.mic->cancels, 1);
+}
+
+// While the chat is short the assistant's figure and greeting stand wholly inside the
+// header, below the top of the window.
+TEST_F(ChatPageViewTest, TheAvatarStandsWhollyInsideTheHeader) {
+    ASSERT_NE(openChat(), nullptr);
+    ASSERT_LT(chat->chatRowCount(), 4);
+    qml.settle(1200);  // past the figure's entrance
+    QQuickItem* header = shownItem("chatHeader");
+    ASSERT_NE(header, nullptr);
+    const QRectF headerRect = sceneRect(header);
+    EXPECT_GE(headerRect.top(), 0);
+    for (const char* name : {"chatAvatar", "chatGreeting"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* item = shownItem(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr);
+        const QRectF rect = sceneRect(item);
+        EXPECT_GE(rect.top(), headerRect.top());
+        EXPECT_LE(rect.bottom(), headerRect.bottom());
+    }
+    screenshot(QStringLiteral("header_avatar_en"));
+}
+
+// A streamed answer grows at the newest end of a list longer than the screen, and that
+// end stays in view while it grows and once the answer is stored.
+TEST_F(ChatPageViewTest, AGrowingAnswerStaysInViewAtTheNewestEnd) {
+    insertLongRows(12, QDateTime::currentDateTime().addSecs(-3600), 60);
+    ASSERT_NE(openChat(), nullptr);
+    QQuickItem* list = shownItem("chatListView");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "the list scrolls";
+
+    paceAgent({{"gap_ms", 120}});
+    QQuickItem* field = shownItem("messageField");
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    qml.typeText(QStringLiteral("how much did I spend this month?"));
+    ASSERT_TRUE(waitUntil([&] { return shownItem("sendButton") != nullptr; }, 2000));
+    qml.click(shownItem("sendButton"));
+
+    // Sampled while the answer grows: the answer's row ends at the list's bottom.
+    QStringList lengthsSeen;
+    qreal worstGap = 0;
+    const auto answerRow = [&]() -> QQuickItem* {
+        const std::optional<qint64> id = chat->agentRowId();
+        return id ? shownItem(QStringLiteral("chatRow_%1").arg(*id)) : nullptr;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* row = answerRow();
+            if (row && !chat->agentBuffer().isEmpty()) {
+                const QString length = QString::number(chat->agentBuffer().size());
+                if (lengthsSeen.isEmpty() || lengthsSeen.last() != length) lengthsSeen << length;
+                worstGap = std::max(worstGap, std::abs(gapBelow(row, list)));
+            }
+            return !chat->isSending() && chat->sendingMessage().isEmpty();
+        },
+        40000));
+    EXPECT_GE(lengthsSeen.size(), 3) << "the answer was seen growing: " << lengthsSeen.join(',').toStdString();
+    EXPECT_LT(worstGap, 1.0);
+    qml.settle(500);
+    QQuickItem* row = answerRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_LT(std::abs(gapBelow(row, list)), 1.0) << "after the stored answer is read back";
+    EXPECT_TRUE(QmlTestHelper::visibleTexts(row).join(' ').contains(chat->agentBuffer().trimmed())) << "the whole answer shows";
+    screenshot(QStringLiteral("streamed_answer_en"));
 }
