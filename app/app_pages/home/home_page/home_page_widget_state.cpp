@@ -27,6 +27,7 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
+#include "kivo/util/exception_text.h"
 #include "kivo/util/log.h"
 #include "kivo/util/screen_helpers.h"
 #include "l10n/app_strings.h"
@@ -45,16 +46,6 @@
 namespace {
 
 const QString kTag = QStringLiteral("[HomePage]");
-
-QString errorText(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("unknown error");
-}
 
 void pushNamed(const QString& name, const AppRouter::Query& query = {}, const QVariantMap& extra = {}) {
     if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(name, query, extra);
@@ -97,7 +88,7 @@ HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
     walletSub_ = walletStream_->stream().listen(
         [this](const QList<WalletViewWithMembersRow>& rows) { onWalletRows(rows); },
         [this](std::exception_ptr error) {
-            logLine(kTag, QStringLiteral("walletsQuery error: ") + errorText(error));
+            logLine(kTag, QStringLiteral("walletsQuery error: ") + exceptionText(error));
             syncWalletsLoading();
         });
     startTask(waitForFirstSync(QPointer<HomePageWidgetState>(this), [this] { rebuild(); }), kTag);
@@ -143,7 +134,7 @@ void HomePageWidgetState::openPeriodFeedForSelection() {
             emit loadingChanged();
             emit periodRowsChanged();
         },
-        [](std::exception_ptr error) { logLine(kTag, QStringLiteral("inputQuery error: ") + errorText(error)); });
+        [](std::exception_ptr error) { logLine(kTag, QStringLiteral("inputQuery error: ") + exceptionText(error)); });
 }
 
 Stream<QList<InputViewRow>> HomePageWidgetState::_watchInputView(const QDateTime& start, const QDateTime& end,

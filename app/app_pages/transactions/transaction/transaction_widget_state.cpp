@@ -23,6 +23,7 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
+#include "kivo/util/exception_text.h"
 #include "kivo/util/log.h"
 #include "kivo/util/value_helpers.h"
 #include "kivo/widgets/auto_size_group.h"
@@ -41,16 +42,6 @@
 namespace {
 
 const QString kTag = QStringLiteral("[TxnPage]");
-
-QString errorText(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("unknown error");
-}
 
 // Loads one of the page's record lists; a failure leaves that list unset and is logged.
 template <typename Row>
@@ -150,7 +141,7 @@ void TransactionWidgetState::_onFeedRows(const QList<InputViewRow>& rows) {
 }
 
 void TransactionWidgetState::onFeedError(std::exception_ptr error) {
-    logLine(kTag, QStringLiteral("inputQuery error: ") + errorText(error));
+    logLine(kTag, QStringLiteral("inputQuery error: ") + exceptionText(error));
     hasList_ = false;
     syncLoadingFlag();
     emit loadingChanged();
