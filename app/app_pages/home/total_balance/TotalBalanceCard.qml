@@ -20,7 +20,11 @@ Item {
         Layout.preferredHeight: rowContent.implicitHeight
         contentWidth: rowContent.implicitWidth
         flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
+        // A line that overflows keeps its drags, also past its ends (stopped at its
+        // bounds it would hand them to the page's period swipe); one that fits leaves
+        // them to the swipe.
+        interactive: contentWidth > width
+        boundsBehavior: Flickable.DragOverBounds
         clip: true
         Row {
             id: rowContent
