@@ -55,11 +55,13 @@ Rectangle {
                 ]
                 delegate: Rectangle {
                     required property var modelData
+                    objectName: modelData.name + "Tile"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     radius: 14
-                    color: Qt.rgba(1, 1, 1, 0.6)
+                    // The palette's translucent card shade: white in light, dark grey-blue in dark.
+                    color: KivoTheme.accent4
                     ColumnLayout {
                         anchors.fill: parent
                         anchors.margins: 10

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QScopeGuard>
 
 #include "app_pages/home/overview_section/home_overview_state.h"
 #include "../home_overview_fixture.h"
 #include "kivo/custom_functions/period_functions.h"
+#include "kivo/theme/kivo_theme.h"
 
 namespace {
 
@@ -121,6 +123,31 @@ TEST_F(HomeOverviewTest, EmptyPeriodShowsEmptyStateAndNoImportOffer) {
     page->settle(300);
     EXPECT_EQ(importPrompts, 0);
     EXPECT_FALSE(home->prompts().importPromptChecked());
+}
+
+// The expense and income tiles take the palette's card shade: light on the light
+// card, dark on the dark one (not a light grey over it).
+TEST_F(HomeOverviewTest, TotalsTilesFollowTheTheme) {
+    addProfile();
+    newWallet("Main wallet");
+    HomePageWidgetState* home = openRootHome(true, {390, 1200});
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitUntil([&] { return !home->overview()->loading(); }, 15000));
+    const auto restore = qScopeGuard([] { KivoTheme::instance().setMode(KivoTheme::System); });
+    for (const bool dark : {false, true}) {
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        page->settle(300);
+        const QImage shown = page->grab();
+        for (const char* name : {"overviewExpenseTile", "overviewIncomeTile"}) {
+            QQuickItem* tile = page->findShown(QString::fromLatin1(name));
+            ASSERT_TRUE(tile) << name;
+            // Beside the tile's right edge, half way down: no text there.
+            const QPoint at = tile->mapToScene(QPointF(tile->width() - 5, tile->height() / 2)).toPoint();
+            const int lightness = shown.pixelColor(at).lightness();
+            if (dark) EXPECT_LT(lightness, 70) << name << " in dark";
+            else EXPECT_GT(lightness, 230) << name << " in light";
+        }
+    }
 }
 
 // With entries and the walkthrough done, the import offer shows once and marks the
