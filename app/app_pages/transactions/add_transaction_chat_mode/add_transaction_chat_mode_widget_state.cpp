@@ -104,8 +104,13 @@ void AddTransactionChatModeWidgetState::setMessageText(const QString& text) {
 }
 
 void AddTransactionChatModeWidgetState::setSending(bool sending) {
-    if (isSending_ == sending) return;
-    isSending_ = sending;
+    if (sendInFlight_ == sending) return;
+    sendInFlight_ = sending;
+    emit sendingChanged();
+}
+
+void AddTransactionChatModeWidgetState::setAgentRunInFlight(bool started) {
+    agentRunsInFlight_ += started ? 1 : -1;
     emit sendingChanged();
 }
 

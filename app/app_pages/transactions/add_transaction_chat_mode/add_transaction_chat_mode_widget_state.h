@@ -99,7 +99,8 @@ public:
     void setAutoSubmitPrefill(bool autoSubmit);
 
     bool initialLoadDone() const { return initialLoadDone_; }
-    bool isSending() const { return isSending_; }
+    // A typed, voice or greeting send, or an agent run, is in flight.
+    bool isSending() const { return sendInFlight_ || agentRunsInFlight_ > 0; }
     QString sendingMessage() const { return sendingMessage_.value_or(QString()); }
     bool lastActionFailed() const { return lastActionFailed_; }
     QString messageText() const { return messageText_; }
@@ -447,6 +448,7 @@ private:
     void giveBackMessage(const QString& notice);
     void endSend();
     void setSending(bool sending);
+    void setAgentRunInFlight(bool started);
 
     std::optional<qint64> walletId_;
     QString prefill_;
@@ -455,7 +457,10 @@ private:
     bool started_ = false;
     bool isDisposed_ = false;
 
-    bool isSending_ = false;
+    // Each busy road ends only its own part: a typed or voice send (or the greeting)
+    // here, the agent runs (a picture's among them) in their count.
+    bool sendInFlight_ = false;
+    int agentRunsInFlight_ = 0;
     QStringList categorisationRules_;
     bool lastActionFailed_ = false;
     QList<WalletDataStruct> wallets_;

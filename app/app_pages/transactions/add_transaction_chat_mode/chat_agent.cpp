@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <qcoro/qcorosignal.h>
 
@@ -94,7 +95,13 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_runAnalyseViaDovraAgent(st
             break;
         }
     }
-    setSending(true);
+    // The run keeps the page busy until it ends, however it ends. It ends only its own
+    // part: a typed or voice send that asked for it ends its own, and a picture's run
+    // leaves a typed send that started meanwhile alone.
+    setAgentRunInFlight(true);
+    const auto endRun = qScopeGuard([self] {
+        if (self) self->setAgentRunInFlight(false);
+    });
 
     const FFAppState& app = FFAppState::instance();
     const QList<qint64> walletIds =
@@ -130,9 +137,6 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_runAnalyseViaDovraAgent(st
             _showChatRowNow(assistantRowId, change);
             setChatRowMessage(*assistantRowId, text);
         }
-        isSending_ = false;
-        sendingMessage_.reset();
-        emit sendingChanged();
     };
 
     const QJsonObject profile = profileRows_.isEmpty() ? QJsonObject() : profileRows_.first().data();
@@ -247,8 +251,5 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_runAnalyseViaDovraAgent(st
         if (rowFound) setChatRowMessage(*assistantRowId, finalText);
     }
     if (!self) co_return;
-    isSending_ = false;
-    sendingMessage_.reset();
-    emit sendingChanged();
     emit agentChanged();
 }

@@ -20,7 +20,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_maybeAutoSubmitPrefill() {
     waited.restart();
     while (self && !sendActionBound_ && waited.elapsed() < timings.prefillButtonWaitMs)
         co_await delayMs(timings.prefillButtonStepMs);
-    if (!self || !sendActionBound_ || isSending_) co_return;
+    if (!self || !sendActionBound_ || isSending()) co_return;
     sendingPrefill_ = true;
     try {
         co_await sendTypedMessage();

@@ -64,7 +64,7 @@ TransactionAction::InputSource AddTransactionChatModeWidgetState::_textInputSour
 }
 
 void AddTransactionChatModeWidgetState::endSend() {
-    isSending_ = false;
+    sendInFlight_ = false;
     sendingMessage_.reset();
     emit sendingChanged();
     // A voice send ends here too: the bar leaves voice mode.
@@ -81,7 +81,7 @@ void AddTransactionChatModeWidgetState::giveBackMessage(const QString& notice) {
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::sendTypedMessage() {
-    if (isSending_) co_return;
+    if (isSending()) co_return;
     QPointer<AddTransactionChatModeWidgetState> self = this;
     setSending(true);
     if (const std::optional<QString> error = _textControllerValidator(messageText_)) {
@@ -174,8 +174,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     }
     // Not a parse record, a failed call or another status: the placeholder goes and
     // the user is offered the manual form.
-    isSending_ = false;
-    emit sendingChanged();
+    setSending(false);
     co_await chat.remove(assistantId);
     if (!self) co_return;
     assistantRow_.reset();

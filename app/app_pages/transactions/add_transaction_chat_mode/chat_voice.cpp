@@ -139,7 +139,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::stopAndSendVoiceTask() {
     co_await _answerFailedSend(failure, QStringLiteral("voice"), assistantId);
     // The bar is idle again.
     if (!self) co_return;
-    if (isSending_) endSend();
+    if (sendInFlight_) endSend();
     resetVoiceState();
 }
 

@@ -218,3 +218,65 @@ TEST_F(ChatPhotoTest, TimeOutFailureAndOtherIntentsEndThePhotoSend) {
     EXPECT_FALSE(page->isSendingPhoto());
     EXPECT_FALSE(page->isSending());
 }
+
+// A typed send started while a picture waits for its parse, and the agent run the
+// picture's reply starts: each ends only its own busy state, whichever ends first.
+TEST_F(ChatPhotoTest, APicturesAgentRunAndATypedSendEachEndOnlyTheirOwnBusyState) {
+    struct Case {
+        const char* name;
+        int typedParseDelayMs;  // how long the typed send waits for its parse
+        int agentGapMs;         // the pause between the picture's agent events
+        bool agentEndsFirst;
+    };
+    const Case cases[] = {
+        {"the picture's run ends first", 4000, 0, true},
+        {"the typed send ends first", 800, 150, false},
+    };
+    openPage();
+    const QByteArray picture = receiptPicture(Qt::magenta);
+    const QString path = QDir(root()).filePath("question.png");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(picture);
+    file.close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The picture's parse answers after a moment with an intent for the agent; the
+        // typed send's parse is held longer or shorter than that run.
+        scriptParse(200, QJsonObject{{"intent", "analyze_transaction"}, {"message", ""}, {"transactions", QJsonArray{}}}, 500);
+        scriptParse(200, QJsonObject{{"intent", "clarify"}, {"message", "Which coffee?"}}, c.typedParseDelayMs);
+        if (c.agentGapMs) paceAgent({{"gap_ms", c.agentGapMs}});
+
+        auto photo = page->sendPhotoTask();
+        AppPresenter& presenter = AppPresenter::instance();
+        ASSERT_TRUE(waitUntil([&] { return presenter.sourceSheetOpen(); }));
+        presenter.finishSourceSheet(0);
+        ASSERT_TRUE(waitUntil([&] { return presenter.filePickOpen(); }));
+        presenter.finishFilePick(QUrl::fromLocalFile(path));
+        // The picture's parse is on its way; the field is free for a typed message.
+        ASSERT_TRUE(waitUntil([&] { return page->photoAssistantRow().has_value() && page->isSendingPhoto(); }, 10000));
+        ASSERT_FALSE(page->isSending());
+        page->setMessageText("coffee");
+        page->send();
+        ASSERT_TRUE(page->isSending());
+        const qint64 photoRow = page->photoAssistantRow()->id();
+
+        if (c.agentEndsFirst) {
+            ASSERT_TRUE(waitUntil([&] { return photo.isReady(); }, 20000));
+            EXPECT_FALSE(page->agentTextOf(photoRow).isEmpty()) << "the picture's answer arrived";
+            EXPECT_TRUE(page->isSending()) << "the typed send is still waiting";
+            EXPECT_EQ(page->sendingMessage(), "coffee");
+            ASSERT_TRUE(waitUntil([&] { return page->sendingMessage().isEmpty(); }, 20000));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return page->sendingMessage().isEmpty(); }, 20000));
+            EXPECT_FALSE(photo.isReady());
+            EXPECT_TRUE(page->isSending()) << "the picture's answer is still streaming";
+            ASSERT_TRUE(waitUntil([&] { return photo.isReady(); }, 20000));
+        }
+        runTask(std::move(photo));
+        EXPECT_FALSE(page->isSending());
+        EXPECT_TRUE(page->sendingMessage().isEmpty());
+        EXPECT_FALSE(page->isSendingPhoto());
+        EXPECT_EQ(chatHistory().last().data().value("message").toString(), "Which coffee?");
+    }
+}
