@@ -58,7 +58,9 @@ Rectangle {
                 id: periodText
                 objectName: "budgetStatusPeriod"
                 textStyle: KivoTheme.labelSmall
-                text: chipState.periodText(chip.language)
+                text: periodFor(chip.language, chipState.budgetProgress)
+                // The record is passed in so the text follows it, not only the language.
+                function periodFor(language, record) { return chipState.periodText(language) }
             }
         }
     }

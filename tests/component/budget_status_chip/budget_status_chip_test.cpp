@@ -98,3 +98,28 @@ TEST_F(BudgetStatusChipTest, ChipShowsTheSentenceInTheCurrentLanguage) {
         EXPECT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("budget/status_chip_%1.png").arg(code))));
     }
 }
+
+// The chat's rows hand the chip its record after it is made, and again when the
+// budgets are recomputed: the sentence and the period follow each record.
+TEST_F(BudgetStatusChipTest, ChipFollowsARecordHandedInAfterItIsMade) {
+    QmlTestHelper qml;
+    ASSERT_TRUE(qml.load("qrc:/qt/qml/Dovra/component/budget_status_chip/BudgetStatusChipWidget.qml", {}, {320, 120}))
+        << qml.errors().toStdString();
+    BudgetMultiCatInputStruct later = food(500, 200, "monthly");
+    later.startDate = QDateTime(QDate(2025, 2, 5), QTime(0, 0));
+    later.endDate = QDateTime(QDate(2025, 3, 4), QTime(0, 0));
+    struct Step {
+        BudgetMultiCatInputStruct record;
+        const char* period;
+    };
+    const Step steps[] = {{food(500, 120, "monthly"), "(Jan 5, 2025 - Feb 4, 2025)"}, {later, "(Feb 5, 2025 - Mar 4, 2025)"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.period);
+        qml.root()->setProperty("budgetProgress", step.record.serialize());
+        qml.settle();
+        EXPECT_EQ(qml.root()->property("period").toString().toStdString(), step.period);
+        QTextDocument shown;
+        shown.setHtml(qml.root()->property("sentence").toString());
+        EXPECT_EQ(shown.toPlainText(), BudgetStatusChipWidget::_buildBudgetMessage(step.record, std::nullopt, in("en")).plainText());
+    }
+}
