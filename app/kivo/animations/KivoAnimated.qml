@@ -5,11 +5,13 @@ import Dovra
 // plays when the control is first shown (and repeats with `loop`); an action
 // animation follows its controller once triggered, or from the start with
 // applyBeginState, and shows the content unanimated otherwise. A shimmer effect draws
-// its highlight across the content.
+// its highlight across the content, inside corners rounded by `shimmerRadius` (the
+// content's own, for a rounded card).
 Item {
     id: root
     property AnimationInfo info: AnimationInfo {}
     property bool hasBeenTriggered: false
+    property real shimmerRadius: 0
     default property alias content: holder.data
 
     readonly property bool pageLoad: info !== null && info.playsOnPageLoad
@@ -58,6 +60,7 @@ Item {
         sourceComponent: KivoShimmerBand {
             progress: root.frame.shimmer
             color: root.frame.shimmerColor
+            radius: root.shimmerRadius
         }
     }
 }

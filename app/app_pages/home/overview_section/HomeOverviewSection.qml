@@ -59,6 +59,7 @@ Item {
             Layout.preferredHeight: trendCard.implicitHeight
             info: section.homeState.homeAnimations.containerOnActionTriggerAnimation
             hasBeenTriggered: controller !== null && (controller.running || controller.value > 0)
+            shimmerRadius: trendCard.radius
             OverviewTrendCard {
                 id: trendCard
                 width: trendShimmer.width
