@@ -28,7 +28,6 @@ Item {
         visible: root.rows.length > 0
         clip: true
         verticalLayoutDirection: ListView.BottomToTop
-        model: root.rows
         // Older rows are built as they scroll into view.
         cacheBuffer: 400
         delegate: ChatMessageRow {
@@ -73,7 +72,26 @@ Item {
         onHeightChanged: keepNewestInView()
         onMovementStarted: followsNewest = false
         onMovementEnded: followsNewest = contentY >= originY + contentHeight - height - 1
+
+        // New rows start the list over at its newest end; a user who scrolled away (to
+        // a page of older rows that just arrived, say) keeps the row they were reading
+        // where it stood.
+        function showRows(rows) {
+            const anchorIndex = followsNewest ? -1 : indexAt(width / 2, contentY + height / 2)
+            const anchorItem = anchorIndex >= 0 ? itemAtIndex(anchorIndex) : null
+            const anchorId = anchorItem ? model[anchorIndex].id : undefined
+            const anchorOffset = anchorItem ? anchorItem.y - contentY : 0
+            model = rows
+            if (anchorId === undefined) return
+            const index = rows.findIndex(r => r.id === anchorId)
+            if (index < 0) return
+            positionViewAtIndex(index, ListView.Center)
+            const item = itemAtIndex(index)
+            if (item) contentY = item.y - anchorOffset
+        }
     }
+    onRowsChanged: list.showRows(rows)
+    Component.onCompleted: list.showRows(rows)
 
     ChatPictureViewer { id: viewer; parent: Overlay.overlay }
 }

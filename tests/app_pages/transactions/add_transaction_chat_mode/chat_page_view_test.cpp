@@ -397,3 +397,21 @@ TEST_F(ChatPageViewTest, AGrowingAnswerStaysInViewAtTheNewestEnd) {
     EXPECT_TRUE(QmlTestHelper::visibleTexts(row).join(' ').contains(chat->agentBuffer().trimmed())) << "the whole answer shows";
     screenshot(QStringLiteral("streamed_answer_en"));
 }
+
+// A user who scrolled up to the oldest rows keeps reading there when the page of older
+// rows their scrolling asked for arrives.
+TEST_F(ChatPageViewTest, APageOfOlderRowsLeavesTheUserWhereTheyRead) {
+    insertLongRows(14, QDateTime::currentDateTime().addSecs(-3600), 60);
+    ASSERT_NE(openChat(), nullptr);
+    QQuickItem* list = shownItem("chatListView");
+    ASSERT_NE(list, nullptr);
+    const qint64 oldestShown = chat->chatRows.last().data().value("id").toInteger();
+    QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, 8000));
+    ASSERT_TRUE(waitUntil([&] { return chat->displayRows().size() == 14; }, 10000));
+    qml.settle(500);
+    QQuickItem* row = shownItem(QStringLiteral("chatRow_%1").arg(oldestShown));
+    ASSERT_NE(row, nullptr) << "the row read before the page came is still built";
+    const QRectF inList = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+    EXPECT_TRUE(inList.intersects(QRectF(0, 0, list->width(), list->height())))
+        << "still in view: " << inList.top() << ".." << inList.bottom();
+}
