@@ -45,6 +45,8 @@ void MyAppState::initState(const QString& initialLocation) {
         LocalizationsScope::instance().setLocale(*stored);
     }
     themeMode_ = KivoTheme::themeMode();
+    // The stored appearance is the one the app opens in.
+    KivoTheme::instance().setMode(themeMode_);
     router_ = createRouter(notifier_, initialLocation);
     if (services_.userStream)
         userSubscription_ = services_.userStream().listen([this](const SignInState& user) { onUser(user); });

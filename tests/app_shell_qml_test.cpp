@@ -1,5 +1,6 @@
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -11,9 +12,11 @@
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/presenter/dialog_request.h"
+#include "kivo/theme/kivo_theme.h"
 #include "kivo/util/async.h"
 #include "startup/route_table.h"
 #include "my_app.h"
+#include "platform/preferences/preferences_store.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 #include "startup/feature_hooks.h"
@@ -302,6 +305,22 @@ TEST_F(MyAppTest, SplashEndsAboutASecondAfterStart) {
     users.add(SignInState::signedOut());
     EXPECT_TRUE(notifier.loading());
     EXPECT_TRUE(waitUntil([&] { return !notifier.loading(); }, 3000));
+}
+
+TEST_F(MyAppTest, OpensInTheStoredAppearance) {
+    const auto restore = qScopeGuard([] {
+        KivoTheme::resetForTests();
+        KivoTheme::instance().setMode(KivoTheme::ThemeMode::System);
+    });
+    for (const auto& [storedDark, mode] : {std::pair{true, KivoTheme::ThemeMode::Dark}, {false, KivoTheme::ThemeMode::Light}}) {
+        PreferencesStore::instance().setBool(QStringLiteral("__theme_mode__"), storedDark);
+        runTask(KivoTheme::initialize());
+        KivoTheme::instance().setMode(KivoTheme::ThemeMode::System);
+        MyAppState relaunched(notifier, RootServices{});
+        relaunched.initState();
+        EXPECT_EQ(KivoTheme::instance().mode(), mode);
+        EXPECT_EQ(KivoTheme::instance().dark(), storedDark);
+    }
 }
 
 }  // namespace
