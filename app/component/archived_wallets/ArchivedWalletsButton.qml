@@ -18,10 +18,11 @@ Item {
     ArchivedWalletsButtonState { id: archived }
 
     // An open sheet follows the list: a delivery that comes after the tap (the local copy
-    // catching up with the backend) is shown rather than the list of the moment of the tap.
+    // catching up with the backend) is shown rather than the list of the moment of the tap,
+    // also one that lands while the sheet is still sliding in.
     Connections {
         target: archived
-        function onRowsChanged() { if (sheet.opened) sheet.walletList = archived.rows }
+        function onRowsChanged() { if (sheet.visible) sheet.walletList = archived.rows }
     }
 
     // Opens the sheet with the tile's current list.
