@@ -1,7 +1,6 @@
-#include "forms_fixture.h"
+#include "local_input_forms_fixture.h"
 
 #include "backend/schema/structs/category_data_struct.h"
-#include "platform/remote_config/remote_config_service.h"
 #include "services/powersync/power_sync_service.h"
 
 namespace {
@@ -9,27 +8,14 @@ namespace {
 const QString kAddPage = QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/add_transaction_manual/AddTransactionManualWidget.qml");
 const QString kEditPage = QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml");
 
-// The forms with transactions local-first: they write the user's local database,
-// which the sync later uploads. Only "input" is local here, so the local view has no
-// category columns to edit against; the edit save is covered on the backend path.
-class LocalFormsTest : public FormsTest {
+// Only "input" is local here, so the local view has no category columns to edit
+// against; the edit save is covered on the backend path.
+class LocalFormsTest : public LocalInputFormsTest {
 protected:
     void SetUp() override {
-        FormsTest::SetUp();
-        auto config = std::make_unique<RemoteConfigService>(QStringLiteral("http://127.0.0.1:1/unreachable"),
-                                                            QDir(root()).filePath("remote-config-cache.json"));
-        config->setDefaults({{QStringLiteral("powersync_enabled"), QStringLiteral("true")},
-                             {QStringLiteral("powersync_tables"), QStringLiteral("input")}});
-        RemoteConfigService::install(std::move(config));
-        PowerSyncService::resetForTesting();
-        runTask(PowerSyncService::instance().initialize());
-        ASSERT_TRUE(PowerSyncService::instance().initialized());
+        LocalInputFormsTest::SetUp();
+        if (HasFatalFailure()) return;
         useWallet(walletId, QStringLiteral("USD"), QStringLiteral("$"));
-    }
-    void TearDown() override {
-        PowerSyncService::resetForTesting();
-        RemoteConfigService::install(nullptr);
-        FormsTest::TearDown();
     }
     SqlRows localRows(const QString& item) {
         return runTask(PowerSyncService::instance().db().getAll(

@@ -1,10 +1,9 @@
-#include "forms_fixture.h"
+#include "local_input_forms_fixture.h"
 
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
 #include "component/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/async.h"
-#include "platform/remote_config/remote_config_service.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 #include "screenshot_path.h"
@@ -17,17 +16,11 @@ const QString kSheetPage = QStringLiteral("qrc:/tests/component/add_transfer/Tra
 // The move-money sheet in the app's sheet host against dovra-backend with the demo
 // user (Main wallet and Card in USD, the Euro wallet, a savings goal, a debt, two loans
 // and a challenge), with "input" local-first so each write is mirrored locally.
-class TransferSheetTest : public FormsTest {
+class TransferSheetTest : public LocalInputFormsTest {
 protected:
     void SetUp() override {
-        FormsTest::SetUp();
-        auto config = std::make_unique<RemoteConfigService>(QStringLiteral("http://127.0.0.1:1/unreachable"),
-                                                            QDir(root()).filePath("remote-config-cache.json"));
-        config->setDefaults({{QStringLiteral("powersync_enabled"), QStringLiteral("true")},
-                             {QStringLiteral("powersync_tables"), QStringLiteral("input")}});
-        RemoteConfigService::install(std::move(config));
-        PowerSyncService::resetForTesting();
-        runTask(PowerSyncService::instance().initialize());
+        LocalInputFormsTest::SetUp();
+        if (HasFatalFailure()) return;
         for (const WalletRow& w : runTask(WalletTable().queryRows([](PostgrestQuery q) { return q.order("id", true); }))) {
             WalletDataStruct wallet;
             wallet.id = w.id();
@@ -44,9 +37,7 @@ protected:
         if (AddTransferModel* open = TransferSheetPresenter::instance().current()) open->dismiss();
         qml.settle();
         LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
-        PowerSyncService::resetForTesting();
-        RemoteConfigService::install(nullptr);
-        FormsTest::TearDown();
+        LocalInputFormsTest::TearDown();
     }
 
     qint64 addWallet(const QString& name, const QString& code, const QString& symbol) {
