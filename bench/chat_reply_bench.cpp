@@ -6,7 +6,6 @@
 // card's row, sent one after another as the reply needs them.
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -19,11 +18,10 @@
 #include "backend/supabase/database/tables/input.h"
 #include "backend/supabase/database/tables/subcategory.h"
 #include "backend/supabase/database/tables/wallet.h"
-#include "backend/supabase/supa_flow.h"
 #include "backend_process.h"
+#include "demo_sign_in.h"
 #include "event_loop.h"
 #include "platform/backend_client/backend_client.h"
-#include "platform/build_settings/build_settings.h"
 
 namespace {
 
@@ -36,15 +34,9 @@ struct Setup {
 
     Setup() {
         if (!backend.start({"--seed", "demo"})) throw std::runtime_error("backend did not start");
-        const QString key = backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"});
-        BuildSettings settings;
-        settings.backendUrl = backend.baseUrl();
-        settings.anonKey = key;
-        BuildSettings::install(settings);
-        client = std::make_unique<BackendClient>(
-            BackendClient::Options{backend.baseUrl(), key, "dovra-bench", QDir(dir.path()).filePath("session.json")});
-        SupaFlow::install(client.get());
-        userId = runTask(client->signInWithPassword("demo@dovra.local", "demo-password")).userId();
+        DemoSignIn demo = signInDemoUser(backend, dir.path(), "dovra-bench");
+        client = std::move(demo.client);
+        userId = demo.userId;
         walletId = runTask(WalletTable().queryRows([](PostgrestQuery q) { return q; })).first().id();
         CurrentWalletStruct current;
         current.id = walletId;

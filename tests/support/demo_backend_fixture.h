@@ -7,8 +7,8 @@
 #include "backend/supabase/supa_flow.h"
 #include "backend_process.h"
 #include "data_root_fixture.h"
+#include "demo_sign_in.h"
 #include "event_loop.h"
-#include "platform/backend_client/backend_client.h"
 #include "platform/build_settings/build_settings.h"
 
 // A real dovra-backend with its demo seed, the build settings and the app's backend
@@ -25,15 +25,9 @@ protected:
         const bool started = backend.start({"--seed", "demo"});
         qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
         ASSERT_TRUE(started) << backend.output().toStdString();
-        const QString key = backend.runOnce({"--db", backend.databasePath(), "--print-anon-key"});
-        BuildSettings settings;
-        settings.backendUrl = backend.baseUrl();
-        settings.anonKey = key;
-        BuildSettings::install(settings);
-        client = std::make_unique<BackendClient>(
-            BackendClient::Options{backend.baseUrl(), key, "dovra-tests", QDir(root()).filePath("session.json")});
-        SupaFlow::install(client.get());
-        userId = runTask(client->signInWithPassword("demo@dovra.local", "demo-password")).userId();
+        DemoSignIn demo = signInDemoUser(backend, root(), "dovra-tests");
+        client = std::move(demo.client);
+        userId = demo.userId;
     }
 
     void TearDown() override {
