@@ -1,7 +1,8 @@
 -- Chat rows with the transaction a row logged. The transaction joins in only when the
 -- caller may see it: transaction_id is the chat's own note, not a checked reference.
 -- The transaction's names (category, subcategory, transfer wallets, goal, debt) join
--- through it, so a chat row that points at nothing visible carries none of them.
+-- through it, so a chat row that points at nothing visible carries none of them. A chat
+-- card stands for a wallet's leg, which names its goal or debt in the linking column.
 CREATE VIEW chat_history_with_input_view AS
 SELECT
   h.id, h.created_at, h.user_id, h.wallet_id, h.message, h.role, h.is_edited, h.is_transaction,
@@ -22,5 +23,5 @@ LEFT JOIN subcategory sc ON sc.id = i.subcategory_id
 LEFT JOIN wallet w ON w.id = h.wallet_id
 LEFT JOIN wallet sw ON sw.id = i.source_wallet_id
 LEFT JOIN wallet dw ON dw.id = i.destination_wallet_id
-LEFT JOIN savings s ON s.id = i.savings_id
-LEFT JOIN debt d ON d.id = i.debt_id;
+LEFT JOIN savings s ON s.id = COALESCE(i.savings_id, i.linking_savings_id)
+LEFT JOIN debt d ON d.id = COALESCE(i.debt_id, i.linking_debt_id);

@@ -18,9 +18,10 @@ Rectangle {
 
     function text(key) { return CatalogueText.get(key, language) }
     function filled(value) { return value !== undefined && value !== null && String(value).length > 0 }
+    // Read again once the page's challenges have arrived.
     function challengeTitle() {
-        const t = card.pageState ? card.pageState.challengeTitleOf(card.row.challenge_id || "") : ""
-        return t
+        if (!card.pageState || !card.pageState.goalListsLoaded) return ""
+        return card.pageState.challengeTitleOf(card.row.challenge_id || "")
     }
     readonly property string title: {
         let t = ""

@@ -364,7 +364,10 @@ void AddTransactionChatModeWidgetState::startGoalListLoads() {
         auto c = co_await std::move(challenges);
         if (self) self->challengeRows_ = c;
         auto l = co_await std::move(loans);
-        if (self) self->loanRows_ = l;
+        if (!self) co_return;
+        self->loanRows_ = l;
+        self->goalListsLoaded_ = true;
+        emit self->goalListsChanged();
     };
     startTask(loadAll(self, user), kInitTag);
 }

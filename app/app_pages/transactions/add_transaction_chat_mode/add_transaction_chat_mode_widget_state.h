@@ -81,6 +81,8 @@ class AddTransactionChatModeWidgetState : public QObject, public ConnectivityMix
     Q_PROPERTY(bool hasMoreChats READ hasMoreChats NOTIFY chatRowsChanged)
     Q_PROPERTY(bool isLoadingMoreChats READ isLoadingMoreChats NOTIFY chatRowsChanged)
     Q_PROPERTY(bool budgetStatusLoaded READ budgetStatusLoaded NOTIFY budgetStatusChanged)
+    // The user's goals, debts, challenges and loans have arrived (cards name and open them).
+    Q_PROPERTY(bool goalListsLoaded READ goalListsLoaded NOTIFY goalListsChanged)
 
 public:
     explicit AddTransactionChatModeWidgetState(QObject* parent = nullptr);
@@ -115,6 +117,7 @@ public:
     bool hasMoreChats() const { return hasMoreChats_; }
     bool isLoadingMoreChats() const { return isLoadingMoreChats_; }
     bool budgetStatusLoaded() const { return budgetStatusLoaded_; }
+    bool goalListsLoaded() const { return goalListsLoaded_; }
 
     // The page's start: listeners, the single-wallet switch, and after the first frame
     // the start-up loads (and a prefill send). Runs once.
@@ -388,6 +391,7 @@ signals:
     void connectionChanged();
     void chatRowsChanged();
     void budgetStatusChanged();
+    void goalListsChanged();
 
 private:
     struct ChatFetch {
@@ -503,6 +507,7 @@ private:
     QList<DebtWithTotalRow> debtRows_;
     QList<ChallengeMembersSavingsViewRow> challengeRows_;
     QList<LoanWithTotalRow> loanRows_;
+    bool goalListsLoaded_ = false;
     QList<ChatHistoryRow> greetingCheckRows_;
     std::optional<ChatHistoryRow> greetingRow_;
     std::optional<ChatHistoryRow> assistantRow_;

@@ -4,6 +4,7 @@
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
+#include "app_state.h"
 #include "component/categorisation_rules/categorisation_rule_sheet_presenter.h"
 #include "kivo/custom_functions/keyed_debounce.h"
 #include "kivo/nav/navigator_key.h"
@@ -37,8 +38,9 @@ QVariantList AddTransactionChatModeWidgetState::walletRowMaps() const {
 }
 
 void AddTransactionChatModeWidgetState::walletSelectionChanged() {
-    // The chosen wallet is already the current one; the app state's change reloads
-    // the wallet's chat and lists.
+    // The picker only assigns the chosen wallet; telling the app state's listeners
+    // redraws the chip and reloads the wallet's chat and lists.
+    FFAppState::instance().update();
     emit walletsChanged();
     startTask(refreshBudgetStatus(), kTag);
 }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Dovra
 
-// A phone-sized window that shows the chat page with the app's dialogs over it.
+// A phone-sized window that shows the chat page with the app's dialogs and the memory
+// sheet over it.
 ApplicationWindow {
     width: 390
     height: 844
@@ -17,4 +18,5 @@ ApplicationWindow {
         anchors.fill: parent
     }
     PresenterHost {}
+    CategorisationRuleSheetHost {}
 }

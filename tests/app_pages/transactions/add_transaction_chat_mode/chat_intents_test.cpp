@@ -1,10 +1,7 @@
 #include "chat_page_fixture.h"
+#include "chat_page_router.h"
 #include "component/add_transfer/transfer_sheet_presenter.h"
-#include "kivo/nav/app_router.h"
-#include "kivo/nav/app_state_notifier.h"
-#include "kivo/nav/navigator_key.h"
 #include "kivo/util/async.h"
-#include "startup/route_table.h"
 
 // Replies that steer the app: the offer to set up a record in Money Tools and the
 // move-money sheet, against dovra-backend with the demo user (Main wallet, Card, ...).
@@ -12,17 +9,13 @@ class ChatIntentsTest : public ChatPageTest {
 protected:
     void SetUp() override {
         ChatPageTest::SetUp();
-        notifier.update(SignInState::user(userId));
-        router = createRouter(notifier);
-        appNavigatorKey().attach(router.get());
-        router->goNamed(QStringLiteral("AddTransactionChatMode"));
-        QCoreApplication::processEvents();
+        routing = std::make_unique<ChatPageRouter>(userId);
+        router = routing->get();
     }
     void TearDown() override {
         if (AddTransferModel* open = TransferSheetPresenter::instance().current()) open->dismiss();
         QCoreApplication::processEvents();
-        appNavigatorKey().detach();
-        router.reset();
+        routing.reset();
         ChatPageTest::TearDown();
     }
 
@@ -75,8 +68,8 @@ protected:
         return sheet;
     }
 
-    AppStateNotifier notifier;
-    std::unique_ptr<AppRouter> router;
+    std::unique_ptr<ChatPageRouter> routing;
+    AppRouter* router = nullptr;
 };
 
 TEST_F(ChatIntentsTest, ARecordToSetUpLeavesAHintAndOffersMoneyTools) {
