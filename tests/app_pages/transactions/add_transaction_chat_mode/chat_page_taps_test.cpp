@@ -231,8 +231,18 @@ TEST_F(ChatPageTapsTest, WithSeveralWalletsTheChipSwitchesTheChatToTheChosenWall
     EXPECT_NE(shownItem("walletChipCaret"), nullptr);
     EXPECT_EQ(shownItem("walletChipName")->property("text").toString(), "Main wallet");
 
-    qml.click(shownItem("walletChip"));
-    ASSERT_TRUE(waitUntil([&] { return qml.findShown("walletSelectionTitle") != nullptr; }, 3000));
+    const auto openSheet = [&] {
+        qml.click(shownItem("walletChip"));
+        return waitUntil([&] { return qml.findShown("walletSelectionTitle") != nullptr; }, 3000);
+    };
+    // Closed without a choice: the chat keeps its wallet.
+    ASSERT_TRUE(openSheet());
+    qml.settle(300);
+    qml.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return qml.findShown("walletSelectionTitle") == nullptr; }, 3000));
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), walletId);
+
+    ASSERT_TRUE(openSheet());
     qml.settle(300);
     QQuickItem* cardRow = nullptr;
     for (int i = 0; QQuickItem* name = qml.findShown(QStringLiteral("walletRowName_%1").arg(i)); ++i)
