@@ -267,20 +267,39 @@ TEST_F(ChatPageViewTest, AGrowingAnswerStaysInViewAtTheNewestEnd) {
     screenshot(QStringLiteral("streamed_answer_en"));
 }
 
-// A user who scrolled up to the oldest rows keeps reading there when the page of older
-// rows their scrolling asked for arrives.
+// A user who scrolled up towards the oldest rows keeps reading there when the page of
+// older rows their scrolling asked for arrives. The page is held back at the backend, so
+// the row watched is the one in view once the flick has come to rest, whenever that is.
 TEST_F(ChatPageViewTest, APageOfOlderRowsLeavesTheUserWhereTheyRead) {
     insertLongRows(14, QDateTime::currentDateTime().addSecs(-3600), 60);
     ASSERT_NE(openChat(), nullptr);
     QQuickItem* list = shownItem("chatListView");
     ASSERT_NE(list, nullptr);
-    const qint64 oldestShown = chat->chatRows.last().data().value("id").toInteger();
+    const auto inList = [&](QQuickItem* row) { return row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height())); };
+    const auto inView = [&](QQuickItem* row) { return inList(row).intersects(QRectF(0, 0, list->width(), list->height())); };
+
+    BackendHttp http(backend);
+    const HttpResult held = http.admin("POST", QStringLiteral("/admin/v1/faults"),
+                                       QJsonObject{{"path", "/rest/v1/chat_history_with_input_view"}, {"method", "GET"},
+                                                   {"delay_ms", 1500}, {"times", 1}},
+                                       kAdminToken);
+    ASSERT_EQ(held.status / 100, 2) << held.body.toStdString();
     QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, 8000));
+    ASSERT_TRUE(waitUntil([&] { return !list->property("moving").toBool(); }, 5000));
+    ASSERT_LT(chat->displayRows().size(), 14) << "the page is still on its way";
+    const QList<ChatHistoryWithInputViewRow> before = chat->chatRows;
+    std::optional<qint64> watched;
+    for (qsizetype i = before.size() - 1; i >= 0 && !watched; --i) {
+        const qint64 id = before[i].data().value("id").toInteger();
+        QQuickItem* row = shownItem(QStringLiteral("chatRow_%1").arg(id));
+        if (row && inView(row)) watched = id;
+    }
+    ASSERT_TRUE(watched) << "a row is in view";
+    ASSERT_NE(*watched, before.first().data().value("id").toInteger()) << "the user reads older rows, not the newest";
+
     ASSERT_TRUE(waitUntil([&] { return chat->displayRows().size() == 14; }, 10000));
     qml.settle(500);
-    QQuickItem* row = shownItem(QStringLiteral("chatRow_%1").arg(oldestShown));
+    QQuickItem* row = shownItem(QStringLiteral("chatRow_%1").arg(*watched));
     ASSERT_NE(row, nullptr) << "the row read before the page came is still built";
-    const QRectF inList = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
-    EXPECT_TRUE(inList.intersects(QRectF(0, 0, list->width(), list->height())))
-        << "still in view: " << inList.top() << ".." << inList.bottom();
+    EXPECT_TRUE(inView(row)) << "still in view: " << inList(row).top() << ".." << inList(row).bottom();
 }
