@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstring>
+#include <functional>
 
 #include "app_composition.h"
 #include "kivo/util/async.h"
@@ -25,28 +26,30 @@ void applyOffscreenFlag(int argc, char** argv) {
     }
 }
 
-// Writes the first frame to a file and/or quits once it is drawn.
-void finishAfterFirstFrame(QQuickWindow* window, const QString& screenshotFile) {
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, screenshotFile] {
-        // Let the first frame settle once more before grabbing it.
-        QTimer::singleShot(0, window, [window, screenshotFile] {
-            if (!screenshotFile.isEmpty() && !window->grabWindow().save(screenshotFile)) {
-                logLine(QStringLiteral("[startup]"), QStringLiteral("could not write the screenshot"));
-                QCoreApplication::exit(1);
-                return;
-            }
-            QCoreApplication::quit();
-        });
-    }, Qt::SingleShotConnection);
+// Writes the window's picture to a file (when one is named) and quits, once the frame
+// just drawn has settled.
+void saveAndQuit(QQuickWindow* window, const QString& screenshotFile) {
+    QTimer::singleShot(0, window, [window, screenshotFile] {
+        if (!screenshotFile.isEmpty() && !window->grabWindow().save(screenshotFile)) {
+            logLine(QStringLiteral("[startup]"), QStringLiteral("could not write the screenshot"));
+            QCoreApplication::exit(1);
+            return;
+        }
+        QCoreApplication::quit();
+    });
 }
 
-// Notes the first frame drawn after the splash, the moment the user sees the first page;
-// the start-up benchmark waits for this line.
-void logFirstPageFrame(MyAppState& root, QQuickWindow* window) {
-    QObject::connect(&root, &MyAppState::launchSplashRemoved, window, [window] {
-        QObject::connect(window, &QQuickWindow::frameSwapped, window,
-                         [] { logLine(QStringLiteral("[startup]"), QStringLiteral("first page drawn")); },
-                         Qt::SingleShotConnection);
+// Writes the first frame to a file and/or quits once it is drawn.
+void finishAfterFirstFrame(QQuickWindow* window, const QString& screenshotFile) {
+    QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                     [window, screenshotFile] { saveAndQuit(window, screenshotFile); }, Qt::SingleShotConnection);
+}
+
+// Runs `then` once the first frame after the splash is drawn: the moment the user sees
+// the first page.
+void afterFirstPageFrame(MyAppState& root, QQuickWindow* window, std::function<void()> then) {
+    QObject::connect(&root, &MyAppState::launchSplashRemoved, window, [window, then = std::move(then)] {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, then, Qt::SingleShotConnection);
         window->update();
     }, Qt::SingleShotConnection);
 }
@@ -91,15 +94,14 @@ QCoro::Task<void> startApp(Shell& shell, QStringList links, QString screenshotFi
         window->requestActivate();
     });
     for (const QString& link : links) shell.deepLinks.handleLink(link);
-    logFirstPageFrame(shell.root, window);
+    // The start-up benchmark waits for this line.
+    afterFirstPageFrame(shell.root, window, [] { logLine(QStringLiteral("[startup]"), QStringLiteral("first page drawn")); });
     if (quitAfterFirstFrame && screenshotFile.isEmpty()) {
         finishAfterFirstFrame(window, screenshotFile);
     } else if (!screenshotFile.isEmpty()) {
         // The picture is of the first page shown, so it tells a signed-in start from a
         // signed-out one; the splash before it looks the same for both.
-        QObject::connect(&shell.root, &MyAppState::launchSplashRemoved, window,
-                         [window, screenshotFile] { finishAfterFirstFrame(window, screenshotFile); },
-                         Qt::SingleShotConnection);
+        afterFirstPageFrame(shell.root, window, [window, screenshotFile] { saveAndQuit(window, screenshotFile); });
     }
 }
 
