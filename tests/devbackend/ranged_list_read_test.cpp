@@ -154,19 +154,8 @@ TEST_F(RangedListReadTest, AWriteDuringTheReadsNeverTearsOne) {
 TEST_F(RangedListReadTest, ClientsLeavingMidReadLeaveTheServerServing) {
     insertRows();
     restart();
-    const QByteArray request = "GET " + month("date.desc").toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\napikey: " +
-                               http->anonKey().toLatin1() + "\r\nAuthorization: Bearer " + user.token.toLatin1() +
-                               "\r\n\r\n";
-    for (int client = 0; client < 5; ++client) {
-        QTcpSocket socket;
-        socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(backend.port()));
-        ASSERT_TRUE(socket.waitForConnected(5000));
-        socket.write(request);
-        ASSERT_TRUE(socket.waitForReadyRead(5000));
-        EXPECT_TRUE(socket.read(64).startsWith("HTTP/1.1 200"));
-        // Leaves while the ranges are still read.
-        socket.abort();
-    }
+    // Each leaves while the ranges are still read.
+    ASSERT_NO_FATAL_FAILURE(leaveMidReply(backend, *http, user.token, month("date.desc"), 5));
     EXPECT_EQ(http->get(month("date.desc"), user.token).array().size(), kRows);
     http->insert("input", {{"item", "after"}, {"user_id", user.id}, {"wallet_id", wallet}, {"date", "2024-05-02"}}, user);
     EXPECT_EQ(http->get(month("date.desc"), user.token).array().size(), kRows + 1);

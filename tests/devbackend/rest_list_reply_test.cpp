@@ -1,6 +1,5 @@
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 #include "backend_http.h"
@@ -108,19 +107,8 @@ TEST_F(RestListReplyTest, LongListComesInPiecesWithTheSameBytesAsPagesOfIt) {
 
 TEST_F(RestListReplyTest, ClientsLeavingMidListLeaveTheServerServing) {
     ASSERT_EQ(insertManyRows(800).size(), 800);
-    const QByteArray request = "GET /rest/v1/input?order=id.asc HTTP/1.1\r\nHost: 127.0.0.1\r\napikey: " +
-                               http->anonKey().toLatin1() + "\r\nAuthorization: Bearer " + user.token.toLatin1() +
-                               "\r\n\r\n";
-    for (int client = 0; client < 3; ++client) {
-        QTcpSocket socket;
-        socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(backend.port()));
-        ASSERT_TRUE(socket.waitForConnected(5000));
-        socket.write(request);
-        ASSERT_TRUE(socket.waitForReadyRead(5000));
-        EXPECT_TRUE(socket.read(64).startsWith("HTTP/1.1 200"));
-        // Leaves as the first piece arrives, while later rows are still being read.
-        socket.abort();
-    }
+    // Each leaves as the first piece arrives, while later rows are still being read.
+    ASSERT_NO_FATAL_FAILURE(leaveMidReply(backend, *http, user.token, QStringLiteral("/rest/v1/input?order=id.asc"), 3));
     // Other clients are served meanwhile and afterwards: in full, reads and writes alike.
     EXPECT_EQ(http->get(QStringLiteral("/rest/v1/input?order=id.asc"), user.token).array().size(), 800);
     http->insert("input", {{"item", "after"}, {"user_id", user.id}, {"wallet_id", wallet}, {"date", "2024-05-02"}}, user);

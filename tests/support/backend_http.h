@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -128,6 +129,24 @@ private:
     QString base_;
     QString anonKey_;
 };
+
+// Asks for `target` (a GET) `clients` times, each on a connection of its own, and leaves
+// each as soon as its reply has begun: a client that goes away mid-reply.
+inline void leaveMidReply(const BackendProcess& backend, const BackendHttp& http, const QString& token,
+                          const QString& target, int clients) {
+    const QByteArray request = "GET " + target.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\napikey: " +
+                               http.anonKey().toLatin1() + "\r\nAuthorization: Bearer " + token.toLatin1() +
+                               "\r\n\r\n";
+    for (int client = 0; client < clients; ++client) {
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(backend.port()));
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(request);
+        ASSERT_TRUE(socket.waitForReadyRead(5000));
+        EXPECT_TRUE(socket.read(64).startsWith("HTTP/1.1 200"));
+        socket.abort();
+    }
+}
 
 // A running backend and plain HTTP to it.
 class RunningBackendTest : public ::testing::Test {
