@@ -1,4 +1,4 @@
-#include "app_strings.h"
+#include "l10n/app_strings.h"
 
 #include "kivo/presenter/dialog_button_texts.h"
 

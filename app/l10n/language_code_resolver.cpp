@@ -1,4 +1,4 @@
-#include "language_code_resolver.h"
+#include "l10n/language_code_resolver.h"
 
 #include <QStringList>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "quick_add_strings.h"
+#include "l10n/quick_add_strings.h"
 
 #include "kivo/internationalization/variable_texts.h"
 

@@ -1,4 +1,4 @@
-#include "ff_dev_environment_values.h"
+#include "startup/ff_dev_environment_values.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "navigation_hops.h"
+#include "startup/navigation_hops.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "route_table.h"
+#include "startup/route_table.h"
 
 #include "app_pages/route_placeholder/route_placeholder.h"
 #include "backend/schema/structs/budget_category_api_response_struct.h"

@@ -1,4 +1,4 @@
-#include "startup_sequence.h"
+#include "startup/startup_sequence.h"
 
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/theme/kivo_theme.h"

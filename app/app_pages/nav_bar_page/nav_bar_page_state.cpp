@@ -1,4 +1,4 @@
-#include "nav_bar_page_state.h"
+#include "app_pages/nav_bar_page/nav_bar_page_state.h"
 
 #include "app_pages/route_placeholder/route_placeholder.h"
 

@@ -1,4 +1,4 @@
-#include "route_placeholder.h"
+#include "app_pages/route_placeholder/route_placeholder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

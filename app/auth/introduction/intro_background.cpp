@@ -1,4 +1,4 @@
-#include "intro_background.h"
+#include "auth/introduction/intro_background.h"
 
 namespace {
 constexpr double kDesktopFromWidth = 767;

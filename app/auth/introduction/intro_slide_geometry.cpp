@@ -1,4 +1,4 @@
-#include "intro_slide_geometry.h"
+#include "auth/introduction/intro_slide_geometry.h"
 
 #include <QtMath>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "intro_slides_state.h"
+#include "auth/introduction/intro_slides_state.h"
 
-#include "intro_slide_geometry.h"
+#include "auth/introduction/intro_slide_geometry.h"
 #include "l10n/introduction_strings.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/util/clock.h"

@@ -1,8 +1,8 @@
-#include "introduction_widget_state.h"
+#include "auth/introduction/introduction_widget_state.h"
 
 #include <QVariantMap>
 
-#include "intro_background.h"
+#include "auth/introduction/intro_background.h"
 #include "kivo/animations/animation_info.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/transition_info.h"

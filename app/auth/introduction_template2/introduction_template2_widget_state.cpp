@@ -1,4 +1,4 @@
-#include "introduction_template2_widget_state.h"
+#include "auth/introduction_template2/introduction_template2_widget_state.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "root_choices.h"
+#include "auth/welcome/root_choices.h"
 
 namespace {
 

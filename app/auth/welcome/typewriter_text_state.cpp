@@ -1,4 +1,4 @@
-#include "typewriter_text_state.h"
+#include "auth/welcome/typewriter_text_state.h"
 
 #include <QEasingCurve>
 #include <algorithm>

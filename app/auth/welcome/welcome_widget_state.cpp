@@ -1,4 +1,4 @@
-#include "welcome_widget_state.h"
+#include "auth/welcome/welcome_widget_state.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -12,7 +12,7 @@
 #include "kivo/util/clock.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "platform/tracking_permission/tracking_permission.h"
-#include "root_choices.h"
+#include "auth/welcome/root_choices.h"
 
 namespace {
 

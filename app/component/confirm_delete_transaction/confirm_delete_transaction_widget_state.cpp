@@ -1,4 +1,4 @@
-#include "confirm_delete_transaction_widget_state.h"
+#include "component/confirm_delete_transaction/confirm_delete_transaction_widget_state.h"
 
 #include <QPointer>
 

@@ -8,7 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/input_view.h"
-#include "confirm_delete_transaction_model.h"
+#include "component/confirm_delete_transaction/confirm_delete_transaction_model.h"
 
 // Asks before one transaction is deleted. Confirm deletes exactly that row (by its
 // client uuid, else its backend id) and reports `deleted`; the edit form behind it then

@@ -1,4 +1,4 @@
-#include "confirm_delete_transactions_bulk_widget.h"
+#include "component/confirm_delete_transactions_bulk/confirm_delete_transactions_bulk_widget.h"
 
 #include "kivo/presenter/app_presenter.h"
 #include "l10n/app_strings.h"

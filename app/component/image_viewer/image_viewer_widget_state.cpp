@@ -1,4 +1,4 @@
-#include "image_viewer_widget_state.h"
+#include "component/image_viewer/image_viewer_widget_state.h"
 
 ImageViewerWidgetState::ImageViewerWidgetState(QObject* parent)
     : QObject(parent),

@@ -5,7 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "image_viewer_model.h"
+#include "component/image_viewer/image_viewer_model.h"
 
 // The full-screen view of a transaction's receipt picture: it only shows the URL it
 // is given and reads or writes nothing.

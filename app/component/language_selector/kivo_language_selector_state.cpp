@@ -1,9 +1,9 @@
-#include "kivo_language_selector_state.h"
+#include "component/language_selector/kivo_language_selector_state.h"
 
 #include <QVariantMap>
 
 #include "kivo/internationalization/ff_localizations.h"
-#include "language_names.h"
+#include "component/language_selector/language_names.h"
 
 KivoLanguageSelectorState::KivoLanguageSelectorState(QObject* parent) : QObject(parent) {
     setLanguages(FFLocalizations::languages());

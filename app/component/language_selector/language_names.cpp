@@ -1,4 +1,4 @@
-#include "language_names.h"
+#include "component/language_selector/language_names.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "original_amount_line.h"
+#include "component/original_amount_line/original_amount_line.h"
 
 #include "app_state.h"
 #include "kivo/custom_functions/amount_text.h"

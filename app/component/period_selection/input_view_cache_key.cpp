@@ -1,4 +1,4 @@
-#include "input_view_cache_key.h"
+#include "component/period_selection/input_view_cache_key.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "period_controls.h"
+#include "component/period_selection/period_controls.h"
 
 #include "app_state.h"
 #include "kivo/custom_functions/date_time_format.h"

@@ -1,4 +1,4 @@
-#include "period_swipe_controller.h"
+#include "component/period_selection/period_swipe_controller.h"
 
 #include "component/period_selection/selected_period.h"
 

@@ -1,4 +1,4 @@
-#include "selected_period.h"
+#include "component/period_selection/selected_period.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "transaction_list_changes.h"
+#include "component/transaction_list/transaction_list_changes.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "transaction_list_model.h"
+#include "component/transaction_list/transaction_list_model.h"
 
 #include "app_state.h"
 #include "kivo/custom_functions/amount_text.h"

@@ -1,4 +1,4 @@
-#include "transaction_lookups.h"
+#include "component/transaction_list/transaction_lookups.h"
 
 
 std::optional<int> TransactionLookups::monthStart() const {

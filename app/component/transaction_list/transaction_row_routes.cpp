@@ -1,4 +1,4 @@
-#include "transaction_row_routes.h"
+#include "component/transaction_list/transaction_row_routes.h"
 
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/serialization_util.h"

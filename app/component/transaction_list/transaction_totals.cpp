@@ -1,4 +1,4 @@
-#include "transaction_totals.h"
+#include "component/transaction_list/transaction_totals.h"
 
 #include "component/transaction_list/transaction_list_entry.h"
 #include "services/currency/main_currency_service.h"

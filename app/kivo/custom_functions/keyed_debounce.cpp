@@ -1,4 +1,4 @@
-#include "keyed_debounce.h"
+#include "kivo/custom_functions/keyed_debounce.h"
 
 KeyedDebouncer& KeyedDebouncer::instance() {
     static KeyedDebouncer debouncer;

@@ -1,4 +1,4 @@
-#include "app_locale.h"
+#include "kivo/internationalization/app_locale.h"
 
 QString AppLocale::toString() const {
     QString text = language;

@@ -1,4 +1,4 @@
-#include "device_language.h"
+#include "kivo/internationalization/device_language.h"
 
 #include <QLocale>
 #include <QtGlobal>

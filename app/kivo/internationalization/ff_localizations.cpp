@@ -1,10 +1,10 @@
-#include "ff_localizations.h"
+#include "kivo/internationalization/ff_localizations.h"
 
 #include <stdexcept>
 
-#include "localizations_scope.h"
+#include "kivo/internationalization/localizations_scope.h"
 #include "platform/preferences/preferences_store.h"
-#include "translations_catalogue.h"
+#include "kivo/internationalization/translations_catalogue.h"
 
 const QString FFLocalizations::kLocaleStorageKey = QStringLiteral("__locale_key__");
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "app_locale.h"
-#include "variable_texts.h"
+#include "kivo/internationalization/app_locale.h"
+#include "kivo/internationalization/variable_texts.h"
 
 // The text provider for one locale: catalogue texts by key and texts written in code.
 // Holds nothing but its locale, so it is cheap to make and to copy.

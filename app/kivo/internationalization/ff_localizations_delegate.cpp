@@ -1,4 +1,4 @@
-#include "ff_localizations_delegate.h"
+#include "kivo/internationalization/ff_localizations_delegate.h"
 
 bool FFLocalizationsDelegate::isSupported(const AppLocale& locale) {
     QString text = locale.toString();

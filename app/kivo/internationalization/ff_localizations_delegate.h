@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ff_localizations.h"
+#include "kivo/internationalization/ff_localizations.h"
 
 // Decides which locales the app's own texts serve and makes their FFLocalizations.
 class FFLocalizationsDelegate {

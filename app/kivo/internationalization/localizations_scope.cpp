@@ -1,4 +1,4 @@
-#include "localizations_scope.h"
+#include "kivo/internationalization/localizations_scope.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

@@ -5,7 +5,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "ff_localizations.h"
+#include "kivo/internationalization/ff_localizations.h"
 
 class QQmlEngine;
 class QJSEngine;

@@ -1,4 +1,4 @@
-#include "translations_catalogue.h"
+#include "kivo/internationalization/translations_catalogue.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <optional>
 
-#include "compiled_catalogue.h"
+#include "kivo/internationalization/compiled_catalogue.h"
 #include "kivo/util/log.h"
 
 namespace {

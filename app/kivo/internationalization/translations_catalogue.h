@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "translation_map.h"
+#include "kivo/internationalization/translation_map.h"
 
 // One screen's texts as the data files list them: its name and its keys in order.
 struct ScreenMapOutline {

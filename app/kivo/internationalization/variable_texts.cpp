@@ -1,4 +1,4 @@
-#include "variable_texts.h"
+#include "kivo/internationalization/variable_texts.h"
 
 QString VariableTexts::forLanguage(const QString& languageCode) const {
     const std::optional<QString>* chosen = &enText;

@@ -1,4 +1,4 @@
-#include "app_router.h"
+#include "kivo/nav/app_router.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "app_state_notifier.h"
+#include "kivo/nav/app_state_notifier.h"
 
 AppStateNotifier& AppStateNotifier::instance() {
     static auto* notifier = new AppStateNotifier;  // lives as long as the process

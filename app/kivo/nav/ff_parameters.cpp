@@ -1,4 +1,4 @@
-#include "ff_parameters.h"
+#include "kivo/nav/ff_parameters.h"
 
 #include "kivo/nav/transition_info.h"
 

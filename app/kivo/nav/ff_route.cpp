@@ -1,4 +1,4 @@
-#include "ff_route.h"
+#include "kivo/nav/ff_route.h"
 
 const RouteParamSpec* FFRoute::param(const QString& paramName) const {
     for (const RouteParamSpec& spec : params) {

@@ -1,4 +1,4 @@
-#include "nav_operations.h"
+#include "kivo/nav/nav_operations.h"
 
 void prepareAuthEvent() {
     AppStateNotifier::instance().prepareAuthEvent();

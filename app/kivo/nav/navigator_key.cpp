@@ -1,4 +1,4 @@
-#include "navigator_key.h"
+#include "kivo/nav/navigator_key.h"
 
 NavigatorKey& appNavigatorKey() {
     static auto* key = new NavigatorKey(nullptr);  // lives as long as the process

@@ -1,4 +1,4 @@
-#include "route_location.h"
+#include "kivo/nav/route_location.h"
 
 #include <QUrl>
 

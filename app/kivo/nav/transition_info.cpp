@@ -1,4 +1,4 @@
-#include "transition_info.h"
+#include "kivo/nav/transition_info.h"
 
 TransitionInfo TransitionInfo::fromExtra(const QVariantMap& extra) {
     const QVariant value = extra.value(kTransitionInfoKey);

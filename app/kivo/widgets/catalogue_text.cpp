@@ -1,4 +1,4 @@
-#include "catalogue_text.h"
+#include "kivo/widgets/catalogue_text.h"
 
 #include "kivo/internationalization/ff_localizations.h"
 

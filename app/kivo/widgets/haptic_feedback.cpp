@@ -1,4 +1,4 @@
-#include "haptic_feedback.h"
+#include "kivo/widgets/haptic_feedback.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "deep_link_handler.h"
+#include "platform/deep_links/deep_link_handler.h"
 
 #include "kivo/nav/navigator_key.h"
 #include "kivo/util/log.h"

@@ -1,4 +1,4 @@
-#include "deep_link_location.h"
+#include "platform/deep_links/deep_link_location.h"
 
 #include <QUrl>
 

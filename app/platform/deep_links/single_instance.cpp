@@ -1,4 +1,4 @@
-#include "single_instance.h"
+#include "platform/deep_links/single_instance.h"
 
 #include <QCryptographicHash>
 #include <QLocalSocket>

@@ -1,4 +1,4 @@
-#include "reduce_motion.h"
+#include "platform/reduce_motion/reduce_motion.h"
 
 #include <QJSEngine>
 

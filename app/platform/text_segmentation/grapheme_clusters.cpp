@@ -1,4 +1,4 @@
-#include "grapheme_clusters.h"
+#include "platform/text_segmentation/grapheme_clusters.h"
 
 #include <memory>
 #include <unicode/brkiter.h>

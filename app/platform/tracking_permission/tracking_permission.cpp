@@ -1,4 +1,4 @@
-#include "tracking_permission.h"
+#include "platform/tracking_permission/tracking_permission.h"
 
 #include "platform/analytics/dovra_meta.h"
 

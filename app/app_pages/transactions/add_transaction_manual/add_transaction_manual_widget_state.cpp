@@ -1,4 +1,4 @@
-#include "add_transaction_manual_widget_state.h"
+#include "app_pages/transactions/add_transaction_manual/add_transaction_manual_widget_state.h"
 
 #include "app_state.h"
 #include "kivo/nav/param_codecs.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "transaction_form_state.h"
+#include "app_pages/transactions/add_transaction_manual/transaction_form_state.h"
 
 // The manual add form: logs one expense or income of the current wallet by hand and
 // writes it with the source "manual". Opened with an optional category, which the

@@ -1,4 +1,4 @@
-#include "transaction_form_state.h"
+#include "app_pages/transactions/add_transaction_manual/transaction_form_state.h"
 
 #include <QCoreApplication>
 #include <QLocale>

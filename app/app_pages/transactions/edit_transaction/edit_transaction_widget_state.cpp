@@ -1,4 +1,4 @@
-#include "edit_transaction_widget_state.h"
+#include "app_pages/transactions/edit_transaction/edit_transaction_widget_state.h"
 
 #include <QPointer>
 #include <algorithm>

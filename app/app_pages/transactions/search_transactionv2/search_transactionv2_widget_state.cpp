@@ -1,4 +1,4 @@
-#include "search_transactionv2_widget_state.h"
+#include "app_pages/transactions/search_transactionv2/search_transactionv2_widget_state.h"
 
 #include <QStringList>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "transaction_widget_state.h"
+#include "app_pages/transactions/transaction/transaction_widget_state.h"
 
 #include <QTimer>
 #include <qcoro/qcorosignal.h>
