@@ -74,13 +74,13 @@ TEST_F(ReplyEncodingTest, CompressedOnlyOffTheLoopbackAndReadAlikeEitherWay) {
             const HttpResult reply = raw(client, target, c.acceptEncoding);
             ASSERT_EQ(reply.status, 200);
             EXPECT_EQ(reply.header("Content-Encoding"), c.contentEncoding);
-            if (c.contentEncoding.isEmpty()) EXPECT_EQ(reply.body, plain.body);
-            else EXPECT_NE(reply.body, plain.body);
+            // Compared whole, but not printed: a long list's bytes say nothing.
+            EXPECT_EQ(reply.body == plain.body, c.contentEncoding.isEmpty()) << "the body is encoded otherwise than its header says";
         }
         // An ordinary client outside the loopback asks for a compressed reply and reads
         // it decoded: the same rows as a client on the loopback.
         const HttpResult decoded = outside->get(target, user.token);
         ASSERT_EQ(decoded.status, 200);
-        EXPECT_EQ(decoded.body, plain.body);
+        EXPECT_TRUE(decoded.body == plain.body) << "the decoded rows differ from the loopback's";
     }
 }
