@@ -44,10 +44,8 @@ using Headers = std::vector<std::pair<QByteArray, QByteArray>>;
 
 class BackendHttp {
 public:
-    // `host`: the backend's address the requests go to, for a backend listening on more
-    // than its loopback one.
-    explicit BackendHttp(const BackendProcess& backend, const QString& host = QStringLiteral("127.0.0.1"))
-        : base_(QStringLiteral("http://%1:%2").arg(host).arg(backend.port())),
+    explicit BackendHttp(const BackendProcess& backend)
+        : base_(backend.baseUrl()),
           anonKey_(backend.runOnce({QStringLiteral("--db"), backend.databasePath(), QStringLiteral("--print-anon-key")})) {}
 
     const QString& anonKey() const { return anonKey_; }
