@@ -319,8 +319,10 @@ BENCHMARK(BM_InputViewMonths)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The dense month as the app's client asks for it: it accepts a compressed reply, which
-// the server then compresses as it sends. ranged as above; kB is what crossed the wire.
+// The dense month as the app's client asks for it: it accepts a compressed reply. A
+// client on the loopback, as here, gets it uncompressed all the same: compressing took
+// longer than the bytes it saved take to cross the loopback. ranged as above; kB is
+// what crossed the wire.
 void BM_DenseMonthCompressed(benchmark::State& state) {
     Fixture& f = fixture(kDenseDays);
     if (!f.ready) {

@@ -20,6 +20,7 @@
 #include "core/schema_catalog.h"
 #include "core/fault_injector.h"
 #include "core/http_server.h"
+#include "core/peer_address.h"
 #include "core/remote_config.h"
 #include "functions/account_deletion.h"
 #include "functions/agent_answer.h"
@@ -131,6 +132,7 @@ struct BackendServer::Impl {
     void routes() {
         server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
             tRequestStart = std::chrono::steady_clock::now();
+            server.keepLoopbackRepliesUncompressed(req);
             if (!server.requestStarts(req)) {
                 write(res, HttpReply{503, ApiError(503, "stopping", "the server is stopping").toJson(),
                                      "application/json", {}, {}});
@@ -498,10 +500,8 @@ struct BackendServer::Impl {
 
     // Admin endpoints answer only on loopback and only with the admin token.
     void requireAdmin(const httplib::Request& req) {
-        const bool loopback = req.remote_addr == "127.0.0.1" || req.remote_addr == "::1" ||
-                              req.remote_addr.rfind("::ffff:127.", 0) == 0;
         const QByteArray token = QByteArray::fromStdString(req.get_header_value("x-admin-token"));
-        if (!loopback || settings.adminToken.isEmpty() || !Crypto::constantTimeEquals(token, settings.adminToken))
+        if (!isLoopbackPeer(req.remote_addr) || settings.adminToken.isEmpty() || !Crypto::constantTimeEquals(token, settings.adminToken))
             throw ApiError(403, "forbidden", QStringLiteral("admin access refused"));
     }
 

@@ -1,5 +1,7 @@
 #include "core/http_server.h"
 
+#include "core/peer_address.h"
+
 #include <dirent.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -90,4 +92,12 @@ bool HttpServer::requestStarts(const httplib::Request& request) {
 void HttpServer::requestEnds(const httplib::Request& request) {
     std::lock_guard lock(mutex_);
     if (const auto it = inProgress_.find(request.remote_port); it != inProgress_.end()) inProgress_.erase(it);
+}
+
+void HttpServer::keepLoopbackRepliesUncompressed(const httplib::Request& request) {
+    if (!isLoopbackPeer(request.remote_addr)) return;
+    // The library picks a reply's encoding from the request's Accept-Encoding alone, as
+    // it writes the reply; handlers only see the request as const, but it is the
+    // library's own mutable object for this request.
+    const_cast<httplib::Request&>(request).headers.erase("Accept-Encoding");
 }

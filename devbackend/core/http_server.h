@@ -28,6 +28,11 @@ public:
     // server is shutting down: the request is then to be refused without running.
     bool requestStarts(const httplib::Request& request);
     void requestEnds(const httplib::Request& request);
+    // A client on this machine's loopback gets its replies uncompressed, whatever
+    // encodings it accepts: there the bytes cost nothing to move, and compressing a
+    // long list took longer than reading it. Other clients get what they ask for.
+    // Call it in the pre-routing handler.
+    static void keepLoopbackRepliesUncompressed(const httplib::Request& request);
 
 private:
     std::mutex mutex_;
