@@ -5,16 +5,12 @@
 // back (a retraction).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
+#include "backend_bench_database.h"
 #include "core/caller.h"
-#include "core/database.h"
-#include "core/schema_builder.h"
-#include "core/schema_catalog.h"
 #include "core/sqlite_connection.h"
+#include "core_application_main.h"
 #include "rest/rest_service.h"
 #include "sync/sync_stream.h"
 
@@ -24,10 +20,7 @@ constexpr int kInputs = 100000;
 constexpr int kWallets = 20;
 const Caller kMember{QStringLiteral("member"), QStringLiteral("authenticated"), {}, {}};
 
-struct Fixture {
-    QTemporaryDir dir;
-    SchemaCatalog catalog;
-    std::unique_ptr<Database> db;
+struct Fixture : BackendBenchDatabase {
     std::unique_ptr<RestService> rest;
     std::unique_ptr<SyncStream> stream;
     bool ready = false;
@@ -36,12 +29,8 @@ struct Fixture {
 Fixture& fixture() {
     static Fixture f = [] {
         Fixture f;
-        QFile description(QStringLiteral(":/schema/relations.json"));
-        if (!description.open(QIODevice::ReadOnly)) return f;
-        f.catalog.load(description.readAll());
-        f.db = std::make_unique<Database>(f.dir.filePath(QStringLiteral("bench.db")).toStdString());
+        if (!f.open()) return f;
         SqliteConnection& db = f.db->connection();
-        SchemaBuilder::apply(db, f.catalog);
         WriteTransaction tx(db);
         for (int w = 1; w <= kWallets; ++w) {
             db.run("INSERT INTO wallet(id, name, user_id, currency_code) VALUES (?, 'W', 'owner', 'USD')", {std::int64_t(w)});
@@ -125,11 +114,3 @@ void BM_SyncRetraction(benchmark::State& state) {
 BENCHMARK(BM_SyncRetraction)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
