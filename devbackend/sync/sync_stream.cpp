@@ -19,6 +19,15 @@ std::int64_t lastSequence(SqliteConnection& db) {
     return std::get<std::int64_t>(db.query("SELECT COALESCE(max(seq), 0) FROM _sync_changes")[0][0]);
 }
 
+// The column whose value the client keys a synced row by.
+QString clientKey(const RelationInfo& relation) {
+    return relation.name == "input" ? QStringLiteral("client_uuid") : relation.primaryKey;
+}
+
+std::string deletionLine(const QString& table, const QString& id) {
+    return line(QJsonObject{{"type", "data"}, {"table", table}, {"op", "DELETE"}, {"id", id}});
+}
+
 // The column that names the wallet a synced row belongs to; empty for rows of no wallet.
 QString walletColumn(const RelationInfo& relation) {
     if (relation.name == "wallet") return relation.primaryKey;
@@ -70,13 +79,8 @@ void SyncStream::stop() {
 
 QJsonObject SyncStream::dataLine(const RelationInfo& relation, const QString& op, const QJsonObject& row) {
     QJsonObject data = row;
-    QJsonValue id = row.value(relation.primaryKey);
-    if (relation.name == "input") {
-        data.insert("server_id", id);
-        id = row.value("client_uuid");
-    } else if (relation.name != "profile") {
-        data.insert("server_id", id);
-    }
+    const QJsonValue id = row.value(clientKey(relation));
+    if (relation.name != "profile") data.insert("server_id", row.value(relation.primaryKey));
     data.remove("id");
     if (relation.name == "wallet_members" && op == "PUT") {
         // Co-members' names reach a client only this way: their profiles are not synced to it.
@@ -144,11 +148,18 @@ bool SyncStream::retractWallet(qint64 wallet, std::int64_t ended, const Writer& 
         const RelationInfo* relation = catalog_.relation(table);
         const QString column = relation ? walletColumn(*relation) : QString();
         if (column.isEmpty()) continue;
-        // A rule that comes out null hides the row as surely as a false one.
-        const QString where =
-            SqlBuilder::quote(column) + " = ? AND coalesce((" + rest_.access().rules(table).synced + "), 0) = 0";
-        for (const QJsonValue& row : rest_.selectRows(*relation, where, {wallet})) {
-            if (!write(line(dataLine(*relation, "DELETE", row.toObject())))) return false;
+        // Only the keys are read: a wallet's rows may be many. A rule that comes out null
+        // hides the row as surely as a false one.
+        const auto keys = db_.connection().query(
+            ("SELECT " + SqlBuilder::quote(clientKey(*relation)) + " FROM " + SqlBuilder::quote(table) + " WHERE " +
+             SqlBuilder::quote(column) + " = ? AND coalesce((" + rest_.access().rules(table).synced + "), 0) = 0")
+                .toStdString(),
+            {wallet});
+        for (const auto& key : keys) {
+            QString id;
+            if (const auto* number = std::get_if<std::int64_t>(&key[0])) id = QString::number(*number);
+            else if (const auto* text = std::get_if<std::string>(&key[0])) id = QString::fromStdString(*text);
+            if (!id.isEmpty() && !write(deletionLine(table, id))) return false;
         }
     }
     const auto deleted = db_.connection().query(
