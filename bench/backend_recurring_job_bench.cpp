@@ -5,17 +5,13 @@
 // one transaction on the same connection, with nothing read.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
-#include "core/database.h"
-#include "core/schema_builder.h"
-#include "core/schema_catalog.h"
+#include "backend_bench_database.h"
 #include "core/sqlite_connection.h"
+#include "core_application_main.h"
 #include "functions/exchange_rate_book.h"
 #include "jobs/recurring_job.h"
 
@@ -27,9 +23,7 @@ constexpr int kWallets = 20;
 const char* kDueAt = "2030-01-01T08:00:00.000";  // 07:00 UTC in Berlin
 const QDateTime kNow = QDateTime(QDate(2030, 1, 1), QTime(12, 0), Qt::UTC);
 
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<Database> db;
+struct Fixture : BackendBenchDatabase {
     std::unique_ptr<ExchangeRateBook> rates;
     std::unique_ptr<RecurringJob> job;
     bool ready = false;
@@ -38,13 +32,8 @@ struct Fixture {
 Fixture& fixture() {
     static Fixture f = [] {
         Fixture f;
-        QFile description(QStringLiteral(":/schema/relations.json"));
-        if (!description.open(QIODevice::ReadOnly)) return f;
-        SchemaCatalog catalog;
-        catalog.load(description.readAll());
-        f.db = std::make_unique<Database>(f.dir.filePath(QStringLiteral("bench.db")).toStdString());
+        if (!f.open()) return f;
         SqliteConnection& db = f.db->connection();
-        SchemaBuilder::apply(db, catalog);
         f.rates = std::make_unique<ExchangeRateBook>(*f.db, QString());
         f.rates->seedDefaults();
         WriteTransaction tx(db);
@@ -140,11 +129,3 @@ void BM_RecurringWriteFloor(benchmark::State& state) {
 BENCHMARK(BM_RecurringWriteFloor)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

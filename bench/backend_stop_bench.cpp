@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "backend_process.h"
+#include "core_application_main.h"
 
 namespace {
 
@@ -124,11 +125,3 @@ BENCHMARK_CAPTURE(stopTime, idle_connections, false)
 BENCHMARK_CAPTURE(stopTime, idle_connections_and_sync_stream, true)
     ->UseManualTime()->Iterations(1)->Repetitions(20)->ComputeStatistics("max", maxOf)->ReportAggregatesOnly()
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -13,6 +13,7 @@
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/input_view_totals.h"
 #include "services/currency/main_currency_service.h"
+#include "core_application_main.h"
 
 // The combined totals of a list: every row's amount converted into the main currency
 // while several wallets are viewed together, on every rebuild.
@@ -92,11 +93,3 @@ static void BM_RoundFor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RoundFor);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

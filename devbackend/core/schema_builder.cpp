@@ -175,6 +175,9 @@ INSERT OR IGNORE INTO _sync_pruned(id, up_to) VALUES (1, 0);
 CREATE TABLE IF NOT EXISTS _sync_changes (
   seq INTEGER PRIMARY KEY AUTOINCREMENT, table_name TEXT NOT NULL, op TEXT NOT NULL,
   row_key TEXT NOT NULL, row_data TEXT);
+-- Where memberships ended: the sync stream looks them up for every batch it sends.
+CREATE INDEX IF NOT EXISTS _sync_changes_membership_ends ON _sync_changes(seq)
+  WHERE table_name = 'wallet_members' AND op = 'DELETE';
 )");
 }
 
@@ -187,10 +190,12 @@ void createChangeTriggers(SqliteConnection& db, const SchemaCatalog& catalog) {
         const QString key = q(r->primaryKey);
         const QString tn = '\'' + name + '\'';
         QString sql;
+        // Both go out as PUT; an insert is told apart so that a new membership is seen.
         for (const QString& event : {QStringLiteral("INSERT"), QStringLiteral("UPDATE")}) {
             sql += QStringLiteral("DROP TRIGGER IF EXISTS %1; CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN "
-                                  "INSERT INTO _sync_changes(table_name, op, row_key) VALUES (%4, 'PUT', NEW.%5); END;")
-                       .arg(q("_sync_" + name + '_' + event.toLower()), event, q(name), tn, key);
+                                  "INSERT INTO _sync_changes(table_name, op, row_key) VALUES (%4, '%6', NEW.%5); END;")
+                       .arg(q("_sync_" + name + '_' + event.toLower()), event, q(name), tn, key,
+                            event == QLatin1String("INSERT") ? QStringLiteral("INSERT") : QStringLiteral("PUT"));
         }
         sql += QStringLiteral("DROP TRIGGER IF EXISTS %1; CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN "
                               "INSERT INTO _sync_changes(table_name, op, row_key, row_data) "

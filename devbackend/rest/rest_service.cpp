@@ -165,6 +165,16 @@ void RestService::enforceWriteRule(SqliteConnection& db, const RelationInfo& rel
     }
 }
 
+void RestService::enforceChangeRule(SqliteConnection& db, const RelationInfo& relation,
+                                    const std::vector<std::int64_t>& rowids, const QString& rule,
+                                    const QString& message) const {
+    if (rule.isEmpty() || rowids.empty()) return;
+    const auto bad = db.query(("SELECT count(*) FROM " + SqlBuilder::quote(relation.name) + " WHERE rowid IN (" +
+                               QString::fromStdString(rowidList(rowids)) + ") AND NOT (" + rule + ')')
+                                  .toStdString());
+    if (std::get<std::int64_t>(bad[0][0]) > 0) throw ApiError(403, "42501", message.arg(relation.name));
+}
+
 QJsonArray RestService::writtenRows(const RelationInfo& relation, const std::vector<SelectItem>& select,
                                     const std::vector<std::int64_t>& rowids) {
     SqlBuilder builder(relation);
@@ -253,15 +263,25 @@ HttpReply RestService::post(const RelationInfo& relation, const RestRequest& req
                                          : "INSERT INTO " + builder.table() + " (" + cols.join(", ") + ") VALUES (" +
                                                marks.join(", ") + ')';
             const bool upsert = prefer.mergeDuplicates || prefer.ignoreDuplicates;
+            const bool merges = upsert && !cols.isEmpty() && !prefer.ignoreDuplicates && !updates.isEmpty();
             if (upsert && !cols.isEmpty()) {
                 QStringList target;
                 for (const QString& c : query.onConflict.isEmpty() ? QStringList{relation.primaryKey} : query.onConflict)
                     target << builder.column(c);
                 sql += " ON CONFLICT (" + target.join(", ") + ") DO ";
-                sql += prefer.ignoreDuplicates || updates.isEmpty() ? "NOTHING" : "UPDATE SET " + updates.join(", ");
+                // The row that is there must be one the caller may change (see patch).
+                sql += merges ? "UPDATE SET " + updates.join(", ") + " WHERE " + access_.rules(relation.name).changeable()
+                              : QStringLiteral("NOTHING");
             }
             sql += " RETURNING rowid";
-            for (const auto& r : db.query(sql.toStdString(), binds)) rowids.push_back(std::get<std::int64_t>(r[0]));
+            const auto written = db.query(sql.toStdString(), binds);
+            if (merges && written.empty()) {
+                throw ApiError(403, "42501",
+                               QStringLiteral("new row violates row-level security policy (USING expression) for table "
+                                              "\"%1\"")
+                                   .arg(relation.name));
+            }
+            for (const auto& r : written) rowids.push_back(std::get<std::int64_t>(r[0]));
         }
         behaviours_.afterInsert(db, relation, rowids, caller);
         // Row-level check: every written row must be one the caller may write.
@@ -288,20 +308,25 @@ HttpReply RestService::patch(const RelationInfo& relation, const RestRequest& re
         WriteTransaction tx(db);
         ConstraintErrors::checkForeignKeys(db, catalog_, relation, changes);
         QStringList sets;
-        std::vector<SqlValue> binds;
+        std::vector<SqlValue> setBinds;
         for (auto it = changes.begin(); it != changes.end(); ++it) {
             sets << builder.column(it.key()) + " = ?";
-            binds.push_back(ColumnValues::fromJson(relation.column(it.key()), it.value()));
+            setBinds.push_back(ColumnValues::fromJson(relation.column(it.key()), it.value()));
         }
-        const QString where = builder.where(query.where, binds);
+        std::vector<SqlValue> whereBinds;
+        const QString where = builder.where(query.where, whereBinds);
         const QString target = "SELECT rowid FROM " + builder.table() + " WHERE (" + where + ") AND (" +
                                access_.rules(relation.name).read + ')';
-        if (sets.isEmpty()) {
-            for (const auto& r : db.query(target.toStdString(), binds)) rowids.push_back(std::get<std::int64_t>(r[0]));
-        } else {
-            const QString sql = "UPDATE " + builder.table() + " SET " + sets.join(", ") + " WHERE rowid IN (" + target +
-                                ") RETURNING rowid";
-            for (const auto& r : db.query(sql.toStdString(), binds)) rowids.push_back(std::get<std::int64_t>(r[0]));
+        for (const auto& r : db.query(target.toStdString(), whereBinds)) rowids.push_back(std::get<std::int64_t>(r[0]));
+        // The rows as they stand must be the caller's to change, not only as the update
+        // leaves them: otherwise naming oneself the owner would be the way in.
+        enforceChangeRule(db, relation, rowids, access_.rules(relation.name).manage,
+                          QStringLiteral("row-level security policy forbids changing rows of table \"%1\""));
+        if (!sets.isEmpty() && !rowids.empty()) {
+            db.run(("UPDATE " + builder.table() + " SET " + sets.join(", ") + " WHERE rowid IN (" +
+                    QString::fromStdString(rowidList(rowids)) + ')')
+                       .toStdString(),
+                   setBinds);
         }
         const bool ownerNamed = changes.contains("user_id");
         const bool membershipChanges = ownerNamed || changes.contains("wallet_id") || changes.contains("challenge_id");
@@ -334,16 +359,8 @@ HttpReply RestService::remove(const RelationInfo& relation, const RestRequest& r
         for (const auto& row : found) rowids.push_back(std::get<std::int64_t>(row[0]));
         // Rows the caller sees but may not change are not deleted.
         const RowAccess::Rules& rules = access_.rules(relation.name);
-        if (const QString& manage = rules.removal.isEmpty() ? rules.manage : rules.removal;
-            !manage.isEmpty() && !rowids.empty()) {
-            const auto bad = db.query(("SELECT count(*) FROM " + builder.table() + " WHERE rowid IN (" +
-                                       QString::fromStdString(rowidList(rowids)) + ") AND NOT (" + manage + ')')
-                                          .toStdString());
-            if (std::get<std::int64_t>(bad[0][0]) > 0)
-                throw ApiError(403, "42501",
-                               QStringLiteral("row-level security policy forbids deleting from table \"%1\"")
-                                   .arg(relation.name));
-        }
+        enforceChangeRule(db, relation, rowids, rules.removal.isEmpty() ? rules.manage : rules.removal,
+                          QStringLiteral("row-level security policy forbids deleting from table \"%1\""));
         out = jsonRows(relation, columns, found, 1);
         behaviours_.beforeDelete(db, relation, rowids);
         try {

@@ -60,6 +60,11 @@ private:
     void enforceWriteRule(SqliteConnection& db, const RelationInfo& relation,
                           const std::vector<std::int64_t>& rowids, bool membershipChanges, bool ownerNamed) const;
 
+    // Rows a write is about to change or delete must pass `rule` (a rule of RowAccess)
+    // as they stand; otherwise the request fails with `message` (%1: the relation).
+    void enforceChangeRule(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids,
+                           const QString& rule, const QString& message) const;
+
     // The rows a write touched, as the caller may see them (return=representation).
     QJsonArray writtenRows(const RelationInfo& relation, const std::vector<SelectItem>& select,
                            const std::vector<std::int64_t>& rowids);

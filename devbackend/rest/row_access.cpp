@@ -70,6 +70,15 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
         bank.check = bank.insertCheck = "(" + bank.read + ") AND (wallet_id IS NULL OR wallet_id IN " + memberWallets_ + ')';
     }
     for (const RelationInfo& r : catalog.relations()) {
+        Rules& rules = rules_[r.name];
+        rules.synced = rules.read;
+        if (r.isView || r.name == "wallet" || !r.hasColumn("wallet_id")) continue;
+        QString wallet = "wallet_id IS NULL OR wallet_id IN " + memberWallets_;
+        // A challenge's records sit in their writers' own wallets.
+        if (r.hasColumn("challenge_id")) wallet += " OR challenge_id IN " + memberChallenges_;
+        rules.synced = '(' + rules.read + ") AND (" + wallet + ')';
+    }
+    for (const RelationInfo& r : catalog.relations()) {
         if (r.isView) continue;
         const QString references = referenceChecks(r);
         if (references.isEmpty()) continue;

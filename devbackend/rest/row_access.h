@@ -29,6 +29,13 @@ public:
         QString manage;
         // Rows only some of those who may write them may delete; empty: as `manage`.
         QString removal;
+
+        // The rows the sync stream brings to the caller's device: those they may read,
+        // but a wallet's only while they belong to it, their own rows there included.
+        QString synced;
+
+        // The rows the caller may update, judged on the row before the write.
+        QString changeable() const { return manage.isEmpty() ? read : '(' + read + ") AND (" + manage + ')'; }
     };
 
     explicit RowAccess(const SchemaCatalog& catalog);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -41,6 +42,15 @@ private:
     // Lines for changes after `from`; gives the new last sequence number.
     bool sendChanges(const Caller& caller, std::int64_t from, std::int64_t* last, const Writer& write);
     bool visibleOldRow(const RelationInfo& relation, const QString& rowJson);
+    // The wallets whose membership of the caller ended after `from`, each with the
+    // sequence number of its last end.
+    std::map<qint64, std::int64_t> membershipEndsAfter(const Caller& caller, std::int64_t from);
+    // The rows of a wallet the caller has just joined.
+    bool sendWalletRows(qint64 wallet, const Writer& write);
+    // Deletions of the rows of a wallet the caller left at `ended` that they no longer
+    // see: those still stored, and those deleted since, which the stream will not name
+    // to the caller on its own.
+    bool retractWallet(qint64 wallet, std::int64_t ended, const Writer& write);
     // Where each open stream stands in the change log.
     std::multiset<std::int64_t>::iterator track(std::int64_t position);
     void move(std::multiset<std::int64_t>::iterator& entry, std::int64_t position);

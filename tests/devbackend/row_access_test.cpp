@@ -96,6 +96,21 @@ protected:
         return made.value(key);
     }
 
+    HttpResult mergeInsert(const QString& name, const QJsonObject& row, const TestUser& user) {
+        return http->post("/rest/v1/" + name, row, user.token,
+                          {{"Prefer", "return=representation,resolution=merge-duplicates"}});
+    }
+    // Alice's row as she stores it, but in the name of `user`.
+    QJsonObject takenOver(const QString& name, const QJsonValue& id, const TestUser& user) {
+        QJsonObject row = http->get(pathOf(name, id), alice.token).array().first().toObject();
+        row.insert("user_id", user.id);
+        return row;
+    }
+    QString pathOf(const QString& name, const QJsonValue& id) const {
+        return "/rest/v1/" + name + "?" + relations.value(name).value("primaryKey").toString() + "=eq." +
+               (id.isString() ? id.toString() : QString::number(id.toInteger()));
+    }
+
     QMap<QString, QJsonObject> relations;
     QMap<QString, QJsonValue> made;
 };
@@ -127,8 +142,15 @@ TEST_F(RowAccessTest, OtherUsersAndTheAnonymousKeyCannotReachARow) {
         const QJsonObject takeOver = hasOwnerColumn(relation) ? QJsonObject{{"user_id", bob.id}} : QJsonObject{{key, id}};
         const HttpResult patched = http->patch(path, takeOver, bob.token);
         EXPECT_TRUE(patched.array().isEmpty()) << patched.body.constData();
+        if (hasOwnerColumn(relation)) {
+            // A merging insert on the row's key reaches the row without reading it first.
+            const HttpResult upserted = mergeInsert(name, takenOver(name, id, bob), bob);
+            EXPECT_EQ(upserted.status, 403) << upserted.body.constData();
+        }
         EXPECT_TRUE(http->remove(path, bob.token).array().isEmpty());
-        EXPECT_EQ(http->get(path, alice.token).array().size(), 1) << "the row is still there";
+        const QJsonArray stored = http->get(path, alice.token).array();
+        ASSERT_EQ(stored.size(), 1) << "the row is still there";
+        if (hasOwnerColumn(relation)) EXPECT_EQ(stored.first().toObject().value("user_id").toString(), alice.id);
         ++covered;
     }
     EXPECT_GE(covered, 8);
@@ -164,6 +186,53 @@ TEST_F(RowAccessTest, NoRowIsWrittenInSomeoneElsesName) {
     }
     EXPECT_EQ(covered, owned);
     EXPECT_GE(owned, 20) << "the schema description lists the tables with an owner";
+}
+
+TEST_F(RowAccessTest, AMemberWhoNamesHimselfOwnerLocksTheOwnerOutOfNoRow) {
+    // Bob is a member of Alice's wallet, where Alice has a row in every table with an
+    // owner. He names himself the owner of each, by an update and by a merging insert on
+    // its key. What only Alice may change stays hers; a row members share he may take
+    // over, as the editor of a budget does. Either way Alice still writes her row.
+    const QJsonValue wallet = idOf("wallet", alice);
+    const QString invite =
+        http->insert("wallet_invites", {{"wallet_id", wallet}, {"user_id", alice.id}, {"is_active", true}}, alice)
+            .value("id")
+            .toString();
+    http->get("/rest/v1/wallet_invites?id=eq." + invite, bob.token);
+    ASSERT_EQ(http->post("/rest/v1/wallet_members", {{"wallet_id", wallet}, {"user_id", bob.id}, {"role", "Member"}},
+                         bob.token)
+                  .status,
+              201);
+    int covered = 0;
+    for (const QJsonObject& relation : relations) {
+        const QString name = relation.value("name").toString();
+        const QString key = relation.value("primaryKey").toString();
+        if (relation.value("kind").toString() != "table" || key.isEmpty() || !hasOwnerColumn(relation)) continue;
+        SCOPED_TRACE(name.toStdString());
+        const QJsonValue id = idOf(name, alice);
+        const QString path = pathOf(name, id);
+        const HttpResult patched = http->patch(path, {{"user_id", bob.id}}, bob.token);
+        const HttpResult upserted = mergeInsert(name, takenOver(name, id, bob), bob);
+        for (const HttpResult* attempt : {&patched, &upserted}) {
+            if (attempt->status >= 300) EXPECT_EQ(attempt->object().value("code").toString(), "42501");
+        }
+        const QJsonArray stored = http->get(path, alice.token).array();
+        ASSERT_EQ(stored.size(), 1) << "the owner still sees her row";
+        if (patched.status >= 300 && upserted.status >= 300)
+            EXPECT_EQ(stored.first().toObject().value("user_id").toString(), alice.id) << "a refusal changes nothing";
+        // A write that sets nothing new still has to pass the write rule.
+        const HttpResult rewritten = http->patch(path, {{key, id}}, alice.token);
+        EXPECT_EQ(rewritten.status, 200) << rewritten.body.constData();
+        EXPECT_EQ(rewritten.array().size(), 1) << rewritten.body.constData();
+        ++covered;
+    }
+    EXPECT_GE(covered, 20);
+
+    // The wallet itself: Bob neither takes it over nor, so, renames it or asks for its deletion.
+    const QString walletPath = pathOf("wallet", wallet);
+    EXPECT_EQ(http->get(walletPath, alice.token).array().first().toObject().value("user_id").toString(), alice.id);
+    EXPECT_EQ(http->patch(walletPath, {{"name", "Bob's now"}}, bob.token).status, 403);
+    EXPECT_EQ(http->patch(walletPath, {{"name", "Ours"}}, alice.token).status, 200);
 }
 
 TEST_F(RowAccessTest, EveryViewIsServedAndShowsOnlyTheCallersRows) {

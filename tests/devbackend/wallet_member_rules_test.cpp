@@ -1,3 +1,4 @@
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "backend_http.h"
@@ -104,23 +105,37 @@ TEST_F(WalletMemberRulesTest, WithdrawnInvitationsOpenNothing) {
 }
 
 TEST_F(WalletMemberRulesTest, ARemovedMembersStreamLetsGoOfTheWallet) {
-    http->insert("input", {{"item", "Shared lunch"}, {"user_id", alice.id}, {"wallet_id", wallet}}, alice);
-    const qint64 own = http->insert("wallet", {{"name", "Bob's"}, {"user_id", bob.id}}, bob).value("id").toInteger();
+    const QString lunch = http->insert("input", {{"item", "Shared lunch"}, {"user_id", alice.id}, {"wallet_id", wallet}}, alice)
+                              .value("client_uuid")
+                              .toString();
+    const QString his = http->insert("input", {{"item", "His taxi"}, {"user_id", bob.id}, {"wallet_id", wallet}}, bob)
+                            .value("client_uuid")
+                            .toString();
+    http->insert("wallet", {{"name", "Bob's"}, {"user_id", bob.id}}, bob);
     auto stream = http->openStream("/sync/stream", "{}", bob.token);
     auto completes = [&] { return stream->received.count("checkpoint_complete"); };
     ASSERT_TRUE(waitUntil([&] { return completes() >= 1; }, 10000)) << stream->received.constData();
     ASSERT_TRUE(stream->received.contains("Shared lunch"));
+    ASSERT_TRUE(stream->received.contains("Bob's"));
 
     const qsizetype before = stream->received.size();
     ASSERT_EQ(http->remove(membership(bob), alice.token).status, 200);
     ASSERT_TRUE(waitUntil([&] { return completes() >= 2; }, 10000));
     const QByteArray after = stream->received.mid(before);
-    ASSERT_TRUE(after.contains("\"type\":\"reset\"")) << after.constData();
-    // What follows the reset is what Bob still sees: his own wallet, not Alice's.
-    const QByteArray snapshot = after.mid(after.indexOf("\"type\":\"reset\""));
-    EXPECT_FALSE(snapshot.contains("Shared lunch"));
-    EXPECT_FALSE(snapshot.contains("\"name\":\"Home\""));
-    EXPECT_TRUE(snapshot.contains("\"id\":\"" + QByteArray::number(own) + "\""));
+    // Each of the wallet's rows is taken back by name, his own there too; what he still
+    // sees is not sent again.
+    QSet<QByteArray> deleted;
+    for (const QByteArray& line : after.split('\n')) {
+        const QJsonObject message = QJsonDocument::fromJson(line).object();
+        EXPECT_NE(message.value("op").toString(), "PUT") << line.constData();
+        if (message.value("op").toString() == "DELETE")
+            deleted << (message.value("table").toString() + '/' + message.value("id").toString()).toUtf8();
+    }
+    EXPECT_FALSE(after.contains("\"type\":\"reset\"")) << after.constData();
+    EXPECT_TRUE(deleted.contains("input/" + lunch.toUtf8())) << after.constData();
+    EXPECT_TRUE(deleted.contains("input/" + his.toUtf8())) << after.constData();
+    EXPECT_TRUE(deleted.contains("wallet/" + QByteArray::number(wallet))) << after.constData();
+    EXPECT_EQ(deleted.size(), 5) << "two transactions, the wallet, both memberships: " << after.constData();
 }
 
 TEST_F(WalletMemberRulesTest, OnlyTheOwnerChangesTheWalletOrAsksForItsDeletion) {
