@@ -96,7 +96,8 @@ void TcpRelay::accept() {
                 link->dead = true;
                 ++droppedReplies_;
                 link->client->abort();
-                link->upstream->abort();
+                // Not from within its own signal.
+                QMetaObject::invokeMethod(link->upstream, &QTcpSocket::abort, Qt::QueuedConnection);
             }
             pump(*link);
         });
