@@ -54,6 +54,15 @@ protected:
 
     bool queueSettled() { return queue().items().isEmpty() && !queue().isProcessing(); }
 
+    // An attempt that gives up on a lost reply is simply tried again, as a later
+    // occasion would, until the queue is empty or out of attempts.
+    void replayUntilSettled() {
+        for (int attempt = 0; attempt < PendingChatParseService::kMaxAttempts && !queueSettled(); ++attempt) {
+            waitUntil([&] { return !queue().isProcessing(); }, 20000);
+            if (!queue().items().isEmpty()) runTask(queue().processQueue(), 20000);
+        }
+    }
+
     // The photos stored for the demo user.
     QStringList storedPhotos() {
         return QDir(QDir(backend.dataDir()).filePath("storage/input-image/" + userId)).entryList(QDir::Files);

@@ -21,11 +21,7 @@ TEST_F(RelayedChatTest, ReplayedWritesWhoseRepliesAreLostAreStoredOnce) {
     relay->dropRepliesToRequestsContaining(R"("is_transaction":true)", 1);
     runTask(queue().enqueueImage(receiptPng(), chat._buildPendingContext(), "receipt.jpg", "combine", userId, walletId));
     runTask(queue().enqueueText("coffee 4.50", chat._buildPendingContext(), userId, walletId));
-    // An attempt that gives up on a lost reply is simply tried again.
-    for (int attempt = 0; attempt < PendingChatParseService::kMaxAttempts && !queueSettled(); ++attempt) {
-        waitUntil([&] { return !queue().isProcessing(); }, 20000);
-        if (!queue().items().isEmpty()) runTask(queue().processQueue(), 20000);
-    }
+    replayUntilSettled();
     ASSERT_TRUE(queueSettled());
     EXPECT_EQ(relay->droppedReplies(), 5) << "every reply planned to be lost was";
 

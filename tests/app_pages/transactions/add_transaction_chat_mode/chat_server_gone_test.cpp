@@ -45,10 +45,7 @@ TEST_F(RelayedChatTest, AMessageWhoseRowLandedUnheardIsQueuedAndItsRowTakenUp) {
     send("bread 3");
     EXPECT_TRUE(chat.messageError().isEmpty());
     EXPECT_TRUE(chat.messageText().isEmpty());
-    for (int attempt = 0; attempt < PendingChatParseService::kMaxAttempts && !queueSettled(); ++attempt) {
-        waitUntil([&] { return !queue().isProcessing(); }, 20000);
-        if (!queue().items().isEmpty()) runTask(queue().processQueue(), 20000);
-    }
+    replayUntilSettled();
     ASSERT_TRUE(queueSettled());
     EXPECT_EQ(relay->droppedReplies(), 3);
     QStringList written;
