@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "kivo/presenter/app_presenter.h"
-#include "platform/backend_client/backend_client.h"
 #include "kivo/util/async.h"
 #include "kivo/internationalization/ff_localizations.h"
+#include "platform/backend_client/backend_client.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "services/connectivity/internet_checker.h"
 #include "services/connectivity/network_interface_watcher.h"
 
+class BackendClient;
+
 // Whether the device has a network interface up and whether the internet is reachable,
 // known at any moment without waiting. Until the first check ends both read true.
 // connectionStream emits only changes of isConnected and replays nothing.
-class BackendClient;
-
 class ConnectivityService : public QObject {
     Q_OBJECT
     QML_ELEMENT
