@@ -1,33 +1,8 @@
-#include <sqlite3.h>
-
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "backend_http.h"
-
-namespace {
-
-// Runs the statements on the file of a stopped backend; the first column of the last
-// statement's first row, if it gives one.
-QString runSql(const QString& path, const QStringList& statements) {
-    sqlite3* db = nullptr;
-    QString result;
-    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK) return result;
-    for (const QString& sql : statements) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sql.toStdString() << ": " << sqlite3_errmsg(db);
-            break;
-        }
-        if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
-            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return result;
-}
-
-}  // namespace
+#include "sqlite_file.h"
 
 // A database made before chat rows had their key: on start the backend adds the column,
 // the old rows stay readable, and the key refuses a repeat as on a new database.
@@ -41,11 +16,11 @@ TEST(BackendSchemaUpgradeTest, ChatRowsOfAnOlderDatabaseGainTheirKeyAndRepeatsAr
     backend.stop();
 
     const QString table =
-        runSql(backend.databasePath(), {"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'chat_history'"});
+        runSqlOnFile(backend.databasePath(), {"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'chat_history'"});
     QString older = table;
     older.remove(QRegularExpression(QStringLiteral(R"(,\s*"client_key"[^,)]*)")));
     ASSERT_NE(older, table) << table.toStdString();
-    runSql(backend.databasePath(),
+    runSqlOnFile(backend.databasePath(),
            {"DROP TABLE chat_history", older,
             QStringLiteral("INSERT INTO chat_history(user_id, wallet_id, role, message, created_at) "
                            "VALUES ('%1', %2, 'user', 'from before', '2025-01-01T00:00:00.000Z')")
