@@ -78,18 +78,6 @@ QCoro::Task<QList<ChatHistoryWithInputViewRow>> ChatHistoryRepository::queryWall
     co_return co_await ChatHistoryWithInputViewTable().queryRows(std::move(newest), limit);
 }
 
-QCoro::Task<std::optional<ChatHistoryRow>> ChatHistoryRepository::queryCardOfTransaction(qint64 walletId,
-                                                                                         qint64 transactionId) {
-    ChatHistoryTable::ApplyQuery match = [walletId, transactionId](PostgrestQuery query) {
-        return query.eq(QStringLiteral("wallet_id"), walletId)
-            .eq(QStringLiteral("transaction_id"), transactionId)
-            .eq(QStringLiteral("role"), QStringLiteral("assistant"))
-            .order(QStringLiteral("id"), true);
-    };
-    const QList<ChatHistoryRow> rows = co_await ChatHistoryTable().queryRows(std::move(match), 1);
-    co_return rows.isEmpty() ? std::nullopt : std::optional<ChatHistoryRow>(rows.first());
-}
-
 QCoro::Task<ChatHistoryRepository::KeyedInsert> ChatHistoryRepository::insertOnce(QJsonObject values) {
     const QString key = values.value(QStringLiteral("client_key")).toString();
     if (key.isEmpty()) throw std::invalid_argument("chat row without client_key");

@@ -36,8 +36,6 @@ public:
     QCoro::Task<bool> walletChatLogged(qint64 walletId, qint64 transactionId);
     // The wallet's newest messages with the transactions they logged, newest first.
     QCoro::Task<QList<ChatHistoryWithInputViewRow>> queryWalletHistory(qint64 walletId, int limit);
-    // The wallet's assistant message that carries the transaction, if any.
-    QCoro::Task<std::optional<ChatHistoryRow>> queryCardOfTransaction(qint64 walletId, qint64 transactionId);
     // Inserts a row that carries its "client_key": when the key is stored already (an
     // earlier attempt landed and its reply was lost), the backend refuses the repeat and
     // the stored row is returned instead, marked as such.
