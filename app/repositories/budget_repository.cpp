@@ -4,6 +4,7 @@
 #include "backend/supabase/database/tables/budget.h"
 #include "backend/supabase/database/tables/budget_category_links.h"
 #include "backend/supabase/database/tables/budget_wallet_links.h"
+#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/log.h"
 
 #include <exception>
@@ -52,10 +53,13 @@ QCoro::Task<QList<InputViewRow>> BudgetRepository::queryTransactionsSince(QDateT
 QCoro::Task<QList<InputViewRow>> BudgetRepository::queryPeriodTransactions(QDateTime start, QDateTime end,
                                                                            QList<qint64> categoryIds,
                                                                            WalletIds walletIds) {
-    InputViewTable::ApplyQuery filter = [start, end, categoryIds, walletIds](PostgrestQuery query) {
+    // Whole days: the period's last day counts whatever the time of its entries.
+    const QDateTime from = localDayStart(start.date());
+    const QDateTime before = localDayStart(end.date().addDays(1));
+    InputViewTable::ApplyQuery filter = [from, before, categoryIds, walletIds](PostgrestQuery query) {
         inIds(query, QStringLiteral("category_id"), categoryIds);
-        NullSafePostgrestFilters::gteOrNull(query, QStringLiteral("date"), std::optional(start));
-        NullSafePostgrestFilters::lteOrNull(query, QStringLiteral("date"), std::optional(end));
+        query.gte(QStringLiteral("date"), supaSerialize<QDateTime>(from));
+        query.lt(QStringLiteral("date"), supaSerialize<QDateTime>(before));
         inIds(query, QStringLiteral("wallet_id"), walletIds);
         query.order(QStringLiteral("date"), false, false);
         return query.order(QStringLiteral("created_at"), false, false);

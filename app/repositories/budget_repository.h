@@ -33,7 +33,8 @@ public:
     // Transactions dated from `from` on, in the categories and (none or empty: every) wallets.
     QCoro::Task<QList<InputViewRow>> queryTransactionsSince(QDateTime from, QList<qint64> categoryIds,
                                                                     WalletIds walletIds);
-    // Transactions dated from `start` through `end`, newest first, then latest entered first.
+    // Transactions dated on the days of `start` through `end`, both whole, newest first, then
+    // latest entered first.
     QCoro::Task<QList<InputViewRow>> queryPeriodTransactions(QDateTime start, QDateTime end,
                                                                      QList<qint64> categoryIds, WalletIds walletIds);
     // Deletes the budgets in one request; the backend removes their links.

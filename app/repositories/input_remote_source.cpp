@@ -28,17 +28,15 @@ PostgrestQuery applyMatch(PostgrestQuery query, const QJsonObject& match) {
 InputRemoteSource::InputRemoteSource(RepositoryChanges& changes) : changes_(changes) {}
 
 QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryView(InputViewFilter filter) {
-    const QString from = supaDateTimeText(filter.wholeDays ? localDayStart(filter.start.date()) : filter.start);
-    const QString to = supaDateTimeText(filter.wholeDays ? localDayStart(filter.end.date().addDays(1)) : filter.end);
+    // The backend compares moments: from the first day's start to before the day after
+    // the last, so the last day counts whatever the time of its entries.
+    const QString from = supaDateTimeText(localDayStart(filter.start.date()));
+    const QString to = supaDateTimeText(localDayStart(filter.end.date().addDays(1)));
     QList<QJsonValue> ids;
     if (filter.ids)
         for (qint64 id : *filter.ids) ids << QJsonValue(id);
     ApplyQuery apply = [filter, from, to, ids](PostgrestQuery q) {
-        q.gte(QStringLiteral("date"), from);
-        if (filter.wholeDays)
-            q.lt(QStringLiteral("date"), to);
-        else
-            q.lte(QStringLiteral("date"), to);
+        q.gte(QStringLiteral("date"), from).lt(QStringLiteral("date"), to);
         if (!ids.isEmpty()) q.inFilter(filter.idColumn, ids);
         if (filter.withoutZeroAmounts) q.neq(QStringLiteral("amount"), 0);
         if (!filter.text.isEmpty()) {

@@ -88,7 +88,6 @@ QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewByCategories(QLi
     if (categoryIds.isEmpty()) co_return QList<InputViewRow>{};
     InputViewFilter filter = viewFilter(start, end, categoryIds);
     filter.idColumn = QStringLiteral("category_id");
-    filter.wholeDays = true;
     co_return co_await sources_.current().queryView(filter);
 }
 
@@ -97,7 +96,6 @@ QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewBySubcategories(
     if (subcategoryIds.isEmpty()) co_return QList<InputViewRow>{};
     InputViewFilter filter = viewFilter(start, end, subcategoryIds);
     filter.idColumn = QStringLiteral("subcategory_id");
-    filter.wholeDays = true;
     co_return co_await sources_.current().queryView(filter);
 }
 

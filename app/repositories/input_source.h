@@ -20,9 +20,6 @@ struct InputViewFilter {
     QString idColumn = QStringLiteral("wallet_id");  // wallet_id, category_id or subcategory_id
     std::optional<QList<qint64>> ids;
     bool withoutZeroAmounts = false;
-    // The backend compares the bounds as moments; set, it reads from the start's day
-    // at 00:00 to before the day after the end, as the local statement always does.
-    bool wholeDays = false;
     // Matched in the titles (and, where the source does, the member's name) when set.
     QString text;
 };

@@ -11,8 +11,9 @@
 
 namespace {
 
-// The category and subcategory reads take their bounds as whole days, on the backend
-// as well as locally: a row late on the last day is in, one early on the day after is out.
+// The wallet, category and subcategory reads take their bounds as whole days, on the
+// backend as well as locally: a row late on the last day is in, one early on the day
+// after is out.
 class InputWholeDaysTest : public SyncBackendTest {
 protected:
     RepositoryRegistry& repos() { return RepositoryRegistry::instance(); }
@@ -62,6 +63,8 @@ TEST_F(InputWholeDaysTest, MonthFromTheProfilesStartDayIncludesItsLastDayLocally
             << "local first: " << localFirst;
         EXPECT_EQ(items(runTask(repos().input().queryInputViewBySubcategories(start, end, {subcategory}))), expected)
             << "local first: " << localFirst;
+        EXPECT_EQ(items(runTask(repos().input().queryInputView(start, end, QList<qint64>{wallet}))), expected)
+            << "local first: " << localFirst;
     }
 }
 
@@ -71,6 +74,9 @@ TEST_F(InputWholeDaysTest, OneDayTakesTheWholeDayWhateverTheBoundsTimeOfDay) {
         for (const bool localFirst : {true, false}) {
             setLocalFirst(localFirst ? QStringLiteral("input") : QString());
             EXPECT_EQ(items(runTask(repos().input().queryInputViewByCategories({category}, bound, bound))),
+                      QStringList{"last evening"})
+                << "local first: " << localFirst << " at " << bound.toString().toStdString();
+            EXPECT_EQ(items(runTask(repos().input().queryInputView(bound, bound, QList<qint64>{wallet}))),
                       QStringList{"last evening"})
                 << "local first: " << localFirst << " at " << bound.toString().toStdString();
         }

@@ -6,6 +6,7 @@
 
 #include "backend/supabase/database/supa_serialize.h"
 #include "kivo/custom_functions/budget_period.h"
+#include "kivo/custom_functions/local_day_start.h"
 
 namespace {
 
@@ -116,10 +117,12 @@ std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
         const QString currency = first.currencyCode().value_or(QString());
         const BudgetPeriod period = currentBudgetPeriod(first.budgetRecurrence().value_or(QString()), storedStart, now);
 
+        // The period's end names its last day; that day counts to its last moment.
+        const qint64 afterPeriodMs = localDayStart(period.end.date().addDays(1)).toMSecsSinceEpoch();
         QList<std::pair<int, double>> counted;  // (position, amount)
         const QSet<qint64> wallets(links.walletIds.begin(), links.walletIds.end());
         for (const qint64 categoryId : links.categoryIds) {
-            index.forEachIn(categoryId, period.start.toMSecsSinceEpoch(), period.end.toMSecsSinceEpoch(),
+            index.forEachIn(categoryId, period.start.toMSecsSinceEpoch(), afterPeriodMs,
                             [&](const BudgetTransactionIndex::Entry& t) {
                                 if (!wallets.isEmpty() && (!t.walletId || !wallets.contains(*t.walletId))) return;
                                 if (t.currencyCode.isEmpty() || currency.isEmpty() ||

@@ -35,9 +35,9 @@ public:
     explicit BudgetTransactionIndex(const QList<InputViewRow>& rows,
                                     const std::optional<QSet<qint64>>& categories = std::nullopt);
 
-    // The category's entries dated from `fromMs` through `toMs`, oldest first.
+    // The category's entries dated from `fromMs` up to, not including, `beforeMs`, oldest first.
     template <class Visit>
-    void forEachIn(qint64 categoryId, qint64 fromMs, qint64 toMs, Visit&& visit) const;
+    void forEachIn(qint64 categoryId, qint64 fromMs, qint64 beforeMs, Visit&& visit) const;
 
 private:
     QHash<qint64, QList<Entry>> byCategory_;
@@ -48,7 +48,7 @@ private:
 // amount counted in it and the budget's wallets and categories. Records keep the order
 // in which budgets first appear. None when there are no budget rows.
 //
-// A transaction counts when it is dated inside the period, in one of the budget's
+// A transaction counts when it is dated inside the period (its last day whole), in one of the budget's
 // categories and, unless the budget names no wallet, in one of its wallets. An amount in
 // a wallet currency other than the budget's is converted; without a rate it is left out.
 std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
@@ -61,10 +61,10 @@ std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
     const QDateTime& now, const BudgetAmountConversion& convert = {});
 
 template <class Visit>
-void BudgetTransactionIndex::forEachIn(qint64 categoryId, qint64 fromMs, qint64 toMs, Visit&& visit) const {
+void BudgetTransactionIndex::forEachIn(qint64 categoryId, qint64 fromMs, qint64 beforeMs, Visit&& visit) const {
     const auto found = byCategory_.constFind(categoryId);
     if (found == byCategory_.constEnd()) return;
     const auto& list = *found;
     auto it = std::lower_bound(list.begin(), list.end(), fromMs, [](const Entry& t, qint64 ms) { return t.dateMs < ms; });
-    for (; it != list.end() && it->dateMs <= toMs; ++it) visit(*it);
+    for (; it != list.end() && it->dateMs < beforeMs; ++it) visit(*it);
 }

@@ -21,7 +21,9 @@ struct PeriodSelection {
     static PeriodSelection of(const FFAppState& state);
 };
 
-// Inclusive bounds; an unset bound is open.
+// Inclusive bounds by local day: `start` falls on the period's first day and `end` on its
+// last, and a reader counts both days whole, whatever time of day they hold. An unset
+// bound is open.
 struct PeriodRange {
     std::optional<QDateTime> start;
     std::optional<QDateTime> end;

@@ -12,6 +12,7 @@
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"
+#include "kivo/util/clock.h"
 #include "qml_test_helper.h"
 #include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
@@ -49,6 +50,7 @@ protected:
         AppPresenter::install(nullptr);
         HomeHooks::reset();
         FFAppState::install(nullptr);
+        Clock::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
         SyncBackendTest::TearDown();
     }
@@ -87,9 +89,14 @@ protected:
     }
     qint64 addEntry(const QString& item, double amount, qint64 walletId, qint64 category,
                     const QDate& day = QDate::currentDate(), const QString& type = "Expense") {
+        return addEntryAt(item, amount, walletId, category, day.toString(Qt::ISODate), type);
+    }
+    // An entry dated by the given text (a day, or a day and time of day).
+    qint64 addEntryAt(const QString& item, double amount, qint64 walletId, qint64 category, const QString& date,
+                      const QString& type = "Expense") {
         return runTask(repos().input().insertOnlineMirrored({{"item", item},
                                                              {"amount", amount},
-                                                             {"date", day.toString(Qt::ISODate)},
+                                                             {"date", date},
                                                              {"type", type},
                                                              {"category_id", category},
                                                              {"wallet_id", walletId},

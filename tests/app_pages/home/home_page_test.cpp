@@ -58,6 +58,33 @@ TEST_P(HomeStartUpTest, ReturningUserSeesCurrentMonthAndEntriesAddedMeanwhile) {
     EXPECT_EQ(home->periodFeedsOpened(), feeds) << "the same feed: a rebuild never opens a second query";
 }
 
+// On the last day of a week and a month, in the afternoon, the day, the week and the
+// month each end at that day's end: they show its lunch and late snack, not the next
+// morning's breakfast.
+TEST_P(HomeStartUpTest, EachPeriodShowsItsLastDayWhole) {
+    if (!GetParam()) setLocalFirst(QString(), false);
+    Clock::install(std::make_unique<FixedClock>(QDateTime(QDate(2025, 8, 31), QTime(15, 0))));  // a Sunday
+    addProfile();
+    const qint64 wallet = newWallet("Main wallet");
+    const qint64 food = newCategory(wallet, "Food");
+    addEntryAt("Lunch", 12, wallet, food, "2025-08-31T12:30:00");
+    addEntryAt("Late snack", 4, wallet, food, "2025-08-31T23:59:00");
+    addEntryAt("Breakfast", 6, wallet, food, "2025-09-01T00:00:00");
+    if (GetParam()) runTask(PowerSyncService::instance().connect());
+
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    for (const int kind : {1, 2, 3}) {
+        SCOPED_TRACE("period kind " + std::to_string(kind));
+        // A new kind opens a new feed, which starts without rows.
+        FFAppState::instance().setHomePageSelectedStats(kind);
+        ASSERT_TRUE(waitUntil([&] {
+            return hasItem(home->lastPeriodRows(), "Lunch") && hasItem(home->lastPeriodRows(), "Late snack");
+        }, 10000));
+        EXPECT_FALSE(hasItem(home->lastPeriodRows(), "Breakfast"));
+    }
+}
+
 // Without a profile row the start-up inserts one with only the id and goes to
 // onboarding; none of the jobs runs.
 TEST_F(HomePageTest, UserWithoutProfileGetsRowAndOnboarding) {

@@ -70,3 +70,18 @@ TEST_F(BudgetTransactionPageTest, StepsPeriodsAndOpensARow) {
         return router->top()->routeName() == "EditTransaction";
     }));
 }
+
+// The period's last day counts to its end: an entry on the evening of 31 May counts on
+// the budget's card and shows on its transactions page; one at midnight after does not.
+TEST_F(BudgetTransactionPageTest, ThePeriodsLastDayCountsWhole) {
+    addEntry("Late market", 40, "2025-05-31T21:00:00", food);
+    addEntry("June market", 7, "2025-06-01T00:00:00", food);
+    BudgetTransactionWidgetState* s = openFromList(groceries);
+    auto* list = page->root()->property("pageState").value<BudgetWidgetState*>();
+    const auto& records = list->records();
+    const auto card = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.budgetId() == groceries; });
+    ASSERT_NE(card, records.end());
+    EXPECT_EQ(card->inputSum(), 190);
+    ASSERT_TRUE(answered(s, {"Late market", "Deli", "Market"}));
+    EXPECT_EQ(s->spentText(), "$190");
+}
