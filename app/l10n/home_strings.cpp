@@ -70,6 +70,20 @@ QString HomeStrings::profileSetupFailed(const FFLocalizations& l) {
         .zhHantText = QStringLiteral("無法設定你的個人資料。請檢查網路連線後再試一次。")});
 }
 
+QString HomeStrings::walletsLoadFailed(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Your wallets could not be loaded. Check your connection and try again."),
+        .esText = QStringLiteral("No se pudieron cargar tus billeteras. Revisa tu conexión e inténtalo de nuevo."),
+        .frText = QStringLiteral("Vos portefeuilles n'ont pas pu être chargés. Vérifiez votre connexion et réessayez."),
+        .hiText = QStringLiteral("आपके वॉलेट लोड नहीं हो सके। अपना कनेक्शन जाँचें और फिर से कोशिश करें।"),
+        .idText = QStringLiteral("Dompetmu tidak dapat dimuat. Periksa koneksimu dan coba lagi."),
+        .jaText = QStringLiteral("ウォレットを読み込めませんでした。接続を確認して、もう一度お試しください。"),
+        .koText = QStringLiteral("지갑을 불러오지 못했습니다. 연결을 확인하고 다시 시도하세요."),
+        .viText = QStringLiteral("Không thể tải ví của bạn. Hãy kiểm tra kết nối và thử lại."),
+        .zhHansText = QStringLiteral("无法加载你的钱包。请检查网络连接后重试。"),
+        .zhHantText = QStringLiteral("無法載入你的錢包。請檢查網路連線後再試一次。")});
+}
+
 QString HomeStrings::retry(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{.enText = QStringLiteral("Try again"),
                                            .esText = QStringLiteral("Reintentar"),

@@ -24,6 +24,8 @@ public:
     static QString chooserComingSoon(const FFLocalizations& l = FFLocalizations::of());
     // The start-up could not create the user's profile.
     static QString profileSetupFailed(const FFLocalizations& l = FFLocalizations::of());
+    // The wallets could not be read (the backend out of reach) and none are kept here.
+    static QString walletsLoadFailed(const FFLocalizations& l = FFLocalizations::of());
     // "Try again"
     static QString retry(const FFLocalizations& l = FFLocalizations::of());
     // "Income trend" (the overview's trend card while incomes are chosen)

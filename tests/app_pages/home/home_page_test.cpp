@@ -5,6 +5,7 @@
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
 #include "component/home_page_state_selection/home_page_state_selection_widget_state.h"
 #include "home_page_fixture.h"
+#include "restartable_backend.h"
 #include "kivo/animations/animation_info.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "platform/build_settings/build_settings.h"
@@ -137,6 +138,51 @@ TEST_F(HomePageTest, OfflineStartFillsFromLocalStore) {
     EXPECT_EQ(FFAppState::instance().availableWalletIdList(), QList<qint64>{wallet});
     EXPECT_FALSE(home->walletRows()) << "no job ran";
     EXPECT_FALSE(home->milestonesSwept());
+}
+
+namespace {
+
+class HomeRestartTest : public RestartableBackend<HomePageTest> {};
+
+}  // namespace
+
+// Signed in with every table on the backend, nothing of the user kept on this device yet,
+// and the backend down at start: in place of a loading view that never ends, the page
+// shows the offline banner and the failure with its retry; with the backend back, the
+// retry shows the wallet and the start-up goes on.
+TEST_F(HomeRestartTest, AStartWithTheBackendDownShowsTheFailureAndItsRetry) {
+    setLocalFirst(QString(), false);
+    addProfile();
+    // Straight to the backend: a wallet the app wrote would also be in its local copy.
+    const qint64 wallet =
+        http->insert("wallet", {{"name", "Main wallet"}, {"user_id", userId}, {"currency_code", "USD"},
+                                {"currency_symbol", "$"}},
+                     {userId, token(), {}})
+            .value("id")
+            .toInteger();
+    ASSERT_GT(wallet, 0);
+    stopBackend();
+
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitUntil([&] { return home->walletsFailed(); }, 20000));
+    EXPECT_FALSE(home->hasWalletData());
+    EXPECT_TRUE(home->showOfflineBanner());
+    page->settle(300);
+    EXPECT_FALSE(page->findShown("homeLoading"));
+    EXPECT_TRUE(page->findShown("homeOfflineBanner"));
+    ASSERT_TRUE(page->findShown("startUpRetryButton"));
+    screenshot("home/backend_down_at_start.png");
+
+    ASSERT_TRUE(startBackendAgain()) << backend.output().toStdString();
+    page->click("startUpRetryButton");
+    ASSERT_TRUE(waitUntil([&] { return home->hasWalletData(); }, 15000));
+    EXPECT_FALSE(home->walletsFailed());
+    EXPECT_FALSE(home->showOfflineBanner());
+    ASSERT_TRUE(waitUntil([&] { return home->walletRows().has_value(); }, 15000)) << "the start-up's jobs ran";
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{wallet});
+    page->settle(300);
+    EXPECT_FALSE(page->findShown("startUpRetryButton"));
 }
 
 // With the parser reported down, the + button offers manual entry: "Manual entry"

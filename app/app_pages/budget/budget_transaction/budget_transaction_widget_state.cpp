@@ -109,8 +109,10 @@ QCoro::Task<void> BudgetTransactionWidgetState::query() {
         } catch (const std::exception& e) {
             if (!self || request != latestQuery_) co_return;
             logLine(kTag, QStringLiteral("query failed: ") + QString::fromUtf8(e.what()));
+            showNoRows();
             failed_ = true;
             emit loadingChanged();
+            emit totalsChanged();
             co_return;
         }
     }
@@ -129,6 +131,13 @@ QCoro::Task<void> BudgetTransactionWidgetState::query() {
     emit totalsChanged();
 }
 
+void BudgetTransactionWidgetState::showNoRows() {
+    rows_.clear();
+    spent_ = 0;
+    model_.setEntries(rows_, TransactionListDisplay::current());
+    hasAnswer_ = false;
+}
+
 void BudgetTransactionWidgetState::retry() { startTask(query(), kTag); }
 
 void BudgetTransactionWidgetState::step(int periods) {
@@ -137,7 +146,12 @@ void BudgetTransactionWidgetState::step(int periods) {
                                                 {state.budgetPeriodStart(), state.budgetPeriodEnd()}, periods);
     state.setBudgetPeriodStart(moved.start);
     state.setBudgetPeriodEnd(moved.end);
+    // The rows shown belong to the period left: the new one's rows or its error replace them.
+    showNoRows();
+    failed_ = false;
+    emit loadingChanged();
     emit periodChanged();
+    emit totalsChanged();
     startTask(query(), kTag);
 }
 

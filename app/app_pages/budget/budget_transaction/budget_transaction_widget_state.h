@@ -76,6 +76,8 @@ signals:
 
 private:
     void step(int periods);
+    // Drops the rows shown, with their total, until an answer comes.
+    void showNoRows();
     QCoro::Task<void> loadWallets();
     QString amountText(double amount) const;
 

@@ -49,7 +49,7 @@ Item {
     BackendQueryLoadingWidget {
         objectName: "homeLoading"
         anchors.centerIn: parent
-        visible: !home.hasWalletData
+        visible: !home.hasWalletData && !home.walletsFailed
     }
 
     Flickable {
@@ -326,7 +326,7 @@ Item {
         }
         Rectangle {
             objectName: "startUpFailedCard"
-            visible: home.startUpFailed
+            visible: home.startUpFailed || home.walletsFailed
             Layout.fillWidth: true
             Layout.margins: 12
             Layout.preferredHeight: failedColumn.implicitHeight + 24
@@ -338,11 +338,11 @@ Item {
                 id: failedColumn
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
                 spacing: 8
-                KivoText { Layout.fillWidth: true; wrapMode: Text.Wrap; text: home.startUpFailedText; textStyle: KivoTheme.bodyMedium }
+                KivoText { Layout.fillWidth: true; wrapMode: Text.Wrap; text: home.failureText; textStyle: KivoTheme.bodyMedium }
                 FFButtonWidget {
                     objectName: "startUpRetryButton"
                     text: home.retryText
-                    action: function () { home.retryStartUp() }
+                    action: function () { home.retryFailed() }
                 }
             }
         }

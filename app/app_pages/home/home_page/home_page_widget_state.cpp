@@ -84,13 +84,7 @@ HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
     startTask(FeatureHooks::instance().drainQuickAddQueue(), kTag);
     startTask(MainCurrencyService::instance().loadFromProfile(), kTag);
 
-    walletStream_ = _keepAliveBroadcast(RepositoryRegistry::instance().wallet().watchWalletView(signedInUserId()));
-    walletSub_ = walletStream_->stream().listen(
-        [this](const QList<WalletViewWithMembersRow>& rows) { onWalletRows(rows); },
-        [this](std::exception_ptr error) {
-            logLine(kTag, QStringLiteral("walletsQuery error: ") + exceptionText(error));
-            syncWalletsLoading();
-        });
+    openWalletFeed();
     startTask(waitForFirstSync(QPointer<HomePageWidgetState>(this), [this] { rebuild(); }), kTag);
     rebuild();
     syncWalletsLoading();
@@ -155,8 +149,29 @@ Stream<QList<InputViewRow>> HomePageWidgetState::_watchInputView(const QDateTime
     return periodStream_->stream();
 }
 
+void HomePageWidgetState::openWalletFeed() {
+    walletSub_.reset();
+    walletStream_ = _keepAliveBroadcast(RepositoryRegistry::instance().wallet().watchWalletView(signedInUserId()));
+    walletSub_ = walletStream_->stream().listen(
+        [this](const QList<WalletViewWithMembersRow>& rows) { onWalletRows(rows); },
+        [this](std::exception_ptr error) {
+            logLine(kTag, QStringLiteral("walletsQuery error: ") + exceptionText(error));
+            markWalletsFailed();
+            syncWalletsLoading();
+        });
+}
+
+void HomePageWidgetState::markWalletsFailed() {
+    // Wallets already shown stay; only a page with nothing to show says it failed.
+    if (lastWalletRows_ || walletsFailed_) return;
+    walletsFailed_ = true;
+    emit loadingChanged();
+    emit bannersChanged();
+}
+
 void HomePageWidgetState::onWalletRows(const QList<WalletViewWithMembersRow>& rows) {
     lastWalletRows_ = rows;
+    walletsFailed_ = false;
     emit walletsChanged();
     emit loadingChanged();
     emit bannersChanged();
@@ -323,6 +338,9 @@ QString HomePageWidgetState::greeting() const {
 
 QString HomePageWidgetState::islandChipText() const { return AppStrings::dovraIsland(); }
 QString HomePageWidgetState::startUpFailedText() const { return HomeStrings::profileSetupFailed(); }
+QString HomePageWidgetState::failureText() const {
+    return startUpFailed_ ? startUpFailedText() : HomeStrings::walletsLoadFailed();
+}
 QString HomePageWidgetState::retryText() const { return HomeStrings::retry(); }
 QString HomePageWidgetState::walkthroughSkipText() const { return HomeStrings::walkthroughSkip(); }
 QString HomePageWidgetState::walkthroughCardText() const { return HomeStrings::walkthroughCard(); }
@@ -354,7 +372,10 @@ void HomePageWidgetState::closeNotice() {
 }
 
 bool HomePageWidgetState::showOfflineBanner() const {
-    // Not while the wallets are still loading: the loading view says enough then.
+    // Not while the wallets are still loading: the loading view says enough then. Wallets
+    // that could not be read at all mean the backend is out of reach, whatever the
+    // interfaces say.
+    if (walletsFailed_) return true;
     return !ConnectivityService::instance().hasNetworkInterface() && hasWalletData() && !walletsLoading_;
 }
 

@@ -49,6 +49,11 @@ class HomePageWidgetState : public QObject {
     Q_PROPERTY(bool hasPeriodData READ hasPeriodData NOTIFY loadingChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY loadingChanged)
     Q_PROPERTY(bool startUpFailed READ startUpFailed NOTIFY loadingChanged)
+    // No wallet came and the read of them failed (the backend out of reach): the page
+    // shows the failure with a retry in place of its loading view.
+    Q_PROPERTY(bool walletsFailed READ walletsFailed NOTIFY loadingChanged)
+    // The failure card's text, for a failed start-up or failed wallets.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY loadingChanged)
     // Wallets and the selection.
     Q_PROPERTY(QVariantList walletCards READ walletCards NOTIFY walletsChanged)
     Q_PROPERTY(bool showMultipleWalletChip READ showMultipleWalletChip NOTIFY walletsChanged)
@@ -100,6 +105,8 @@ public:
     bool hasPeriodData() const { return lastPeriodRows_.has_value(); }
     bool refreshing() const { return refreshing_; }
     bool startUpFailed() const { return startUpFailed_; }
+    bool walletsFailed() const { return walletsFailed_; }
+    QString failureText() const;
 
     QVariantList walletCards() const;
     bool showMultipleWalletChip() const { return lastWalletRows_ && lastWalletRows_->size() > 1; }
@@ -163,6 +170,8 @@ public:
     Q_INVOKABLE void closeNotice();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void retryStartUp();
+    // The failure card's button: the start-up or the wallets again, whichever failed.
+    Q_INVOKABLE void retryFailed();
 
     // The add button; from the walkthrough's coach mark with fromWalkthrough true.
     Q_INVOKABLE void openAddTransaction(bool fromWalkthrough = false);
@@ -225,6 +234,9 @@ private:
     // Hands the wallet list and the selection to the cards under the wallets.
     void feedWalletCards();
     void syncWalletsLoading();
+    void openWalletFeed();
+    void markWalletsFailed();
+    void retryWallets();
     std::optional<int> monthStart() const;
     void resetPeriodAnchors(std::optional<int> monthStartDay);
     QCoro::Task<void> runStartUp();
@@ -252,6 +264,8 @@ private:
     bool walletsLoading_ = false;
     bool refreshing_ = false;
     bool startUpFailed_ = false;
+    bool walletsFailed_ = false;
+    bool startedOffline_ = false;  // the profile could not be read at start
     bool startUpDone_ = false;
     bool noticeEnabled_ = false;
     QString noticeText_;

@@ -68,6 +68,23 @@ void HomePageWidgetState::retryStartUp() {
     startTask(startUpSequence(), QStringLiteral("[HomePage initState]"));
 }
 
+void HomePageWidgetState::retryFailed() {
+    if (startUpFailed_) retryStartUp();
+    else if (walletsFailed_) retryWallets();
+}
+
+void HomePageWidgetState::retryWallets() {
+    walletsFailed_ = false;
+    emit loadingChanged();
+    emit bannersChanged();
+    // A fresh feed reads at once; the step that failed runs again and says so if it
+    // fails once more.
+    openWalletFeed();
+    totalBalance_->reloadSavings();
+    if (startedOffline_) startTask(startUpSequence(), QStringLiteral("[HomePage initState]"));
+    else startTask(runJob(2), kTag);
+}
+
 QCoro::Task<void> HomePageWidgetState::startUpSequence() {
     QPointer<HomePageWidgetState> self(this);
     try {
@@ -95,6 +112,7 @@ QCoro::Task<void> HomePageWidgetState::runStartUp() {
         auto rows = co_await RepositoryRegistry::instance().profile().queryWithPersonality(uid);
         if (!self) co_return;
         profileRows_ = std::move(rows);
+        startedOffline_ = false;
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[HomePage initState]"),
                 QStringLiteral("offline — rendering from local cache: ") + QString::fromUtf8(e.what()));
@@ -102,6 +120,7 @@ QCoro::Task<void> HomePageWidgetState::runStartUp() {
     }
     if (!self) co_return;
     if (offline) {
+        startedOffline_ = true;
         co_await _bootstrapDashboardOffline();
         co_return;
     }
@@ -196,7 +215,13 @@ QCoro::Task<void> HomePageWidgetState::showWalkthroughLater() {
 
 QCoro::Task<void> HomePageWidgetState::walletJob() {
     QPointer<HomePageWidgetState> self(this);
-    const auto rows = co_await RepositoryRegistry::instance().wallet().queryJoinedWallets(signedInUserId());
+    QList<WalletWithMembersRow> rows;
+    try {
+        rows = co_await RepositoryRegistry::instance().wallet().queryJoinedWallets(signedInUserId());
+    } catch (...) {
+        if (self) markWalletsFailed();
+        throw;
+    }
     if (!self) co_return;
     walletRows_ = rows;
     if (rows.isEmpty()) {
@@ -303,6 +328,7 @@ QCoro::Task<void> HomePageWidgetState::_bootstrapDashboardOffline() {
         }
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("offline wallets unavailable: ") + QString::fromUtf8(e.what()));
+        if (self) markWalletsFailed();
     }
     if (!self) co_return;
     std::optional<int> monthStartDay;

@@ -4,6 +4,7 @@
 
 #include "app_pages/budget/budget_transaction/budget_transaction_widget_state.h"
 #include "budget_fixture.h"
+#include "restartable_backend.h"
 
 // A budget card of the list opens the budget's transactions for the card's period;
 // the arrows step whole months from the budget's anchor.
@@ -84,4 +85,36 @@ TEST_F(BudgetTransactionPageTest, ThePeriodsLastDayCountsWhole) {
     EXPECT_EQ(card->inputSum(), 190);
     ASSERT_TRUE(answered(s, {"Late market", "Deli", "Market"}));
     EXPECT_EQ(s->spentText(), "$190");
+}
+
+namespace {
+
+class BudgetTransactionRestartTest : public RestartableBackend<BudgetTransactionPageTest> {};
+
+}  // namespace
+
+// Stepped to another period while the backend is down, the page shows the failure with
+// its retry, not the rows of the period it left under the new dates; with the backend
+// back, the retry shows the new period's rows.
+TEST_F(BudgetTransactionRestartTest, AStepWhileTheBackendIsDownShowsTheFailureNotTheOldRows) {
+    BudgetTransactionWidgetState* s = openFromList(groceries);
+    ASSERT_TRUE(answered(s, {"Deli", "Market"}));
+
+    stopBackend();
+    s->previousPeriod();
+    EXPECT_EQ(s->periodText(), "Apr 1, 2025 - Apr 30, 2025");
+    ASSERT_TRUE(waitUntil([&] { return s->failed(); }, 20000));
+    EXPECT_FALSE(s->hasAnswer());
+    EXPECT_TRUE(s->rows().isEmpty());
+    EXPECT_EQ(s->spentText(), "$0");
+    transactions->settle(300);
+    EXPECT_TRUE(transactions->findShown("budgetTransactionRetry"));
+    ASSERT_TRUE(transactions->saveScreenshot(testScreenshotPath("budget/transactions_step_offline.png")));
+
+    ASSERT_TRUE(startBackendAgain()) << backend.output().toStdString();
+    s->retry();
+    ASSERT_TRUE(answered(s, {"April market"}));
+    EXPECT_TRUE(s->hasAnswer());
+    EXPECT_FALSE(s->failed());
+    EXPECT_EQ(s->periodText(), "Apr 1, 2025 - Apr 30, 2025");
 }
