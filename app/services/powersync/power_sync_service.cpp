@@ -7,6 +7,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include "kivo/util/log.h"
+#include "kivo/util/signal_within.h"
 #include "platform/analytics/crash_reporter.h"
 #include "platform/app_directories/app_directories.h"
 #include "platform/remote_config/remote_config_util.h"
@@ -80,8 +81,8 @@ QCoro::Task<bool> PowerSyncService::waitReady(std::optional<std::chrono::millise
         co_await qCoro(&ready_, &OneShotGate::opened);
         co_return true;
     }
-    const auto opened = co_await qCoro(&ready_, &OneShotGate::opened, *limit);
-    co_return opened.has_value() || ready_.isOpen();
+    const bool opened = co_await signalWithin(&ready_, &OneShotGate::opened, *limit);
+    co_return opened || ready_.isOpen();
 }
 
 // Ends the turn taken by the coroutine that holds it, on every way out of it; nothing
@@ -237,8 +238,8 @@ bool PowerSyncService::hasSynced() const { return client_ && client_->hasSynced(
 
 QCoro::Task<bool> PowerSyncService::waitForFirstSync(std::chrono::milliseconds limit) {
     if (hasSynced()) co_return true;
-    const auto done = co_await qCoro(this, &PowerSyncService::firstSyncCompleted, limit);
-    co_return done.has_value() || hasSynced();
+    const bool done = co_await signalWithin(this, &PowerSyncService::firstSyncCompleted, limit);
+    co_return done || hasSynced();
 }
 
 QCoro::Task<int> PowerSyncService::queuedEntryCount() {
