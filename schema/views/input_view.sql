@@ -1,6 +1,7 @@
 -- Transactions with the names pages show beside them. The member count is at least 1
 -- (the owner before any membership row exists), and the author is named by their
--- profile. Plain joins only: the list pages read a month of rows at a time.
+-- profile. Plain joins only: the list pages read a month of rows at a time. A wallet's
+-- leg of a goal or debt payment names that goal or debt in its linking column.
 CREATE VIEW input_view AS
 SELECT
   i.id, i.client_uuid, i.created_at, i.item, i.amount, i.date, i.type, i.message_out, i.message_in,
@@ -23,7 +24,7 @@ LEFT JOIN wallet w ON w.id = i.wallet_id
 LEFT JOIN _wallet_member_counts mc ON mc.wallet_id = i.wallet_id
 LEFT JOIN wallet sw ON sw.id = i.source_wallet_id
 LEFT JOIN wallet dw ON dw.id = i.destination_wallet_id
-LEFT JOIN savings s ON s.id = i.savings_id
-LEFT JOIN debt d ON d.id = i.debt_id
+LEFT JOIN savings s ON s.id = COALESCE(i.savings_id, i.linking_savings_id)
+LEFT JOIN debt d ON d.id = COALESCE(i.debt_id, i.linking_debt_id)
 LEFT JOIN loan l ON l.id = i.loan_id
 LEFT JOIN profile p ON p.id = i.user_id;

@@ -156,6 +156,39 @@ TEST_F(BackendViewsTest, ChatRowsCarryTheNamesAndLinksOfTheirTransaction) {
     EXPECT_EQ(row["linking_debt_id"].toInteger(), debt);
 }
 
+TEST_F(BackendViewsTest, TransactionRowsNameTheGoalOrDebtOfTheRecordAndOfTheWalletsLeg) {
+    const qint64 goal = insertId("savings", {{"title", "Trip"}, {"type", "one-off"}, {"user_id", alice.id}}, alice);
+    const qint64 debt = insertId("debt", {{"title", "Car loan"}, {"user_id", alice.id}}, alice);
+    struct Case {
+        const char* what;
+        QJsonObject links;
+        const char* savingsTitle;
+        const char* savingsType;
+        const char* debtTitle;
+    };
+    const QList<Case> cases{
+        {"the goal's record", {{"savings_id", goal}}, "Trip", "one-off", nullptr},
+        {"the wallet's leg of a deposit", {{"wallet_id", wallet}, {"linking_savings_id", goal}}, "Trip", "one-off", nullptr},
+        {"the debt's record", {{"debt_id", debt}}, nullptr, nullptr, "Car loan"},
+        {"the wallet's leg of a repayment", {{"wallet_id", wallet}, {"linking_debt_id", debt}}, nullptr, nullptr, "Car loan"},
+    };
+    for (const Case& c : cases) {
+        QJsonObject entry{{"item", c.what}, {"amount", 25}, {"user_id", alice.id}};
+        for (auto it = c.links.begin(); it != c.links.end(); ++it) entry.insert(it.key(), it.value());
+        const qint64 id = insertId("input", entry, alice);
+        const QJsonArray found = rows("input_view?id=eq." + QString::number(id), alice);
+        ASSERT_EQ(found.size(), 1) << c.what;
+        const QJsonObject row = found.first().toObject();
+        const auto expectText = [&](const char* column, const char* expected) {
+            if (expected) EXPECT_EQ(row[column].toString(), expected) << c.what << ": " << column;
+            else EXPECT_TRUE(row[column].isNull()) << c.what << ": " << column;
+        };
+        expectText("savings_title", c.savingsTitle);
+        expectText("savings_type", c.savingsType);
+        expectText("debt_title", c.debtTitle);
+    }
+}
+
 TEST_F(BackendViewsTest, BudgetViewsCarryTheCategoryTypeAndEveryWallet) {
     const qint64 card = insertId("wallet", {{"name", "Card"}, {"currency_code", "EUR"}, {"user_id", alice.id}}, alice);
     const qint64 food = insertId("category", {{"title", "Food"}, {"type", "Expense"}, {"user_id", alice.id},
