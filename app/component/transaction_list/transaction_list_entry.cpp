@@ -183,17 +183,22 @@ void readColumns(TransactionListEntry& c, DeliveryReading& r) {
     c.linkingTransferId = r.get<qint64>(LinkingTransferId);
 }
 
-void read(TransactionListEntry& e, const InputViewRow& row, DeliveryReading& r) {
-    e.row = row;
-    r.setRow(row);
-    readColumns(e, r);
-    if (r.totalsConverted) {
+void convertForTotals(TransactionListEntry& e, bool totalsConverted) {
+    if (totalsConverted) {
         const TotalsAmount totals = MainCurrencyService::instance().totalsAmount(e.amount, e.walletCurrencyCode);
         e.amountForTotals = totals.amount;
         e.unconvertedInTotals = totals.unconverted;
     } else {
         e.amountForTotals = e.amount;
+        e.unconvertedInTotals = false;
     }
+}
+
+void read(TransactionListEntry& e, const InputViewRow& row, DeliveryReading& r) {
+    e.row = row;
+    r.setRow(row);
+    readColumns(e, r);
+    convertForTotals(e, r.totalsConverted);
     e.day = e.date.date();
 }
 
@@ -211,6 +216,11 @@ QList<TransactionListEntry> TransactionListEntry::fromRows(const QList<InputView
     QList<TransactionListEntry> entries(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) read(entries[i], rows[i], reading);
     return entries;
+}
+
+void TransactionListEntry::convertAllForTotals(QList<TransactionListEntry>& entries) {
+    const bool converted = totalsAreConverted();
+    for (TransactionListEntry& e : entries) convertForTotals(e, converted);
 }
 
 bool TransactionListEntry::isCategoryCard() const {

@@ -67,6 +67,9 @@ struct TransactionListEntry : TransactionColumns {
 
     static TransactionListEntry fromRow(const InputViewRow& row);
     static QList<TransactionListEntry> fromRows(const QList<InputViewRow>& rows);
+    // Works out amountForTotals anew, as the totals add amounts now: after the main
+    // currency or combined totals changed, kept entries would add the old conversions.
+    static void convertAllForTotals(QList<TransactionListEntry>& entries);
 
     bool isCategoryCard() const;
     bool isMovementCard() const;

@@ -24,6 +24,7 @@ TransactionListDisplay TransactionListDisplay::current() {
     d.currencyAfter = state.amountFormat().currencyAfter();
     d.multipleWalletMode = state.multipleWalletMode();
     d.languageCode = LocalizationsScope::instance().languageCode();
+    d.totalsCurrency = totalsCurrencyNow();
     d.signature = currentSignature();
     return d;
 }
@@ -37,6 +38,7 @@ QString TransactionListDisplay::currentSignature() {
                             .arg(int(state.multipleWalletMode()))
                             .arg(LocalizationsScope::instance().languageCode(), state.currency().symbol());
     for (qint64 id : state.currentWalletIdList()) signature += QString::number(id) + u',';
+    signature += u'|' + totalsCurrencyNow().value_or(QString());
     return signature;
 }
 

@@ -19,6 +19,7 @@ struct TransactionListDisplay {
     bool currencyAfter = false;
     bool multipleWalletMode = false;
     QString languageCode = QStringLiteral("en");
+    std::optional<QString> totalsCurrency;  // what day totals are converted into; none: unconverted
     QHash<QString, QString> challengeTitles;
     bool shortenCategoryWalletName = true;  // the tab cuts it to 15 characters; the search page doesn't
     bool memberLineOnMovements = true;      // the search page shows no member on movement cards

@@ -7,7 +7,9 @@ std::optional<double> totalsAmountOf(std::optional<double> amount, const QString
     return MainCurrencyService::instance().toTotals(amount, walletCurrencyCode);
 }
 
-bool totalsAreConverted() { return MainCurrencyService::instance().totalsCurrency().has_value(); }
+bool totalsAreConverted() { return totalsCurrencyNow().has_value(); }
+
+std::optional<QString> totalsCurrencyNow() { return MainCurrencyService::instance().totalsCurrency(); }
 
 QString totalsSymbolFor(const std::optional<QString>& symbol) { return MainCurrencyService::instance().totalsSymbol(symbol); }
 

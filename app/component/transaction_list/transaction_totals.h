@@ -15,6 +15,8 @@ std::optional<double> totalsAmountOf(std::optional<double> amount, const QString
 // Whether totalsAmountOf changes amounts at the moment (combined totals in the main
 // currency); while it doesn't, a list need not read its rows' currencies.
 bool totalsAreConverted();
+// The upper-case code totals are converted into at the moment; none while they aren't.
+std::optional<QString> totalsCurrencyNow();
 // The symbol the totals carry: the main currency's while combined totals are shown.
 QString totalsSymbolFor(const std::optional<QString>& symbol);
 

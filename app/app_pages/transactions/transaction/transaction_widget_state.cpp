@@ -29,6 +29,7 @@
 #include "kivo/widgets/auto_size_group.h"
 #include "kivo/widgets/haptic_feedback.h"
 #include "component/transaction_list/transaction_row_routes.h"
+#include "component/transaction_list/transaction_totals.h"
 #include "l10n/app_strings.h"
 #include "l10n/transactions_strings.h"
 #include "platform/analytics/log_firebase_event.h"
@@ -135,6 +136,7 @@ void TransactionWidgetState::_onFeedRows(const QList<InputViewRow>& rows) {
     _lastInputRows = rows;
     hasList_ = true;
     entries_ = TransactionListEntry::fromRows(rows);
+    entriesTotalsCurrency_ = totalsCurrencyNow();
     refilter();
     syncLoadingFlag();
     emit loadingChanged();
@@ -150,6 +152,12 @@ void TransactionWidgetState::onFeedError(std::exception_ptr error) {
 void TransactionWidgetState::refilter() {
     TransactionListDisplay display = TransactionListDisplay::current();
     listSignature_ = display.signature;
+    if (display.totalsCurrency != entriesTotalsCurrency_) {
+        // The main currency (or whether totals are combined) changed: the kept rows
+        // still hold the old conversions.
+        TransactionListEntry::convertAllForTotals(entries_);
+        entriesTotalsCurrency_ = display.totalsCurrency;
+    }
     filtered_ = applyTransactionSearch(entries_, _searchText);
     totals_ = periodTotals(filtered_, FFAppState::instance().currentWalletIdList());
     display.challengeTitles = lookups_.challengeTitles();

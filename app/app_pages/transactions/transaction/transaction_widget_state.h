@@ -190,6 +190,7 @@ private:
     std::optional<Subscription<QList<InputViewRow>>> feed_;
     std::optional<QList<InputViewRow>> _lastInputRows;
     QList<TransactionListEntry> entries_;
+    std::optional<QString> entriesTotalsCurrency_;  // what entries_ were converted into for the totals
     QList<TransactionListEntry> filtered_;
     PeriodTotals totals_;
     bool _isLoading = false;

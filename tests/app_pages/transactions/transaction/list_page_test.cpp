@@ -9,6 +9,7 @@
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
 #include "list_page_fixture.h"
+#include "rate_table.h"
 
 namespace {
 
@@ -30,6 +31,22 @@ protected:
         QStringList out;
         for (const auto& e : s->filteredEntries()) out << e.item;
         return out;
+    }
+    static void setMainCurrency(const QString& code, const QString& symbol) {
+        CurrencyDataStruct main;
+        main.code = code;
+        main.symbol = symbol;
+        runTask(MainCurrencyService::instance().setMain(main));
+    }
+    // A lunch of 12 dollars on 5 May and a museum visit of 10 euros on 6 May in a euro
+    // wallet, both wallets shown together; gives the euro wallet.
+    qint64 lunchAndMuseumInTwoCurrencies() {
+        const qint64 euro = newWallet("Euro", "EUR", "€");
+        addEntry("Lunch", 12, "2025-05-05", food);
+        addEntry("Museum", 10, "2025-05-06", newCategory(euro, "Fun", "Expense"), euro);
+        FFAppState::instance().setMultipleWalletMode(true);
+        selectMonth(2025, 5, {wallet, euro});
+        return euro;
     }
     static int rowOf(TransactionWidgetState* s, const QString& item) {
         for (int i = 0; i < s->filteredEntries().size(); ++i)
@@ -301,16 +318,9 @@ TEST_F(TransactionTabTest, CombinedTotalsWithAnUnconvertedAmountAreMarked) {
     ExchangeRateService::install(nullptr);
     MainCurrencyService::install(nullptr);
     runTask(ExchangeRateService::instance().refresh());
-    CurrencyDataStruct usd;
-    usd.code = QStringLiteral("USD");
-    usd.symbol = QStringLiteral("$");
-    runTask(MainCurrencyService::instance().setMain(usd));
-    const qint64 euro = newWallet("Euro", "EUR", "€");
+    setMainCurrency("USD", "$");
+    const qint64 euro = lunchAndMuseumInTwoCurrencies();
     const qint64 odd = newWallet("Tokens", "XYZ", "T");
-    addEntry("Lunch", 12, "2025-05-05", food);
-    addEntry("Museum", 10, "2025-05-06", newCategory(euro, "Fun", "Expense"), euro);
-    FFAppState::instance().setMultipleWalletMode(true);
-    selectMonth(2025, 5, {wallet, euro});
 
     TransactionWidgetState* s = open();
     ASSERT_TRUE(waitUntil([&] { return listed(s, 2); }));
@@ -325,6 +335,30 @@ TEST_F(TransactionTabTest, CombinedTotalsWithAnUnconvertedAmountAreMarked) {
     screenshot(QStringLiteral("transactions/totals_strip_incomplete.png"));
     EXPECT_NE(page->findShown(QStringLiteral("totalsIncompleteNote")), nullptr);
     MainCurrencyService::install(nullptr);
+}
+
+// A new main currency converts the rows already listed anew: the totals carry its
+// symbol and its amounts, with no new delivery needed.
+TEST_F(TransactionTabTest, AChangedMainCurrencyConvertsTheListedRowsAgain) {
+    installFreshRates({{"EUR", 0.5}, {"USD", 1.0}});
+    MainCurrencyService::install(nullptr);
+    setMainCurrency("USD", "$");
+    lunchAndMuseumInTwoCurrencies();
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return listed(s, 2); }));
+    // Newest first: each row opens its own day.
+    const auto dayTotals = [s] {
+        return QStringList{s->listModel()->index(0, 0).data(TransactionListModel::HeaderTotalRole).toString(),
+                           s->listModel()->index(1, 0).data(TransactionListModel::HeaderTotalRole).toString()};
+    };
+    EXPECT_EQ(s->expenseText(), "$32") << "12 dollars and 10 euros at 2 dollars each";
+    EXPECT_EQ(dayTotals(), (QStringList{"$-20", "$-12"}));
+
+    setMainCurrency("EUR", "€");
+    EXPECT_EQ(s->expenseText(), "€16") << "6 euros and 10 euros";
+    EXPECT_EQ(dayTotals(), (QStringList{"€-10", "€-6"}));
+    MainCurrencyService::install(nullptr);
+    ExchangeRateService::install(nullptr);
 }
 
 // The tab's wallet sheet combines wallets of different currencies and tells how the
