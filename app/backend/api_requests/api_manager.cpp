@@ -1,6 +1,7 @@
 #include "backend/api_requests/api_manager.h"
 
 #include "backend/supabase/supa_flow.h"
+#include "kivo/util/signal_gate.h"
 
 #include <QHttpMultiPart>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
+#include <qcoro/qcorosignal.h>
 
 namespace {
 
@@ -64,6 +66,25 @@ QString decodeBody(const QByteArray& body, const QString& contentType) {
     const QString text = decoder.decode(body);
     if (decoder.hasError()) throw std::runtime_error("body is not valid text");
     return text;
+}
+
+// A refused streamed call carries no event stream: its reply is read whole, so the
+// caller sees the error body as a plain call's and no connection stays open.
+QCoro::Task<ApiCallResponse> completeReply(QNetworkReply* reply) {
+    QPointer<QNetworkReply> guard(reply);
+    if (!reply->isFinished()) {
+        SignalGate gate;
+        QObject::connect(reply, &QNetworkReply::finished, &gate, &SignalGate::open);
+        QObject::connect(reply, &QObject::destroyed, &gate, &SignalGate::open);
+        co_await qCoro(&gate, &SignalGate::opened);
+    }
+    if (!guard) throw std::runtime_error("the backend client went away");
+    HttpResponse response;
+    response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.headers = headersOf(reply);
+    response.body = reply->readAll();
+    reply->deleteLater();
+    co_return ApiCallResponse::fromHttpResponse(response);
 }
 
 }  // namespace
@@ -228,8 +249,10 @@ QCoro::Task<ApiCallResponse> ApiManager::send(QByteArray method, QString url, Ap
     if (streaming) {
         if (type == BodyType::MULTIPART) throw std::invalid_argument("a streamed body must be text");
         QNetworkReply* reply = co_await client.openStreamed(request, method, payload);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 200 || status > 299) co_return co_await completeReply(reply);
         ApiCallResponse r;
-        r.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        r.statusCode = status;
         r.headers = headersOf(reply);
         r.jsonBody = QJsonValue::Null;
         r.streamedResponse = std::make_shared<StreamedResponse>(reply);

@@ -47,7 +47,9 @@ private:
     std::unique_ptr<QObject> context_;
 };
 
-// The outcome of one call; a call never throws.
+// The outcome of one call; a call never throws. A streamed call that succeeded keeps
+// its open reply in streamedResponse; one refused with another status comes back whole
+// in response and jsonBody, as a plain call does.
 struct ApiCallResponse {
     QJsonValue jsonBody;
     QMap<QString, QString> headers;

@@ -109,4 +109,19 @@ TEST(ApiManagerRequests, CallsToTheBackend) {
         "Delete Account", base + "/functions/v1/delete-account", ApiCallType::POST, headers, {}, QString("{}"), BodyType::JSON));
     EXPECT_GE(refused.statusCode, 400);
     EXPECT_FALSE(refused.exception);
+
+    // A refused streamed call comes back whole, as a plain one: its error body and no
+    // open stream to read.
+    const ApiCallResponse refusedStream = runTask(ApiManager::instance().makeApiCall(
+        "Dovra Agent Stream", base + "/functions/v1/dovra-agent", ApiCallType::POST,
+        {{"Authorization", "Bearer not-a-token"}, {"Accept", "text/event-stream"}}, {}, QString("{}"), BodyType::JSON,
+        true));
+    EXPECT_GE(refusedStream.statusCode, 400);
+    EXPECT_FALSE(refusedStream.succeeded());
+    EXPECT_FALSE(refusedStream.exception);
+    EXPECT_FALSE(refusedStream.streamedResponse);
+    ASSERT_TRUE(refusedStream.response);
+    EXPECT_EQ(refusedStream.response->statusCode, refusedStream.statusCode);
+    EXPECT_FALSE(refusedStream.jsonBody.toObject().value("message").toString().isEmpty())
+        << refusedStream.response->body.constData();
 }
