@@ -5,6 +5,7 @@
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/categorisation_rules/consent_dialog_presenter.h"
+#include "kivo/util/log.h"
 #include "platform/text_segmentation/grapheme_clusters.h"
 #include "repositories/categorisation_rule_repository.h"
 #include "repositories/repository_registry.h"
@@ -57,6 +58,14 @@ QCoro::Task<void> CategorisationRuleService::autoLearnRule(QString item, QString
         learn = answer->allowed;
     }
     if (learn) co_await saveRule(trimmedItem, categoryTitle);
+}
+
+QCoro::Task<void> CategorisationRuleService::learnAfterSave(QString item, QString categoryTitle, QString logTag) {
+    try {
+        co_await autoLearnRule(std::move(item), std::move(categoryTitle));
+    } catch (const std::exception& e) {
+        logLine(logTag, QStringLiteral("rule not saved: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 QCoro::Task<std::optional<ConsentResult>> CategorisationRuleService::showConsentDialog() {

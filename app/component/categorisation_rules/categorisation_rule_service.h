@@ -23,6 +23,10 @@ public:
     // empty once trimmed learns nothing. Backend errors reach the caller; a lasting
     // choice given in the dialog stays recorded.
     static QCoro::Task<void> autoLearnRule(QString item, QString categoryTitle);
+    // The same, after an entry has been saved with that category: the entry stands
+    // whatever becomes of its rule, so a failure to learn is logged under the tag and
+    // goes no further.
+    static QCoro::Task<void> learnAfterSave(QString item, QString categoryTitle, QString logTag);
 
     // "<item> should be <category title>"
     static QString ruleText(const QString& item, const QString& categoryTitle);

@@ -69,13 +69,9 @@ QCoro::Task<void> UncategorisedCategorySelectionWidgetState::runChooseCategory(i
             emit selectionChanged();
             co_return;
         }
-        try {
-            co_await CategorisationRuleService::autoLearnRule(row_->data().value(QStringLiteral("item")).toString(),
-                                                              chosen.title());
-        } catch (const std::exception& e) {
-            // The entry has moved: the choice stands, only the rule is missing.
-            logLine(kTag, QStringLiteral("rule not saved: ") + QString::fromUtf8(e.what()));
-        }
+        // The entry has moved: the choice stands, even when its rule is not learned.
+        co_await CategorisationRuleService::learnAfterSave(row_->data().value(QStringLiteral("item")).toString(),
+                                                           chosen.title(), kTag);
         if (!self) co_return;
     }
     close(chosen);

@@ -258,7 +258,7 @@ QCoro::Task<void> EditTransactionWidgetState::afterWrite() {
     if (categoryPickedByHand_ && row_.categoryId().value_or(0) != chosen) {
         QPointer<EditTransactionWidgetState> self(this);
         const QString title = selectedCategory_ ? selectedCategory_->title() : QString();
-        co_await CategorisationRuleService::autoLearnRule(itemText_, title);
+        co_await CategorisationRuleService::learnAfterSave(itemText_, title, kTag);
         if (!self) co_return;
     }
     if (chatHistory_.isEmpty()) co_return;

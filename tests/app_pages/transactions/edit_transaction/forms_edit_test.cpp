@@ -87,6 +87,23 @@ TEST_F(EditFormTest, ChangesTheStoredRowAndKeepsItsDate) {
     EXPECT_TRUE(row["original_currency"].isNull());
 }
 
+// The entry is saved before its rule is learned: a rule that cannot be stored leaves
+// the saved correction standing and says nothing of a failed save.
+TEST_F(EditFormTest, ARuleThatFailsToLearnLeavesTheSavedCorrection) {
+    const qint64 id = storeRow({{"item", "Bus"}, {"amount", 3.0}, {"date", "2025-05-03T08:15:00"}});
+    openOn(id);
+    tap(QStringLiteral("categoryTile"));
+    tap(QStringLiteral("categoryChoice_1"));  // Transport
+    CategorisationRuleService::recordConsent(true);
+    injectFault(QStringLiteral("/rest/v1/categorisation_rule"), 500);
+    pressSave();
+    EXPECT_TRUE(closed());
+    EXPECT_FALSE(AppPresenter::instance().toastMessage().startsWith(QStringLiteral("Failed to save")))
+        << AppPresenter::instance().toastMessage().toStdString();
+    EXPECT_EQ(stored(id)["category_id"].toInteger(), categoryIds.value("Transport"));
+    EXPECT_TRUE(runTask(CategorisationRuleTable().queryRows([](PostgrestQuery q) { return q; })).isEmpty());
+}
+
 TEST_F(EditFormTest, AStoredRateIsKeptUntilTheEntryChanges) {
     struct Case {
         const char* what;
