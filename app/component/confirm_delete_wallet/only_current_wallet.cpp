@@ -7,7 +7,5 @@
 void makeOnlyCurrentWallet(const WalletViewWithMembersRow& row) {
     makeCurrentWallet(WalletWithMembersRow(row.data()));
     FFAppState& state = FFAppState::instance();
-    if (const std::optional<qint64> dueDay = row.dueDate())
-        state.updateCurrentWalletStruct([dueDay](CurrentWalletStruct& wallet) { wallet.dueDate = *dueDay; });
     state.setSelectedWallets({state.currentWalletId()}, {state.currentWalletName()});
 }

@@ -12,6 +12,7 @@ void makeCurrentWallet(const WalletWithMembersRow& row) {
     wallet.currency = currency;
     if (row.type()) wallet.type = *row.type();
     if (row.creditLimit()) wallet.creditLimit = *row.creditLimit();
+    if (row.dueDate()) wallet.dueDate = *row.dueDate();
     FFAppState& state = FFAppState::instance();
     state.setCurrentWallet(wallet);
     state.updateCurrencyStruct([&](CurrencyDataStruct& c) {

@@ -271,6 +271,21 @@ TEST_F(WalletSelectionBackendTest, VerifiedLockedWalletBecomesCurrentWithItsCate
     EXPECT_EQ(closed.count(), 2);
 }
 
+// Switching to a credit card read from the user's wallets keeps its due day.
+TEST_F(WalletSelectionBackendTest, ACreditCardBecomesCurrentWithItsDueDay) {
+    runTask(RepositoryRegistry::instance().wallet().updateOnlineMirrored(
+        wallet, {{"type", "credit"}, {"credit_limit", 900}, {"due_date", 12}}));
+    WalletSelectionWidgetState sheet;
+    sheet.setWalletRows(runTask(RepositoryRegistry::instance().wallet().queryActiveWallets(userId)));
+    ASSERT_EQ(sheet.rows().size(), 1);
+    runTask(sheet.tap(0));
+    const CurrentWalletStruct& current = FFAppState::instance().currentWallet();
+    EXPECT_EQ(current.id(), wallet);
+    EXPECT_EQ(current.type(), "credit");
+    EXPECT_EQ(current.creditLimit(), 900);
+    EXPECT_EQ(current.dueDate(), 12);
+}
+
 TEST_F(WalletSelectionBackendTest, FailedCategoryLoadKeepsTheSwitchAndTheSheetOpen) {
     injectFault(QJsonObject{{"path", "/rest/v1/category"}, {"status", 500}});
     WalletSelectionWidgetState sheet;

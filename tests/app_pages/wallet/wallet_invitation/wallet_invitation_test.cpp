@@ -51,6 +51,18 @@ protected:
         notice->answer(true);
         return title;
     }
+    // Opens the page on the fixture's invitation and presses Accept, before the page's
+    // start-up check is done (Accept waits for it); gives the notice's title.
+    QString acceptInvitation() {
+        page.reset();
+        router->pushNamed("WalletInvitation", {{"inviteId", invite}});
+        WalletInvitationWidgetState* invitation = showTopPage();
+        if (!invitation) return {};
+        auto accepted = invitation->runAccept();
+        const QString title = answerNotice();
+        EXPECT_TRUE(runTask(std::move(accepted)));
+        return title;
+    }
     QJsonArray ownMemberships() { return backendRows("wallet_members?user_id=eq." + userId + "&order=id"); }
     int localRowsOfHousehold() {
         const auto count = [&](const QString& sql) {
@@ -181,28 +193,30 @@ TEST_F(WalletInvitationTest, AcceptKeepsOneCurrencyInTheSelection) {
     state.setMultipleWalletMode(true);
     state.setSelectedWallets({wallet}, {"Main"});
     state.updateCurrencyStruct([](CurrencyDataStruct& c) { c.code = "USD"; c.symbol = "$"; });
-    router->pushNamed("WalletInvitation", {{"inviteId", invite}});
-    WalletInvitationWidgetState* invitation = showTopPage();
-    ASSERT_TRUE(invitation);
-    // Pressed before the start-up check is done, Accept waits for it.
-    auto accepted = invitation->runAccept();
-    EXPECT_EQ(answerNotice(), WalletStrings::joinedTitle());
-    EXPECT_TRUE(runTask(std::move(accepted)));
+    EXPECT_EQ(acceptInvitation(), WalletStrings::joinedTitle());
     EXPECT_FALSE(state.multipleWalletMode()) << "EUR beside USD";
     EXPECT_EQ(state.currentWalletIdList(), QList<qint64>{household});
 
     // Again, now a member: nothing written, the wallet current, listed once.
     state.setMultipleWalletMode(true);
     state.setSelectedWallets({household}, {"Household"});
-    page.reset();
-    router->pushNamed("WalletInvitation", {{"inviteId", invite}});
-    invitation = showTopPage();
-    auto again = invitation->runAccept();
-    EXPECT_EQ(answerNotice(), WalletStrings::alreadyMemberTitle());
-    EXPECT_TRUE(runTask(std::move(again)));
+    EXPECT_EQ(acceptInvitation(), WalletStrings::alreadyMemberTitle());
     EXPECT_TRUE(state.multipleWalletMode());
     EXPECT_EQ(state.currentWalletIdList(), QList<qint64>{household});
     EXPECT_EQ(ownMemberships().size(), 2);
+}
+
+// A joined credit card becomes current whole: its limit and its due day with it.
+TEST_F(WalletInvitationTest, AJoinedCreditCardBecomesCurrentWithItsDueDay) {
+    const HttpResult card = http->patch("/rest/v1/wallet?id=eq." + QString::number(household),
+                                        {{"type", "credit"}, {"credit_limit", 2000}, {"due_date", 20}}, other.token);
+    ASSERT_EQ(card.status / 100, 2) << card.body.constData();
+    EXPECT_EQ(acceptInvitation(), WalletStrings::joinedTitle());
+    const CurrentWalletStruct& current = FFAppState::instance().currentWallet();
+    EXPECT_EQ(current.id(), household);
+    EXPECT_EQ(current.type(), "credit");
+    EXPECT_EQ(current.creditLimit(), 2000);
+    EXPECT_EQ(current.dueDate(), 20);
 }
 
 // In the app's window over the real stack, the invitation page is left only by its
