@@ -32,7 +32,7 @@ QCoro::Task<bool> WalletRemovalDialogState::runConfirm() {
     }
     if (self) emit self->finished();
     try {
-        co_await continueWithRemainingWallets(userId);
+        co_await continueWithRemainingWallets(userId, removalLeavesWallet() ? walletId : std::nullopt);
     } catch (const std::exception& e) {
         logLine(tag, QStringLiteral("remaining wallets not read: ") + QString::fromUtf8(e.what()));
     }

@@ -33,6 +33,8 @@ signals:
 protected:
     virtual QCoro::Task<void> removeWallet(qint64 walletId, QString userId) = 0;
     virtual QString logTag() const = 0;
+    // Whether the user no longer belongs to the wallet once it is removed (left, not deleted).
+    virtual bool removalLeavesWallet() const { return false; }
 
 private:
     WalletViewWithMembersRow row_{QJsonObject()};

@@ -15,4 +15,5 @@ public:
 protected:
     QCoro::Task<void> removeWallet(qint64 walletId, QString userId) override;
     QString logTag() const override { return QStringLiteral("[LeaveWallet]"); }
+    bool removalLeavesWallet() const override { return true; }
 };

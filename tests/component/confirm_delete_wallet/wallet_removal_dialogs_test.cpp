@@ -101,14 +101,21 @@ TEST_F(WalletRemovalDialogsTest, AMemberLeavesAndTheirOtherWalletBecomesCurrent)
     EXPECT_EQ(router->top()->routeName(), opener);
 }
 
+// The left wallet is no longer the user's to read: it stops being current before
+// first-wallet creation opens.
 TEST_F(WalletRemovalDialogsTest, LeavingWithOnlyAMarkedWalletLeftGoesToFirstWalletCreation) {
     runTask(repos().wallet().updateOnlineMirrored(wallet, {{"to_be_deleted", true}}));
     const qint64 shared = bobsWallet("Flat", "GBP", "£");
+    selectOnly(shared);
     openSettingsOf(shared);
     ConfirmLeaveWalletWidgetState dialog;
     dialog.setWallet(viewRow(shared));
     ASSERT_TRUE(runTask(dialog.runConfirm()));
     EXPECT_EQ(router->top()->routeName(), "CreateWallet2");
+    const FFAppState& s = FFAppState::instance();
+    EXPECT_EQ(s.currentWalletId(), 0);
+    EXPECT_TRUE(s.currentWalletIdList().isEmpty());
+    EXPECT_EQ(s.currency().code(), "USD") << "not the left wallet's pound";
 }
 
 }  // namespace

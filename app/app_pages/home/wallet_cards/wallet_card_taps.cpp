@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "component/locked_wallet_access/locked_wallet_access.h"
+#include "component/wallet_selection/clear_current_wallet.h"
 #include "component/wallet_selection/make_current_wallet.h"
 #include "services/currency/main_currency_service.h"
 
@@ -10,23 +11,6 @@ namespace {
 qint64 idOf(const WalletViewWithMembersRow& w) { return w.id().value_or(0); }
 
 void makeCurrent(const WalletViewWithMembersRow& w) { makeCurrentWallet(WalletWithMembersRow(w.data())); }
-
-// Nothing selected: no current wallet and the dollar as the display currency.
-void clearCurrentWallet() {
-    CurrencyDataStruct usd;
-    usd.code = QStringLiteral("USD");
-    usd.symbol = QStringLiteral("$");
-    CurrentWalletStruct none;
-    none.id = 0;
-    none.name = QString();
-    none.currency = usd;
-    FFAppState& state = FFAppState::instance();
-    state.setCurrentWallet(none);
-    state.updateCurrencyStruct([&](CurrencyDataStruct& c) {
-        c.code = usd.code();
-        c.symbol = usd.symbol();
-    });
-}
 
 // The wallet leaves the selection; when it was the current one the first wallet still
 // selected (as found in the list) takes its place.
