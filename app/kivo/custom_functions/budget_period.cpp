@@ -97,3 +97,13 @@ QDateTime nextMonthMinus1(const QDateTime& start) {
     const QDate sameDayNextMonth = monthAfter(day, 1).addDays(day.day() - 1);
     return addCalendarDays(start, static_cast<int>(day.daysTo(sameDayNextMonth)) - 1);
 }
+
+QString budgetPeriodDatePattern(const QString& recurrence) {
+    const QString key = recurrence.toLower();
+    if (key == QLatin1String("monthly") || key.isEmpty()) return QStringLiteral("yMMMd");
+    if (key == QLatin1String("daily") || key == QLatin1String("weekly") || key == QLatin1String("biweekly"))
+        return QStringLiteral("MMMEd");
+    return {};
+}
+
+bool budgetPeriodShowsEnd(const QString& recurrence) { return recurrence.toLower() != QLatin1String("daily"); }

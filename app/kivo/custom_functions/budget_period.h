@@ -29,3 +29,10 @@ BudgetPeriod stepBudgetPeriod(const QString& recurrence, const std::optional<QDa
 // The end of a monthly period starting at `start`: the same day and time one month
 // later (a day beyond that month's length runs on into the next), one calendar day back.
 QDateTime nextMonthMinus1(const QDateTime& start);
+
+// The date pattern a budget's period is shown in: "yMMMd" for a monthly budget (or one
+// without a recurrence), "MMMEd" for a daily, weekly or biweekly one, compared without
+// letter case ("Monthly" is stored too); empty for any other recurrence.
+QString budgetPeriodDatePattern(const QString& recurrence);
+// Whether the period shows its last day beside its first: all but a daily budget's.
+bool budgetPeriodShowsEnd(const QString& recurrence);

@@ -11,6 +11,7 @@
 #include "component/budget_progress/budget_progress_inputs.h"
 #include "component/budget_progress/budget_spent_ratio.h"
 #include "component/widget_budget_sync/widget_budget_sync.h"
+#include "kivo/custom_functions/budget_period.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -200,9 +201,7 @@ QVariantMap BudgetWidgetState::cardOf(const BudgetMultiCatInputStruct& r) const 
     const double ratio = _budgetSpentRatio(r.inputSum(), r.budgetAmount());
     const QString recurrence = r.budgetRecurrence();
     const QString& language = l.languageCode();
-    QString pattern;
-    if (recurrence == u"monthly" || recurrence.isEmpty()) pattern = QStringLiteral("yMMMd");
-    else if (recurrence == u"daily" || recurrence == u"weekly" || recurrence == u"biweekly") pattern = QStringLiteral("MMMEd");
+    const QString pattern = budgetPeriodDatePattern(recurrence);
     QVariantList categories;
     for (const auto& c : r.categoriesData()) {
         categories.append(QVariantMap{{QStringLiteral("title"), c.title().isEmpty() ? QStringLiteral("title") : c.title()},
@@ -226,7 +225,7 @@ QVariantMap BudgetWidgetState::cardOf(const BudgetMultiCatInputStruct& r) const 
         {QStringLiteral("ratio"), std::clamp(ratio, 0.0, 1.0)},
         {QStringLiteral("percentText"), budgetPercentText(ratio)},
         {QStringLiteral("startText"), pattern.isEmpty() ? QString() : dateTimeFormat(pattern, r.startDate(), language)},
-        {QStringLiteral("showsEnd"), recurrence != u"daily"},
+        {QStringLiteral("showsEnd"), budgetPeriodShowsEnd(recurrence)},
         {QStringLiteral("endText"), pattern.isEmpty() ? QString() : dateTimeFormat(pattern, r.endDate(), language)},
     };
 }

@@ -161,15 +161,13 @@ void BudgetTransactionWidgetState::nextPeriod() { step(1); }
 QString BudgetTransactionWidgetState::periodText() const {
     const FFLocalizations l = FFLocalizations::of();
     const FFAppState& state = FFAppState::instance();
-    const QString recurrence = budget_.budgetRecurrence().toLower();
-    const auto range = [&](const QString& pattern, const QString& joinKey) {
-        return dateTimeFormat(pattern, state.budgetPeriodStart(), l.languageCode()) + u' ' + l.getText(joinKey) + u' ' +
-               dateTimeFormat(pattern, state.budgetPeriodEnd(), l.languageCode());
-    };
-    if (recurrence == u"daily") return dateTimeFormat(QStringLiteral("MMMEd"), state.budgetPeriodStart(), l.languageCode());
-    if (recurrence == u"weekly" || recurrence == u"biweekly") return range(QStringLiteral("MMMEd"), QStringLiteral("wgtp2kwl"));  // "-"
-    if (recurrence == u"monthly" || recurrence.isEmpty()) return range(QStringLiteral("yMMMd"), QStringLiteral("mzcq7ei3"));  // "-"
-    return {};
+    const QString recurrence = budget_.budgetRecurrence();
+    const QString pattern = budgetPeriodDatePattern(recurrence);
+    if (pattern.isEmpty()) return {};
+    const QString start = dateTimeFormat(pattern, state.budgetPeriodStart(), l.languageCode());
+    if (!budgetPeriodShowsEnd(recurrence)) return start;
+    const QString joinKey = pattern == u"yMMMd" ? QStringLiteral("mzcq7ei3") : QStringLiteral("wgtp2kwl");  // "-"
+    return start + u' ' + l.getText(joinKey) + u' ' + dateTimeFormat(pattern, state.budgetPeriodEnd(), l.languageCode());
 }
 
 QString BudgetTransactionWidgetState::amountText(double amount) const {

@@ -39,6 +39,29 @@ TEST_F(BudgetPageTest, CardsCountTheirPeriodAcrossTheBudgetsWallets) {
     screenshot("budget/list_fr.png");
 }
 
+// A recurrence stored with a capital letter is the same recurrence: its card shows
+// the period's dates as the lower-case one does.
+TEST_F(BudgetPageTest, ACapitalisedRecurrenceStillShowsThePeriodsDates) {
+    struct Case {
+        const char* recurrence;
+        const char* start;
+        bool showsEnd;
+        const char* end;
+    };
+    const Case cases[] = {{"Monthly", "May 1, 2025", true, "May 31, 2025"}, {"Daily", "Tue, May 20", false, ""}};
+    QList<qint64> ids;
+    for (const Case& c : cases) ids.append(newBudget(c.recurrence, 200, c.recurrence, {wallet}, {food}));
+    BudgetWidgetState* s = open();
+    for (int i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(cases[i].recurrence);
+        const QVariantMap card = cardOf(s, ids[i]);
+        EXPECT_EQ(card.value("startText").toString(), cases[i].start);
+        EXPECT_EQ(card.value("showsEnd").toBool(), cases[i].showsEnd);
+        if (cases[i].showsEnd) EXPECT_EQ(card.value("endText").toString(), cases[i].end);
+    }
+    screenshot("budget/list_capitalised_recurrence.png");
+}
+
 TEST_F(BudgetPageTest, ScopeFollowsTheWalletAndShowAll) {
     FFAppState::instance().setCurrentWalletIdList({card});
     CurrentWalletStruct current;
