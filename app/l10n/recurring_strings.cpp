@@ -97,7 +97,7 @@ QString RecurringStrings::messageIn(const FFLocalizations& l) {
 
 QString RecurringStrings::messageOut(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("I have entered your scheduled recurring transcations as below."),
+        .enText = QStringLiteral("I have entered your scheduled recurring transactions as below."),
         .esText = QStringLiteral("He registrado tus transacciones recurrentes programadas como se indica a continuación."),
         .frText = QStringLiteral("J'ai saisi vos transactions récurrentes programmées comme ci-dessous."),
         .hiText = QStringLiteral("मैंने आपके निर्धारित आवर्ती लेनदेन नीचे दिए अनुसार दर्ज कर दिए हैं।"),

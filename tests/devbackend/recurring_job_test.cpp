@@ -39,7 +39,7 @@ protected:
                         {"type", "Expense"}, {"amount", 500}, {"interval_value", 1}, {"interval_unit", "Month"},
                         {"next_occurrence", "2030-01-31T09:00:00"}, {"next_date", "2030-01-31T09:00:00"},
                         {"timezone", "Europe/Berlin"}, {"note", "keys"}, {"message_in", "Recurring transaction entry"},
-                        {"message_out", "I have entered your scheduled recurring transcations as below."}};
+                        {"message_out", "I have entered your scheduled recurring transactions as below."}};
         for (auto it = changes.begin(); it != changes.end(); ++it) row.insert(it.key(), it.value());
         return http->insert("recurring_transactions", row, user).value("id").toInteger();
     }
@@ -84,7 +84,7 @@ TEST_F(RecurringJobTest, BooksEachMissedOccurrenceOnceInItsZoneAndKeepsTheMonthA
     EXPECT_EQ(row.value("user_id").toString(), owner.id);
     EXPECT_EQ(row.value("note").toString(), "keys");
     EXPECT_EQ(row.value("message_in").toString(), "Recurring transaction entry");
-    EXPECT_EQ(row.value("message_out").toString(), "I have entered your scheduled recurring transcations as below.");
+    EXPECT_EQ(row.value("message_out").toString(), "I have entered your scheduled recurring transactions as below.");
     EXPECT_FALSE(row.value("client_uuid").toString().isEmpty());
     EXPECT_TRUE(row.value("original_amount").isNull());
 

@@ -136,6 +136,7 @@ TEST_F(RecurringPagesTest, AddsAMonthlyDefinitionTypedInEurosAndRefusesAnInterva
     EXPECT_TRUE(row["note"].isNull());
     EXPECT_TRUE(row["subcategory_id"].isNull());
     EXPECT_EQ(row["message_in"].toString(), "Recurring transaction entry");
+    EXPECT_EQ(row["message_out"].toString(), "I have entered your scheduled recurring transactions as below.");
     EXPECT_EQ(row["next_date"].toString().left(16), tomorrow.toString("yyyy-MM-ddTHH:mm"));
     EXPECT_EQ(row["next_occurrence"].toString(), row["next_date"].toString());
     EXPECT_EQ(FFAppState::instance().amountText(), "0");
