@@ -31,6 +31,7 @@ void addDemoCardCategories(SqliteConnection& conn, const SchemaCatalog& catalog,
                                {"created_at", ColumnValues::nowTimestampTz()}});
         }
     }
+    addUncategorised(conn, catalog, userId, cardId, iconBase);
 }
 
 }  // namespace DemoSeed

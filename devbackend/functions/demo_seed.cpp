@@ -50,6 +50,16 @@ qint64 addWallet(SqliteConnection& conn, const SchemaCatalog& catalog, const QSt
     return walletId;
 }
 
+void addUncategorised(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId, qint64 walletId,
+                      const QString& iconBase) {
+    for (const char* type : {"Expense", "Income"}) {
+        insert(conn, catalog, "category",
+               QJsonObject{{"title", "Uncategorised"}, {"type", type}, {"user_id", userId}, {"wallet_id", walletId},
+                           {"icon_image_url", iconBase + "General%20Misc/unknown.png"},
+                           {"created_at", ColumnValues::nowTimestampTz()}});
+    }
+}
+
 namespace {
 
 // A second wallet and two budgets: a spending budget over both wallets and an income goal.

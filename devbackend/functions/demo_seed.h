@@ -26,6 +26,10 @@ void setRemoteConfigItem(SqliteConnection& db, const SchemaCatalog& catalog, con
 // A cash wallet of the user's own in the currency, at that place in their list.
 qint64 addWallet(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId, const char* name,
                  double initialBalance, int sequence, const char* currencyCode = "USD", const char* currencySymbol = "$");
+// The wallet's two "Uncategorised" categories (expense and income), which the parser
+// files an entry under when nothing else fits; every wallet has them.
+void addUncategorised(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId, qint64 walletId,
+                      const QString& iconBase);
 // The id of the row that `insert` gave the rowid (0 for 0).
 qint64 idOf(SqliteConnection& db, const QString& relation, std::int64_t rowid);
 // Inserts the columns of `row` that the relation has; gives the new row's rowid, or

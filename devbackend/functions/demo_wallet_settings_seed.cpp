@@ -15,16 +15,6 @@ int nextSequence(SqliteConnection& conn, const QString& userId) {
     return int(std::get<std::int64_t>(rows[0][0]));
 }
 
-void addUncategorised(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId, qint64 walletId,
-                      const QString& iconBase) {
-    for (const char* type : {"Expense", "Income"}) {
-        insert(conn, catalog, "category",
-               QJsonObject{{"title", "Uncategorised"}, {"type", type}, {"user_id", userId}, {"wallet_id", walletId},
-                           {"icon_image_url", iconBase + "General%20Misc/unknown.png"},
-                           {"created_at", ColumnValues::nowTimestampTz()}});
-    }
-}
-
 }  // namespace
 
 void addDemoWalletSettingsData(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId,

@@ -156,7 +156,8 @@ TEST_F(CategoryRulesTest, CategorisationRulesAreTheirOwnersAlone) {
     EXPECT_EQ(kept.first().toObject().value("rules").toString(), "Coffee should be Food");
 }
 
-// The demo user's second wallet has categories and subcategories of its own to copy.
+// The demo user's second wallet has categories and subcategories of its own to copy,
+// and the Uncategorised pair every wallet has.
 TEST(DemoSeedCategories, TheSecondWalletHasCategoriesAndSubcategories) {
     BackendProcess backend;
     ASSERT_TRUE(backend.start({"--seed", "demo"})) << backend.output().toStdString();
@@ -170,8 +171,9 @@ TEST(DemoSeedCategories, TheSecondWalletHasCategoriesAndSubcategories) {
     const QString cardId = QString::number(card.first().toObject().value("id").toInteger());
     QStringList titles;
     for (const QJsonValue& c : http.get("/rest/v1/category?wallet_id=eq." + cardId + "&order=id", demo.token).array())
-        titles << c.toObject().value("title").toString();
-    EXPECT_EQ(titles, (QStringList{"Fuel", "Dining", "Subscriptions", "Cashback"}));
+        titles << c.toObject().value("title").toString() + " " + c.toObject().value("type").toString();
+    EXPECT_EQ(titles, (QStringList{"Fuel Expense", "Dining Expense", "Subscriptions Expense", "Cashback Income",
+                                   "Uncategorised Expense", "Uncategorised Income"}));
     EXPECT_EQ(http.get("/rest/v1/subcategory?wallet_id=eq." + cardId, demo.token).array().size(), 5);
 }
 
