@@ -90,6 +90,9 @@ void CommaTextFieldState::handleTextChanged(const QString& raw, int selectionEnd
         return;
     }
     echo_.reset();
+    // Only the caret moved (a tap into the field, an arrow key): nothing was edited, so
+    // no check may run yet on a field the user has not typed in.
+    if (raw == text_) return;
     text_ = raw;
     if (raw.isEmpty()) {
         store(QString());

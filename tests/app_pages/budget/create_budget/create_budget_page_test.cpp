@@ -4,6 +4,7 @@
 #include "budget_form_fixture.h"
 #include "kivo/presenter/dialog_request.h"
 #include "l10n/auth_strings.h"
+#include "screenshot_path.h"
 
 namespace {
 
@@ -89,6 +90,31 @@ TEST_F(CreateBudgetPageTest, AFailedLinkLeavesNothingAndARetryMakesOneBudget) {
     EXPECT_EQ(rowCount("budget_category_links"), 2);
     EXPECT_EQ(backendRows("budget?select=start_date").first().toObject().value("start_date").toString().left(19),
               "2025-06-03T00:00:00") << "a picked day at local midnight";
+}
+
+// The amount's check waits for the user: not on opening, nor on a tap into the field
+// or a caret moved along it, but once the amount is edited.
+TEST_F(CreateBudgetPageTest, TheAmountErrorWaitsForAnEdit) {
+    CreateBudgetWidgetState* s = open();
+    ASSERT_TRUE(s);
+    page->settle(300);
+    const auto errorShown = [&] { return page->findShown(QStringLiteral("commaTextFieldError")) != nullptr; };
+    EXPECT_TRUE(s->amountError().isEmpty());
+    EXPECT_FALSE(errorShown()) << "no error before any input";
+    page->click(page->findShown(QStringLiteral("commaTextField")));
+    page->pressKey(Qt::Key_Left);
+    page->pressKey(Qt::Key_End);
+    page->settle(100);
+    EXPECT_FALSE(errorShown()) << "a tap and the caret's moves are no edit";
+    ASSERT_TRUE(page->saveScreenshot(testScreenshotPath(QStringLiteral("budget_form/create_untouched.png"))));
+    typeAmount(QStringLiteral("5"));
+    EXPECT_FALSE(errorShown());
+    page->pressKey(Qt::Key_Backspace);
+    page->settle(100);
+    EXPECT_TRUE(errorShown()) << "an emptied amount is checked";
+    EXPECT_EQ(s->amountError(), "Enter an amount greater than zero.");
+    typeAmount(QStringLiteral("40"));
+    EXPECT_FALSE(errorShown());
 }
 
 TEST_F(CreateBudgetPageTest, SaveChecksStopBeforeAnyWrite) {
