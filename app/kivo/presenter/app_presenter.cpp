@@ -96,6 +96,8 @@ QCoro::Task<QUrl> AppPresenter::requestFilePick(const QStringList& nameFilters) 
     co_return file;
 }
 
+QString AppPresenter::filePickCancelText() const { return DialogButtonTexts::cancel(); }
+
 void AppPresenter::finishFilePick(const QUrl& file) {
     if (!filePickOpen_) return;
     filePickOpen_ = false;

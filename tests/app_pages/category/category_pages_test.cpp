@@ -88,6 +88,16 @@ TEST_F(CategoryPagesTest, OwnerCreatesRenamesAndDeletesThroughThePages) {
     detailPage->click(edit);
     rename = shownState<EditCategoryWidgetState>(*detailPage, "editCategory", "sheetState");
     ASSERT_TRUE(rename);
+    // The icon picker opens over the sheet that holds it, so a tap reaches its icons.
+    detailPage->settle(300);
+    detailPage->click(detailPage->findShown("categoryFormIcon"));
+    QQuickItem* cell = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (cell = detailPage->findShown("iconCell_67")) != nullptr; }));
+    detailPage->settle(400);
+    detailPage->click(cell);
+    ASSERT_TRUE(waitUntil([&] { return rename->shownIconUrl() != appliancesUrl(); })) << "the tap reached the picker";
+    ASSERT_TRUE(waitUntil([&] { return detailPage->findShown("iconCell_67") == nullptr; }));
+    detailPage->settle(300);
     rename->setTitleText(" Trips ");
     ASSERT_TRUE(runTask(rename->runSubmit()));
     ASSERT_TRUE(waitUntil([&] { return detail->headerTitle() == "Trips"; })) << "the page read its list again";
