@@ -64,6 +64,8 @@ void CommaTextFieldState::setValue(const QString& value) {
         value_ = value;
         text_ = formatNumber(value);
         emit valueChanged();
+        // The view reports the text it was given back; that is not the user's change.
+        if (!text_.isEmpty()) echo_ = std::make_pair(text_, int(text_.size()));
         emit textReplaced(text_, int(text_.size()));
         return;
     }
@@ -90,9 +92,6 @@ void CommaTextFieldState::handleTextChanged(const QString& raw, int selectionEnd
         return;
     }
     echo_.reset();
-    // Only the caret moved (a tap into the field, an arrow key): nothing was edited, so
-    // no check may run yet on a field the user has not typed in.
-    if (raw == text_) return;
     text_ = raw;
     if (raw.isEmpty()) {
         store(QString());

@@ -127,7 +127,7 @@ TEST_F(CreateBudgetPageTest, SaveChecksStopBeforeAnyWrite) {
     s->setTitleText(QStringLiteral("  "));
     EXPECT_TRUE(s->titleError().isEmpty()) << "blanks are a title";
     FFAppState::instance().setAmountText(QStringLiteral("50"));
-    s->amountEdited();
+    s->amountEdited(QStringLiteral("50"));
     EXPECT_FALSE(runTask(s->runSave()));
     EXPECT_EQ(AppPresenter::instance().toastMessage(), "Please select at least one category.");
 
