@@ -113,7 +113,7 @@ KivoSheet {
             options.height: 50
             options.borderRadius: 16
             options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: "white"})
-            action: function () { return copyState.noWallets ? sheet.close() : copyState.copyTask() }
+            action: function () { return copyState.copyTask() }
         }
     }
 }

@@ -83,7 +83,8 @@ QCoro::QmlTask CopyCategoryWidgetState::copyTask() { return copy(); }
 QCoro::Task<void> CopyCategoryWidgetState::copy() {
     QPointer<CopyCategoryWidgetState> self(this);
     if (!selectedWalletId_) {
-        showAppSnackBar(CategoryCopyStrings::noWalletSelected());
+        // With no wallet at all the sheet has said so already; its button only closes it.
+        if (!noWallets()) showAppSnackBar(CategoryCopyStrings::noWalletSelected());
         emit closeRequested();
         co_return;
     }

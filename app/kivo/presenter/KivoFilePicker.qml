@@ -1,4 +1,3 @@
-import QtCore
 import QtQuick
 import QtQuick.Controls
 import Qt.labs.folderlistmodel
@@ -12,7 +11,7 @@ KivoPopup {
     id: picker
     objectName: "filePicker"
     // Kept between openings: the next pick starts where the last one was.
-    property url folder: StandardPaths.writableLocation(StandardPaths.HomeLocation)
+    property url folder: AppPresenter.filePickStartFolder
     property bool picked: false
 
     x: 12

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <qcoro/qcorosignal.h>
 
 #include "kivo/presenter/dialog_button_texts.h"
@@ -97,6 +98,10 @@ QCoro::Task<QUrl> AppPresenter::requestFilePick(const QStringList& nameFilters) 
 }
 
 QString AppPresenter::filePickCancelText() const { return DialogButtonTexts::cancel(); }
+
+QUrl AppPresenter::filePickStartFolder() const {
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+}
 
 void AppPresenter::finishFilePick(const QUrl& file) {
     if (!filePickOpen_) return;

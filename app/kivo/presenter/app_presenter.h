@@ -33,6 +33,8 @@ class AppPresenter : public QObject {
     Q_PROPERTY(QStringList filePickFilters READ filePickFilters NOTIFY filePickChanged)
     // The file picker's button that leaves without a file, in the app's language.
     Q_PROPERTY(QString filePickCancelText READ filePickCancelText NOTIFY filePickChanged)
+    // Where the file picker starts: the user's home folder.
+    Q_PROPERTY(QUrl filePickStartFolder READ filePickStartFolder CONSTANT)
     Q_PROPERTY(bool sourceSheetOpen READ sourceSheetOpen NOTIFY sourceSheetChanged)
     Q_PROPERTY(QVariantMap sourceSheetTexts READ sourceSheetTexts NOTIFY sourceSheetChanged)
 public:
@@ -65,6 +67,7 @@ public:
     bool filePickOpen() const { return filePickOpen_; }
     QStringList filePickFilters() const { return filePickFilters_; }
     QString filePickCancelText() const;
+    QUrl filePickStartFolder() const;
     // Asks the view for one file (its file dialog); an empty URL when the user cancels.
     QCoro::Task<QUrl> requestFilePick(const QStringList& nameFilters);
     // The view's answer to the open file pick; an empty URL is a cancel.

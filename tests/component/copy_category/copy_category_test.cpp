@@ -89,16 +89,17 @@ TEST_F(CopyCategoryTest, AFailedReadSaysSoAndNoWalletToChooseSaysThat) {
     // With the only wallet archived there is none to choose: the sheet says so at once,
     // in place of an empty list, and its button only closes it.
     runTask(repos().wallet().updateMemberOnlineMirrored({{"is_archived", true}}, userId, wallet));
-    QMetaObject::invokeMethod(copySheet(), "close");
-    ASSERT_TRUE(waitUntil([&] { return !sheetOpen(); }));
-    const int toasts = AppPresenter::instance().toastId();
-    tap("copyFromOtherWallet");
-    ASSERT_TRUE(waitUntil([&] { return sheetOpen() && sheet->noWallets(); }));
+    runTask(sheet->load());  // what its next opening reads
+    ASSERT_TRUE(sheet->noWallets());
     page->settle(300);
     EXPECT_TRUE(sheet->walletRows().isEmpty());
     EXPECT_EQ(textOf("copyCategoryNoWallets"), CategoryCopyStrings::noWalletToCopyFrom());
     EXPECT_EQ(textOf("copyCategoryButton"), AppStrings::ok());
     pageShot("copy_category_no_wallet");
+    // The failure's toast shows over the sheet's button; let it go first.
+    AppPresenter::instance().dismissToast(AppPresenter::instance().toastId());
+    ASSERT_TRUE(waitUntil([] { return !AppPresenter::instance().toastShown(); }, 3000));
+    const int toasts = AppPresenter::instance().toastId();
     tap("copyCategoryButton");
     ASSERT_TRUE(waitUntil([&] { return !sheetOpen(); }));
     EXPECT_EQ(AppPresenter::instance().toastId(), toasts) << "no \"No wallet selected\" after the sheet said why";

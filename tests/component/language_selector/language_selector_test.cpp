@@ -73,7 +73,6 @@ TEST_F(LanguageSelectorViewTest, PickingARowSwitchesTheLanguageAndStoresIt) {
     auto& scope = LocalizationsScope::instance();
     scope.setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
 
-    LogCapture log;
     QmlTestHelper qml;
     ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/support/qml/ScriptSample.qml"))) << qml.errors().toStdString();
     QQuickItem* selector = qml.find(QStringLiteral("selector"));
@@ -83,6 +82,8 @@ TEST_F(LanguageSelectorViewTest, PickingARowSwitchesTheLanguageAndStoresIt) {
     ASSERT_TRUE(combo);
     EXPECT_EQ(combo->property("displayText").toString(), QStringLiteral("English"));
 
+    // The sample lines above the selector are Inter on purpose; only the list counts here.
+    LogCapture log;
     qml.click(combo);
     qml.settle(300);
     const QString screenshots = qEnvironmentVariable("DOVRA_SCREENSHOT_DIR");

@@ -37,6 +37,9 @@ TEST_F(CreateWalletInviteLinkTest, OnlineItMakesTheLinkToCopyAndShare) {
     EXPECT_EQ(doubles.share.calls().first().text, formatInviteMessage(linkSheet->link(), "en"));
 
     router->pushNamed("Category");
+    // The toast now shows over the sheet; let it go before tapping under it.
+    AppPresenter::instance().dismissToast(AppPresenter::instance().toastId());
+    ASSERT_TRUE(waitUntil([] { return !AppPresenter::instance().toastShown(); }, 3000));
     sheet->click(sheet->findShown("inviteLinkClose"));
     EXPECT_EQ(router->top()->routeName(), "HomePage");
     EXPECT_EQ(invites().size(), 1) << "closing leaves the invitation open";
@@ -66,11 +69,12 @@ TEST_F(CreateWalletInviteLinkTest, CopyingShowsItAndTheShareDialogFitsItsTexts) 
 
         sheet->click(sheet->findShown("shareInviteLink"));
         QVariant made;
+        const QVariantMap texts{{"copyText", FFLocalizations::of().getText("s1dnyn06")},
+                                {"mailText", FFLocalizations::of().getText("v77ytz2l")},
+                                {"copiedText", WalletStrings::copied()}};
         QMetaObject::invokeMethod(sheet->window(), "make", Q_RETURN_ARG(QVariant, made),
                                   Q_ARG(QVariant, QStringLiteral("qrc:/qt/qml/Dovra/platform/share/ShareDialog.qml")),
-                                  Q_ARG(QVariant, QVariantMap{{"copyText", FFLocalizations::of().getText("s1dnyn06")},
-                                                              {"mailText", FFLocalizations::of().getText("v77ytz2l")},
-                                                              {"copiedText", WalletStrings::copied()}}));
+                                  Q_ARG(QVariant, texts));
         QObject* dialog = made.value<QObject*>();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }, 3000));

@@ -78,7 +78,7 @@ TEST_F(PresenterHostTest, FilePickerListsAFolderAndHandsBackTheTappedFile) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(2048, 'x'));
     }
-    QObject* picker = qml.find(QStringLiteral("filePicker"));
+    QObject* picker = qml.window()->findChild<QObject*>(QStringLiteral("filePicker"));
     ASSERT_NE(picker, nullptr);
     picker->setProperty("folder", QUrl::fromLocalFile(dir.path()));
 

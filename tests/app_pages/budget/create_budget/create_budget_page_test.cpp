@@ -115,6 +115,30 @@ TEST_F(CreateBudgetPageTest, TheAmountErrorWaitsForAnEdit) {
     EXPECT_EQ(s->amountError(), "Enter an amount greater than zero.");
     typeAmount(QStringLiteral("40"));
     EXPECT_FALSE(errorShown());
+
+    // A day picked with the mouse closes the picker, and the click goes no further: not to
+    // the date field (which would open the picker again) nor to "Add category" below it.
+    page->click(page->findShown(QStringLiteral("startDateField")));
+    QObject* picker = page->root()->findChild<QObject*>(QStringLiteral("datePicker"));
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(waitUntil([&] { return picker->property("opened").toBool(); }));
+    page->settle(300);
+    for (int day = 1; day <= 28; ++day) {
+        QQuickItem* cell = page->findShown(QStringLiteral("datePickerDay_%1").arg(day));
+        ASSERT_TRUE(cell) << day;
+        const QPointF at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
+        const QPointF onAdd = page->findShown(QStringLiteral("addCategoryChip"))->mapFromScene(at);
+        if (!page->findShown(QStringLiteral("addCategoryChip"))->contains(onAdd)) continue;
+        page->click(cell);  // this day lies over "Add category"
+        ASSERT_TRUE(waitUntil([&] { return !picker->property("visible").toBool(); }));
+        page->settle(500);
+        EXPECT_FALSE(picker->property("visible").toBool()) << "the picker stays closed";
+        QObject* sheet = page->root()->findChild<QObject*>(QStringLiteral("categorySheet"));
+        EXPECT_FALSE(sheet && sheet->property("visible").toBool()) << "the click did not reach the page";
+        EXPECT_EQ(s->startDate()->date().day(), day);
+        return;
+    }
+    ADD_FAILURE() << "no day of the picker lies over Add category";
 }
 
 TEST_F(CreateBudgetPageTest, SaveChecksStopBeforeAnyWrite) {

@@ -327,6 +327,8 @@ TEST_F(ChatPageViewTest, EnterSendsShiftEnterAddsALineAndOneMessageReadsAsOne) {
         answeredInSpanish |= row.message().value_or(QString()) == "Entendido, lo he anotado.";
     EXPECT_TRUE(answeredInSpanish) << "the assistant answers in the reply language";
 
+    ASSERT_TRUE(waitUntil([&] { return !chat->isSending(); }, 40000));
+    qml.settle(700);
     longPress(shownItems("chatCategoryCard").first());
     ASSERT_EQ(chat->selectedChatIds().size(), 1);
     openDeleteDialog();
