@@ -2,8 +2,8 @@
 
 #include <QVariantMap>
 
-#include "kivo/internationalization/ff_localizations.h"
 #include "component/language_selector/language_names.h"
+#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/theme/script_fonts.h"
 
 KivoLanguageSelectorState::KivoLanguageSelectorState(QObject* parent) : QObject(parent) {
