@@ -36,5 +36,6 @@ ApplicationWindow {
     ShareDialog {
         copyText: CatalogueText.get("s1dnyn06", LocalizationsScope.languageCode)  // "Copy"
         mailText: CatalogueText.get("v77ytz2l", LocalizationsScope.languageCode)  // "Email"
+        copiedText: WalletSharingTexts.copied(LocalizationsScope.languageCode)
     }
 }

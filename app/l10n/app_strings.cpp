@@ -63,7 +63,7 @@ QString AppStrings::cancel(const FFLocalizations& l) { return DialogButtonTexts:
 QString AppStrings::cashWallet(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Cash Wallet"),
-        .esText = QStringLiteral("Billetera de efectivo"),
+        .esText = QStringLiteral("Cartera de efectivo"),
         .frText = QStringLiteral("Portefeuille espèces"),
         .hiText = QStringLiteral("नकद वॉलेट"),
         .idText = QStringLiteral("Dompet Tunai"),
@@ -513,7 +513,7 @@ QString AppStrings::uncategorised(const FFLocalizations& l) {
 QString AppStrings::wallet(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Wallet"),
-        .esText = QStringLiteral("Billetera"),
+        .esText = QStringLiteral("Cartera"),
         .frText = QStringLiteral("Portefeuille"),
         .hiText = QStringLiteral("वॉलेट"),
         .idText = QStringLiteral("Dompet"),
@@ -527,7 +527,7 @@ QString AppStrings::wallet(const FFLocalizations& l) {
 QString AppStrings::walletName(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Wallet name"),
-        .esText = QStringLiteral("Nombre de la billetera"),
+        .esText = QStringLiteral("Nombre de la cartera"),
         .frText = QStringLiteral("Nom du portefeuille"),
         .hiText = QStringLiteral("वॉलेट का नाम"),
         .idText = QStringLiteral("Nama dompet"),
@@ -541,7 +541,7 @@ QString AppStrings::walletName(const FFLocalizations& l) {
 QString AppStrings::currencyMismatchBody(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Please note that your savings currency is different with this wallet currency. But you can still continue the transfer if you wish."),
-        .esText = QStringLiteral("Ten en cuenta que la moneda de tus ahorros es diferente de la moneda de esta billetera. Aun así, puedes continuar con la transferencia si lo deseas."),
+        .esText = QStringLiteral("Ten en cuenta que la moneda de tus ahorros es diferente de la moneda de esta cartera. Aun así, puedes continuar con la transferencia si lo deseas."),
         .frText = QStringLiteral("Notez que la devise de votre épargne diffère de celle de ce portefeuille. Vous pouvez tout de même poursuivre le transfert si vous le souhaitez."),
         .hiText = QStringLiteral("ध्यान दें कि आपकी बचत की मुद्रा इस वॉलेट की मुद्रा से अलग है। फिर भी आप चाहें तो ट्रांसफ़र जारी रख सकते हैं।"),
         .idText = QStringLiteral("Perlu diketahui, mata uang tabunganmu berbeda dengan mata uang dompet ini. Tapi kamu tetap bisa melanjutkan transfernya kalau mau."),

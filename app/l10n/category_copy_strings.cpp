@@ -312,3 +312,17 @@ QString CategoryCopyStrings::noWalletSelected(const FFLocalizations& l) {
         .zhHansText = QStringLiteral("未选择钱包"),
         .zhHantText = QStringLiteral("未選擇錢包")});
 }
+
+QString CategoryCopyStrings::noWalletToCopyFrom(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("You have no other wallet to copy categories from yet."),
+        .esText = QStringLiteral("Todavía no tienes otra cartera de la que copiar categorías."),
+        .frText = QStringLiteral("Vous n’avez pas encore d’autre portefeuille d’où copier des catégories."),
+        .hiText = QStringLiteral("अभी आपके पास कोई दूसरा वॉलेट नहीं है जिससे श्रेणियाँ कॉपी की जा सकें।"),
+        .idText = QStringLiteral("Kamu belum punya dompet lain untuk menyalin kategori."),
+        .jaText = QStringLiteral("カテゴリをコピーできる他のウォレットがまだありません。"),
+        .koText = QStringLiteral("카테고리를 복사할 다른 지갑이 아직 없어요."),
+        .viText = QStringLiteral("Bạn chưa có ví nào khác để sao chép danh mục."),
+        .zhHansText = QStringLiteral("你还没有其他可以复制类别的钱包。"),
+        .zhHantText = QStringLiteral("你還沒有其他可以複製分類的錢包。")});
+}

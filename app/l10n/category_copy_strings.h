@@ -50,4 +50,6 @@ public:
     static QString copyFailed(const FFLocalizations& l = FFLocalizations::of());
     // "No wallet selected" (the copy sheet of wallet creation)
     static QString noWalletSelected(const FFLocalizations& l = FFLocalizations::of());
+    // The copy sheet of wallet creation when the user has no wallet to copy from.
+    static QString noWalletToCopyFrom(const FFLocalizations& l = FFLocalizations::of());
 };

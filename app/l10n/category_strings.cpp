@@ -17,7 +17,7 @@ QString CategoryStrings::copyFromWallet(const FFLocalizations& l) {
 QString CategoryStrings::notOwnerNotice(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("You are not allowed to edit this wallet's categories as you are not the owner of the wallet."),
-        .esText = QStringLiteral("No tienes permiso para editar las categorías de este monedero porque no eres el propietario."),
+        .esText = QStringLiteral("No tienes permiso para editar las categorías de esta cartera porque no eres el propietario."),
         .frText = QStringLiteral("Vous n’êtes pas autorisé à modifier les catégories de ce portefeuille car vous n’en êtes pas le propriétaire."),
         .hiText = QStringLiteral("आप इस वॉलेट के मालिक नहीं हैं, इसलिए इसकी श्रेणियाँ संपादित नहीं कर सकते।"),
         .idText = QStringLiteral("Kamu tidak boleh mengubah kategori dompet ini karena kamu bukan pemiliknya."),

@@ -23,40 +23,44 @@ QString ChatIntentStrings::analysingData(const FFLocalizations& l) {
                               .zhHansText = t(u"正在分析你的数据…"), .zhHantText = t(u"正在分析你的資料…")});
 }
 
-QString ChatIntentStrings::resourceWord(const QString& resourceType, const FFLocalizations& l) {
+QString ChatIntentStrings::resourceWithArticle(const QString& resourceType, const FFLocalizations& l) {
     if (resourceType == u"budget")
-        return l.getVariableText({.enText = t(u"budget"), .esText = t(u"presupuesto"), .frText = t(u"budget"),
+        return l.getVariableText({.enText = t(u"a budget"), .esText = t(u"un presupuesto"), .frText = t(u"un budget"),
                                   .hiText = t(u"बजट"), .idText = t(u"anggaran"), .jaText = t(u"予算"),
                                   .koText = t(u"예산"), .viText = t(u"ngân sách"), .zhHansText = t(u"预算"),
                                   .zhHantText = t(u"預算")});
     if (resourceType == u"savings")
-        return l.getVariableText({.enText = t(u"savings goal"), .esText = t(u"meta de ahorro"),
-                                  .frText = t(u"objectif d'épargne"), .hiText = t(u"बचत लक्ष्य"),
+        return l.getVariableText({.enText = t(u"a savings goal"), .esText = t(u"una meta de ahorro"),
+                                  .frText = t(u"un objectif d'épargne"), .hiText = t(u"बचत लक्ष्य"),
                                   .idText = t(u"target tabungan"), .jaText = t(u"貯金目標"), .koText = t(u"저축 목표"),
                                   .viText = t(u"mục tiêu tiết kiệm"), .zhHansText = t(u"储蓄目标"),
                                   .zhHantText = t(u"儲蓄目標")});
     if (resourceType == u"debt")
-        return l.getVariableText({.enText = t(u"debt"), .esText = t(u"deuda"), .frText = t(u"dette"),
+        return l.getVariableText({.enText = t(u"a debt"), .esText = t(u"una deuda"), .frText = t(u"une dette"),
                                   .hiText = t(u"कर्ज़"), .idText = t(u"utang"), .jaText = t(u"借金"),
                                   .koText = t(u"부채"), .viText = t(u"khoản nợ"), .zhHansText = t(u"债务"),
                                   .zhHantText = t(u"債務")});
     if (resourceType == u"loan")
-        return l.getVariableText({.enText = t(u"loan"), .esText = t(u"préstamo"), .frText = t(u"prêt"),
+        return l.getVariableText({.enText = t(u"a loan"), .esText = t(u"un préstamo"), .frText = t(u"un prêt"),
                                   .hiText = t(u"ऋण"), .idText = t(u"pinjaman"), .jaText = t(u"ローン"),
                                   .koText = t(u"대출"), .viText = t(u"khoản vay"), .zhHansText = t(u"贷款"),
                                   .zhHantText = t(u"貸款")});
     if (resourceType == u"challenge")
-        return l.getVariableText({.enText = t(u"challenge"), .esText = t(u"reto"), .frText = t(u"défi"),
+        return l.getVariableText({.enText = t(u"a challenge"), .esText = t(u"un reto"), .frText = t(u"un défi"),
                                   .hiText = t(u"चुनौती"), .idText = t(u"tantangan"), .jaText = t(u"チャレンジ"),
                                   .koText = t(u"챌린지"), .viText = t(u"thử thách"), .zhHansText = t(u"挑战"),
                                   .zhHantText = t(u"挑戰")});
-    return resourceType;
+    // A kind the app has no word for stands as it is; English still wants its article.
+    return l.getVariableText({.enText = QStringLiteral("a ") + resourceType, .esText = resourceType,
+                              .frText = resourceType, .hiText = resourceType, .idText = resourceType,
+                              .jaText = resourceType, .koText = resourceType, .viText = resourceType,
+                              .zhHansText = resourceType, .zhHantText = resourceType});
 }
 
 QString ChatIntentStrings::createResourceHint(const QString& word, const FFLocalizations& l) {
-    return l.getVariableText({.enText = t(u"You can create a %1 in the Money Tools tab."),
-                              .esText = t(u"Puedes crear un(a) %1 en la pestaña Money Tools."),
-                              .frText = t(u"Tu peux créer un(e) %1 dans l'onglet Money Tools."),
+    return l.getVariableText({.enText = t(u"You can create %1 in the Money Tools tab."),
+                              .esText = t(u"Puedes crear %1 en la pestaña Money Tools."),
+                              .frText = t(u"Tu peux créer %1 dans l'onglet Money Tools."),
                               .hiText = t(u"आप Money Tools टैब में %1 बना सकते हैं।"),
                               .idText = t(u"Kamu bisa membuat %1 di tab Money Tools."),
                               .jaText = t(u"%1はMoney Toolsタブで作成できます。"),
@@ -77,9 +81,9 @@ QString ChatIntentStrings::createInMoneyToolsTitle(const FFLocalizations& l) {
 
 QString ChatIntentStrings::createInMoneyToolsMessage(const QString& word, const FFLocalizations& l) {
     return l.getVariableText(
-               {.enText = t(u"Creating a %1 happens in the Money Tools tab. Want to head there now?"),
-                .esText = t(u"Crear un(a) %1 se hace en la pestaña Money Tools. ¿Quieres ir ahora?"),
-                .frText = t(u"La création d'un(e) %1 se fait dans l'onglet Money Tools. Tu veux y aller maintenant ?"),
+               {.enText = t(u"Creating %1 happens in the Money Tools tab. Want to head there now?"),
+                .esText = t(u"Crear %1 se hace en la pestaña Money Tools. ¿Quieres ir ahora?"),
+                .frText = t(u"Pour créer %1, rends-toi dans l'onglet Money Tools. Tu veux y aller maintenant ?"),
                 .hiText = t(u"%1 Money Tools टैब में बनाया जाता है। क्या अभी वहाँ चलें?"),
                 .idText = t(u"Membuat %1 dilakukan di tab Money Tools. Mau ke sana sekarang?"),
                 .jaText = t(u"%1の作成はMoney Toolsタブで行います。今すぐ移動しますか？"),

@@ -2,6 +2,7 @@
 
 #include "kivo/internationalization/variable_texts.h"
 #include "l10n/categorisation_rule_strings.h"
+#include "l10n/count_form.h"
 #include "l10n/quick_add_strings.h"
 #include "l10n/transactions_strings.h"
 
@@ -50,10 +51,13 @@ QString ChatPageStrings::messageCopied(const FFLocalizations& l) {
                                            .zhHantText = QStringLiteral("訊息已複製！")});
 }
 
-QString ChatPageStrings::deleteMessagesTitle(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{.enText = QStringLiteral("Delete messages?"),
-                                           .esText = QStringLiteral("¿Eliminar mensajes?"),
-                                           .frText = QStringLiteral("Supprimer les messages ?"),
+QString ChatPageStrings::deleteMessagesTitle(int count, const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{.enText = countForm(count, QStringLiteral("Delete message?"),
+                                                               QStringLiteral("Delete messages?")),
+                                           .esText = countForm(count, QStringLiteral("¿Eliminar mensaje?"),
+                                                               QStringLiteral("¿Eliminar mensajes?")),
+                                           .frText = frenchCountForm(count, QStringLiteral("Supprimer le message ?"),
+                                                                     QStringLiteral("Supprimer les messages ?")),
                                            .hiText = QStringLiteral("संदेश हटाएँ?"),
                                            .idText = QStringLiteral("Hapus pesan?"),
                                            .jaText = QStringLiteral("メッセージを削除しますか？"),

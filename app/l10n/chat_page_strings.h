@@ -14,7 +14,7 @@ public:
     // After the count of selected messages: "2 selected".
     static QString selected(const FFLocalizations& l = FFLocalizations::of());
     static QString messageCopied(const FFLocalizations& l = FFLocalizations::of());
-    static QString deleteMessagesTitle(const FFLocalizations& l = FFLocalizations::of());
+    static QString deleteMessagesTitle(int messageCount, const FFLocalizations& l = FFLocalizations::of());
     // "This will delete 3 messages and 2 transactions. This action cannot be undone."
     static QString deleteMessagesDescription(int messageCount, int transactionCount,
                                              const FFLocalizations& l = FFLocalizations::of());

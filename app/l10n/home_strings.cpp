@@ -1,11 +1,14 @@
 #include "l10n/home_strings.h"
 
+#include "l10n/count_form.h"
+
 QString HomeStrings::viewingWallets(int count, const FFLocalizations& l) {
     const QString n = QString::number(count);
     return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("Viewing ") + n + QStringLiteral(" wallets"),
-        .esText = QStringLiteral("Viendo ") + n + QStringLiteral(" carteras"),
-        .frText = QStringLiteral("Affichage de ") + n + QStringLiteral(" portefeuilles"),
+        .enText = QStringLiteral("Viewing ") + n + countForm(count, QStringLiteral(" wallet"), QStringLiteral(" wallets")),
+        .esText = QStringLiteral("Viendo ") + n + countForm(count, QStringLiteral(" cartera"), QStringLiteral(" carteras")),
+        .frText = QStringLiteral("Affichage de ") + n +
+                  frenchCountForm(count, QStringLiteral(" portefeuille"), QStringLiteral(" portefeuilles")),
         .hiText = n + QStringLiteral(" वॉलेट देख रहे हैं"),
         .idText = QStringLiteral("Menampilkan ") + n + QStringLiteral(" dompet"),
         .jaText = n + QStringLiteral(" 個のウォレットを表示中"),

@@ -12,7 +12,7 @@ QString formatInviteMessage(const QString& link, const QString& languageCode) {
                         "🔗 Nhấn vào liên kết dưới đây để bắt đầu:\n")},
         {QStringLiteral("zh_Hans"), QStringLiteral("👥 加入我在 Dovra 的钱包，一起管理支出！\n🔗 点击下面的链接开始：\n")},
         {QStringLiteral("es"),
-         QStringLiteral("👥 Únete a mi billetera en Dovra para gestionar gastos juntos.\n"
+         QStringLiteral("👥 Únete a mi cartera en Dovra para gestionar gastos juntos.\n"
                         "🔗 Toca el enlace a continuación para comenzar:\n")},
         {QStringLiteral("ja"),
          QStringLiteral("👥 Dovraで一緒に支出を管理するためにウォレットに参加してね！\n🔗 以下のリンクをタップして始めよう：\n")},

@@ -44,3 +44,17 @@ QString MediaStrings::camera(const FFLocalizations& l) {
         .zhHantText = QStringLiteral("相機"),
     });
 }
+
+QString MediaStrings::noCamera(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("No camera was found on this device. Choose a photo from the gallery instead."),
+        .esText = QStringLiteral("No se encontró ninguna cámara en este dispositivo. Elige una foto de la galería."),
+        .frText = QStringLiteral("Aucune caméra trouvée sur cet appareil. Choisissez plutôt une photo de la galerie."),
+        .hiText = QStringLiteral("इस डिवाइस पर कोई कैमरा नहीं मिला। इसके बजाय गैलरी से फ़ोटो चुनें।"),
+        .idText = QStringLiteral("Tidak ada kamera di perangkat ini. Pilih foto dari galeri saja."),
+        .jaText = QStringLiteral("この端末にカメラが見つかりません。ギャラリーから写真を選んでください。"),
+        .koText = QStringLiteral("이 기기에서 카메라를 찾을 수 없어요. 대신 갤러리에서 사진을 선택하세요."),
+        .viText = QStringLiteral("Không tìm thấy máy ảnh trên thiết bị này. Hãy chọn ảnh từ thư viện."),
+        .zhHansText = QStringLiteral("此设备上未找到相机。请改为从相册中选择照片。"),
+        .zhHantText = QStringLiteral("此裝置上找不到相機。請改為從相簿中選擇照片。")});
+}

@@ -1,5 +1,7 @@
 #include "l10n/recurring_strings.h"
 
+#include "l10n/count_form.h"
+
 QString RecurringStrings::sortUpcoming(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{.enText = QStringLiteral("Upcoming"),
                                            .esText = QStringLiteral("Próximas"),
@@ -107,4 +109,42 @@ QString RecurringStrings::messageOut(const FFLocalizations& l) {
         .viText = QStringLiteral("Tôi đã ghi lại các giao dịch định kỳ theo lịch của bạn như bên dưới."),
         .zhHansText = QStringLiteral("我已按如下方式记录了你计划的定期交易。"),
         .zhHantText = QStringLiteral("我已按如下方式記錄了你排定的定期交易。")});
+}
+
+QString RecurringStrings::interval(int value, const QString& unit, const FFLocalizations& l) {
+    const QString n = QString::number(value);
+    const auto many = [value](const char16_t* one, const char16_t* other) {
+        return countForm(value, QString::fromUtf16(one), QString::fromUtf16(other));
+    };
+    const auto fr = [value](const char16_t* one, const char16_t* other) {
+        return frenchCountForm(value, QString::fromUtf16(one), QString::fromUtf16(other));
+    };
+    const auto text = [&](VariableTexts words) {
+        // Every language here writes the count first; the East Asian ones join it to the unit.
+        const QString word = l.getVariableText(words);
+        const QString code = l.languageCode();
+        const bool joined = code == u"ja" || code == u"ko" || code.startsWith(u"zh");
+        return n + (joined ? QString() : QStringLiteral(" ")) + word;
+    };
+    if (unit == u"Day")
+        return text({.enText = many(u"day", u"days"), .esText = many(u"día", u"días"), .frText = fr(u"jour", u"jours"),
+                     .hiText = QStringLiteral("दिन"), .idText = QStringLiteral("hari"), .jaText = QStringLiteral("日"),
+                     .koText = QStringLiteral("일"), .viText = QStringLiteral("ngày"), .zhHansText = QStringLiteral("天"),
+                     .zhHantText = QStringLiteral("天")});
+    if (unit == u"Week")
+        return text({.enText = many(u"week", u"weeks"), .esText = many(u"semana", u"semanas"),
+                     .frText = fr(u"semaine", u"semaines"), .hiText = QStringLiteral("सप्ताह"),
+                     .idText = QStringLiteral("minggu"), .jaText = QStringLiteral("週間"), .koText = QStringLiteral("주"),
+                     .viText = QStringLiteral("tuần"), .zhHansText = QStringLiteral("周"), .zhHantText = QStringLiteral("週")});
+    if (unit == u"Month")
+        return text({.enText = many(u"month", u"months"), .esText = many(u"mes", u"meses"), .frText = QStringLiteral("mois"),
+                     .hiText = many(u"महीना", u"महीने"), .idText = QStringLiteral("bulan"),
+                     .jaText = QStringLiteral("か月"), .koText = QStringLiteral("개월"), .viText = QStringLiteral("tháng"),
+                     .zhHansText = QStringLiteral("个月"), .zhHantText = QStringLiteral("個月")});
+    if (unit == u"Year")
+        return text({.enText = many(u"year", u"years"), .esText = many(u"año", u"años"), .frText = fr(u"an", u"ans"),
+                     .hiText = QStringLiteral("साल"), .idText = QStringLiteral("tahun"), .jaText = QStringLiteral("年"),
+                     .koText = QStringLiteral("년"), .viText = QStringLiteral("năm"), .zhHansText = QStringLiteral("年"),
+                     .zhHantText = QStringLiteral("年")});
+    return n + QLatin1Char(' ') + unit;
 }

@@ -15,6 +15,9 @@ public:
 
     static QString categoryMismatchTitle(const FFLocalizations& l = FFLocalizations::of());
     static QString categoryMismatchMessage(const FFLocalizations& l = FFLocalizations::of());
+    // A stored interval ("Day", "Week", "Month" or "Year" with its count) as the card
+    // shows it, e.g. "2 weeks", "1 mes"; a unit the app does not know stays as stored.
+    static QString interval(int value, const QString& unit, const FFLocalizations& l = FFLocalizations::of());
     // The interval is a whole number of at least 1.
     static QString intervalWholeNumber(const FFLocalizations& l = FFLocalizations::of());
 

@@ -1,11 +1,13 @@
 #include "l10n/transactions_strings.h"
 
+#include "l10n/count_form.h"
+
 QString TransactionStrings::selectedCount(int count, const FFLocalizations& l) {
     const QString n = QString::number(count);
     return l.getVariableText(VariableTexts{
         .enText = n + QStringLiteral(" selected"),
-        .esText = n + QStringLiteral(" seleccionadas"),
-        .frText = n + QStringLiteral(" sélectionnée(s)"),
+        .esText = n + countForm(count, QStringLiteral(" seleccionada"), QStringLiteral(" seleccionadas")),
+        .frText = n + frenchCountForm(count, QStringLiteral(" sélectionnée"), QStringLiteral(" sélectionnées")),
         .hiText = n + QStringLiteral(" चयनित"),
         .idText = n + QStringLiteral(" dipilih"),
         .jaText = n + QStringLiteral("件選択中"),
@@ -18,9 +20,10 @@ QString TransactionStrings::selectedCount(int count, const FFLocalizations& l) {
 QString TransactionStrings::viewingWallets(int count, const FFLocalizations& l) {
     const QString n = QString::number(count);
     return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("Viewing ") + n + QStringLiteral(" wallets"),
-        .esText = QStringLiteral("Viendo ") + n + QStringLiteral(" billeteras"),
-        .frText = QStringLiteral("Affichage de ") + n + QStringLiteral(" portefeuilles"),
+        .enText = QStringLiteral("Viewing ") + n + countForm(count, QStringLiteral(" wallet"), QStringLiteral(" wallets")),
+        .esText = QStringLiteral("Viendo ") + n + countForm(count, QStringLiteral(" cartera"), QStringLiteral(" carteras")),
+        .frText = QStringLiteral("Affichage de ") + n +
+                  frenchCountForm(count, QStringLiteral(" portefeuille"), QStringLiteral(" portefeuilles")),
         .hiText = n + QStringLiteral(" वॉलेट देख रहे हैं"),
         .idText = QStringLiteral("Melihat ") + n + QStringLiteral(" dompet"),
         .jaText = n + QStringLiteral("つのウォレットを表示中"),

@@ -37,7 +37,7 @@ QString TransferStrings::modeSubtitle(const QString& mode, const FFLocalizations
         return ten(l, "Contribute money to a challenge", "Aporta dinero a un reto", "Contribuer à un défi",
                    "चैलेंज में पैसे जोड़ें", "Setor uang ke tantangan", "チャレンジにお金を入れる", "챌린지에 돈 넣기",
                    "Góp tiền vào thử thách", "为挑战存入资金", "為挑戰存入資金");
-    return ten(l, "Transfer money to other wallet", "Transfiere dinero a otra billetera",
+    return ten(l, "Transfer money to other wallet", "Transfiere dinero a otra cartera",
                "Transférer de l'argent vers un autre portefeuille", "दूसरे वॉलेट में पैसे ट्रांसफ़र करें",
                "Transfer uang ke dompet lain", "別のウォレットにお金を移動", "다른 지갑으로 돈 이체",
                "Chuyển tiền sang ví khác", "将钱转到其他钱包", "將錢轉到其他錢包");
@@ -61,7 +61,7 @@ QString TransferStrings::goalHeading(const QString& mode, const FFLocalizations&
 }
 
 QString TransferStrings::selectWallet(const FFLocalizations& l) {
-    return ten(l, "Select wallet", "Selecciona una billetera", "Choisir un portefeuille", "वॉलेट चुनें", "Pilih dompet",
+    return ten(l, "Select wallet", "Selecciona una cartera", "Choisir un portefeuille", "वॉलेट चुनें", "Pilih dompet",
                "ウォレットを選択", "지갑 선택", "Chọn ví", "选择钱包", "選擇錢包");
 }
 
@@ -102,7 +102,7 @@ QString TransferStrings::noRateEnterReceived(const FFLocalizations& l) {
 
 QString TransferStrings::sameWalletTitle(const FFLocalizations& l) {
     return ten(l, "Transfer should not be done within the same wallet",
-               "La transferencia no debe hacerse dentro de la misma billetera",
+               "La transferencia no debe hacerse dentro de la misma cartera",
                "Un transfert ne peut pas se faire dans le même portefeuille",
                "एक ही वॉलेट के भीतर ट्रांसफ़र नहीं किया जा सकता", "Transfer tidak boleh dalam dompet yang sama",
                "同じウォレット内では振替できません", "같은 지갑 안에서는 이체할 수 없습니다",
@@ -111,7 +111,7 @@ QString TransferStrings::sameWalletTitle(const FFLocalizations& l) {
 
 QString TransferStrings::sameWalletMessage(const FFLocalizations& l) {
     return ten(l, "Please re-select the wallets for this transfer.",
-               "Vuelve a seleccionar las billeteras de esta transferencia.",
+               "Vuelve a seleccionar las carteras de esta transferencia.",
                "Veuillez choisir à nouveau les portefeuilles de ce transfert.",
                "कृपया इस ट्रांसफ़र के लिए वॉलेट फिर से चुनें।", "Silakan pilih ulang dompet untuk transfer ini.",
                "この振替のウォレットを選び直してください。", "이 이체의 지갑을 다시 선택해 주세요.",
@@ -119,14 +119,14 @@ QString TransferStrings::sameWalletMessage(const FFLocalizations& l) {
 }
 
 QString TransferStrings::noReceivingWalletTitle(const FFLocalizations& l) {
-    return ten(l, "No receiving wallet selected", "No se seleccionó billetera de destino",
+    return ten(l, "No receiving wallet selected", "No se seleccionó cartera de destino",
                "Aucun portefeuille de destination choisi", "कोई प्राप्तकर्ता वॉलेट नहीं चुना गया",
                "Dompet tujuan belum dipilih", "振替先ウォレットが選択されていません", "받는 지갑이 선택되지 않았습니다",
                "Chưa chọn ví nhận", "未选择收款钱包", "未選擇收款錢包");
 }
 
 QString TransferStrings::noReceivingWalletMessage(const FFLocalizations& l) {
-    return ten(l, "Please select the wallet the money goes to.", "Selecciona la billetera a la que va el dinero.",
+    return ten(l, "Please select the wallet the money goes to.", "Selecciona la cartera a la que va el dinero.",
                "Veuillez choisir le portefeuille qui reçoit l'argent.", "कृपया वह वॉलेट चुनें जिसमें पैसा जाएगा।",
                "Silakan pilih dompet tujuan uang.", "お金の振替先ウォレットを選択してください。",
                "돈을 받을 지갑을 선택해 주세요.", "Vui lòng chọn ví nhận tiền.", "请选择收款的钱包。", "請選擇收款的錢包。");
@@ -247,7 +247,7 @@ QString TransferStrings::updateBothTitle(const FFLocalizations& l) {
 
 QString TransferStrings::updateBothMessage(const FFLocalizations& l) {
     return ten(l, "A transfer consists of 2 transactions from 2 wallets. Would you like to update the amount of both?",
-               "Una transferencia tiene 2 transacciones en 2 billeteras. ¿Quieres actualizar el monto de ambas?",
+               "Una transferencia tiene 2 transacciones en 2 carteras. ¿Quieres actualizar el monto de ambas?",
                "Un transfert comprend 2 transactions dans 2 portefeuilles. Voulez-vous mettre à jour le montant des deux ?",
                "एक ट्रांसफ़र में 2 वॉलेट के 2 लेनदेन होते हैं। क्या आप दोनों की राशि अपडेट करना चाहेंगे?",
                "Transfer terdiri dari 2 transaksi di 2 dompet. Perbarui jumlah keduanya?",

@@ -14,6 +14,20 @@ QString WalletStrings::authenticationFailed(const FFLocalizations& l) {
         .zhHantText = QStringLiteral("驗證失敗。請再試一次。")});
 }
 
+QString WalletStrings::authenticationUnavailable(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Checking who holds the device is not available here, so a locked wallet stays locked."),
+        .esText = QStringLiteral("La comprobación de quién usa el dispositivo no está disponible aquí, así que una cartera bloqueada sigue bloqueada."),
+        .frText = QStringLiteral("La vérification de l’utilisateur de l’appareil n’est pas disponible ici : un portefeuille verrouillé reste verrouillé."),
+        .hiText = QStringLiteral("डिवाइस धारक की जाँच यहाँ उपलब्ध नहीं है, इसलिए लॉक किया गया वॉलेट लॉक ही रहेगा।"),
+        .idText = QStringLiteral("Pemeriksaan pemilik perangkat tidak tersedia di sini, jadi dompet yang terkunci tetap terkunci."),
+        .jaText = QStringLiteral("この端末では本人確認を利用できないため、ロックされたウォレットはロックされたままです。"),
+        .koText = QStringLiteral("이 기기에서는 본인 확인을 사용할 수 없어 잠긴 지갑은 잠긴 상태로 유지됩니다."),
+        .viText = QStringLiteral("Không thể xác minh người dùng thiết bị tại đây, nên ví đã khóa vẫn bị khóa."),
+        .zhHansText = QStringLiteral("此设备无法进行身份验证，因此已锁定的钱包会保持锁定。"),
+        .zhHantText = QStringLiteral("此裝置無法進行身分驗證，因此已鎖定的錢包會保持鎖定。")});
+}
+
 QString WalletStrings::currencyMismatchTitle(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Currency mismatch"),
@@ -31,7 +45,7 @@ QString WalletStrings::currencyMismatchTitle(const FFLocalizations& l) {
 QString WalletStrings::currencyMismatchMessage(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("You can only combine wallets with the same currency."),
-        .esText = QStringLiteral("Solo puedes combinar billeteras con la misma moneda."),
+        .esText = QStringLiteral("Solo puedes combinar carteras con la misma moneda."),
         .frText = QStringLiteral("Vous ne pouvez combiner que des portefeuilles ayant la même devise."),
         .hiText = QStringLiteral("आप केवल समान मुद्रा वाले वॉलेट को जोड़ सकते हैं।"),
         .idText = QStringLiteral("Kamu hanya bisa menggabungkan dompet dengan mata uang yang sama."),
@@ -129,7 +143,7 @@ QString WalletStrings::removeFailed(const FFLocalizations& l) {
 QString WalletStrings::inviterLine(const QString& inviterName, const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = inviterName + QStringLiteral(" has invited you to join their shared wallet."),
-        .esText = inviterName + QStringLiteral(" te ha invitado a unirse a su billetera compartida."),
+        .esText = inviterName + QStringLiteral(" te ha invitado a unirse a su cartera compartida."),
         .frText = inviterName + QStringLiteral(" vous a invité à rejoindre son portefeuille partagé."),
         .hiText = inviterName + QStringLiteral("ने आपको अपने साझा वॉलेट में शामिल होने के लिए आमंत्रित किया है।"),
         .idText = inviterName + QStringLiteral(" mengundangmu bergabung ke dompet bersama mereka."),
@@ -157,7 +171,7 @@ QString WalletStrings::invalidLinkTitle(const FFLocalizations& l) {
 QString WalletStrings::invalidLinkMessage(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Your invitation links seems to be invalid or expired. Please request for a new link from the wallet owner."),
-        .esText = QStringLiteral("Tu enlace de invitación parece ser inválido o haber expirado. Solicita un nuevo enlace al propietario del monedero."),
+        .esText = QStringLiteral("Tu enlace de invitación parece ser inválido o haber expirado. Solicita un nuevo enlace al propietario de la cartera."),
         .frText = QStringLiteral("Votre lien d’invitation semble invalide ou expiré. Veuillez demander un nouveau lien au propriétaire du portefeuille."),
         .hiText = QStringLiteral("आपका इनविटेशन लिंक अमान्य या समाप्त हो गया है। कृपया वॉलेट के मालिक से नया लिंक अनुरोध करें।"),
         .idText = QStringLiteral("Tautan undanganmu sepertinya tidak valid atau kedaluwarsa. Minta tautan baru dari pemilik dompet."),
@@ -199,7 +213,7 @@ QString WalletStrings::alreadyMemberTitle(const FFLocalizations& l) {
 QString WalletStrings::alreadyMemberMessage(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("You are already a member of the wallet."),
-        .esText = QStringLiteral("Ya eres miembro de este monedero."),
+        .esText = QStringLiteral("Ya eres miembro de esta cartera."),
         .frText = QStringLiteral("Vous êtes déjà membre de ce portefeuille."),
         .hiText = QStringLiteral("आप पहले से ही इस वॉलेट के सदस्य हैं।"),
         .idText = QStringLiteral("Kamu sudah menjadi anggota dompet ini."),
@@ -236,4 +250,17 @@ QString WalletStrings::joinedMessage(const QString& walletName, const FFLocaliza
         .viText = QStringLiteral("Bạn hiện là thành viên của “") + walletName + QStringLiteral("”."),
         .zhHansText = QStringLiteral("您现在是「") + walletName + QStringLiteral("」的成员。"),
         .zhHantText = QStringLiteral("\t您現在是「") + walletName + QStringLiteral("」的成員。")});
+}
+
+QString WalletStrings::copied(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{.enText = QStringLiteral("Copied"),
+                                           .esText = QStringLiteral("Copiado"),
+                                           .frText = QStringLiteral("Copié"),
+                                           .hiText = QStringLiteral("कॉपी हो गया"),
+                                           .idText = QStringLiteral("Disalin"),
+                                           .jaText = QStringLiteral("コピーしました"),
+                                           .koText = QStringLiteral("복사됨"),
+                                           .viText = QStringLiteral("Đã sao chép"),
+                                           .zhHansText = QStringLiteral("已复制"),
+                                           .zhHantText = QStringLiteral("已複製")});
 }

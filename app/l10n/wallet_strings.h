@@ -9,6 +9,8 @@
 class WalletStrings {
 public:
     static QString authenticationFailed(const FFLocalizations& l = FFLocalizations::of());
+    // This device has no check of its holder.
+    static QString authenticationUnavailable(const FFLocalizations& l = FFLocalizations::of());
     static QString currencyMismatchTitle(const FFLocalizations& l = FFLocalizations::of());
     static QString currencyMismatchMessage(const FFLocalizations& l = FFLocalizations::of());
     static QString gotIt(const FFLocalizations& l = FFLocalizations::of());
@@ -21,6 +23,8 @@ public:
     static QString memberRole(const FFLocalizations& l = FFLocalizations::of());
     // The invite link went to the clipboard.
     static QString linkCopied(const FFLocalizations& l = FFLocalizations::of());
+    // The share dialog's copy button once it has copied.
+    static QString copied(const FFLocalizations& l = FFLocalizations::of());
     // A member or an invite link could not be removed on the backend.
     static QString removeFailed(const FFLocalizations& l = FFLocalizations::of());
     // The invitation page's line after the inviter's name.

@@ -407,7 +407,7 @@ struct BackendServer::Impl {
             const TransactionParser parser(rates.ratesPerUsd());
             if (body.value("imageUrl").toString().isEmpty()) return HttpReply::json(200, parser.reply(body));
             const std::optional<ReceiptBook::Receipt> receipt = receiptAt(body.value("imageUrl").toString());
-            if (!receipt) return HttpReply::json(200, ReceiptBook::unreadablePictureReply());
+            if (!receipt) return HttpReply::json(200, ReceiptBook::unreadablePictureReply(body));
             return HttpReply::json(200, parser.reply(ReceiptBook::asParseRequest(body, *receipt)));
         }
         if (name == "budget-with-ai") return HttpReply::json(200, BudgetProposal::reply(QByteArray::fromStdString(req.body)));

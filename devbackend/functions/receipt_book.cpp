@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "auth/crypto.h"
+#include "functions/reply_language.h"
 #include "functions/transaction_parser.h"
 
 namespace {
@@ -50,10 +51,20 @@ QJsonObject ReceiptBook::asParseRequest(const QJsonObject& request, const Receip
     return asText;
 }
 
-QJsonObject ReceiptBook::unreadablePictureReply() {
+QJsonObject ReceiptBook::unreadablePictureReply(const QJsonObject& request) {
+    static const ReplyLanguage::Phrase unreadable{
+        u"I couldn't read a receipt in this picture. Could you send a clearer photo, or type the amount?",
+        u"No pude leer un recibo en esta imagen. ¿Puedes enviar una foto más nítida o escribir el importe?",
+        u"Je n'ai pas pu lire de ticket sur cette image. Peux-tu envoyer une photo plus nette, ou taper le montant ?",
+        u"मैं इस तस्वीर में रसीद नहीं पढ़ सका। क्या आप साफ़ फ़ोटो भेज सकते हैं, या राशि लिख सकते हैं?",
+        u"Aku tidak bisa membaca struk di gambar ini. Bisa kirim foto yang lebih jelas, atau ketik nominalnya?",
+        u"この画像からレシートを読み取れませんでした。もっと鮮明な写真を送るか、金額を入力してください。",
+        u"이 사진에서 영수증을 읽지 못했어요. 더 선명한 사진을 보내거나 금액을 입력해 주세요.",
+        u"Mình không đọc được hóa đơn trong ảnh này. Bạn gửi ảnh rõ hơn hoặc nhập số tiền nhé?",
+        u"我无法读取这张图片中的收据。可以发送更清晰的照片，或直接输入金额吗？",
+        u"我無法讀取這張圖片中的收據。可以傳送更清晰的照片，或直接輸入金額嗎？"};
     return QJsonObject{{"intent", "clarify"},
-                       {"message", "I couldn't read a receipt in this picture. Could you send a clearer photo, or type "
-                                   "the amount?"},
+                       {"message", ReplyLanguage::pick(ReplyLanguage::of(request, QString()), unreadable)},
                        {"transactions", QJsonArray{}},
                        {"edit_transaction_id", 0},
                        {"resource_type", ""},

@@ -26,8 +26,8 @@ public:
     // The parser request for a receipt: its lines as the content, one transaction a line
     // for "seperate", one for the whole receipt ("combine", the default) otherwise.
     static QJsonObject asParseRequest(const QJsonObject& request, const Receipt& receipt);
-    // The parser's answer to a picture it cannot read.
-    static QJsonObject unreadablePictureReply();
+    // The parser's answer to a picture it cannot read, in the request's reply language.
+    static QJsonObject unreadablePictureReply(const QJsonObject& request);
 
 private:
     Database& db_;

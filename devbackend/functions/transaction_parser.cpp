@@ -1,5 +1,7 @@
 #include "functions/transaction_parser.h"
 
+#include "functions/reply_language.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
@@ -289,6 +291,53 @@ QString moveFundKind(const QString& lower) {
     return {};
 }
 
+using ReplyLanguage::Phrase;
+
+// The parser's fixed replies, in the app's ten languages.
+const Phrase kWillDelete{u"Okay, I'll delete that transaction.", u"De acuerdo, eliminaré esa transacción.",
+                         u"D'accord, je supprime cette transaction.", u"ठीक है, मैं वह लेनदेन हटा दूँगा।",
+                         u"Oke, aku akan menghapus transaksi itu.", u"わかりました。その取引を削除します。",
+                         u"알겠어요. 그 거래를 삭제할게요.", u"Được, mình sẽ xóa giao dịch đó.", u"好的，我会删除那笔交易。",
+                         u"好的，我會刪除那筆交易。"};
+const Phrase kWhichToDelete{u"Which transaction should I delete?", u"¿Qué transacción debo eliminar?",
+                            u"Quelle transaction dois-je supprimer ?", u"मुझे कौन सा लेनदेन हटाना चाहिए?",
+                            u"Transaksi mana yang harus kuhapus?", u"どの取引を削除しますか？", u"어떤 거래를 삭제할까요?",
+                            u"Mình nên xóa giao dịch nào?", u"我应该删除哪笔交易？", u"我應該刪除哪筆交易？"};
+const Phrase kInMoneyTools{u"That is set up in Money Tools.", u"Eso se configura en Money Tools.",
+                           u"Cela se configure dans Money Tools.", u"यह Money Tools में सेट किया जाता है।",
+                           u"Itu diatur di Money Tools.", u"それはMoney Toolsで設定します。", u"그건 Money Tools에서 설정해요.",
+                           u"Việc đó được thiết lập trong Money Tools.", u"这需要在 Money Tools 中设置。",
+                           u"這需要在 Money Tools 中設定。"};
+const Phrase kMoveMoney{u"Let's move that money.", u"Vamos a mover ese dinero.", u"Déplaçons cet argent.",
+                        u"चलिए वह पैसा ट्रांसफ़र करते हैं।", u"Ayo pindahkan uang itu.", u"そのお金を移動しましょう。",
+                        u"그 돈을 옮겨 볼게요.", u"Hãy chuyển khoản tiền đó nhé.", u"我们来转移这笔钱吧。", u"我們來轉移這筆錢吧。"};
+const Phrase kLookingAtData{u"Let me look at your transactions.", u"Déjame revisar tus transacciones.",
+                            u"Je regarde tes transactions.", u"मुझे आपके लेनदेन देखने दीजिए।",
+                            u"Aku lihat dulu transaksimu.", u"取引を確認しますね。", u"거래 내역을 살펴볼게요.",
+                            u"Để mình xem các giao dịch của bạn.", u"让我看看你的交易。", u"讓我看看你的交易。"};
+const Phrase kHowMuch{u"How much was it? Tell me the amount too, for example \"lunch 12\".",
+                      u"¿Cuánto fue? Dime también el importe, por ejemplo \"almuerzo 12\".",
+                      u"C'était combien ? Donne-moi aussi le montant, par exemple « déjeuner 12 ».",
+                      u"कितना हुआ था? राशि भी बताइए, जैसे \"lunch 12\"।",
+                      u"Berapa jumlahnya? Sebutkan juga nominalnya, misalnya \"makan siang 12\".",
+                      u"いくらでしたか？金額も教えてください。例：「ランチ 12」",
+                      u"얼마였나요? 금액도 알려 주세요. 예: \"점심 12\"",
+                      u"Hết bao nhiêu tiền? Hãy cho mình biết cả số tiền, ví dụ \"ăn trưa 12\".",
+                      u"花了多少钱？也告诉我金额，例如“午餐 12”。", u"花了多少錢？也告訴我金額，例如「午餐 12」。"};
+const Phrase kUpdated{u"Okay, I've updated that transaction.", u"Listo, actualicé esa transacción.",
+                      u"C'est fait, j'ai modifié cette transaction.", u"ठीक है, मैंने वह लेनदेन अपडेट कर दिया।",
+                      u"Oke, transaksi itu sudah kuperbarui.", u"その取引を更新しました。", u"그 거래를 수정했어요.",
+                      u"Xong, mình đã cập nhật giao dịch đó.", u"好的，我已更新那笔交易。", u"好的，我已更新那筆交易。"};
+const Phrase kNotedOne{u"Got it, I've noted that.", u"Entendido, lo he anotado.", u"C'est noté.",
+                       u"समझ गया, मैंने इसे दर्ज कर लिया।", u"Siap, sudah kucatat.", u"了解しました。記録しました。",
+                       u"알겠어요, 기록했어요.", u"Đã rõ, mình đã ghi lại.", u"好的，已记下。", u"好的，已記下。"};
+const Phrase kNotedMany{u"Got it, I've noted %1 transactions.", u"Entendido, he anotado %1 transacciones.",
+                        u"C'est noté : %1 transactions.", u"समझ गया, मैंने %1 लेनदेन दर्ज कर लिए।",
+                        u"Siap, %1 transaksi sudah kucatat.", u"了解しました。%1件の取引を記録しました。",
+                        u"알겠어요, 거래 %1건을 기록했어요.", u"Đã rõ, mình đã ghi lại %1 giao dịch.",
+                        u"好的，已记下 %1 笔交易。", u"好的，已記下 %1 筆交易。"};
+
+
 }  // namespace
 
 double TransactionParser::parseAmount(const QString& raw) {
@@ -346,6 +395,8 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
     const auto expense = parseCategoryLines(request.value("categoryListExpense"), "Expense");
     const auto income = parseCategoryLines(request.value("categoryListIncome"), "Income");
     const auto rules = rulesOf(request.value("categorisationRules"));
+    const QString language = ReplyLanguage::of(request, content);
+    const auto say = [&](const Phrase& phrase) { return ReplyLanguage::pick(language, phrase); };
 
     QJsonObject reply{{"transactions", QJsonArray{}}, {"edit_transaction_id", 0}, {"resource_type", ""},
                       {"move_fund_type", ""}};
@@ -353,26 +404,26 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
     if (mentions(lower, {"delete", "remove", "undo", "cancel that"})) {
         reply.insert("intent", lastLogged ? "delete_transaction" : "clarify");
         reply.insert("edit_transaction_id", lastLogged);
-        reply.insert("message", lastLogged ? "Okay, I'll delete that transaction." : "Which transaction should I delete?");
+        reply.insert("message", say(lastLogged ? kWillDelete : kWhichToDelete));
         return reply;
     }
     if (const QString kind = resourceToCreate(lower); !kind.isEmpty()) {
         reply.insert("intent", "create_resource");
         reply.insert("resource_type", kind);
-        reply.insert("message", "That is set up in Money Tools.");
+        reply.insert("message", say(kInMoneyTools));
         return reply;
     }
     if (const QString kind = moveFundKind(lower); !kind.isEmpty()) {
         reply.insert("intent", "move_fund");
         reply.insert("move_fund_type", kind);
-        reply.insert("message", "Let's move that money.");
+        reply.insert("message", say(kMoveMoney));
         return reply;
     }
     // A question without an amount is about the user's data (the chat's ask chips are such questions).
     const bool question = content.endsWith(u'?') || mentions(lower, {"how much", "total", "spent so far", "summary", "analy[sz]e"});
     if (question && !content.contains(QRegularExpression("\\d"))) {
         reply.insert("intent", "analyze_transaction");
-        reply.insert("message", "Let me look at your transactions.");
+        reply.insert("message", say(kLookingAtData));
         return reply;
     }
 
@@ -438,17 +489,16 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
     reply.insert("transactions", transactions);
     if (transactions.isEmpty()) {
         reply.insert("intent", "clarify");
-        reply.insert("message", "How much was it? Tell me the amount too, for example \"lunch 12\".");
+        reply.insert("message", say(kHowMuch));
         return reply;
     }
     if (editing) {
         reply.insert("intent", "edit_transaction");
         reply.insert("edit_transaction_id", lastLogged);
-        reply.insert("message", "Okay, I've updated that transaction.");
+        reply.insert("message", say(kUpdated));
         return reply;
     }
     reply.insert("intent", recurring ? "recurring_transaction" : "add_transaction");
-    reply.insert("message", transactions.size() == 1 ? QStringLiteral("Got it, I've noted that.")
-                                                     : QStringLiteral("Got it, I've noted %1 transactions.").arg(transactions.size()));
+    reply.insert("message", transactions.size() == 1 ? say(kNotedOne) : say(kNotedMany).arg(transactions.size()));
     return reply;
 }

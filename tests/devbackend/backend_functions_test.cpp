@@ -170,6 +170,17 @@ TEST_F(BackendFunctionsTest, AgentStreamsAnAnswerFromTheCallersData) {
     EXPECT_TRUE(text.contains("16.50")) << text.toStdString();
     EXPECT_TRUE(text.trimmed().endsWith("event: done\ndata: {}"));
 
+    // The answer comes in the reply language the user typed.
+    QJsonObject inSpanish = ask;
+    inSpanish.insert("language", "Spanish");
+    auto spanish = http->openStream("/functions/v1/dovra-agent", QJsonDocument(inSpanish).toJson(), user.token);
+    ASSERT_TRUE(waitUntil([&] { return spanish->reply->isFinished(); }, 20000));
+    QString answer;
+    for (const QString& line : QString::fromUtf8(spanish->received).split('\n'))
+        if (line.startsWith("data: {\"text\":"))
+            answer += QJsonDocument::fromJson(line.mid(6).toUtf8()).object().value("text").toString();
+    EXPECT_EQ(answer.trimmed(), "Gastaste 16.50 USD en food este mes.");
+
     auto anonymous = http->openStream("/functions/v1/dovra-agent", QJsonDocument(ask).toJson(), QString());
     ASSERT_TRUE(waitUntil([&] { return anonymous->reply->isFinished(); }, 20000));
     EXPECT_EQ(anonymous->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 401);

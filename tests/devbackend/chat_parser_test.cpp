@@ -16,8 +16,8 @@ protected:
         http = std::make_unique<BackendHttp>(backend);
     }
 
-    HttpResult parseRequest(const QString& content, const QJsonArray& rules = {}) {
-        const QJsonObject body{
+    HttpResult parseRequest(const QString& content, const QJsonArray& rules = {}, const QString& language = {}) {
+        QJsonObject body{
             {"date", "2024-05-15"},
             {"content", content},
             {"categoryListExpense", QJsonArray{"Food(id:12)(subcategory:Lunch (id:40), Coffee (id:41))",
@@ -27,6 +27,7 @@ protected:
             {"currency", "USD"},
             {"chatHistory", QJsonArray{}},
         };
+        if (!language.isNull()) body.insert("language", language);
         return http->request("POST", "/functions/v1/add-transaction-current-v2", QJsonDocument(body).toJson());
     }
     qint64 categoryOf(const QString& content, const QJsonArray& rules = {}) {
@@ -56,6 +57,36 @@ TEST_F(ChatParserTest, AnItemThatFitsNothingGoesUnderUncategorisedUnlessARuleSay
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(categoryOf(c.message, c.rules), c.category);
+    }
+}
+
+// The reply comes in the language the user asked for, however they typed its name; with
+// none named, the script of their message decides; English is the last resort.
+TEST_F(ChatParserTest, FixedRepliesComeInTheRequestsLanguage) {
+    struct Case {
+        const char* content;
+        const char* language;  // nullptr: the request has none
+        const char* reply;
+    };
+    const Case cases[] = {
+        {"coffee 4", "Spanish", "Entendido, lo he anotado."},
+        {"coffee 4 and bread 2", "español", "Entendido, he anotado 2 transacciones."},
+        {"coffee", "es_MX", "¿Cuánto fue? Dime también el importe, por ejemplo \"almuerzo 12\"."},
+        {"coffee 4", "Hindi", "समझ गया, मैंने इसे दर्ज कर लिया।"},
+        {"coffee 4", "日本語", "了解しました。記録しました。"},
+        {"コーヒー 4", nullptr, "了解しました。記録しました。"},
+        {"커피 4", "", "알겠어요, 기록했어요."},
+        {"delete that", "zh_Hant", "我應該刪除哪筆交易？"},
+        {"how much did I spend?", "French", "Je regarde tes transactions."},
+        {"coffee 4", "Klingon", "Got it, I've noted that."},
+        {"coffee 4", nullptr, "Got it, I've noted that."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        const HttpResult r = parseRequest(QString::fromUtf8(c.content), {},
+                                          c.language ? QString::fromUtf8(c.language) : QString());
+        ASSERT_EQ(r.status, 200) << r.body.constData();
+        EXPECT_EQ(r.object().value("message").toString(), QString::fromUtf8(c.reply));
     }
 }
 

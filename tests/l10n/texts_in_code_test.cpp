@@ -4,6 +4,11 @@
 #include "event_loop.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "l10n/app_strings.h"
+#include "l10n/chat_intent_strings.h"
+#include "l10n/chat_page_strings.h"
+#include "l10n/home_strings.h"
+#include "l10n/recurring_strings.h"
+#include "l10n/transactions_strings.h"
 #include "l10n/language_code_resolver.h"
 #include "l10n/quick_add_strings.h"
 #include "platform/preferences/preferences_store.h"
@@ -105,4 +110,52 @@ TEST_F(ResolveLanguageCodeTest, StoredChoiceThenDeviceThenEnglish) {
         PreferencesStore::instance().setString(FFLocalizations::kLocaleStorageKey, QString());
         EXPECT_EQ(runTask(resolveLanguageCode()), QStringLiteral("ko"));
     }
+}
+
+// Counted words agree with their count in the languages that inflect them (French
+// keeps zero singular), intervals read in the language, and a kind of record takes
+// the article of its gender in place of "un(a)".
+TEST(CountedTexts, AgreeWithTheirCountAndGender) {
+    struct Case {
+        const char* language;
+        QString (*text)(int, const FFLocalizations&);
+        int count;
+        const char* expected;
+    };
+    const auto selected = [](int n, const FFLocalizations& l) { return TransactionStrings::selectedCount(n, l); };
+    const auto viewing = [](int n, const FFLocalizations& l) { return TransactionStrings::viewingWallets(n, l); };
+    const auto homeViewing = [](int n, const FFLocalizations& l) { return HomeStrings::viewingWallets(n, l); };
+    const auto deleteTitle = [](int n, const FFLocalizations& l) { return ChatPageStrings::deleteMessagesTitle(n, l); };
+    const auto months = [](int n, const FFLocalizations& l) { return RecurringStrings::interval(n, "Month", l); };
+    const auto weeks = [](int n, const FFLocalizations& l) { return RecurringStrings::interval(n, "Week", l); };
+    const auto years = [](int n, const FFLocalizations& l) { return RecurringStrings::interval(n, "Year", l); };
+    const Case cases[] = {
+        {"es", selected, 1, "1 seleccionada"},       {"es", selected, 2, "2 seleccionadas"},
+        {"fr", selected, 0, "0 sélectionnée"},       {"fr", selected, 3, "3 sélectionnées"},
+        {"en", viewing, 1, "Viewing 1 wallet"},      {"en", viewing, 2, "Viewing 2 wallets"},
+        {"es", viewing, 1, "Viendo 1 cartera"},      {"es", homeViewing, 3, "Viendo 3 carteras"},
+        {"fr", homeViewing, 1, "Affichage de 1 portefeuille"},
+        {"en", deleteTitle, 1, "Delete message?"},   {"en", deleteTitle, 4, "Delete messages?"},
+        {"es", deleteTitle, 1, "¿Eliminar mensaje?"}, {"fr", deleteTitle, 1, "Supprimer le message ?"},
+        {"en", months, 1, "1 month"},                {"en", weeks, 2, "2 weeks"},
+        {"es", months, 1, "1 mes"},                  {"es", months, 6, "6 meses"},
+        {"fr", years, 1, "1 an"},                    {"hi", months, 2, "2 महीने"},
+        {"ja", months, 1, "1か月"},                  {"ko", weeks, 2, "2주"},
+        {"zh_Hant", years, 3, "3年"},                {"vi", weeks, 1, "1 tuần"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        EXPECT_EQ(c.text(c.count, in(c.language)), QString::fromUtf8(c.expected));
+    }
+    EXPECT_EQ(RecurringStrings::interval(2, "Fortnight", in("es")), "2 Fortnight") << "an unknown unit stays as stored";
+
+    EXPECT_EQ(ChatIntentStrings::createResourceHint(ChatIntentStrings::resourceWithArticle("budget", in("es")), in("es")),
+              "Puedes crear un presupuesto en la pestaña Money Tools.");
+    EXPECT_EQ(ChatIntentStrings::createInMoneyToolsMessage(ChatIntentStrings::resourceWithArticle("debt", in("es")), in("es")),
+              "Crear una deuda se hace en la pestaña Money Tools. ¿Quieres ir ahora?");
+    EXPECT_EQ(ChatIntentStrings::createResourceHint(ChatIntentStrings::resourceWithArticle("debt", in("fr")), in("fr")),
+              "Tu peux créer une dette dans l'onglet Money Tools.");
+    // Spanish says "cartera" for a wallet throughout.
+    EXPECT_EQ(AppStrings::wallet(in("es")), "Cartera");
+    EXPECT_EQ(AppStrings::cashWallet(in("es")), "Cartera de efectivo");
 }

@@ -64,6 +64,8 @@ void CommaTextFieldState::setValue(const QString& value) {
         value_ = value;
         text_ = formatNumber(value);
         emit valueChanged();
+        // The view reports the text it was given back; that is not the user's change.
+        if (!text_.isEmpty()) echo_ = std::make_pair(text_, int(text_.size()));
         emit textReplaced(text_, int(text_.size()));
         return;
     }

@@ -9,12 +9,14 @@ QCoro::Task<bool> ConfirmDeleteChatWidget::show(int messageCount, int transactio
     options.message = _buildDescription(messageCount, transactionCount);
     options.cancelText = AppStrings::cancel();
     options.destructive = true;
-    const bool confirmed = co_await showAppConfirmDialog(confirmLabel(), title(), std::move(options));
+    const bool confirmed = co_await showAppConfirmDialog(confirmLabel(), title(messageCount), std::move(options));
     if (confirmed && onConfirm) onConfirm();
     co_return confirmed;
 }
 
-QString ConfirmDeleteChatWidget::title(const FFLocalizations& l) { return ChatPageStrings::deleteMessagesTitle(l); }
+QString ConfirmDeleteChatWidget::title(int messageCount, const FFLocalizations& l) {
+    return ChatPageStrings::deleteMessagesTitle(messageCount, l);
+}
 
 QString ConfirmDeleteChatWidget::_buildDescription(int messageCount, int transactionCount, const FFLocalizations& l) {
     return ChatPageStrings::deleteMessagesDescription(messageCount, transactionCount, l);

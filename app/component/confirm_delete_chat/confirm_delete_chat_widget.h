@@ -14,7 +14,7 @@ public:
     // Completes when the dialog has closed; true when the user confirmed.
     static QCoro::Task<bool> show(int messageCount, int transactionCount, std::function<void()> onConfirm);
 
-    static QString title(const FFLocalizations& l = FFLocalizations::of());
+    static QString title(int messageCount, const FFLocalizations& l = FFLocalizations::of());
     static QString _buildDescription(int messageCount, int transactionCount,
                                      const FFLocalizations& l = FFLocalizations::of());
     static QString confirmLabel(const FFLocalizations& l = FFLocalizations::of());

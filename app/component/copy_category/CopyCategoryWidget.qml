@@ -43,8 +43,18 @@ KivoSheet {
             text: CatalogueText.get("v1wfhsqw", sheet.lang)
             textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {color: KivoTheme.secondaryText})
         }
+        KivoText {
+            objectName: "copyCategoryNoWallets"
+            visible: copyState.noWallets
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: copyState.noWalletsText
+            textStyle: KivoTheme.bodyLarge
+        }
         Flickable {
             id: scroller
+            visible: !copyState.noWallets
             width: parent.width
             height: Math.min(contentHeight, Math.max(120, sheet.windowHeight * 0.82 - 240))
             contentHeight: rows.implicitHeight
@@ -99,7 +109,7 @@ KivoSheet {
         FFButtonWidget {
             objectName: "copyCategoryButton"
             width: parent.width
-            text: CatalogueText.get("s1dnyn06", sheet.lang)  // "Copy"
+            text: copyState.noWallets ? copyState.closeText : CatalogueText.get("s1dnyn06", sheet.lang)  // "Copy"
             options.height: 50
             options.borderRadius: 16
             options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: "white"})

@@ -47,6 +47,10 @@ QVariantList CopyCategoryWidgetState::walletRows() const {
     return rows;
 }
 
+QString CopyCategoryWidgetState::noWalletsText() const { return CategoryCopyStrings::noWalletToCopyFrom(); }
+
+QString CopyCategoryWidgetState::closeText() const { return AppStrings::ok(); }
+
 void CopyCategoryWidgetState::start() { startTask(load(), kTag); }
 
 QCoro::Task<void> CopyCategoryWidgetState::load() {
@@ -61,6 +65,7 @@ QCoro::Task<void> CopyCategoryWidgetState::load() {
     }
     if (!self) co_return;
     wallets_ = rows;
+    loaded_ = true;
     selectedWalletId_.reset();
     if (!wallets_.isEmpty() && wallets_.first().id()) selectedWalletId_ = *wallets_.first().id();
     emit walletsChanged();
@@ -78,7 +83,8 @@ QCoro::QmlTask CopyCategoryWidgetState::copyTask() { return copy(); }
 QCoro::Task<void> CopyCategoryWidgetState::copy() {
     QPointer<CopyCategoryWidgetState> self(this);
     if (!selectedWalletId_) {
-        showAppSnackBar(CategoryCopyStrings::noWalletSelected());
+        // With no wallet at all the sheet has said so already; its button only closes it.
+        if (!noWallets()) showAppSnackBar(CategoryCopyStrings::noWalletSelected());
         emit closeRequested();
         co_return;
     }

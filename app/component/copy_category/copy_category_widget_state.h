@@ -23,11 +23,19 @@ class CopyCategoryWidgetState : public QObject {
     // {id, name, credit, currencyLine} per wallet, by the user's order.
     Q_PROPERTY(QVariantList walletRows READ walletRows NOTIFY walletsChanged)
     Q_PROPERTY(qint64 selectedWalletId READ selectedWalletId NOTIFY selectionChanged)
+    // The wallets came and there are none: the sheet says so in place of a list, and its
+    // button only closes it.
+    Q_PROPERTY(bool noWallets READ noWallets NOTIFY walletsChanged)
+    Q_PROPERTY(QString noWalletsText READ noWalletsText NOTIFY walletsChanged)
+    Q_PROPERTY(QString closeText READ closeText NOTIFY walletsChanged)
 public:
     explicit CopyCategoryWidgetState(QObject* parent = nullptr);
 
     QVariantList walletRows() const;
     qint64 selectedWalletId() const { return selectedWalletId_.value_or(0); }
+    bool noWallets() const { return loaded_ && wallets_.isEmpty(); }
+    QString noWalletsText() const;
+    QString closeText() const;
 
     // The sheet's opening: the wallets; the first becomes the choice.
     Q_INVOKABLE void start();
@@ -51,4 +59,5 @@ signals:
 private:
     QList<WalletViewWithMembersRow> wallets_;
     std::optional<qint64> selectedWalletId_;
+    bool loaded_ = false;
 };

@@ -47,8 +47,10 @@ KivoSheet {
             KivoText {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
+                // "Rango personalizado" and the like take two lines rather than being cut.
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
                 text: card.label
                 textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {
                     fontSize: 14, fontWeight: card.selected ? 600 : 500, color: KivoTheme.primaryText})
@@ -81,6 +83,7 @@ KivoSheet {
                     required property var modelData
                     objectName: "periodOption_" + modelData.kind
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     label: CatalogueText.get(modelData.key, LocalizationsScope.languageCode)
                     icon: modelData.icon

@@ -65,6 +65,7 @@ Item {
             contentItem: KivoText {
                 text: modelData.name
                 textStyle: root.textStyle
+                font.family: modelData.fontFamily
                 font.letterSpacing: 0
                 verticalAlignment: Text.AlignVCenter
             }

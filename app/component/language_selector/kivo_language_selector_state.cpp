@@ -2,8 +2,9 @@
 
 #include <QVariantMap>
 
-#include "kivo/internationalization/ff_localizations.h"
 #include "component/language_selector/language_names.h"
+#include "kivo/internationalization/ff_localizations.h"
+#include "kivo/theme/script_fonts.h"
 
 KivoLanguageSelectorState::KivoLanguageSelectorState(QObject* parent) : QObject(parent) {
     setLanguages(FFLocalizations::languages());
@@ -14,7 +15,11 @@ void KivoLanguageSelectorState::setLanguages(const QStringList& languages) {
     languages_ = languages;
     entries_.clear();
     for (const Language& language : languageMap(languages_)) {
-        entries_.append(QVariantMap{{QStringLiteral("isoCode"), language.isoCode}, {QStringLiteral("name"), language.name}});
+        // Each name in its own script's face: a Devanagari name in Inter, which lacks the
+        // script, would be shaped without its font's rules.
+        entries_.append(QVariantMap{{QStringLiteral("isoCode"), language.isoCode},
+                                    {QStringLiteral("name"), language.name},
+                                    {QStringLiteral("fontFamily"), fontFamiliesFor(language.isoCode).constFirst()}});
     }
     emit languagesChanged();
     emit currentIndexChanged();

@@ -13,7 +13,8 @@ class KivoLanguageSelectorState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QStringList languages READ languages WRITE setLanguages NOTIFY languagesChanged)
     Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage NOTIFY currentLanguageChanged)
-    // Rows of the menu, in menu order: {"isoCode": ..., "name": ...}.
+    // Rows of the menu, in menu order: {"isoCode": ..., "name": ..., "fontFamily": ...}
+    // (the face of the name's script).
     Q_PROPERTY(QVariantList entries READ entries NOTIFY languagesChanged)
     // Row of the current language, -1 when it is empty or not offered.
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)

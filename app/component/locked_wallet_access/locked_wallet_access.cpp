@@ -17,20 +17,22 @@ LockedWalletAccess& LockedWalletAccess::instance() {
 }
 
 QCoro::Task<bool> LockedWalletAccess::verify(QPointer<QObject> context) {
+    // Please authenticate to view wallet transactions and details.
+    const QString failure = co_await askDevice(LocalizationsScope::instance().getText(QStringLiteral("or9cy7tv")));
+    if (!failure.isEmpty() && context) showAppSnackBar(failure);
+    co_return failure.isEmpty();
+}
+
+QCoro::Task<QString> LockedWalletAccess::askDevice(QString reason) {
     DeviceAuthentication& device = DeviceAuthentication::instance();
-    bool passed = false;
-    if (co_await device.isSupported()) {
-        // Please authenticate to view wallet transactions and details.
-        const QString reason = LocalizationsScope::instance().getText(QStringLiteral("or9cy7tv"));
-        try {
-            passed = co_await device.authenticate(reason);
-        } catch (const DeviceAuthenticationError& e) {
-            logLine(kTag, QStringLiteral("authentication could not run: ") + QString::fromUtf8(e.what()));
-            passed = false;
-        }
+    // No check to fail: saying it failed would send the user to try again for nothing.
+    if (!co_await device.isSupported()) co_return WalletStrings::authenticationUnavailable();
+    try {
+        if (co_await device.authenticate(reason)) co_return QString();
+    } catch (const DeviceAuthenticationError& e) {
+        logLine(kTag, QStringLiteral("authentication could not run: ") + QString::fromUtf8(e.what()));
     }
-    if (!passed && context) showAppSnackBar(WalletStrings::authenticationFailed());
-    co_return passed;
+    co_return WalletStrings::authenticationFailed();
 }
 
 bool LockedWalletAccess::isOpen(qint64 walletId) const {

@@ -15,10 +15,15 @@ public:
     static LockedWalletAccess& instance();
 
     // Asks the device (the reason "Please authenticate to view wallet transactions
-    // and details."); true when its holder passed. A device without the facility, a
-    // refusal or a fault of the facility shows "Authentication failed. Please try
-    // again." (unless the context is gone) and gives false.
+    // and details."); true when its holder passed. A refusal or a fault of the facility
+    // shows "Authentication failed. Please try again.", a device without the facility
+    // says that the check is not available here (neither when the context is gone); both
+    // give false.
     QCoro::Task<bool> verify(QPointer<QObject> context);
+
+    // The device's check with the given reason, and the snack bar text when it did not
+    // pass (empty when it passed).
+    static QCoro::Task<QString> askDevice(QString reason);
 
     // For the signed-in user (a wallet opened by another user is shut for them).
     bool isOpen(qint64 walletId) const;

@@ -16,3 +16,5 @@ QString WalletSharingTexts::roleLabel(bool ownerRole, const QString& code) const
 QString WalletSharingTexts::memberName(const QString& name, const QString& code) const {
     return name.isEmpty() ? AppStrings::name(in(code)) : name;
 }
+
+QString WalletSharingTexts::copied(const QString& code) const { return WalletStrings::copied(in(code)); }

@@ -17,4 +17,6 @@ public:
     Q_INVOKABLE QString roleLabel(bool ownerRole, const QString& languageCode) const;
     // The member's name, or the fallback word when it is empty.
     Q_INVOKABLE QString memberName(const QString& name, const QString& languageCode) const;
+    // The share dialog's copy button once it has copied.
+    Q_INVOKABLE QString copied(const QString& languageCode) const;
 };

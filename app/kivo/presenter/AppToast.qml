@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Dovra
 
 // The app's one toast: a dark blue rounded card above the keyboard that fades in,
@@ -6,6 +7,10 @@ import Dovra
 Item {
     id: toast
     objectName: "appToast"
+    // Above every open sheet and dialog: a toast raised from a sheet ("Link copied")
+    // would otherwise sit behind it, unseen.
+    parent: Overlay.overlay
+    z: 1000000
     readonly property int shownId: AppPresenter.toastId
     readonly property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
 

@@ -19,17 +19,34 @@ Popup {
     // the keyboard focus while this popup opens, and Escape would then go there. While
     // open, the popup takes the focus back from anything but the popups above it.
     property bool hiding: false
-    onAboutToShow: hiding = false
+    // The popup opened last is drawn on top: popups that a sheet holds (a picker in a
+    // form) would otherwise stack by the order they were made and open behind it.
+    onAboutToShow: {
+        hiding = false
+        z = topLayerZ() + 1
+    }
+    // Layers at or above this height (the toast) stay over every popup.
+    readonly property real aboveAllZ: 1000000
+    function topLayerZ() {
+        let top = 0
+        const layers = Overlay.overlay ? Overlay.overlay.children : []
+        for (let i = 0; i < layers.length; ++i) {
+            const layer = layers[i]
+            if (layer !== contentItem.parent && layer.visible && layer.z < aboveAllZ) top = Math.max(top, layer.z)
+        }
+        return top
+    }
     onAboutToHide: hiding = true
     onActiveFocusChanged: if (!activeFocus && visible && !hiding) Qt.callLater(popup.reclaimFocus)
     function reclaimFocus() {
         if (!visible || hiding || activeFocus || !contentItem || !contentItem.parent) return
         let holder = contentItem.Window.activeFocusItem
         while (holder && holder.parent !== Overlay.overlay) holder = holder.parent
-        // Popup items stack in the overlay in the order they opened.
-        if (holder && layerIndex(holder) > layerIndex(contentItem.parent)) return
+        // A popup opened later holds it rightly: it is drawn above this one.
+        if (holder && stackedAbove(holder, contentItem.parent)) return
         popup.forceActiveFocus()
     }
+    function stackedAbove(a, b) { return a.z !== b.z ? a.z > b.z : layerIndex(a) > layerIndex(b) }
     function layerIndex(item) {
         const layers = Overlay.overlay ? Overlay.overlay.children : []
         for (let i = 0; i < layers.length; ++i) if (layers[i] === item) return i

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <qcoro/qcorosignal.h>
 
 #include "kivo/presenter/dialog_button_texts.h"
@@ -94,6 +95,12 @@ QCoro::Task<QUrl> AppPresenter::requestFilePick(const QStringList& nameFilters) 
     emit filePickChanged();
     const QUrl file = co_await qCoro(this, &AppPresenter::filePickFinished);
     co_return file;
+}
+
+QString AppPresenter::filePickCancelText() const { return DialogButtonTexts::cancel(); }
+
+QUrl AppPresenter::filePickStartFolder() const {
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
 }
 
 void AppPresenter::finishFilePick(const QUrl& file) {

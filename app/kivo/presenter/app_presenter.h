@@ -31,6 +31,10 @@ class AppPresenter : public QObject {
     Q_PROPERTY(DialogRequest* currentDialog READ currentDialog NOTIFY currentDialogChanged)
     Q_PROPERTY(bool filePickOpen READ filePickOpen NOTIFY filePickChanged)
     Q_PROPERTY(QStringList filePickFilters READ filePickFilters NOTIFY filePickChanged)
+    // The file picker's button that leaves without a file, in the app's language.
+    Q_PROPERTY(QString filePickCancelText READ filePickCancelText NOTIFY filePickChanged)
+    // Where the file picker starts: the user's home folder.
+    Q_PROPERTY(QUrl filePickStartFolder READ filePickStartFolder CONSTANT)
     Q_PROPERTY(bool sourceSheetOpen READ sourceSheetOpen NOTIFY sourceSheetChanged)
     Q_PROPERTY(QVariantMap sourceSheetTexts READ sourceSheetTexts NOTIFY sourceSheetChanged)
 public:
@@ -62,6 +66,8 @@ public:
 
     bool filePickOpen() const { return filePickOpen_; }
     QStringList filePickFilters() const { return filePickFilters_; }
+    QString filePickCancelText() const;
+    QUrl filePickStartFolder() const;
     // Asks the view for one file (its file dialog); an empty URL when the user cancels.
     QCoro::Task<QUrl> requestFilePick(const QStringList& nameFilters);
     // The view's answer to the open file pick; an empty URL is a cancel.

@@ -128,7 +128,14 @@ KivoPopup {
                     textStyle: KivoTheme.bodyMedium
                     color: cell.chosen ? "white" : KivoTheme.primaryText
                 }
-                TapHandler { onTapped: picker.pick(cell.model.year, cell.model.month, cell.model.day) }
+                // A mouse area takes the press for itself: a tap handler only watches it, so
+                // the press went on to the page below, and the release that closed the
+                // picker then clicked whatever lay under the day (the date field itself
+                // opened the picker again).
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: picker.pick(cell.model.year, cell.model.month, cell.model.day)
+                }
             }
         }
     }

@@ -61,7 +61,7 @@ void MediaPicker::install(std::unique_ptr<MediaPicker> picker) { installedPicker
 QCoro::Task<std::optional<QList<SelectedFile>>> MediaPicker::selectMedia(int imageQuality, bool isVideo,
                                                                          MediaSource source,
                                                                          std::optional<QString> folder) {
-    if (source == MediaSource::camera && !hasCamera()) {
+    if (source == MediaSource::camera && !cameraAvailable()) {
         logLine(QStringLiteral("[media]"), QStringLiteral("no camera found"));
         co_return std::nullopt;
     }
@@ -86,6 +86,9 @@ QCoro::Task<std::optional<QList<SelectedFile>>> MediaPicker::selectMediaWithSour
     const int choice = co_await AppPresenter::instance().requestSourceChoice(std::move(sheetTexts));
     if (choice < 0) co_return std::nullopt;
     const MediaSource source = choice == 1 ? MediaSource::camera : MediaSource::photoGallery;
+    // Without a camera the choice would end in nothing the user can see.
+    if (source == MediaSource::camera && !cameraAvailable() && !texts.noCamera.isEmpty())
+        AppPresenter::instance().showToast(texts.noCamera);
     co_return co_await selectMedia(imageQuality, false, source, std::move(folder));
 }
 

@@ -14,6 +14,8 @@ struct MediaSourceSheetTexts {
     QString title;
     QString photoGallery;
     QString camera;
+    // Shown when the camera is chosen on a device without one.
+    QString noCamera;
 };
 
 // Picks photos and files for the app. On this desktop a photo comes from a file dialog
@@ -34,6 +36,8 @@ public:
     QCoro::Task<std::optional<QList<SelectedFile>>> selectFiles();
 
     static bool hasCamera();
+    // Whether this picker has a camera to take from (by default: Qt Multimedia finds one).
+    virtual bool cameraAvailable() const { return hasCamera(); }
     static MediaPicker& instance();
     static void install(std::unique_ptr<MediaPicker> picker);
 

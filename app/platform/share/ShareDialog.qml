@@ -3,17 +3,21 @@ import QtQuick.Controls
 import Dovra
 
 // This desktop's share sheet: the shared text, a button that copies it and one that
-// hands it to the mail program. It shows what ShareSheet.share was given.
+// hands it to the mail program. It shows what ShareSheet.share was given. After a copy
+// the dialog stays and its copy button says so, so the user sees that it worked.
 KivoPopup {
     id: dialog
     objectName: "shareDialog"
     property string copyText: "Copy"
     property string mailText: "E-mail"
+    property string copiedText: "Copied"
+    property bool copied: false
     x: (parent.width - width) / 2
     y: (parent.height - height) / 2
     width: Math.min(440, parent ? parent.width - 48 : 440)
     padding: 20
     visible: ShareSheet.open
+    onAboutToShow: copied = false
     onClosed: ShareSheet.close()
     background: Rectangle {
         radius: 20
@@ -26,26 +30,17 @@ KivoPopup {
         KivoText {
             objectName: "shareText"
             width: parent.width
-            wrapMode: Text.WrapAnywhere
+            // Words stay whole; only a run longer than a line (a link) breaks inside.
+            wrapMode: Text.Wrap
             text: ShareSheet.text
             textStyle: KivoTheme.bodyMedium
         }
-        Row {
-            anchors.right: parent.right
+        // The buttons move to a second line rather than past the dialog's edge.
+        Flow {
+            width: parent.width
+            layoutDirection: Qt.RightToLeft
             spacing: 8
-            FFButtonWidget {
-                objectName: "shareCopy"
-                text: dialog.copyText
-                iconName: "content_copy"
-                options.height: 40
-                options.borderRadius: 12
-                options.color: KivoTheme.lightGrey
-                options.textStyle: KivoTheme.bodyMedium
-                action: function () {
-                    ShareSheet.copyText()
-                    dialog.close()
-                }
-            }
+            // Right to left: the mail button keeps the right-hand place.
             FFButtonWidget {
                 objectName: "shareMail"
                 text: dialog.mailText
@@ -57,6 +52,19 @@ KivoPopup {
                 action: function () {
                     ShareSheet.sendByMail()
                     dialog.close()
+                }
+            }
+            FFButtonWidget {
+                objectName: "shareCopy"
+                text: dialog.copied ? dialog.copiedText : dialog.copyText
+                iconName: dialog.copied ? "check" : "content_copy"
+                options.height: 40
+                options.borderRadius: 12
+                options.color: KivoTheme.lightGrey
+                options.textStyle: KivoTheme.bodyMedium
+                action: function () {
+                    ShareSheet.copyText()
+                    dialog.copied = true
                 }
             }
         }

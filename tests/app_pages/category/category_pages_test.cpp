@@ -88,6 +88,25 @@ TEST_F(CategoryPagesTest, OwnerCreatesRenamesAndDeletesThroughThePages) {
     detailPage->click(edit);
     rename = shownState<EditCategoryWidgetState>(*detailPage, "editCategory", "sheetState");
     ASSERT_TRUE(rename);
+    // The icon picker opens over the sheet that holds it, so a tap reaches its icons.
+    detailPage->settle(300);
+    detailPage->click(detailPage->findShown("categoryFormIcon"));
+    ASSERT_TRUE(waitUntil([&] { return detailPage->findShown("iconCell_67") != nullptr; }));
+    detailPage->settle(400);
+    // An icon other than the category's own, in the picker's visible part.
+    QString otherIcon;
+    for (const CategoryIconEntry& e : CategoryIconCatalogue::entries()) {
+        QQuickItem* c = e.id == 67 ? nullptr : detailPage->findShown("iconCell_" + QString::number(e.id));
+        const QRectF at = c ? c->mapRectToScene(QRectF(0, 0, c->width(), c->height())) : QRectF();
+        if (c && otherIcon.isEmpty() && at.top() > 480 && at.bottom() < 800) otherIcon = c->objectName();
+    }
+    ASSERT_FALSE(otherIcon.isEmpty());
+    QQuickItem* iconCell = detailPage->findShown(otherIcon);
+    detailPage->settle(400);
+    detailPage->click(iconCell);
+    ASSERT_TRUE(waitUntil([&] { return rename->shownIconUrl() != appliancesUrl(); })) << "the tap reached the picker";
+    ASSERT_TRUE(waitUntil([&] { return detailPage->findShown(otherIcon) == nullptr; }));
+    detailPage->settle(300);
     rename->setTitleText(" Trips ");
     ASSERT_TRUE(runTask(rename->runSubmit()));
     ASSERT_TRUE(waitUntil([&] { return detail->headerTitle() == "Trips"; })) << "the page read its list again";

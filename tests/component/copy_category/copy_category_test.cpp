@@ -1,4 +1,5 @@
 #include "component/copy_category/copy_category_widget_state.h"
+#include "l10n/app_strings.h"
 #include "l10n/category_copy_strings.h"
 #include "l10n/wallet_creation_strings.h"
 #include "wallet_creation_fixture.h"
@@ -85,13 +86,23 @@ TEST_F(CopyCategoryTest, AFailedReadSaysSoAndNoWalletToChooseSaysThat) {
     EXPECT_EQ(FFAppState::instance().defaultCategoryExpense().size(), before);
     clearFaults();
 
-    // With the only wallet archived there is none to choose.
+    // With the only wallet archived there is none to choose: the sheet says so at once,
+    // in place of an empty list, and its button only closes it.
     runTask(repos().wallet().updateMemberOnlineMirrored({{"is_archived", true}}, userId, wallet));
-    runTask(sheet->load());
+    runTask(sheet->load());  // what its next opening reads
+    ASSERT_TRUE(sheet->noWallets());
+    page->settle(300);
     EXPECT_TRUE(sheet->walletRows().isEmpty());
+    EXPECT_EQ(textOf("copyCategoryNoWallets"), CategoryCopyStrings::noWalletToCopyFrom());
+    EXPECT_EQ(textOf("copyCategoryButton"), AppStrings::ok());
+    pageShot("copy_category_no_wallet");
+    // The failure's toast shows over the sheet's button; let it go first.
+    AppPresenter::instance().dismissToast(AppPresenter::instance().toastId());
+    ASSERT_TRUE(waitUntil([] { return !AppPresenter::instance().toastShown(); }, 3000));
+    const int toasts = AppPresenter::instance().toastId();
     tap("copyCategoryButton");
     ASSERT_TRUE(waitUntil([&] { return !sheetOpen(); }));
-    EXPECT_EQ(toast(), CategoryCopyStrings::noWalletSelected());
+    EXPECT_EQ(AppPresenter::instance().toastId(), toasts) << "no \"No wallet selected\" after the sheet said why";
 }
 
 }  // namespace

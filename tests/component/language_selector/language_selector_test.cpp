@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 #include "event_loop.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
+#include "log_capture.h"
 #include "platform/preferences/preferences_store.h"
 #include "qml_test_helper.h"
 
@@ -80,10 +82,19 @@ TEST_F(LanguageSelectorViewTest, PickingARowSwitchesTheLanguageAndStoresIt) {
     ASSERT_TRUE(combo);
     EXPECT_EQ(combo->property("displayText").toString(), QStringLiteral("English"));
 
+    // The sample lines above the selector are Inter on purpose; only the list counts here.
+    LogCapture log;
     qml.click(combo);
     qml.settle(300);
     const QString screenshots = qEnvironmentVariable("DOVRA_SCREENSHOT_DIR");
     if (!screenshots.isEmpty()) qml.saveScreenshot(QDir(screenshots).filePath(QStringLiteral("language_selector_open.png")));
+    // Each name is set in a face of its script: in English, Hindi's name is not left to
+    // Inter, which lacks Devanagari and its shaping rules.
+    EXPECT_FALSE(log.contains(QStringLiteral("OpenType support missing"))) << log.all().join('\n').toStdString();
+    QQuickItem* hindi = findInWindow(qml.window()->contentItem(), QStringLiteral("languageRow_hi"));
+    ASSERT_TRUE(hindi);
+    const QFont hindiFont = hindi->property("contentItem").value<QQuickItem*>()->property("font").value<QFont>();
+    EXPECT_TRUE(hindiFont.family().contains(QStringLiteral("Devanagari"))) << hindiFont.family().toStdString();
     QQuickItem* row = findInWindow(qml.window()->contentItem(), QStringLiteral("languageRow_zh_Hant"));
     ASSERT_TRUE(row) << "the opened list holds a row per language";
     qml.click(row);

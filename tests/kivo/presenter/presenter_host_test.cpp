@@ -1,3 +1,7 @@
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -60,4 +64,43 @@ TEST_F(PresenterHostTest, ConfirmClosedByTappingOutsideAnswersFalse) {
     qml.settle(300);
     qml.click(QStringLiteral("dialogConfirmButton"));
     EXPECT_TRUE(runTask(std::move(confirmed), 3000));
+}
+
+// The file picker lists one folder (folders first, files by the filter), shows each
+// file's size and date on one line under its name, opens a folder and hands back the
+// file tapped; Cancel hands back nothing.
+TEST_F(PresenterHostTest, FilePickerListsAFolderAndHandsBackTheTappedFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir(QStringLiteral("receipts"));
+    for (const QString& name : {QStringLiteral("lunch.png"), QStringLiteral("notes.txt"), QStringLiteral("receipts/taxi.jpg")}) {
+        QFile file(QDir(dir.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'x'));
+    }
+    QObject* picker = qml.window()->findChild<QObject*>(QStringLiteral("filePicker"));
+    ASSERT_NE(picker, nullptr);
+    picker->setProperty("folder", QUrl::fromLocalFile(dir.path()));
+
+    auto pick = AppPresenter::instance().requestFilePick({QStringLiteral("Images (*.png *.jpg)")});
+    ASSERT_TRUE(waitUntil([&] { return qml.findShown(QStringLiteral("filePickerRow_lunch.png")) != nullptr; }, 3000));
+    EXPECT_EQ(qml.findShown(QStringLiteral("filePickerRow_notes.txt")), nullptr) << "the filter leaves it out";
+    QQuickItem* row = qml.findShown(QStringLiteral("filePickerRow_lunch.png"));
+    QQuickItem* details = nullptr;
+    for (QQuickItem* item : row->findChildren<QQuickItem*>(QStringLiteral("filePickerDetails"))) details = item;
+    ASSERT_NE(details, nullptr);
+    const QString line = details->property("text").toString();
+    EXPECT_TRUE(line.startsWith(u'2') && line.contains(QStringLiteral("  ·  "))) << "size, then date: " << line.toStdString();
+    EXPECT_FALSE(details->property("truncated").toBool()) << "size and date fit on their line";
+    ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("file-picker.png"))));
+
+    qml.click(qml.findShown(QStringLiteral("filePickerRow_receipts")));
+    ASSERT_TRUE(waitUntil([&] { return qml.findShown(QStringLiteral("filePickerRow_taxi.jpg")) != nullptr; }, 3000));
+    qml.click(qml.findShown(QStringLiteral("filePickerRow_taxi.jpg")));
+    EXPECT_EQ(runTask(std::move(pick), 3000), QUrl::fromLocalFile(QDir(dir.path()).filePath(QStringLiteral("receipts/taxi.jpg"))));
+
+    auto cancelled = AppPresenter::instance().requestFilePick({});
+    ASSERT_TRUE(waitUntil([&] { return qml.findShown(QStringLiteral("filePickerCancel")) != nullptr; }, 3000));
+    qml.click(qml.findShown(QStringLiteral("filePickerCancel")));
+    EXPECT_TRUE(runTask(std::move(cancelled), 3000).isEmpty());
 }

@@ -86,7 +86,7 @@ Column {
         labelText: body.label("amount")
         value: body.formState.amountFieldValue
         errorText: body.formState.amountError
-        onValueEdited: body.formState.amountEdited()
+        onValueEdited: function (plainText) { body.formState.amountEdited(plainText) }
     }
 
     Row {

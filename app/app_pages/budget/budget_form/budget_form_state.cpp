@@ -87,7 +87,8 @@ void BudgetFormState::setAmountFieldValue(const QString& value) {
     emit fieldsChanged();
 }
 
-void BudgetFormState::amountEdited() {
+void BudgetFormState::amountEdited(const QString& plainText) {
+    if (!amountEdited_ && plainText == amountFieldValue_) return;
     amountEdited_ = true;
     refreshAmountError();
 }

@@ -78,8 +78,10 @@ public:
     std::optional<QDateTime> startDate() const { return startDate_; }
 
     Q_INVOKABLE void tapType(const QString& type);
-    // The amount field wrote the app state's amount text.
-    Q_INVOKABLE void amountEdited();
+    // The field reported its plain text (it does on every change and caret move). The
+    // amount's check starts once that text differs from what the field started with, so
+    // a tap into the untouched field shows no error.
+    Q_INVOKABLE void amountEdited(const QString& plainText);
     // The date picker closed: a day (month 1 to 12), or year 0 when dismissed.
     Q_INVOKABLE void datePickerClosedOn(int year, int month, int day);
     Q_INVOKABLE void tapWallet(qint64 walletId);

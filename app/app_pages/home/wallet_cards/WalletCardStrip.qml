@@ -14,6 +14,23 @@ ListView {
     spacing: 12
     clip: true
     model: homeState.walletCards
+    // A new or newly chosen wallet may sit past the strip's edge: whenever the cards
+    // change, bring a card that has just become selected into view (the first selected
+    // one on the first showing).
+    property var selectedIds: []
+    function showNewlySelected() {
+        const cards = homeState.walletCards
+        const now = []
+        let target = -1
+        for (let i = 0; i < cards.length; ++i) {
+            if (!cards[i].selected) continue
+            now.push(cards[i].id)
+            if (target < 0 && selectedIds.indexOf(cards[i].id) < 0) target = i
+        }
+        selectedIds = now
+        if (target >= 0 && target < count) positionViewAtIndex(target, ListView.Contain)
+    }
+    onModelChanged: Qt.callLater(showNewlySelected)
     delegate: WalletCard {
         required property var modelData
         required property int index

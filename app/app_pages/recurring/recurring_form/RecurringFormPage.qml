@@ -32,11 +32,15 @@ Item {
 
             Item {
                 width: parent.width
-                height: 40
+                // Long titles take a second line rather than being cut.
+                height: Math.max(40, formTitle.implicitHeight)
                 KivoText {
+                    id: formTitle
                     objectName: "formTitle"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 48
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     text: page.titleText
                     textStyle: KivoTheme.headlineSmall

@@ -24,12 +24,17 @@ Item {
     Item {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
-        height: 44
+        // Long titles (Spanish, French) take a second line rather than being cut.
+        height: Math.max(44, recurringTitle.implicitHeight)
         KivoText {
+            id: recurringTitle
             objectName: "recurringTitle"
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
-            anchors.right: sortButton.left
+            anchors.right: sortButton.visible ? sortButton.left : closeButton.left
+            anchors.rightMargin: 8
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             text: page.text("xpgvquj6") // Recurring transactions
             textStyle: KivoTheme.headlineSmall

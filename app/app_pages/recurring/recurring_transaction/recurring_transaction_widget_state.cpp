@@ -162,8 +162,8 @@ QVariantMap RecurringTransactionWidgetState::cardOf(const RecurringTransactionsV
                                                     format.currencyAfter())},
         {QStringLiteral("nextDateText"), dateTimeFormat(QStringLiteral("yMMMd"), row.nextDate(), language)},
         {QStringLiteral("intervalText"),
-         (row.intervalValue() ? QString::number(*row.intervalValue()) : QString()) + QLatin1Char(' ') +
-             row.intervalUnit().value_or(QString())},
+         row.intervalValue() ? RecurringStrings::interval(int(*row.intervalValue()), row.intervalUnit().value_or(QString()))
+                             : row.intervalUnit().value_or(QString())},
         {QStringLiteral("walletCurrency"), textOr(app.currentWallet().currency().code(), QStringLiteral("USD"))},
     };
     const std::optional<qint64> id = row.id();

@@ -55,6 +55,15 @@ Item {
                 color: KivoTheme.primaryText
                 font: KivoTheme.bodyMedium.font
                 background: null
+                // A desktop keyboard: Enter sends, Shift+Enter starts a new line. While an
+                // input method composes, Enter is its own (it confirms the composition).
+                Keys.onPressed: function (event) {
+                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            && !(event.modifiers & Qt.ShiftModifier) && preeditText.length === 0) {
+                        event.accepted = true
+                        bar.send()
+                    }
+                }
                 onTextChanged: {
                     if (length > bar.maxLength) {
                         remove(bar.maxLength, length)

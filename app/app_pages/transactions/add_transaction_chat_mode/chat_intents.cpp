@@ -46,7 +46,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_handleCreateResourceIntent
                                                                                  QString resourceType,
                                                                                  std::optional<qint64> userRowId) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    const QString word = ChatIntentStrings::resourceWord(resourceType);
+    const QString word = ChatIntentStrings::resourceWithArticle(resourceType);
     co_await _answerSteeringExchange(assistantRowId, userRowId, ChatIntentStrings::createResourceHint(word));
     if (!self) co_return;
     ConfirmDialogOptions options;

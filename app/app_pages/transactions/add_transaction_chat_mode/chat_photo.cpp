@@ -68,6 +68,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::sendPhotoTask() {
     texts.title = MediaStrings::chooseSource();
     texts.photoGallery = MediaStrings::photoGallery();
     texts.camera = MediaStrings::camera();
+    texts.noCamera = MediaStrings::noCamera();
     std::optional<QList<SelectedFile>> files;
     std::exception_ptr failure;
     try {

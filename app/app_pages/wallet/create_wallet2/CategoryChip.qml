@@ -2,7 +2,8 @@ import QtQuick
 import Dovra
 
 // One suggestion chip of wallet creation: its icon, title and a close mark. A tap on
-// the chip selects or unselects it; the mark removes the suggestion.
+// the chip selects or unselects it; the mark removes the suggestion. A chosen chip
+// starts with a check mark, so the close mark is not read as "chosen".
 Rectangle {
     id: chip
     property string title
@@ -23,6 +24,14 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 6
+        KivoIcon {
+            objectName: "chipChosen"
+            visible: chip.selected
+            anchors.verticalCenter: parent.verticalCenter
+            name: "check_circle"
+            size: 18
+            color: KivoTheme.primary
+        }
         CategoryIconSmallWidget { anchors.verticalCenter: parent.verticalCenter; iconImageUrl: chip.iconUrl }
         KivoText {
             anchors.verticalCenter: parent.verticalCenter
@@ -34,7 +43,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 20
-            KivoIcon { anchors.centerIn: parent; name: "close"; size: 16; color: KivoTheme.secondaryText }
+            opacity: 0.6
+            KivoIcon { anchors.centerIn: parent; name: "close"; size: 14; color: KivoTheme.secondaryText }
             TapHandler { onTapped: chip.removed() }
         }
     }

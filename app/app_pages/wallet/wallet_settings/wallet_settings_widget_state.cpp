@@ -6,6 +6,7 @@
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/confirm_delete_wallet/only_current_wallet.h"
+#include "component/locked_wallet_access/locked_wallet_access.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/serialization_util.h"
@@ -14,9 +15,7 @@
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
 #include "l10n/wallet_settings_strings.h"
-#include "l10n/wallet_strings.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "platform/device_authentication/device_authentication.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_intake_repository.h"
@@ -168,19 +167,11 @@ QCoro::Task<void> WalletSettingsWidgetState::_persistLock(bool value, bool previ
     }
     // Only the one who holds the device takes the lock off.
     if (previous && !value) {
-        DeviceAuthentication& device = DeviceAuthentication::instance();
-        bool passed = false;
-        if (co_await device.isSupported()) {
-            try {
-                passed = co_await device.authenticate(WalletSettingsStrings::unlockReason());
-            } catch (const DeviceAuthenticationError& e) {
-                logLine(kTag, QStringLiteral("authentication could not run: ") + QString::fromUtf8(e.what()));
-            }
-        }
+        const QString failure = co_await LockedWalletAccess::askDevice(WalletSettingsStrings::unlockReason());
         if (!self) co_return;
-        if (!passed) {
+        if (!failure.isEmpty()) {
             setLocked(previous);
-            showAppSnackBar(WalletStrings::authenticationFailed());
+            showAppSnackBar(failure);
             co_return;
         }
     }

@@ -4,6 +4,7 @@
 #include "budget_form_fixture.h"
 #include "kivo/presenter/dialog_request.h"
 #include "l10n/auth_strings.h"
+#include "screenshot_path.h"
 
 namespace {
 
@@ -91,6 +92,55 @@ TEST_F(CreateBudgetPageTest, AFailedLinkLeavesNothingAndARetryMakesOneBudget) {
               "2025-06-03T00:00:00") << "a picked day at local midnight";
 }
 
+// The amount's check waits for the user: not on opening, nor on a tap into the field
+// or a caret moved along it, but once the amount is edited.
+TEST_F(CreateBudgetPageTest, TheAmountErrorWaitsForAnEdit) {
+    CreateBudgetWidgetState* s = open();
+    ASSERT_TRUE(s);
+    page->settle(300);
+    const auto errorShown = [&] { return page->findShown(QStringLiteral("commaTextFieldError")) != nullptr; };
+    EXPECT_TRUE(s->amountError().isEmpty());
+    EXPECT_FALSE(errorShown()) << "no error before any input";
+    page->click(page->findShown(QStringLiteral("commaTextField")));
+    page->pressKey(Qt::Key_Left);
+    page->pressKey(Qt::Key_End);
+    page->settle(100);
+    EXPECT_FALSE(errorShown()) << "a tap and the caret's moves are no edit";
+    ASSERT_TRUE(page->saveScreenshot(testScreenshotPath(QStringLiteral("budget_form/create_untouched.png"))));
+    typeAmount(QStringLiteral("5"));
+    EXPECT_FALSE(errorShown());
+    page->pressKey(Qt::Key_Backspace);
+    page->settle(100);
+    EXPECT_TRUE(errorShown()) << "an emptied amount is checked";
+    EXPECT_EQ(s->amountError(), "Enter an amount greater than zero.");
+    typeAmount(QStringLiteral("40"));
+    EXPECT_FALSE(errorShown());
+
+    // A day picked with the mouse closes the picker, and the click goes no further: not to
+    // the date field (which would open the picker again) nor to "Add category" below it.
+    page->click(page->findShown(QStringLiteral("startDateField")));
+    QObject* picker = page->root()->findChild<QObject*>(QStringLiteral("datePicker"));
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(waitUntil([&] { return picker->property("opened").toBool(); }));
+    page->settle(300);
+    for (int day = 1; day <= 28; ++day) {
+        QQuickItem* cell = page->findShown(QStringLiteral("datePickerDay_%1").arg(day));
+        ASSERT_TRUE(cell) << day;
+        const QPointF at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
+        const QPointF onAdd = page->findShown(QStringLiteral("addCategoryChip"))->mapFromScene(at);
+        if (!page->findShown(QStringLiteral("addCategoryChip"))->contains(onAdd)) continue;
+        page->click(cell);  // this day lies over "Add category"
+        ASSERT_TRUE(waitUntil([&] { return !picker->property("visible").toBool(); }));
+        page->settle(500);
+        EXPECT_FALSE(picker->property("visible").toBool()) << "the picker stays closed";
+        QObject* sheet = page->root()->findChild<QObject*>(QStringLiteral("categorySheet"));
+        EXPECT_FALSE(sheet && sheet->property("visible").toBool()) << "the click did not reach the page";
+        EXPECT_EQ(s->startDate()->date().day(), day);
+        return;
+    }
+    ADD_FAILURE() << "no day of the picker lies over Add category";
+}
+
 TEST_F(CreateBudgetPageTest, SaveChecksStopBeforeAnyWrite) {
     CreateBudgetWidgetState* s = open();
     ASSERT_TRUE(s);
@@ -101,7 +151,7 @@ TEST_F(CreateBudgetPageTest, SaveChecksStopBeforeAnyWrite) {
     s->setTitleText(QStringLiteral("  "));
     EXPECT_TRUE(s->titleError().isEmpty()) << "blanks are a title";
     FFAppState::instance().setAmountText(QStringLiteral("50"));
-    s->amountEdited();
+    s->amountEdited(QStringLiteral("50"));
     EXPECT_FALSE(runTask(s->runSave()));
     EXPECT_EQ(AppPresenter::instance().toastMessage(), "Please select at least one category.");
 

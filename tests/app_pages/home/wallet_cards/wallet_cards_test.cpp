@@ -125,7 +125,11 @@ TEST_F(HomeCardsTest, LockedWalletOpensOnlyAfterTheDevicesCheck) {
         const int toasts = AppPresenter::instance().toastId();
         home->tapWalletCard(i);
         EXPECT_TRUE(waitUntil([&] { return AppPresenter::instance().toastId() != toasts; }));
-        EXPECT_EQ(AppPresenter::instance().toastMessage(), "Authentication failed. Please try again.");
+        EXPECT_EQ(AppPresenter::instance().toastMessage(),
+                  refused == Answer::Unsupported
+                      ? "Checking who holds the device is not available here, so a locked wallet stays locked."
+                      : "Authentication failed. Please try again.")
+            << "no facility is not a failed check";
         EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{cash});
         EXPECT_EQ(FFAppState::instance().currentWalletId(), cash);
         EXPECT_EQ(card(home, i).value("amountText").toString(), "****");
@@ -189,4 +193,28 @@ TEST_F(HomeCardsTest, PencilOpensSettingsAndLongPressTheOrderSheet) {
     const QUrlQuery query(QUrl(router->top()->location()));
     EXPECT_EQ(query.queryItemValue("fromHomePage"), "true");
     EXPECT_TRUE(query.queryItemValue("wallet", QUrl::FullyDecoded).contains("\"Second\""));
+}
+
+// A wallet chosen past the strip's edge, by a tap or by its making, is brought into view.
+TEST_F(HomeCardsTest, AChosenWalletPastTheEdgeIsScrolledIntoView) {
+    addProfile();
+    QList<qint64> ids;
+    for (const char* name : {"Cash", "Bank", "Travel", "Rent", "Gifts", "Hobby", "Kids"})
+        ids << addWallet(QString::fromLatin1(name), {{"initial_balance", 10}});
+    HomePageWidgetState* home = openSynced(int(ids.size()));
+    ASSERT_TRUE(home);
+    select(home, {ids.first()}, false);
+    page->settle(300);
+    QQuickItem* strip = page->findShown("walletRow");
+    ASSERT_TRUE(strip);
+    const auto inView = [&](qint64 id) {
+        QQuickItem* c = page->findShown("walletCard_" + QString::number(indexOf(home, id)));
+        if (!c) return false;
+        const QRectF box = c->mapRectToItem(strip, QRectF(0, 0, c->width(), c->height()));
+        return box.left() >= -0.5 && box.right() <= strip->width() + 0.5;
+    };
+    ASSERT_FALSE(inView(ids.last())) << "the last card starts past the edge";
+    select(home, {ids.last()}, false);
+    ASSERT_TRUE(waitUntil([&] { return inView(ids.last()); }, 3000)) << "the chosen card is scrolled into view";
+    page->saveScreenshot(testScreenshotPath(QStringLiteral("home_cards/chosen_scrolled_into_view.png")));
 }

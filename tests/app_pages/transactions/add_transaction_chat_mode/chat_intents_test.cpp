@@ -81,10 +81,10 @@ TEST_F(ChatIntentsTest, ARecordToSetUpLeavesAHintAndOffersMoneyTools) {
         bool withAssistantRow;
     };
     const Case cases[] = {
-        {"savings", "savings goal", false, true},
-        {"budget", "budget", std::nullopt, true},
-        {"vacation", "vacation", true, true},
-        {"debt", "debt", false, false},
+        {"savings", "a savings goal", false, true},
+        {"budget", "a budget", std::nullopt, true},
+        {"vacation", "a vacation", true, true},
+        {"debt", "a debt", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resourceType);
@@ -111,8 +111,8 @@ TEST_F(ChatIntentsTest, ARecordToSetUpLeavesAHintAndOffersMoneyTools) {
         }, 20000));
         const QString word = QString::fromUtf8(c.word);
         EXPECT_EQ(title, "Create in Money Tools?");
-        EXPECT_EQ(message, "Creating a " + word + " happens in the Money Tools tab. Want to head there now?");
-        const QString hint = "You can create a " + word + " in the Money Tools tab.";
+        EXPECT_EQ(message, "Creating " + word + " happens in the Money Tools tab. Want to head there now?");
+        const QString hint = "You can create " + word + " in the Money Tools tab.";
         EXPECT_EQ(stored(e.assistant).value("message").toString(), c.withAssistantRow ? hint : QString());
         if (c.withAssistantRow) {
             EXPECT_EQ(shown(e.assistant).value("message").toString(), hint);

@@ -1,6 +1,8 @@
 #include "chat_page_view_fixture.h"
 #include "fake_audio_recorder.h"
 #include "l10n/chat_page_strings.h"
+#include "l10n/media_strings.h"
+#include "platform/media_picker/media_picker.h"
 
 TEST_F(ChatPageViewTest, TwoCardsSelectedAndDeletedLeaveNothingOnTheBackend) {
     ASSERT_NE(openChat(), nullptr);
@@ -302,4 +304,69 @@ TEST_F(ChatPageViewTest, APageOfOlderRowsLeavesTheUserWhereTheyRead) {
     QQuickItem* row = shownItem(QStringLiteral("chatRow_%1").arg(*watched));
     ASSERT_NE(row, nullptr) << "the row read before the page came is still built";
     EXPECT_TRUE(inView(row)) << "still in view: " << inList(row).top() << ".." << inList(row).bottom();
+}
+
+// The desktop's keys: Enter sends, Shift+Enter starts a new line. The reply comes in the
+// user's reply language, and deleting one message says "message", not "messages".
+TEST_F(ChatPageViewTest, EnterSendsShiftEnterAddsALineAndOneMessageReadsAsOne) {
+    runTask(ProfileTable().update({{"dovra_language", "español"}}, [this](PostgrestQuery q) { return q.eq("id", userId); }));
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
+    ASSERT_NE(openChat(), nullptr);
+    QQuickItem* field = shownItem("messageField");
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    qml.typeText(QStringLiteral("coffee 4"));
+    qml.pressKey(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(field->property("text").toString(), "coffee 4\n") << "Shift+Enter is a new line";
+    EXPECT_FALSE(chat->isSending());
+    qml.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return shownItems("chatCategoryCard").size() == 1; }, 40000)) << "Enter sent it";
+    EXPECT_TRUE(field->property("text").toString().isEmpty());
+    bool answeredInSpanish = false;
+    for (const ChatHistoryWithInputViewRow& row : chat->chatRows)
+        answeredInSpanish |= row.message().value_or(QString()) == "Entendido, lo he anotado.";
+    EXPECT_TRUE(answeredInSpanish) << "the assistant answers in the reply language";
+
+    ASSERT_TRUE(waitUntil([&] { return !chat->isSending(); }, 40000));
+    qml.settle(700);
+    longPress(shownItems("chatCategoryCard").first());
+    ASSERT_EQ(chat->selectedChatIds().size(), 1);
+    openDeleteDialog();
+    EXPECT_EQ(AppPresenter::instance().currentDialog()->title(), "¿Eliminar mensaje?");
+    screenshot(QStringLiteral("delete_one_es"));
+    AppPresenter::instance().currentDialog()->answer(false);
+    qml.settle(300);
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+    openDeleteDialog();
+    EXPECT_EQ(AppPresenter::instance().currentDialog()->title(), "Delete message?");
+    screenshot(QStringLiteral("delete_one_en"));
+    AppPresenter::instance().currentDialog()->answer(false);
+}
+
+namespace {
+// A picker on a device without a camera.
+class NoCameraPicker : public FileDialogMediaPicker {
+public:
+    bool cameraAvailable() const override { return false; }
+};
+}  // namespace
+
+// Choosing the camera where there is none says so instead of doing nothing.
+TEST_F(ChatPageViewTest, TheCameraChosenWithoutACameraSaysThereIsNone) {
+    MediaPicker::install(std::make_unique<NoCameraPicker>());
+    ASSERT_NE(openChat(), nullptr);
+    for (const char* language : {"en", "es"}) {
+        LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(language));
+        qml.click(shownItem("cameraButton"));
+        ASSERT_TRUE(waitUntil([&] { return shownItem("sourceCamera") != nullptr; }, 3000));
+        qml.click(shownItem("sourceCamera"));
+        ASSERT_TRUE(waitUntil([&] { return AppPresenter::instance().toastShown(); }, 3000));
+        EXPECT_EQ(AppPresenter::instance().toastMessage(), MediaStrings::noCamera());
+        QQuickItem* toast = shownItem("appToast");
+        ASSERT_NE(toast, nullptr) << "the toast is on screen";
+        screenshot(QStringLiteral("no_camera_") + QString::fromLatin1(language));
+        AppPresenter::instance().dismissToast(AppPresenter::instance().toastId());
+        qml.settle(400);
+    }
+    MediaPicker::install(nullptr);
 }

@@ -100,6 +100,28 @@ TEST_F(CreateWallet2Test, WithoutAnExpenseChipItSaysSoAndWritesNothingAlsoAfterA
     EXPECT_EQ(router->top()->routeName(), "CreateWallet2");
 }
 
+// A suggestion tapped with the mouse shows that it is chosen (a check mark the unchosen
+// ones lack, the close mark on every chip notwithstanding), and Create takes it.
+TEST_F(CreateWallet2Test, ATappedSuggestionShowsItIsChosenAndCreateTakesIt) {
+    CreateWallet2WidgetState* step2 = openStep2({{"accountName", "Trip"}});
+    ASSERT_TRUE(step2);
+    const QString chipName = "expenseChip_" + QString::number(chipIndex(step2->expenseChips(), "Food & Drinks"));
+    const auto chosenMark = [&] {
+        QQuickItem* chip = page->findShown(chipName);
+        for (QQuickItem* mark : chip ? chip->findChildren<QQuickItem*>("chipChosen") : QList<QQuickItem*>())
+            if (mark->isVisible()) return true;
+        return false;
+    };
+    EXPECT_FALSE(chosenMark()) << "a suggestion starts unchosen and shows no check";
+    tap(chipName);
+    EXPECT_TRUE(chosenMark());
+    pageShot("create_wallet2_chosen");
+    tap("createWalletButton");
+    ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "HomePage"; }, 15000));
+    EXPECT_FALSE(shown("expenseError"));
+    ASSERT_EQ(walletsNamed("Trip").size(), 1);
+}
+
 TEST_F(CreateWallet2Test, ARemovedSuggestionStaysGoneAndANewOneComesUnselected) {
     CreateWallet2WidgetState* step2 = openStep2({{"accountName", "Trip"}});
     ASSERT_TRUE(step2);

@@ -135,7 +135,11 @@ TEST_F(WalletSettingsTest, TheLockIsTheUsersOwnAndGoesBackWhenItCannotBeSaved) {
     EXPECT_TRUE(settings->locked());
     EXPECT_TRUE(membership(wallet, userId).value("is_locked").toBool());
 
-    // Turning it off needs the device's own check.
+    // Turning it off needs the device's own check; this desktop has none and says so.
+    DeviceAuthentication::install(nullptr);
+    runTask(settings->_onLockChanged(false));
+    EXPECT_TRUE(settings->locked());
+    EXPECT_EQ(toast(), WalletStrings::authenticationUnavailable());
     auto refusing = std::make_unique<FakeDeviceAuthentication>(FakeDeviceAuthentication::Answer::No);
     FakeDeviceAuthentication* refused = refusing.get();
     DeviceAuthentication::install(std::move(refusing));
