@@ -456,8 +456,9 @@ QList<FFRoute> routeTable() {
 
         // Chat assistant
         chatModeRoute(),
-        pageRoute(u"AskDovra"_s, u"askDovra"_s, true, {}),
-        pageRoute(u"DovraAgent"_s, u"dovraAgent"_s, true, {}),
+        // Both open the chat page as it starts without a link's values.
+        qmlPageRoute(u"AskDovra"_s, u"askDovra"_s, true, kChatModeUrl),
+        qmlPageRoute(u"DovraAgent"_s, u"dovraAgent"_s, true, kChatModeUrl),
 
         // Home dashboard
         tabRoute(u"HomePage"_s, u"homePage"_s, true, kHomePageUrl),

@@ -305,3 +305,25 @@ TEST_F(ChatPageTapsTest, TheMemoryLinkOpensTheRulesAndTheChatReadsThemBackWhenIt
     ASSERT_TRUE(waitUntil([&] { return chat->categorisationRules().contains("flat white should be Food"); }, 5000));
     EXPECT_EQ(chat->categorisationRules().size(), before.size() + 1);
 }
+
+// Both assistant routes open the chat page itself, ready to take a message.
+TEST_F(ChatPageTapsTest, AskDovraAndDovraAgentOpenTheChatPage) {
+    for (const char* route : {"AskDovra", "DovraAgent"}) {
+        SCOPED_TRACE(route);
+        router->pushNamed(QString::fromLatin1(route));
+        EXPECT_EQ(topRoute(), QString::fromLatin1(route));
+        EXPECT_EQ(router->top()->componentUrl(), kChatPage);
+        QMetaObject::invokeMethod(qml.window(), "openPage", Q_ARG(QVariant, router->top()->componentUrl()),
+                                  Q_ARG(QVariant, router->top()->pageProperties()));
+        QObject* pageItem = qml.window()->property("page").value<QObject*>();
+        ASSERT_NE(pageItem, nullptr) << qml.errors().toStdString();
+        chat = qobject_cast<AddTransactionChatModeWidgetState*>(pageItem->property("pageState").value<QObject*>());
+        ASSERT_NE(chat, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return chat->initialLoadDone() && !chat->chatListLoading(); }, 15000));
+        qml.settle(200);
+        EXPECT_NE(shownItem("messageField"), nullptr);
+        EXPECT_NE(shownItem("moveFundChip"), nullptr);
+        EXPECT_TRUE(QmlTestHelper::visibleTexts(qml.window()->contentItem()).filter("coming soon").isEmpty());
+        router->pop();
+    }
+}
