@@ -77,6 +77,14 @@ QCoro::Task<QList<ChatHistoryWithInputViewRow>> ChatHistoryRepository::queryWall
     co_return co_await ChatHistoryWithInputViewTable().queryRows(std::move(newest), limit);
 }
 
+QCoro::Task<std::optional<ChatHistoryWithInputViewRow>> ChatHistoryRepository::queryWithTransaction(qint64 id) {
+    ChatHistoryWithInputViewTable::ApplyQuery match = [id](PostgrestQuery query) {
+        return query.eq(QStringLiteral("id"), id);
+    };
+    const QList<ChatHistoryWithInputViewRow> rows = co_await ChatHistoryWithInputViewTable().queryRows(std::move(match), 1);
+    co_return rows.isEmpty() ? std::nullopt : std::optional<ChatHistoryWithInputViewRow>(rows.first());
+}
+
 QCoro::Task<std::optional<ChatHistoryRow>> ChatHistoryRepository::queryCardOfTransaction(qint64 walletId,
                                                                                          qint64 transactionId) {
     ChatHistoryTable::ApplyQuery match = [walletId, transactionId](PostgrestQuery query) {

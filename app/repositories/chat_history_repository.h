@@ -36,6 +36,8 @@ public:
     QCoro::Task<bool> walletChatLogged(qint64 walletId, qint64 transactionId);
     // The wallet's newest messages with the transactions they logged, newest first.
     QCoro::Task<QList<ChatHistoryWithInputViewRow>> queryWalletHistory(qint64 walletId, int limit);
+    // One message with the transaction it logged (none: no such message).
+    QCoro::Task<std::optional<ChatHistoryWithInputViewRow>> queryWithTransaction(qint64 id);
     // The wallet's assistant message that carries the transaction, if any.
     QCoro::Task<std::optional<ChatHistoryRow>> queryCardOfTransaction(qint64 walletId, qint64 transactionId);
     // The id of the wallet's newest message; 0 when it has none.
