@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QTest>
 #include <QUrlQuery>
 
 #include "../home_cards_fixture.h"
@@ -189,4 +191,57 @@ TEST_F(HomeCardsTest, PencilOpensSettingsAndLongPressTheOrderSheet) {
     const QUrlQuery query(QUrl(router->top()->location()));
     EXPECT_EQ(query.queryItemValue("fromHomePage"), "true");
     EXPECT_TRUE(query.queryItemValue("wallet", QUrl::FullyDecoded).contains("\"Second\""));
+}
+
+namespace {
+
+// The home page over wallets enough for the card strip to overflow a phone's width.
+class WalletCardDragTest : public HomeCardsTest {
+protected:
+    // A mouse drag from the middle of `item` by `dx`, in small steps as a hand moves it;
+    // gives how far the period section followed it.
+    qreal drag(HomePageWidgetState* home, QQuickItem* item, int dx) {
+        const QPoint start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        qreal followed = 0;
+        QTest::mousePress(page->window(), Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(page->window(), start + QPoint(dx * step / 20, 0), 16);
+            followed = std::max(followed, std::abs(home->swipe()->swipeOffset()));
+        }
+        QTest::mouseRelease(page->window(), Qt::LeftButton, Qt::NoModifier, start + QPoint(dx, 0), 16);
+        page->settle(1200);
+        return followed;
+    }
+    static QDateTime shownMonth() { return FFAppState::instance().selectedMonthState().value_or(QDateTime()); }
+};
+
+}  // namespace
+
+// A drag across the wallet cards is the strip's: it scrolls the cards, also at the
+// strip's start, and leaves the period where it is; the same drag elsewhere on the
+// page turns the period.
+TEST_F(WalletCardDragTest, ADragOnTheCardsScrollsThemAndLeavesThePeriod) {
+    addProfile();
+    for (const char* name : {"Cash", "Bank", "Card", "Trip"}) addWallet(QString::fromLatin1(name));
+    HomePageWidgetState* home = openSynced(4);
+    ASSERT_TRUE(home);
+    page->settle(1200);
+    QQuickItem* strip = page->findShown("walletRow");
+    ASSERT_TRUE(strip);
+    ASSERT_GT(strip->property("contentWidth").toReal(), strip->width() + 150) << "the cards overflow the page";
+    const QDateTime month = shownMonth();
+    ASSERT_TRUE(month.isValid());
+    const QList<qint64> selected = FFAppState::instance().currentWalletIdList();
+
+    EXPECT_EQ(drag(home, page->findShown("walletCard_0"), 120), 0) << "at the strip's start";
+    EXPECT_EQ(shownMonth(), month);
+    EXPECT_EQ(strip->property("contentX").toReal(), 0) << "sprang back to its start";
+
+    EXPECT_EQ(drag(home, page->findShown("walletCard_1"), -150), 0);
+    EXPECT_EQ(shownMonth(), month) << "the period stays";
+    EXPECT_GT(strip->property("contentX").toReal(), 100) << "the cards scrolled";
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), selected) << "a drag is no tap";
+
+    EXPECT_GT(drag(home, page->findShown("periodSection"), -150), 50);
+    EXPECT_NE(shownMonth(), month) << "a drag off the cards turns the period";
 }
