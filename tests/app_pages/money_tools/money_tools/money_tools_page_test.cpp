@@ -36,11 +36,12 @@ protected:
         connection = std::make_unique<SwitchableConnectivity>(true);
         ASSERT_TRUE(waitUntil([&] { return connection->matches(true); }));
         notifier.stopShowingSplashImage();
+        // On the tab before the window shows anything: the home tab never starts.
+        router->goNamed(QStringLiteral("MoneyTools"));
         page = std::make_unique<QmlTestHelper>();
         ASSERT_TRUE(page->load(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml"), {{"router", QVariant::fromValue(router.get())}}))
             << page->errors().toStdString();
-        router->goNamed(QStringLiteral("MoneyTools"));
-        page->settle(1000);  // the tiles have come down into place
+        page->settle(1000);
     }
     void TearDown() override {
         KivoTheme::instance().setMode(KivoTheme::System);
