@@ -95,3 +95,11 @@ QCoro::Task<ChatHistoryRepository::KeyedInsert> ChatHistoryRepository::insertOnc
     result.repeated = true;
     co_return result;
 }
+
+QCoro::Task<std::optional<ChatHistoryWithInputViewRow>> ChatHistoryRepository::queryWithTransaction(qint64 id) {
+    ChatHistoryWithInputViewTable::ApplyQuery match = [id](PostgrestQuery query) {
+        return query.eq(QStringLiteral("id"), id);
+    };
+    const QList<ChatHistoryWithInputViewRow> rows = co_await ChatHistoryWithInputViewTable().queryRows(std::move(match), 1);
+    co_return rows.isEmpty() ? std::nullopt : std::optional<ChatHistoryWithInputViewRow>(rows.first());
+}

@@ -44,4 +44,6 @@ public:
         bool repeated = false;
     };
     QCoro::Task<KeyedInsert> insertOnce(QJsonObject values);
+    // One message with the transaction it logged (none: no such message).
+    QCoro::Task<std::optional<ChatHistoryWithInputViewRow>> queryWithTransaction(qint64 id);
 };

@@ -36,6 +36,7 @@ const QString kBudgetAiEntryUrl =
 const QString kBudgetAiOutcomeUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budgetwith_a_i_outcome/BudgetwithAIOutcomeWidget.qml"_s;
 const QString kEditTransactionUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml"_s;
+const QString kMoneyToolsPageUrl = u"qrc:/qt/qml/Dovra/app_pages/money_tools/money_tools/MoneyToolsWidget.qml"_s;
 const QString kChatModeUrl =
     u"qrc:/qt/qml/Dovra/app_pages/transactions/add_transaction_chat_mode/AddTransactionChatModeWidget.qml"_s;
 const QString kEditTransferUrl = u"qrc:/qt/qml/Dovra/app_pages/transfer/edit_transfer/EditTransferWidget.qml"_s;
@@ -455,8 +456,9 @@ QList<FFRoute> routeTable() {
 
         // Chat assistant
         chatModeRoute(),
-        pageRoute(u"AskDovra"_s, u"askDovra"_s, true, {}),
-        pageRoute(u"DovraAgent"_s, u"dovraAgent"_s, true, {}),
+        // Both open the chat page as it starts without a link's values.
+        qmlPageRoute(u"AskDovra"_s, u"askDovra"_s, true, kChatModeUrl),
+        qmlPageRoute(u"DovraAgent"_s, u"dovraAgent"_s, true, kChatModeUrl),
 
         // Home dashboard
         tabRoute(u"HomePage"_s, u"homePage"_s, true, kHomePageUrl),
@@ -594,7 +596,7 @@ QList<FFRoute> routeTable() {
 
         // Settings and account
         tabRoute(u"Settings"_s, u"settings"_s, true),
-        tabRoute(u"MoneyTools"_s, u"moneyTools"_s, true),
+        tabRoute(u"MoneyTools"_s, u"moneyTools"_s, true, kMoneyToolsPageUrl),
         pageRoute(u"AccountSettings"_s, u"accountSettings"_s, true, {}),
         pageRoute(u"Personalization"_s, u"personalization"_s, true, {}),
         pageRoute(u"AddingPreference"_s, u"addingPreference"_s, true, {}),

@@ -45,15 +45,18 @@ public:
     }
 
     // Both the interface and the internet come and go together.
-    void set(bool online) {
-        interfaces_->up = online;
-        internet_->reachable = online;
+    void set(bool online) { set(online, online); }
+    // An interface can be up without the internet behind it.
+    void set(bool interfaceUp, bool reachable) {
+        interfaces_->up = interfaceUp;
+        internet_->reachable = reachable;
         interfaces_->announce();
         internet_->announce();
     }
-    bool matches(bool online) const {
+    bool matches(bool online) const { return matches(online, online); }
+    bool matches(bool interfaceUp, bool reachable) const {
         const ConnectivityService& s = ConnectivityService::instance();
-        return s.hasNetworkInterface() == online && s.isConnected() == online;
+        return s.hasNetworkInterface() == interfaceUp && s.isConnected() == reachable;
     }
 
 private:

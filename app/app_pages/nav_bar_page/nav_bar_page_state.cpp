@@ -11,7 +11,8 @@ const QList<NavBarPageState::Tab>& NavBarPageState::tabTable() {
         {QStringLiteral("Transaction"), QStringLiteral("account_balance_wallet"), QStringLiteral("kf5kivid"),
          QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml")},
         // Money Tools
-        {QStringLiteral("MoneyTools"), QStringLiteral("monetization_on"), QStringLiteral("tgp0jgzv"), {}},
+        {QStringLiteral("MoneyTools"), QStringLiteral("monetization_on"), QStringLiteral("tgp0jgzv"),
+         QStringLiteral("qrc:/qt/qml/Dovra/app_pages/money_tools/money_tools/MoneyToolsWidget.qml")},
         {QStringLiteral("Settings"), QStringLiteral("settings"), QStringLiteral("6rkvvli5"), {}}, // Settings
     };
     return tabs;

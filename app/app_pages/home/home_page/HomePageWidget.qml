@@ -30,10 +30,13 @@ Item {
     // A tap anywhere takes the keyboard focus away.
     TapHandler { onTapped: page.forceActiveFocus() }
 
-    // A horizontal drag anywhere moves the period one step; the wallet row keeps its own.
+    // A horizontal drag anywhere moves the period one step; the wallet row keeps its
+    // own: a press on it turns this handler off before the press reaches it, since a
+    // card's tap area would hand the drag over to it rather than to the row.
     DragHandler {
         id: swipeDrag
         target: null
+        enabled: !walletStripPress.active
         yAxis.enabled: false
         property real lastX: 0
         onActiveChanged: {
@@ -228,10 +231,16 @@ Item {
                 }
                 MouseArea { anchors.fill: parent; onClicked: home.toggleMultipleWalletMode() }
             }
-            WalletCardStrip {
+            Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 95
-                homeState: home
+                WalletCardStrip {
+                    anchors.fill: parent
+                    homeState: home
+                }
+                // Passive: it only watches the strip's presses. It sits beside the strip:
+                // declared inside a list view, a handler is attached to no item.
+                PointHandler { id: walletStripPress }
             }
             CreditCardSummaryWidget {
                 Layout.fillWidth: true

@@ -560,6 +560,8 @@ public:
     // The move-money sheet on the tab (empty: its first), and a card in the chat for each
     // row it wrote; the intent and the shortcut chip both open it.
     QCoro::Task<void> runMoveFundSheet(QString initialMode);
+    // A card the sheet's save wrote, drawn at once with its leg's columns.
+    QCoro::Task<void> _showTransferCardNow(ChatHistoryRow card);
     // The "Move fund" chip: the sheet, online only.
     Q_INVOKABLE void openMoveFund();
 

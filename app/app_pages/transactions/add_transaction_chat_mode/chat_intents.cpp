@@ -5,12 +5,14 @@
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"
+#include "kivo/util/log.h"
 #include "l10n/chat_intent_strings.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/repository_registry.h"
@@ -75,6 +77,23 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_openMoveFundFromIntent(std
     if (self) co_await runMoveFundSheet(_moveFundTypeToTabName(moveFundType).value_or(QString()));
 }
 
+QCoro::Task<void> AddTransactionChatModeWidgetState::_showTransferCardNow(ChatHistoryRow card) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    // The card draws the leg's columns (type, amount, wallets), which only the joined
+    // view carries; the bare row would draw an uncategorised entry of nothing.
+    std::optional<ChatHistoryWithInputViewRow> shown;
+    try {
+        shown = co_await RepositoryRegistry::instance().chatHistory().queryWithTransaction(card.id());
+    } catch (const std::exception& e) {
+        logLine(ChatPageTags::kTag, QStringLiteral("transfer card not read: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self) co_return;
+    if (shown)
+        _showChatRowNow(card.id(), shown->data());
+    else
+        requestChatFetch();  // the next fetch brings it whole, or retries
+}
+
 QCoro::Task<void> AddTransactionChatModeWidgetState::runMoveFundSheet(QString initialMode) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     moveSheetOpen_ = true;
@@ -116,7 +135,8 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runMoveFundSheet(QString in
             const ChatHistoryRow row = co_await chat.insert(card);
             if (!self) co_return;
             // A card of this wallet's chat is shown at once; another wallet's waits for its chat.
-            if (leg.walletId == FFAppState::instance().currentWalletId()) _showChatRowNow(row.id(), row.data());
+            if (leg.walletId == FFAppState::instance().currentWalletId()) co_await _showTransferCardNow(row);
+            if (!self) co_return;
         }
     }
     if (!self) co_return;

@@ -2,6 +2,7 @@
 
 #include "chat_page_router.h"
 #include "chat_page_view_fixture.h"
+#include "component/add_transfer/transfer_sheet_presenter.h"
 #include "component/categorisation_rules/categorisation_rule_sheet_presenter.h"
 #include "kivo/nav/serialization_util.h"
 #include "l10n/chat_page_strings.h"
@@ -18,6 +19,8 @@ protected:
         router = routing->get();
     }
     void TearDown() override {
+        if (AddTransferModel* open = TransferSheetPresenter::instance().current()) open->dismiss();
+        QCoreApplication::processEvents();
         routing.reset();
         ChatPageViewTest::TearDown();
     }
@@ -304,4 +307,60 @@ TEST_F(ChatPageTapsTest, TheMemoryLinkOpensTheRulesAndTheChatReadsThemBackWhenIt
     sheet->dismiss();
     ASSERT_TRUE(waitUntil([&] { return chat->categorisationRules().contains("flat white should be Food"); }, 5000));
     EXPECT_EQ(chat->categorisationRules().size(), before.size() + 1);
+}
+
+// A movement saved through the chat's move-money chip shows its card whole at once:
+// the leg's wallets and amount, as a reopened chat draws it, never an uncategorised
+// entry of nothing.
+TEST_F(ChatPageTapsTest, AMovementSavedFromTheChatShowsItsCardWholeAtOnce) {
+    const qint64 card = walletNamed("Card");
+    ASSERT_NE(openChat(), nullptr);
+    const qint64 lastBefore = backendRow("chat_history?select=id&order=id.desc&limit=1").value("id").toInteger();
+    qml.click(shownItem("moveFundChip"));
+    ASSERT_TRUE(waitUntil([] { return TransferSheetPresenter::instance().current() != nullptr; }, 10000));
+    AddTransferModel* sheet = TransferSheetPresenter::instance().current();
+    sheet->start();  // as the sheet's first frame would
+    sheet->tapSourceWallet(walletId);
+    sheet->tapDestinationWallet(card);
+    sheet->amountTyped("20");
+    sheet->setItemText("To the card");
+    ASSERT_TRUE(runTask(sheet->runSave(), 20000));
+    ASSERT_TRUE(waitUntil([&] { return !chat->moveSheetOpen(); }, 20000));
+
+    const QJsonArray cards = backendRows(QStringLiteral("chat_history?select=id&is_transaction=eq.true&wallet_id=eq.%1&id=gt.%2")
+                                             .arg(walletId)
+                                             .arg(lastBefore));
+    ASSERT_EQ(cards.size(), 1) << "one card in this wallet's chat";
+    const qint64 cardRow = cards.first().toObject().value("id").toInteger();
+    QQuickItem* shownCard = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (shownCard = cardOf(cardRow, "chatTransferCard")) != nullptr; }, 5000))
+        << "drawn as a movement";
+    EXPECT_TRUE(shownItems("chatCategoryCard", shownItem(QStringLiteral("chatRow_%1").arg(cardRow))).isEmpty());
+    EXPECT_EQ(shownCard->findChild<QQuickItem*>("transferCardTitle")->property("text").toString(), "Card");
+    EXPECT_EQ(shownCard->findChild<QQuickItem*>("transferCardAmount")->property("text").toString(), "$20");
+    screenshot(QStringLiteral("transfer_saved_en"));
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
+    screenshot(QStringLiteral("transfer_saved_es"));
+}
+
+// Both assistant routes open the chat page itself, ready to take a message.
+TEST_F(ChatPageTapsTest, AskDovraAndDovraAgentOpenTheChatPage) {
+    for (const char* route : {"AskDovra", "DovraAgent"}) {
+        SCOPED_TRACE(route);
+        router->pushNamed(QString::fromLatin1(route));
+        EXPECT_EQ(topRoute(), QString::fromLatin1(route));
+        EXPECT_EQ(router->top()->componentUrl(), kChatPage);
+        QMetaObject::invokeMethod(qml.window(), "openPage", Q_ARG(QVariant, router->top()->componentUrl()),
+                                  Q_ARG(QVariant, router->top()->pageProperties()));
+        QObject* pageItem = qml.window()->property("page").value<QObject*>();
+        ASSERT_NE(pageItem, nullptr) << qml.errors().toStdString();
+        chat = qobject_cast<AddTransactionChatModeWidgetState*>(pageItem->property("pageState").value<QObject*>());
+        ASSERT_NE(chat, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return chat->initialLoadDone() && !chat->chatListLoading(); }, 15000));
+        qml.settle(200);
+        EXPECT_NE(shownItem("messageField"), nullptr);
+        EXPECT_NE(shownItem("moveFundChip"), nullptr);
+        EXPECT_TRUE(QmlTestHelper::visibleTexts(qml.window()->contentItem()).filter("coming soon").isEmpty());
+        router->pop();
+    }
 }

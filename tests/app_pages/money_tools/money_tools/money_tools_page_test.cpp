@@ -1,0 +1,215 @@
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include "app_pages/money_tools/money_tools/money_tools_widget_state.h"
+#include "kivo/animations/animation_info.h"
+#include "kivo/internationalization/ff_localizations.h"
+#include "kivo/internationalization/localizations_scope.h"
+#include "kivo/nav/transition_info.h"
+#include "kivo/theme/kivo_theme.h"
+#include "list_page_fixture.h"
+#include "switchable_connectivity.h"
+
+namespace {
+
+const QString kMoneyToolsUrl = QStringLiteral("qrc:/qt/qml/Dovra/app_pages/money_tools/money_tools/MoneyToolsWidget.qml");
+
+// The first shown item of that name below `item`; views' delegates are visual children only.
+QQuickItem* shownBelow(QQuickItem* item, const QString& name) {
+    if (!item || !item->isVisible()) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = shownBelow(child, name)) return found;
+    return nullptr;
+}
+
+qreal sceneY(QQuickItem* item) { return item->mapToScene(QPointF(0, 0)).y(); }
+
+// The money tools tab in the app's window over the real router, against dovra-backend
+// with a signed-in user, the connection switched by the test.
+class MoneyToolsPageTest : public ListPageTest {
+protected:
+    void SetUp() override {
+        ListPageTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        runTask(FFLocalizations::initialize());
+        connection = std::make_unique<SwitchableConnectivity>(true);
+        ASSERT_TRUE(waitUntil([&] { return connection->matches(true); }));
+        notifier.stopShowingSplashImage();
+        // On the tab before the window shows anything: the home tab never starts.
+        router->goNamed(QStringLiteral("MoneyTools"));
+        page = std::make_unique<QmlTestHelper>();
+        ASSERT_TRUE(page->load(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml"), {{"router", QVariant::fromValue(router.get())}}))
+            << page->errors().toStdString();
+        page->settle(1000);
+    }
+    void TearDown() override {
+        KivoTheme::instance().setMode(KivoTheme::System);
+        LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+        page.reset();
+        connection.reset();
+        ConnectivityService::install(nullptr);
+        ListPageTest::TearDown();
+    }
+
+    QQuickItem* toolsPage() const { return page->findShown(QStringLiteral("moneyToolsPage")); }
+    MoneyToolsWidgetState* toolsState() const {
+        QQuickItem* item = toolsPage();
+        return item ? item->property("pageState").value<MoneyToolsWidgetState*>() : nullptr;
+    }
+    QQuickItem* topPage() const {
+        return page->findShown(QStringLiteral("routePage_") + router->top()->routeName());
+    }
+    QString textOf(QQuickItem* item) const { return item ? item->property("text").toString() : QString(); }
+    void screenshot(const QString& name) {
+        page->settle(300);
+        EXPECT_TRUE(page->saveScreenshot(testScreenshotPath(QStringLiteral("money_tools/") + name + QStringLiteral(".png"))));
+    }
+
+    std::unique_ptr<SwitchableConnectivity> connection;
+};
+
+}  // namespace
+
+// The third tab: the title, the subtitle and the five tiles in their order, each
+// having come down into place, the first from 10 points above, the second from 20,
+// the others from 30. Each tile slides its list page in from the right: the budget
+// list, or the stand-in of a list still to come with its title and a way back.
+TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
+    ASSERT_NE(page->find(QStringLiteral("navBarPage")), nullptr);
+    ASSERT_NE(toolsPage(), nullptr) << "the tab bar opens on the money tools tab";
+    EXPECT_EQ(router->stack().size(), 1);
+    EXPECT_EQ(textOf(shownBelow(toolsPage(), "moneyToolsTitle")), "Money Tools");
+    EXPECT_EQ(textOf(shownBelow(toolsPage(), "moneyToolsSubtitle")), "Select a tool to manage your finances");
+    EXPECT_EQ(shownBelow(toolsPage(), "moneyToolsOfflineBanner"), nullptr);
+
+    struct Case {
+        const char* route;
+        const char* title;      // the tile's
+        qreal fromY;            // where its animation starts
+        const char* pageTitle;  // the stand-in's title; empty: the built list page
+    };
+    const Case cases[] = {
+        {"Budget", "Budget", -10, ""},
+        {"Savings", "Savings", -20, "Savings"},
+        {"Debt", "Debt", -30, "Debt"},
+        {"LoanList", "Lend/Borrow", -30, "Lend/Borrow"},
+        {"Challenge", "Challenge", -30, "Challenge"},
+    };
+    const QVariantMap animations = toolsState()->animationsMap();
+    qreal previousY = sceneY(shownBelow(toolsPage(), "moneyToolsSubtitle"));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.route);
+        const QString route = QString::fromLatin1(c.route);
+        QQuickItem* tile = shownBelow(toolsPage(), "moneyToolTile_" + route);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(textOf(shownBelow(tile, "moneyToolTitle_" + route)), c.title);
+        EXPECT_GT(sceneY(tile), previousY) << "below the one before";
+        previousY = sceneY(tile);
+
+        auto* info = animations.value(QStringLiteral("containerOnPageLoadAnimation%1").arg(i + 1)).value<AnimationInfo*>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(tile->property("info").value<AnimationInfo*>(), info);
+        EXPECT_EQ(info->totalDurationMs(), 800);
+        const AnimationFrame begin = info->frameAt(0);
+        EXPECT_EQ(begin.offsetY, c.fromY);
+        EXPECT_EQ(begin.opacity, 0);
+        ASSERT_NE(info->controllerOrNull(), nullptr);
+        EXPECT_TRUE(waitUntil([&] { return info->controllerOrNull()->value() == 1; }, 5000)) << "played to its end";
+        EXPECT_EQ(info->frameAt(1).offsetY, 0);
+    }
+    for (const char* language : {"en", "es"}) {
+        for (const bool dark : {false, true}) {
+            LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(language));
+            KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+            screenshot(QStringLiteral("tab_%1_%2").arg(QString::fromLatin1(language), dark ? "dark" : "light"));
+        }
+    }
+    EXPECT_EQ(textOf(shownBelow(toolsPage(), "moneyToolTitle_LoanList")), "Prestar/Pedir prestado");
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+    KivoTheme::instance().setMode(KivoTheme::Light);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        const QString route = QString::fromLatin1(c.route);
+        page->click(shownBelow(toolsPage(), "moneyToolTile_" + route));
+        ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == route; }, 3000));
+        EXPECT_EQ(router->stack().size(), 2);
+        EXPECT_EQ(router->top()->transition(), TransitionInfo::custom(TransitionInfo::Type::RightToLeft, 300));
+        page->settle(500);
+        QQuickItem* opened = topPage();
+        ASSERT_NE(opened, nullptr);
+        if (*c.pageTitle) {
+            EXPECT_EQ(textOf(shownBelow(opened, "routePlaceholderTitle")), c.pageTitle);
+        } else {
+            EXPECT_NE(shownBelow(opened, "budgetPage"), nullptr) << "the budget list itself";
+        }
+        if (route == u"LoanList") {
+            screenshot(QStringLiteral("lend_borrow_stand_in_en"));
+            LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
+            EXPECT_EQ(textOf(shownBelow(opened, "routePlaceholderTitle")), "Prestar/Pedir prestado");
+            screenshot(QStringLiteral("lend_borrow_stand_in_es"));
+            LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+        }
+        QQuickItem* back = shownBelow(opened, "backButton");
+        ASSERT_NE(back, nullptr) << "a way back";
+        page->click(back);
+        ASSERT_TRUE(waitUntil([&] { return router->stack().size() == 1; }, 3000));
+        page->settle(500);
+        ASSERT_NE(toolsPage(), nullptr) << "back on the tab";
+    }
+}
+
+// The route with any parameter gives the page alone, without the tab bar; without
+// parameters (or only a transition) the tab bar on this tab.
+TEST_F(MoneyToolsPageTest, TheRouteWithParametersShowsThePageAlone) {
+    router->pushNamed(QStringLiteral("MoneyTools"), AppRouter::Query{{"from", "chat"}});
+    EXPECT_EQ(router->top()->componentUrl(), kMoneyToolsUrl);
+    // Shown once the tab bar's page under it has gone.
+    EXPECT_TRUE(waitUntil([&] { return shownBelow(topPage(), "navBar") == nullptr; }, 3000)) << "no tab bar";
+    EXPECT_NE(shownBelow(topPage(), "moneyToolsPage"), nullptr);
+
+    router->pushNamed(QStringLiteral("MoneyTools"), {},
+                      {{kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::RightToLeft))}});
+    EXPECT_TRUE(waitUntil([&] { return shownBelow(topPage(), "navBar") != nullptr; }, 3000)) << "the tab bar";
+    EXPECT_NE(shownBelow(topPage(), "moneyToolsPage"), nullptr);
+}
+
+// Losing the network interface puts the offline banner above the title and moves the
+// page down; an interface without the internet shows none; the tiles stay enabled
+// offline; the internet back, the banner goes.
+TEST_F(MoneyToolsPageTest, TheOfflineBannerFollowsTheNetworkInterface) {
+    QQuickItem* title = shownBelow(toolsPage(), "moneyToolsTitle");
+    ASSERT_NE(title, nullptr);
+    const qreal onlineY = sceneY(title);
+
+    connection->set(true, false);
+    ASSERT_TRUE(waitUntil([&] { return connection->matches(true, false); }));
+    page->settle(100);
+    EXPECT_EQ(shownBelow(toolsPage(), "moneyToolsOfflineBanner"), nullptr) << "an interface without the internet";
+
+    connection->set(false);
+    ASSERT_TRUE(waitUntil([&] { return connection->matches(false); }));
+    page->settle(100);
+    QQuickItem* banner = shownBelow(toolsPage(), "moneyToolsOfflineBanner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(textOf(shownBelow(banner, "checkInternetText")), "You're offline. Some features aren't available right now.");
+    EXPECT_LT(sceneY(banner), sceneY(title));
+    EXPECT_NEAR(sceneY(title), onlineY + banner->height(), 0.5) << "the page moved down by the banner";
+    screenshot(QStringLiteral("tab_offline_en"));
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
+    screenshot(QStringLiteral("tab_offline_es"));
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+
+    page->click(shownBelow(toolsPage(), "moneyToolTile_Debt"));
+    ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == u"Debt"; }, 3000)) << "tiles stay enabled offline";
+    router->pop();
+    page->settle(500);
+
+    connection->set(true);
+    ASSERT_TRUE(waitUntil([&] { return connection->matches(true); }));
+    page->settle(100);
+    EXPECT_EQ(shownBelow(toolsPage(), "moneyToolsOfflineBanner"), nullptr);
+    EXPECT_NEAR(sceneY(shownBelow(toolsPage(), "moneyToolsTitle")), onlineY, 0.5);
+}
