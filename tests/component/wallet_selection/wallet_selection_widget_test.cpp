@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sync_backend_fixture.h"
+#include "l10n/wallet_strings.h"
 #include "app_state.h"
 #include "component/wallet_selection/prune_unavailable_selected_wallets.h"
 #include "component/wallet_selection/wallet_selection_widget_state.h"
@@ -94,7 +95,9 @@ TEST_F(WalletSelectionTest, LockedWalletThatIsNotVerifiedChangesNothing) {
         QSignalSpy changed(&sheet, &WalletSelectionWidgetState::walletChanged);
         sheet.setWalletRows({walletRow(1, "Secret", "EUR", {{"is_locked", true}})});
         runTask(sheet.tap(0));
-        EXPECT_EQ(AppPresenter::instance().toastMessage(), kAuthFailed);
+        // A device without the check says so rather than that it failed.
+        EXPECT_EQ(AppPresenter::instance().toastMessage(),
+                  a == A::Unsupported ? WalletStrings::authenticationUnavailable() : kAuthFailed);
         EXPECT_EQ(state().currentWalletId(), 7);
         EXPECT_TRUE(state().currentWalletIdList().isEmpty());
         EXPECT_EQ(changed.count(), 0);
