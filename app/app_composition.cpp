@@ -74,10 +74,7 @@ QCoro::Task<void> widgetBudgetSyncOnReconnect() {
 
 StartupServices appStartupServices() {
     StartupServices services;
-    services.supaFlowInitialize = []() -> QCoro::Task<void> {
-        co_await SupaFlow::initialize();
-        ConnectivityService::instance().followUnansweredRequests(SupaFlow::client());
-    };
+    services.supaFlowInitialize = [] { return SupaFlow::initialize(); };
     services.listenForPasswordRecovery = &listenForPasswordRecovery;
     services.appStateInitialize = [] { return FFAppState::instance().initializePersistedState(); };
     services.exchangeRatesInit = [] { return ExchangeRateService::instance().init(); };
