@@ -42,6 +42,9 @@ public:
     // The requests sent through the relay so far, in the order they came.
     const QList<Request>& requests() const { return requests_; }
 
+    // New connections go to this port from now on (a backend started again elsewhere).
+    void retarget(quint16 targetPort) { targetPort_ = targetPort; }
+
 private:
     struct Link;
     void accept();

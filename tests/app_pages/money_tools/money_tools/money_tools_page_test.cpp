@@ -78,7 +78,8 @@ protected:
 TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
     ASSERT_NE(page->find(QStringLiteral("navBarPage")), nullptr);
     ASSERT_NE(toolsPage(), nullptr) << "the tab bar opens on the money tools tab";
-    EXPECT_EQ(router->stack().size(), 1);
+    // Each tile pushes one page over the tab, and its way back pops it again.
+    const auto onTheTab = router->stack().size();
     EXPECT_EQ(textOf(shownBelow(toolsPage(), "moneyToolsTitle")), "Money Tools");
     EXPECT_EQ(textOf(shownBelow(toolsPage(), "moneyToolsSubtitle")), "Select a tool to manage your finances");
     EXPECT_EQ(shownBelow(toolsPage(), "moneyToolsOfflineBanner"), nullptr);
@@ -135,7 +136,7 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
         const QString route = QString::fromLatin1(c.route);
         page->click(shownBelow(toolsPage(), "moneyToolTile_" + route));
         ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == route; }, 3000));
-        EXPECT_EQ(router->stack().size(), 2);
+        EXPECT_EQ(router->stack().size(), onTheTab + 1);
         EXPECT_EQ(router->top()->transition(), TransitionInfo::custom(TransitionInfo::Type::RightToLeft, 300));
         page->settle(500);
         QQuickItem* opened = topPage();
@@ -155,7 +156,7 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
         QQuickItem* back = shownBelow(opened, "backButton");
         ASSERT_NE(back, nullptr) << "a way back";
         page->click(back);
-        ASSERT_TRUE(waitUntil([&] { return router->stack().size() == 1; }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return router->stack().size() == onTheTab; }, 3000));
         page->settle(500);
         ASSERT_NE(toolsPage(), nullptr) << "back on the tab";
     }

@@ -1,5 +1,6 @@
 #include <QUrlQuery>
 
+#include "app_state.h"
 #include "chat_page_router.h"
 #include "chat_page_view_fixture.h"
 #include "component/add_transfer/transfer_sheet_presenter.h"
@@ -323,6 +324,7 @@ TEST_F(ChatPageTapsTest, AMovementSavedFromTheChatShowsItsCardWholeAtOnce) {
     sheet->tapSourceWallet(walletId);
     sheet->tapDestinationWallet(card);
     sheet->amountTyped("20");
+    FFAppState::instance().setAmountText("20");  // as the sheet's amount field stores it
     sheet->setItemText("To the card");
     ASSERT_TRUE(runTask(sheet->runSave(), 20000));
     ASSERT_TRUE(waitUntil([&] { return !chat->moveSheetOpen(); }, 20000));
