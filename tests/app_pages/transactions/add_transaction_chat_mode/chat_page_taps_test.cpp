@@ -329,9 +329,14 @@ TEST_F(ChatPageTapsTest, AMovementSavedFromTheChatShowsItsCardWholeAtOnce) {
     ASSERT_TRUE(runTask(sheet->runSave(), 20000));
     ASSERT_TRUE(waitUntil([&] { return !chat->moveSheetOpen(); }, 20000));
 
-    const QJsonArray cards = backendRows(QStringLiteral("chat_history?select=id&is_transaction=eq.true&wallet_id=eq.%1&id=gt.%2")
-                                             .arg(walletId)
-                                             .arg(lastBefore));
+    // The chat writes its card after the sheet has closed.
+    QJsonArray cards;
+    waitUntil([&] {
+        cards = backendRows(QStringLiteral("chat_history?select=id&is_transaction=eq.true&wallet_id=eq.%1&id=gt.%2")
+                                .arg(walletId)
+                                .arg(lastBefore));
+        return !cards.isEmpty();
+    }, 10000);
     ASSERT_EQ(cards.size(), 1) << "one card in this wallet's chat";
     const qint64 cardRow = cards.first().toObject().value("id").toInteger();
     QQuickItem* shownCard = nullptr;
