@@ -32,7 +32,7 @@ Item {
 
     // A horizontal drag anywhere moves the period one step; the wallet row keeps its
     // own: a press on it turns this handler off before the press reaches it, since a
-    // card's tap area would hand the drag over to it rather than to the row.
+    // card's tap area would let this handler take the drag rather than the row.
     DragHandler {
         id: swipeDrag
         target: null
@@ -235,12 +235,17 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 95
                 WalletCardStrip {
+                    id: walletStrip
                     anchors.fill: parent
                     homeState: home
                 }
-                // Passive: it only watches the strip's presses. It sits beside the strip:
-                // declared inside a list view, a handler is attached to no item.
-                PointHandler { id: walletStripPress }
+                // Watches the strip's presses, passively. It lies over the strip, so it
+                // sees a press before a card's tap area takes it: a point handler
+                // passes over a point that an item already holds.
+                Item {
+                    anchors.fill: walletStrip
+                    PointHandler { id: walletStripPress }
+                }
             }
             CreditCardSummaryWidget {
                 Layout.fillWidth: true

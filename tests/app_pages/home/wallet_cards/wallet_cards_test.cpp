@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QTest>
 #include <QUrlQuery>
 
 #include "../home_cards_fixture.h"
@@ -217,4 +219,63 @@ TEST_F(HomeCardsTest, AChosenWalletPastTheEdgeIsScrolledIntoView) {
     select(home, {ids.last()}, false);
     ASSERT_TRUE(waitUntil([&] { return inView(ids.last()); }, 3000)) << "the chosen card is scrolled into view";
     page->saveScreenshot(testScreenshotPath(QStringLiteral("home_cards/chosen_scrolled_into_view.png")));
+}
+
+namespace {
+
+// The home page over wallets enough for the card strip to run past a phone's width,
+// dragged with the mouse as a hand drags it.
+class WalletCardDragTest : public HomeCardsTest {
+protected:
+    // Presses the middle of `item`, moves by `dx` in small steps well past the drag
+    // threshold and releases; gives how far the period section followed the mouse.
+    qreal drag(HomePageWidgetState* home, QQuickItem* item, int dx) {
+        QQuickWindow* window = page->window();
+        const QPoint start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        qreal followed = 0;
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        constexpr int kSteps = 20;
+        for (int step = 1; step <= kSteps; ++step) {
+            QTest::mouseMove(window, start + QPoint(dx * step / kSteps, 0), 16);
+            followed = std::max(followed, std::abs(home->swipe()->swipeOffset()));
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(dx, 0), 16);
+        page->settle(1200);
+        return followed;
+    }
+    static QDateTime shownMonth() { return FFAppState::instance().selectedMonthState().value_or(QDateTime()); }
+};
+
+}  // namespace
+
+// A mouse drag across the wallet cards is the strip's: it scrolls the cards (and at the
+// strip's start only stretches it), leaves the period where it is and taps no card; the
+// same drag elsewhere on the page turns the period.
+TEST_F(WalletCardDragTest, ADragOnTheCardsScrollsThemAndLeavesThePeriod) {
+    addProfile();
+    for (const char* name : {"Cash", "Bank", "Card", "Trip"}) addWallet(QString::fromLatin1(name));
+    HomePageWidgetState* home = openSynced(4);
+    ASSERT_TRUE(home);
+    page->settle(1200);
+    QQuickItem* strip = page->findShown("walletRow");
+    ASSERT_TRUE(strip);
+    ASSERT_GT(strip->property("contentWidth").toReal(), strip->width() + 150) << "the cards run past the page";
+    const QDateTime month = shownMonth();
+    ASSERT_TRUE(month.isValid());
+    const QList<qint64> selected = FFAppState::instance().currentWalletIdList();
+    page->saveScreenshot(testScreenshotPath(QStringLiteral("home_cards/drag_before.png")));
+
+    EXPECT_EQ(drag(home, page->findShown("walletCard_0"), 120), 0) << "at the strip's start";
+    EXPECT_EQ(shownMonth(), month);
+    EXPECT_EQ(strip->property("contentX").toReal(), 0) << "sprang back to its start";
+
+    EXPECT_EQ(drag(home, page->findShown("walletCard_1"), -150), 0);
+    EXPECT_EQ(shownMonth(), month) << "the period stays";
+    EXPECT_GT(strip->property("contentX").toReal(), 100) << "the cards scrolled";
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), selected) << "a drag is no tap";
+    page->saveScreenshot(testScreenshotPath(QStringLiteral("home_cards/drag_on_cards.png")));
+
+    EXPECT_GT(drag(home, page->findShown("periodSection"), -150), 50);
+    EXPECT_NE(shownMonth(), month) << "a drag off the cards turns the period";
+    page->saveScreenshot(testScreenshotPath(QStringLiteral("home_cards/drag_off_cards.png")));
 }
