@@ -171,8 +171,19 @@ TEST_F(HomeRestartTest, AStartWithTheBackendDownShowsTheFailureAndItsRetry) {
     page->settle(300);
     EXPECT_FALSE(page->findShown("homeLoading"));
     EXPECT_TRUE(page->findShown("homeOfflineBanner"));
-    ASSERT_TRUE(page->findShown("startUpRetryButton"));
-    screenshot("home/backend_down_at_start.png");
+    QQuickItem* retry = page->findShown("startUpRetryButton");
+    ASSERT_TRUE(retry);
+    // The retry's label keeps the kit's button padding off both edges, in a short and
+    // a longer language.
+    for (const char* language : {"es", "en"}) {
+        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QString::fromLatin1(language)));
+        screenshot(QStringLiteral("home/backend_down_at_start_%1.png").arg(QString::fromLatin1(language)));
+        const auto* label = retry->findChild<QQuickItem*>("buttonLabel");
+        ASSERT_TRUE(label);
+        const QRectF box = label->mapRectToItem(retry, label->boundingRect());
+        EXPECT_GE(box.left(), 16) << language;
+        EXPECT_LE(box.right(), retry->width() - 16) << language;
+    }
 
     ASSERT_TRUE(startBackendAgain()) << backend.output().toStdString();
     page->click("startUpRetryButton");

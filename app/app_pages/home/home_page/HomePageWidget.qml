@@ -356,6 +356,8 @@ Item {
                 FFButtonWidget {
                     objectName: "startUpRetryButton"
                     text: home.retryText
+                    // Sized by its text, as the kit's other retry buttons, with their padding.
+                    options.paddingHorizontal: 20
                     action: function () { home.retryFailed() }
                 }
             }
