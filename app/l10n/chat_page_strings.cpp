@@ -25,10 +25,12 @@ QString ChatPageStrings::today(const FFLocalizations& l) {
                                            .zhHantText = QStringLiteral("今天")});
 }
 
-QString ChatPageStrings::selected(const FFLocalizations& l) {
+QString ChatPageStrings::selected(int count, const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{.enText = QStringLiteral("selected"),
-                                           .esText = QStringLiteral("seleccionados"),
-                                           .frText = QStringLiteral("sélectionnés"),
+                                           .esText = countForm(count, QStringLiteral("seleccionado"),
+                                                               QStringLiteral("seleccionados")),
+                                           .frText = frenchCountForm(count, QStringLiteral("sélectionné"),
+                                                                     QStringLiteral("sélectionnés")),
                                            .hiText = QStringLiteral("चयनित"),
                                            .idText = QStringLiteral("dipilih"),
                                            .jaText = QStringLiteral("件選択中"),

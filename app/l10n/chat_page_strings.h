@@ -11,8 +11,8 @@ class ChatPageStrings {
 public:
     static QString today(const FFLocalizations& l = FFLocalizations::of());
     static QString yesterday(const FFLocalizations& l = FFLocalizations::of());
-    // After the count of selected messages: "2 selected".
-    static QString selected(const FFLocalizations& l = FFLocalizations::of());
+    // After the count of selected messages: "2 selected", "1 seleccionado".
+    static QString selected(int count, const FFLocalizations& l = FFLocalizations::of());
     static QString messageCopied(const FFLocalizations& l = FFLocalizations::of());
     static QString deleteMessagesTitle(int messageCount, const FFLocalizations& l = FFLocalizations::of());
     // "This will delete 3 messages and 2 transactions. This action cannot be undone."

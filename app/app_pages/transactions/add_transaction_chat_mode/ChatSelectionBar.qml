@@ -27,8 +27,9 @@ Item {
             textStyle: TextStyleHelper.override(KivoTheme.titleMedium, {fontWeight: 600})
         }
         KivoText {
+            objectName: "selectionWord"
             Layout.fillWidth: true
-            text: bar.pageState.pageText("selected", LocalizationsScope.languageCode)
+            text: bar.pageState.selectedWord(bar.count, LocalizationsScope.languageCode)
             textStyle: KivoTheme.titleMedium
             color: KivoTheme.secondaryText
         }

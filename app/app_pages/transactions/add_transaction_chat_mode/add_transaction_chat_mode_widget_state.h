@@ -371,6 +371,8 @@ public:
     Q_INVOKABLE void openRecurringShortcut();
     Q_INVOKABLE void openMemory();
     Q_INVOKABLE QString pageText(const QString& name, const QString& languageCode) const;
+    // The word after the selection bar's count, in the form that count takes.
+    Q_INVOKABLE QString selectedWord(int count, const QString& languageCode) const;
     Q_SIGNAL void selectionChanged();
 
 private:

@@ -84,11 +84,14 @@ bool AddTransactionChatModeWidgetState::hasNetworkInterface() const { return con
 QString AddTransactionChatModeWidgetState::pageText(const QString& name, const QString& languageCode) const {
     const FFLocalizations l(FFLocalizations::createLocale(languageCode));
     if (name == u"category") return AppStrings::category(l);
-    if (name == u"selected") return ChatPageStrings::selected(l);
     if (name == u"offlineHistoryTitle") return ChatPageStrings::offlineHistoryTitle(l);
     if (name == u"offlineHistoryBody") return ChatPageStrings::offlineHistoryBody(l);
     if (name == u"memoryLink") return ChatPageStrings::memoryLink(l);
     if (name == u"retry") return HomeStrings::retry(l);
     if (name == u"discard") return ChatPageStrings::discard(l);
     return QString();
+}
+
+QString AddTransactionChatModeWidgetState::selectedWord(int count, const QString& languageCode) const {
+    return ChatPageStrings::selected(count, FFLocalizations(FFLocalizations::createLocale(languageCode)));
 }

@@ -74,6 +74,44 @@ TEST_F(ChatPageViewTest, CopyPutsTheOneSelectedMessageOnTheClipboard) {
     EXPECT_FALSE(chat->isSelectionMode());
 }
 
+// The selection bar's word agrees with its count: one message takes the singular in
+// every language, two the plural where the language has one.
+TEST_F(ChatPageViewTest, TheSelectionBarSaysOneMessageInTheSingular) {
+    insertChatRow("user", "taxi 8", QDateTime::currentDateTime().addSecs(-120));
+    insertChatRow("user", "lunch 12", QDateTime::currentDateTime().addSecs(-60));
+    ASSERT_NE(openChat(), nullptr);
+    const QList<QQuickItem*> bubbles = shownItems("userBubble");
+    ASSERT_EQ(bubbles.size(), 2);
+    longPress(bubbles[0]);
+    ASSERT_EQ(chat->selectedChatIds().size(), 1);
+    ASSERT_NE(shownItem("selectionWord"), nullptr);
+    const auto shownWord = [&] { return shownItem("selectionWord")->property("text").toString(); };
+    struct Case { const char* language; const char* one; const char* two; };
+    const Case cases[] = {
+        {"en", "selected", "selected"},       {"es", "seleccionado", "seleccionados"},
+        {"fr", "sélectionné", "sélectionnés"}, {"hi", "चयनित", "चयनित"},
+        {"id", "dipilih", "dipilih"},         {"ja", "件選択中", "件選択中"},
+        {"ko", "개 선택됨", "개 선택됨"},       {"vi", "đã chọn", "đã chọn"},
+        {"zh_Hans", "已选择", "已选择"},        {"zh_Hant", "已選擇", "已選擇"},
+    };
+    for (const Case& c : cases) {
+        LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(c.language));
+        qml.settle();
+        EXPECT_EQ(shownWord().toStdString(), c.one) << c.language << ", one selected";
+    }
+    for (const char* language : {"en", "es"}) {
+        LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(language));
+        screenshot(QStringLiteral("selection_one_") + QString::fromLatin1(language));
+    }
+    qml.click(bubbles[1]);
+    ASSERT_EQ(chat->selectedChatIds().size(), 2);
+    for (const Case& c : cases) {
+        LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(c.language));
+        qml.settle();
+        EXPECT_EQ(shownWord().toStdString(), c.two) << c.language << ", two selected";
+    }
+}
+
 TEST_F(ChatPageViewTest, ScrollingToTheOldestRowLoadsTenMore) {
     insertLongRows(25, QDateTime::currentDateTime().addDays(-3), 600);
     ASSERT_NE(openChat(), nullptr);
