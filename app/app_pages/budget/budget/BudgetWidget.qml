@@ -220,9 +220,10 @@ Item {
         action: function () { createOption.open() }
     }
 
+    // Right-aligned with the button at the window's edge, so it opens inside the window.
     CreateBudgetOptionWidget {
         id: createOption
-        x: addButton.x + addButton.width / 2 - width / 2
+        x: addButton.x + addButton.width - width
         y: addButton.y - height - 8
         onChosen: (choice) => budgets.createBudgetChosen(choice)
     }

@@ -148,6 +148,25 @@ TEST_F(BudgetPageTest, ManualCreationIsHandedTheFirstExpenseCategoryAndTheWallet
     EXPECT_EQ(QJsonDocument::fromJson(query.queryItemValue("walletList", QUrl::FullyDecoded).toUtf8()).array().size(), 2);
 }
 
+// The add button's menu opens wholly inside the window.
+TEST_F(BudgetPageTest, TheAddMenuOpensInsideTheWindow) {
+    for (const char* language : {"es", "en"}) {
+        SCOPED_TRACE(language);
+        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QString::fromLatin1(language)));
+        open();
+        page->click("budgetAddButton");
+        auto* menu = page->root()->findChild<QObject*>("createBudgetOption");
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }, 3000));
+        screenshot(QStringLiteral("budget/add_menu_%1.png").arg(QString::fromLatin1(language)));
+        auto* background = menu->property("background").value<QQuickItem*>();
+        ASSERT_TRUE(background);
+        const QRectF box = background->mapRectToScene(background->boundingRect());
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LE(box.right(), page->window()->width()) << "the menu ends inside the window";
+    }
+}
+
 TEST_F(BudgetPageTest, NoBudgetInScopeShowsTheEmptyState) {
     for (qint64 id : {groceries, outings, pay}) http->request("DELETE", "/rest/v1/budget?id=eq." + QString::number(id),
                                                               {}, client->currentSession()->accessToken, {});
