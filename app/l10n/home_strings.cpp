@@ -76,7 +76,7 @@ QString HomeStrings::profileSetupFailed(const FFLocalizations& l) {
 QString HomeStrings::walletsLoadFailed(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Your wallets could not be loaded. Check your connection and try again."),
-        .esText = QStringLiteral("No se pudieron cargar tus billeteras. Revisa tu conexión e inténtalo de nuevo."),
+        .esText = QStringLiteral("No se pudieron cargar tus carteras. Revisa tu conexión e inténtalo de nuevo."),
         .frText = QStringLiteral("Vos portefeuilles n'ont pas pu être chargés. Vérifiez votre connexion et réessayez."),
         .hiText = QStringLiteral("आपके वॉलेट लोड नहीं हो सके। अपना कनेक्शन जाँचें और फिर से कोशिश करें।"),
         .idText = QStringLiteral("Dompetmu tidak dapat dimuat. Periksa koneksimu dan coba lagi."),

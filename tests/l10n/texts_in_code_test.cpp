@@ -158,4 +158,5 @@ TEST(CountedTexts, AgreeWithTheirCountAndGender) {
     // Spanish says "cartera" for a wallet throughout.
     EXPECT_EQ(AppStrings::wallet(in("es")), "Cartera");
     EXPECT_EQ(AppStrings::cashWallet(in("es")), "Cartera de efectivo");
+    EXPECT_TRUE(HomeStrings::walletsLoadFailed(in("es")).contains("carteras"));
 }
