@@ -175,6 +175,8 @@ Item {
                 objectName: "budgetCards"
                 anchors.fill: parent
                 visible: budgets.cards.length > 0
+                // The cards' tap handlers would also take a tap on the add menu over them.
+                enabled: !createOption.visible
                 clip: true
                 spacing: 16
                 footer: Item { height: 60 }

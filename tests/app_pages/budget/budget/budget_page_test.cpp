@@ -148,7 +148,8 @@ TEST_F(BudgetPageTest, ManualCreationIsHandedTheFirstExpenseCategoryAndTheWallet
     EXPECT_EQ(QJsonDocument::fromJson(query.queryItemValue("walletList", QUrl::FullyDecoded).toUtf8()).array().size(), 2);
 }
 
-// The add button's menu opens wholly inside the window.
+// The add button's menu opens wholly inside the window, and its manual choice, over a
+// card, opens the create page alone.
 TEST_F(BudgetPageTest, TheAddMenuOpensInsideTheWindow) {
     for (const char* language : {"es", "en"}) {
         SCOPED_TRACE(language);
@@ -165,6 +166,17 @@ TEST_F(BudgetPageTest, TheAddMenuOpensInsideTheWindow) {
         EXPECT_GE(box.left(), 0);
         EXPECT_LE(box.right(), page->window()->width()) << "the menu ends inside the window";
     }
+    QQuickItem* manual = page->findShown("createBudgetOption_manual");
+    ASSERT_TRUE(manual);
+    const QPointF centre = manual->mapToScene(QPointF(manual->width() / 2, manual->height() / 2));
+    ASSERT_TRUE(page->findShown("budgetCard_" + QString::number(groceries))->contains(
+        page->findShown("budgetCard_" + QString::number(groceries))->mapFromScene(centre)))
+        << "a card lies under the choice";
+    page->click(manual);
+    QStringList routes;
+    for (const auto* entry : router->stack()) routes << entry->routeName();
+    EXPECT_EQ(routes.last(), "CreateBudget") << routes.join(", ").toStdString();
+    EXPECT_FALSE(routes.contains("BudgetTransaction")) << "the card under the menu took the tap too";
 }
 
 TEST_F(BudgetPageTest, NoBudgetInScopeShowsTheEmptyState) {
