@@ -40,6 +40,8 @@ QString searchPageOverTheMonth() {
     FFAppState::instance().setHomePageSelectedStats(3);
     FFAppState::instance().setSelectedMonthState(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
     FFAppState::instance().setCurrentWalletIdList({1});
+    // Made before the page, so that they outlive it: the page cancels its wait on closing.
+    KeyedDebouncer::instance();
     RepositoryRegistry& registry = RepositoryRegistry::instance();
     registry.installSourceChoice([](const QString&) { return false; });
     registry.installInput(std::make_unique<InputRepository>(registry.contextFor(QStringLiteral("input")),
@@ -101,8 +103,6 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    // The page goes before the repository it reads.
-    RepositoryRegistry::instance().installInput(nullptr);
     benchmark::Shutdown();
     return 0;
 }
