@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <array>
 
 namespace {
 
@@ -47,6 +48,7 @@ enum Column {
     LinkingSavingsId,
     LinkingDebtId,
     LinkingTransferId,
+    kColumnCount
 };
 
 QList<QLatin1StringView> columnNames() {
@@ -106,7 +108,7 @@ public:
     // A text column as the row's getter reads it, in its delivery's one copy.
     std::optional<QString> optionalText(Column column) {
         if (columns_.type(column) != QJsonValue::String) return get<QString>(column);  // null, or throws
-        return shared(columns_.string(column));
+        return shared(column, columns_.string(column));
     }
     QString text(Column column) { return optionalText(column).value_or(QString()); }
 
@@ -132,10 +134,17 @@ public:
     const bool totalsConverted = totalsAreConverted();
 
 private:
-    QString shared(const QString& text) { return *texts_.insert(text); }
+    // Most rows repeat the text of the row before them in the same column: that
+    // comparison is cheaper than finding the text among all of the delivery's.
+    QString shared(Column column, const QString& text) {
+        QString& last = lastTexts_[column];
+        if (text != last || text.isNull() != last.isNull()) last = *texts_.insert(text);
+        return last;
+    }
 
     DeliveryColumnReader columns_{columnNames()};
     QSet<QString> texts_;
+    std::array<QString, kColumnCount> lastTexts_;
     QHash<QString, QDateTime> dates_;
     QHash<QString, QString> lowered_;
 };
@@ -241,27 +250,39 @@ bool TransactionListEntry::isMovementCard() const {
            type == u"Borrow";
 }
 
+namespace {
+
+// The entries that pass, in order. They are copied once, into a list of their number:
+// an entry is large, and a growing list would move them again at each growth.
+template <typename Passes>
+QList<TransactionListEntry> entriesThatPass(const QList<TransactionListEntry>& entries, Passes passes) {
+    QList<qsizetype> passing;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (passes(entries[i])) passing.append(i);
+    }
+    QList<TransactionListEntry> kept;
+    kept.reserve(passing.size());
+    for (const qsizetype i : passing) kept.append(entries[i]);
+    return kept;
+}
+
+}  // namespace
+
 QList<TransactionListEntry> applyTransactionSearch(const QList<TransactionListEntry>& entries, const QString& text) {
     const QString query = text.trimmed().toLower();
     if (query.isEmpty()) return entries;
-    QList<TransactionListEntry> kept;
-    for (const TransactionListEntry& e : entries) {
-        if (e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
-            e.subcategoryTitleLower.contains(query))
-            kept.append(e);
-    }
-    return kept;
+    return entriesThatPass(entries, [&](const TransactionListEntry& e) {
+        return e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
+               e.subcategoryTitleLower.contains(query);
+    });
 }
 
 QList<TransactionListEntry> filterByTypedText(const QList<TransactionListEntry>& entries, const QString& text,
                                               bool includeUserName) {
     if (text.isEmpty()) return entries;
     const QString query = text.toLower();
-    QList<TransactionListEntry> kept;
-    for (const TransactionListEntry& e : entries) {
-        if (e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
-            e.subcategoryTitleLower.contains(query) || (includeUserName && e.userName.toLower().contains(query)))
-            kept.append(e);
-    }
-    return kept;
+    return entriesThatPass(entries, [&](const TransactionListEntry& e) {
+        return e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
+               e.subcategoryTitleLower.contains(query) || (includeUserName && e.userName.toLower().contains(query));
+    });
 }
