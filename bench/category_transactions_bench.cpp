@@ -5,20 +5,16 @@
 // Each figure has a floor beside it (*_Floor): touching the rows or the entries alone,
 // and a frame of the page without rows.
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 #include "app_pages/category/category_transaction/category_transaction_widget_state.h"
 #include "app_pages/category/category_transaction/subcategory_list.h"
 #include "app_state.h"
 #include "component/transaction_list/transaction_list_entry.h"
 #include "component/transaction_list/transaction_totals.h"
+#include "offscreen_page.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -108,39 +104,19 @@ void BM_TotalsDayGroupsAndBreakdown_Floor(benchmark::State& st) {
 }
 BENCHMARK(BM_TotalsDayGroupsAndBreakdown_Floor)->Unit(benchmark::kMillisecond);
 
-struct Page {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
-    QQuickItem* root = nullptr;
-    CategoryTransactionWidgetState* state = nullptr;
+using Page = OffscreenPage<CategoryTransactionWidgetState>;
 
-    Page() {
-        FFAppState::instance().setHomePageSelectedStats(3);
-        FFAppState::instance().setSelectedMonthState(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(
-            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Dovra/app_pages/category/category_transaction/CategoryTransactionWidget.qml")));
-        root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{"category", QVariantList{QVariantMap{{"id", 1}, {"title", "Food"}, {"type", "Expense"}}}}}));
-        if (!root) qFatal("%s", qPrintable(component.errorString()));
-        root->setParentItem(window->contentItem());
-        root->setSize(QSizeF(390, 844));
-        window->resize(390, 844);
-        window->show();
-        state = root->property("pageState").value<CategoryTransactionWidgetState*>();
-    }
-    ~Page() { delete root; }
-};
-
-Page& page() {
-    static Page p;
-    return p;
+// The category's page on the month of the rows.
+QString pageShowingTheMonth() {
+    FFAppState::instance().setHomePageSelectedStats(3);
+    FFAppState::instance().setSelectedMonthState(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
+    return QStringLiteral("qrc:/qt/qml/Dovra/app_pages/category/category_transaction/CategoryTransactionWidget.qml");
 }
 
-void renderFrame(Page& p) {
-    QCoreApplication::processEvents();
-    const QImage frame = p.window->grabWindow();
-    benchmark::DoNotOptimize(frame.width());
+Page& page() {
+    static Page p(pageShowingTheMonth(),
+                  {{"category", QVariantList{QVariantMap{{"id", 1}, {"title", "Food"}, {"type", "Expense"}}}}});
+    return p;
 }
 
 // The period's rows arrive at the page, then one rendered frame.
@@ -149,10 +125,10 @@ void BM_RowsToFirstFrame(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         p.state->showRows({});
-        renderFrame(p);
+        p.renderFrame();
         st.ResumeTiming();
         p.state->showRows(rows());
-        renderFrame(p);
+        p.renderFrame();
     }
 }
 BENCHMARK(BM_RowsToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -163,10 +139,10 @@ void BM_RowsToFirstFrame_Floor(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         p.state->showRows(rows());
-        renderFrame(p);
+        p.renderFrame();
         st.ResumeTiming();
         p.state->showRows({});
-        renderFrame(p);
+        p.renderFrame();
     }
 }
 BENCHMARK(BM_RowsToFirstFrame_Floor)->Unit(benchmark::kMillisecond)->Iterations(10);

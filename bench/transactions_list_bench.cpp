@@ -4,58 +4,25 @@
 // in-page search over those rows.
 // Each figure has a floor beside it (*_Floor): the part of its work that no list
 // code can save (touching the rows, making the items on screen, the bare filter).
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
 #include "app_state.h"
 #include "component/transaction_list/transaction_list_entry.h"
 #include "component/transaction_list/transaction_list_model.h"
 #include "component/transaction_list/transaction_totals.h"
+#include "month_of_transactions.h"
+#include "offscreen_page.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
 namespace {
 
-constexpr int kRows = 5000;
-
-QList<InputViewRow> monthOfRows() {
-    QList<InputViewRow> rows;
-    rows.reserve(kRows);
-    QRandomGenerator rng(7);
-    const char* items[] = {"Coffee", "Lunch", "Groceries", "Taxi", "Rent", "Salary", "Cinema", "Books"};
-    for (int i = 0; i < kRows; ++i) {
-        const int day = 31 - (i * 31 / kRows);
-        const bool income = i % 9 == 0;
-        rows.append(InputViewRow(QJsonObject{
-            {"id", i + 1},
-            {"type", income ? "Income" : "Expense"},
-            {"category_type", income ? "Income" : "Expense"},
-            {"category_title", income ? "Salary" : "Food"},
-            {"item", items[i % 8]},
-            {"note", i % 5 == 0 ? "with friends" : ""},
-            {"amount", 1 + rng.bounded(20000) / 100.0},
-            {"date", QDate(2025, 5, day).toString(Qt::ISODate)},
-            {"wallet_id", 1},
-            {"wallet_name", "Main"},
-            {"wallet_currency_code", "USD"},
-            {"wallet_currency_symbol", "$"},
-            {"wallet_member_count", 1}}));
-    }
-    return rows;
-}
-
 const QList<InputViewRow>& rows() {
-    static const QList<InputViewRow> r = monthOfRows();
+    static const QList<InputViewRow> r = monthOfTransactions();
     return r;
 }
 
@@ -70,40 +37,19 @@ const QList<InputViewRow>& rowsAgain() {
     return r;
 }
 
-struct Page {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
-    QQuickItem* root = nullptr;
-    TransactionWidgetState* state = nullptr;
+using Page = OffscreenPage<TransactionWidgetState>;
 
-    Page() {
-        FFAppState::instance().setHomePageSelectedStats(3);
-        FFAppState::instance().setSelectedMonthState(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
-        FFAppState::instance().setCurrentWalletIdList({1});
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(
-            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml")));
-        root = qobject_cast<QQuickItem*>(component.create());
-        if (!root) qFatal("%s", qPrintable(component.errorString()));
-        root->setParentItem(window->contentItem());
-        root->setSize(QSizeF(390, 844));
-        window->resize(390, 844);
-        window->show();
-        state = root->property("pageState").value<TransactionWidgetState*>();
-    }
-    ~Page() { delete root; }
-};
-
-Page& page() {
-    static Page p;
-    return p;
+// The tab on the month of the rows, in their wallet.
+QString tabShowingTheMonth() {
+    FFAppState::instance().setHomePageSelectedStats(3);
+    FFAppState::instance().setSelectedMonthState(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
+    FFAppState::instance().setCurrentWalletIdList({1});
+    return QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml");
 }
 
-// Lets the view take the announced changes, and renders one frame.
-void renderFrame(Page& p) {
-    QCoreApplication::processEvents();
-    const QImage frame = p.window->grabWindow();
-    benchmark::DoNotOptimize(frame.width());
+Page& page() {
+    static Page p(tabShowingTheMonth());
+    return p;
 }
 
 // A delivery's rows read into typed entries: done once per delivery, apart from the
@@ -162,7 +108,7 @@ void BM_FeedToFirstFrame(benchmark::State& st) {
         p.window->grabWindow();
         st.ResumeTiming();
         p.state->_onFeedRows(rows());
-        renderFrame(p);
+        p.renderFrame();
     }
 }
 BENCHMARK(BM_FeedToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -179,7 +125,7 @@ void BM_FeedToFirstFrame_Floor(benchmark::State& st) {
         p.window->grabWindow();
         st.ResumeTiming();
         model.setEntries(entries, display);
-        renderFrame(p);
+        p.renderFrame();
     }
     p.state->_onFeedRows(rows());
 }
@@ -192,7 +138,7 @@ void BM_FeedRedeliveryToFrame(benchmark::State& st) {
     int i = 0;
     for (auto _ : st) {
         p.state->_onFeedRows(i++ % 2 ? rows() : rowsAgain());
-        renderFrame(p);
+        p.renderFrame();
     }
 }
 BENCHMARK(BM_FeedRedeliveryToFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -217,7 +163,7 @@ void BM_SearchKeystrokeNarrowing(benchmark::State& st) {
     int i = 0;
     for (auto _ : st) {
         p.state->setSearchText(i++ % 2 ? QStringLiteral("co") : QStringLiteral("c"));
-        renderFrame(p);
+        p.renderFrame();
     }
     p.state->setSearchText(QString());
 }

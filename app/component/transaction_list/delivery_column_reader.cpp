@@ -49,3 +49,15 @@ QJsonValue DeliveryColumnReader::value(qsizetype column) const {
     if (place < 0) return QJsonValue(QJsonValue::Undefined);
     return (first_ + place).value();
 }
+
+QJsonValue::Type DeliveryColumnReader::type(qsizetype column) const {
+    const qsizetype place = layouts_[current_].places[column];
+    if (place < 0) return QJsonValue::Undefined;
+    return (first_ + place)->type();
+}
+
+QString DeliveryColumnReader::string(qsizetype column) const {
+    const qsizetype place = layouts_[current_].places[column];
+    if (place < 0) return QString();
+    return (first_ + place)->toString();
+}

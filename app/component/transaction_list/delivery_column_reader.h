@@ -23,6 +23,10 @@ public:
     // The row's value of the column at `column` in the constructor's list; undefined
     // when the row lacks it, as a lookup by name gives.
     QJsonValue value(qsizetype column) const;
+    // The type of that value (Undefined when the row lacks it), and the text of a
+    // String value read straight from the row: each makes one copy less than value().
+    QJsonValue::Type type(qsizetype column) const;
+    QString string(qsizetype column) const;
 
 private:
     struct Layout {

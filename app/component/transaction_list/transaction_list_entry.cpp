@@ -6,6 +6,8 @@
 #include "component/transaction_list/transaction_totals.h"
 
 #include <QHash>
+#include <QSet>
+#include <array>
 
 namespace {
 
@@ -46,6 +48,7 @@ enum Column {
     LinkingSavingsId,
     LinkingDebtId,
     LinkingTransferId,
+    kColumnCount
 };
 
 QList<QLatin1StringView> columnNames() {
@@ -88,9 +91,11 @@ QList<QLatin1StringView> columnNames() {
 }
 
 // What the rows of one delivery share, worked out once for it: where the columns sit,
-// the local date-time of each date text (a month has at most 31 days, and each local
-// date-time made from a text asks the system's time zone again), one copy of each
-// searched text with its lower-cased form, and whether totals convert amounts.
+// one copy of each text (types, categories, wallets and currencies repeat from row to
+// row; entries that share their texts are copied and freed without touching each
+// text), the lower-cased form of each searched text, the local date-time of each date
+// text (a month has at most 31 days, and each local date-time made from a text asks
+// the system's time zone again), and whether totals convert amounts.
 class DeliveryReading {
 public:
     void setRow(const InputViewRow& row) { columns_.setRow(row.data()); }
@@ -100,10 +105,14 @@ public:
     std::optional<T> get(Column column) const {
         return supaDeserialize<T>(columns_.value(column));
     }
-    QString text(Column column) const { return get<QString>(column).value_or(QString()); }
+    // A text column as the row's getter reads it, in its delivery's one copy.
+    std::optional<QString> optionalText(Column column) {
+        if (columns_.type(column) != QJsonValue::String) return get<QString>(column);  // null, or throws
+        return shared(column, columns_.string(column));
+    }
+    QString text(Column column) { return optionalText(column).value_or(QString()); }
 
-    // A text the search compares (items, categories, subcategories repeat a lot),
-    // kept once, and its lower-cased form.
+    // A text the search compares, and its lower-cased form.
     struct Searched {
         QString text;
         QString lower;
@@ -115,9 +124,8 @@ public:
     }
 
     QDateTime date() {
-        const QJsonValue value = columns_.value(Date);
-        if (!value.isString()) return supaDeserialize<QDateTime>(value).value_or(QDateTime());  // null, or throws
-        const QString text = value.toString();
+        if (columns_.type(Date) != QJsonValue::String) return get<QDateTime>(Date).value_or(QDateTime());  // null, or throws
+        const QString text = columns_.string(Date);
         auto it = dates_.constFind(text);
         if (it == dates_.cend()) it = dates_.insert(text, supaParseDateTime(text).value_or(QDateTime()));
         return *it;
@@ -126,12 +134,22 @@ public:
     const bool totalsConverted = totalsAreConverted();
 
 private:
+    // Most rows repeat the text of the row before them in the same column: that
+    // comparison is cheaper than finding the text among all of the delivery's.
+    QString shared(Column column, const QString& text) {
+        QString& last = lastTexts_[column];
+        if (text != last || text.isNull() != last.isNull()) last = *texts_.insert(text);
+        return last;
+    }
+
     DeliveryColumnReader columns_{columnNames()};
+    QSet<QString> texts_;
+    std::array<QString, kColumnCount> lastTexts_;
     QHash<QString, QDateTime> dates_;
     QHash<QString, QString> lowered_;
 };
 
-// Reads a searched column into its text (kept once) and its lower-cased form.
+// Reads a searched column into its text and its lower-cased form.
 void readSearched(DeliveryReading& r, Column column, QString& text, QString& lower) {
     DeliveryReading::Searched s = r.searched(r.text(column));
     text = std::move(s.text);
@@ -139,7 +157,7 @@ void readSearched(DeliveryReading& r, Column column, QString& text, QString& low
 }
 
 void readSearched(DeliveryReading& r, Column column, std::optional<QString>& text, QString& lower) {
-    text = r.get<QString>(column);
+    text = r.optionalText(column);
     DeliveryReading::Searched s = r.searched(text.value_or(QString()));
     if (text) text = std::move(s.text);
     lower = std::move(s.lower);
@@ -155,16 +173,16 @@ void readColumns(TransactionListEntry& c, DeliveryReading& r) {
     c.subcategoryId = r.get<qint64>(SubcategoryId);
     readSearched(r, Item, c.item, c.itemLower);
     c.note = r.text(Note);
-    c.iconImageUrl = r.get<QString>(IconImageUrl);
+    c.iconImageUrl = r.optionalText(IconImageUrl);
     c.imageUrl = r.text(ImageUrl);
     c.amount = r.get<double>(Amount);
     c.originalAmount = r.get<double>(OriginalAmount);
     c.originalCurrency = r.text(OriginalCurrency);
     c.date = r.date();
     c.walletId = r.get<qint64>(WalletId);
-    c.walletName = r.get<QString>(WalletName);
+    c.walletName = r.optionalText(WalletName);
     c.walletCurrencyCode = r.text(WalletCurrencyCode);
-    c.walletCurrencySymbol = r.get<QString>(WalletCurrencySymbol);
+    c.walletCurrencySymbol = r.optionalText(WalletCurrencySymbol);
     c.walletMemberCount = r.get<qint64>(WalletMemberCount);
     c.userName = r.text(UserName);
     c.sourceWalletId = r.get<qint64>(SourceWalletId);
@@ -232,27 +250,39 @@ bool TransactionListEntry::isMovementCard() const {
            type == u"Borrow";
 }
 
+namespace {
+
+// The entries that pass, in order. They are copied once, into a list of their number:
+// an entry is large, and a growing list would move them again at each growth.
+template <typename Passes>
+QList<TransactionListEntry> entriesThatPass(const QList<TransactionListEntry>& entries, Passes passes) {
+    QList<qsizetype> passing;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (passes(entries[i])) passing.append(i);
+    }
+    QList<TransactionListEntry> kept;
+    kept.reserve(passing.size());
+    for (const qsizetype i : passing) kept.append(entries[i]);
+    return kept;
+}
+
+}  // namespace
+
 QList<TransactionListEntry> applyTransactionSearch(const QList<TransactionListEntry>& entries, const QString& text) {
     const QString query = text.trimmed().toLower();
     if (query.isEmpty()) return entries;
-    QList<TransactionListEntry> kept;
-    for (const TransactionListEntry& e : entries) {
-        if (e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
-            e.subcategoryTitleLower.contains(query))
-            kept.append(e);
-    }
-    return kept;
+    return entriesThatPass(entries, [&](const TransactionListEntry& e) {
+        return e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
+               e.subcategoryTitleLower.contains(query);
+    });
 }
 
 QList<TransactionListEntry> filterByTypedText(const QList<TransactionListEntry>& entries, const QString& text,
                                               bool includeUserName) {
     if (text.isEmpty()) return entries;
     const QString query = text.toLower();
-    QList<TransactionListEntry> kept;
-    for (const TransactionListEntry& e : entries) {
-        if (e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
-            e.subcategoryTitleLower.contains(query) || (includeUserName && e.userName.toLower().contains(query)))
-            kept.append(e);
-    }
-    return kept;
+    return entriesThatPass(entries, [&](const TransactionListEntry& e) {
+        return e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
+               e.subcategoryTitleLower.contains(query) || (includeUserName && e.userName.toLower().contains(query));
+    });
 }

@@ -25,6 +25,13 @@ void KeyedDebouncer::cancel(const QString& key) {
     it->context.clear();
 }
 
+void KeyedDebouncer::flush(const QString& key) {
+    auto it = pending_.find(key);
+    if (it == pending_.end() || !it->timer->isActive()) return;
+    it->timer->stop();
+    fire(key);
+}
+
 bool KeyedDebouncer::isPending(const QString& key) const {
     auto it = pending_.constFind(key);
     return it != pending_.constEnd() && it->timer->isActive();

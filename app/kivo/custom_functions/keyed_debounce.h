@@ -17,6 +17,8 @@ public:
 
     void debounce(const QString& key, int waitMs, QObject* context, std::function<void()> action);
     void cancel(const QString& key);
+    // Runs the key's pending action now, as its wait ending would (nothing when none).
+    void flush(const QString& key);
     bool isPending(const QString& key) const;
 
 private:

@@ -6,7 +6,7 @@
 namespace {
 
 // Rows read one after the other: the same columns, the same number of other columns,
-// fewer, none, and more; each read must equal a lookup by name.
+// fewer, none, and more; each read (its value, type and text) must equal a lookup by name.
 TEST(DeliveryColumnReader, ReadsEachRowAsALookupByNameWhateverItsColumns) {
     const QList<QLatin1StringView> columns{QLatin1StringView("amount"), QLatin1StringView("id"),
                                            QLatin1StringView("note"), QLatin1StringView("wallet_id")};
@@ -23,7 +23,10 @@ TEST(DeliveryColumnReader, ReadsEachRowAsALookupByNameWhateverItsColumns) {
     for (qsizetype r = 0; r < rows.size(); ++r) {
         reader.setRow(rows[r]);
         for (qsizetype c = 0; c < columns.size(); ++c) {
-            EXPECT_EQ(reader.value(c), rows[r].value(columns[c])) << "row " << r << ", column " << c;
+            const QJsonValue byName = rows[r].value(columns[c]);
+            EXPECT_EQ(reader.value(c), byName) << "row " << r << ", column " << c;
+            EXPECT_EQ(reader.type(c), byName.type()) << "row " << r << ", column " << c;
+            if (byName.isString()) EXPECT_EQ(reader.string(c), byName.toString()) << "row " << r << ", column " << c;
         }
     }
 }

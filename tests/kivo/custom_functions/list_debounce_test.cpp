@@ -27,3 +27,18 @@ TEST(ListDebounce, AClosedPageGetsNothing) {
     waitUntil([] { return false; }, 80);
     EXPECT_FALSE(ran);
 }
+
+TEST(ListDebounce, AFlushRunsTheLastCallNowAndOnlyOnce) {
+    KeyedDebouncer& debouncer = KeyedDebouncer::instance();
+    QObject page;
+    QStringList ran;
+    debouncer.flush("flushed");  // nothing pending: nothing runs
+    debouncer.debounce("flushed", 60, &page, [&] { ran << "c"; });
+    debouncer.debounce("flushed", 60, &page, [&] { ran << "co"; });
+    debouncer.flush("flushed");
+    EXPECT_EQ(ran, QStringList{"co"});
+    EXPECT_FALSE(debouncer.isPending("flushed"));
+    debouncer.flush("flushed");
+    waitUntil([] { return false; }, 120);
+    EXPECT_EQ(ran, QStringList{"co"}) << "the wait that was cut short never runs it again";
+}
