@@ -1,6 +1,5 @@
 // Replaying one queued item: the photo uploaded or the voice note transcribed, the
 // parser called with the stored snapshot, and the reply written as the chat would have.
-#include <QDateTime>
 #include <QFile>
 #include <QPointer>
 #include <QVariantList>
@@ -9,6 +8,7 @@
 #include "backend/schema/structs/audio_transcription_struct.h"
 #include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
 #include "backend/supabase/storage/supabase_storage.h"
+#include "platform/backend_client/backend_error.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/transaction_action/transaction_action_service.h"
 
@@ -19,6 +19,18 @@ QByteArray readQueuedFile(const std::optional<QString>& path) {
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("queued file unreadable: " + path->toStdString());
     return file.readAll();
+}
+
+// The photo's address once stored: a repeat of its path is refused by the backend, and
+// what the earlier attempt stored is the item's own photo.
+QCoro::Task<QString> uploadOnce(SelectedFile file) {
+    const QString path = file.storagePath;
+    try {
+        co_return co_await uploadSupabaseStorageFile(std::move(file));
+    } catch (const BackendError& e) {
+        if (e.status() != 409) throw;
+    }
+    co_return supabaseStoragePublicUrl(path);
 }
 
 QVariantList asVariantList(const QStringList& lines) {
@@ -37,18 +49,12 @@ QCoro::Task<void> PendingChatParseService::_processItem(PendingChatItem item) {
 
     if (item.source == PendingSource::image) {
         if (!progress->imageUrl) {
-            const QByteArray bytes = readQueuedFile(item.filePath);
             SelectedFile file;
-            file.storagePath = item.userId + QLatin1Char('/') +
-                               QString::number(QDateTime::currentMSecsSinceEpoch() * 1000) + QLatin1Char('.') +
-                               pendingFileExtension(item.fileName);
-            file.bytes = bytes;
+            // Named by the item, so an upload that landed unnoticed is found at the next attempt.
+            file.storagePath = item.userId + QLatin1Char('/') + localId + QLatin1Char('.') + pendingFileExtension(item.fileName);
+            file.bytes = readQueuedFile(item.filePath);
             file.originalFilename = item.fileName.value_or(QString());
-            QList<SelectedFile> files;
-            files.append(std::move(file));
-            const QList<QString> urls = co_await uploadSupabaseStorageFiles(std::move(files));
-            if (urls.isEmpty() || urls.first().isEmpty()) throw std::runtime_error("image upload failed");
-            progress->imageUrl = urls.first();
+            progress->imageUrl = co_await uploadOnce(std::move(file));
             saveProgress(localId, *progress);
         }
         imageUrl = progress->imageUrl;
