@@ -18,6 +18,10 @@ protected:
         if (HasFatalFailure()) return;
         relay = std::make_unique<TcpRelay>(quint16(backend.port()));
         ASSERT_TRUE(relay->listen());
+        // Function calls too (the parser, the voice transcription) go through the relay.
+        BuildSettings settings = BuildSettings::instance();
+        settings.backendUrl = relay->baseUrl();
+        BuildSettings::install(settings);
         SupaFlow::install(nullptr);
         client = std::make_unique<BackendClient>(BackendClient::Options{
             relay->baseUrl(), BuildSettings::instance().anonKey, "dovra-tests", QDir(root()).filePath("relayed-session.json")});

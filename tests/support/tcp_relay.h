@@ -46,8 +46,6 @@ public:
     void dropRepliesToRequestsContaining(const QByteArray& marker, int times);
     // How many replies were dropped so far.
     int droppedReplies() const { return droppedReplies_; }
-    // New connections go to this port from now on (a backend started again elsewhere).
-    void retarget(quint16 targetPort) { targetPort_ = targetPort; }
 
     // The requests sent through the relay so far, in the order they came.
     const QList<Request>& requests() const { return requests_; }

@@ -39,6 +39,34 @@ QVariantList asVariantList(const QStringList& lines) {
     return list;
 }
 
+// The parser's reply to the item's text or photo, asked with the snapshot taken when it
+// was queued; only a parse record is answered.
+QCoro::Task<QJsonObject> parseQueued(const PendingChatItem& item, QString message, std::optional<QString> imageUrl) {
+    AddTransactionCurrentCall::Args args;
+    args.categoryListExpense = asVariantList(item.snapshot.categoryListExpense);
+    args.categoryListIncome = asVariantList(item.snapshot.categoryListIncome);
+    args.currency = item.snapshot.currency;
+    args.date = item.snapshot.date;
+    args.language = item.snapshot.language.value_or(QString());
+    args.mood = item.snapshot.mood;
+    args.responseTone = item.snapshot.responseTone;
+    args.content = message;
+    args.categorisationRulesList = asVariantList(item.snapshot.categorisationRules);
+    args.financialGoal = item.snapshot.financialGoal.value_or(QString());
+    args.reduceSpending = item.snapshot.reduceSpending.value_or(QString());
+    args.chatHistoryJson = item.snapshot.chatHistoryJson.toVariant();
+    args.imageUrl = imageUrl.value_or(QString());
+    args.imageRuleMode = item.imageRuleMode.value_or(QString());
+    args.userName = item.snapshot.userName.value_or(QString());
+    args.simpleMode = item.snapshot.simpleMode;
+    const ApiCallResponse response = co_await AddTransactionCurrentCall::call(std::move(args));
+    if (!response.succeeded())
+        throw std::runtime_error("add-transaction parse failed with status " + std::to_string(response.statusCode));
+    if (!TransactionDataMultipleApiResponseStruct::maybeFromMap(response.jsonBody))
+        throw std::runtime_error("add-transaction parse returned no body");
+    co_return response.jsonBody.toObject();
+}
+
 }  // namespace
 
 QCoro::Task<void> PendingChatParseService::_processItem(PendingChatItem item) {
@@ -75,28 +103,12 @@ QCoro::Task<void> PendingChatParseService::_processItem(PendingChatItem item) {
         message = *progress->transcript;
     }
 
-    AddTransactionCurrentCall::Args args;
-    args.categoryListExpense = asVariantList(item.snapshot.categoryListExpense);
-    args.categoryListIncome = asVariantList(item.snapshot.categoryListIncome);
-    args.currency = item.snapshot.currency;
-    args.date = item.snapshot.date;
-    args.language = item.snapshot.language.value_or(QString());
-    args.mood = item.snapshot.mood;
-    args.responseTone = item.snapshot.responseTone;
-    args.content = message;
-    args.categorisationRulesList = asVariantList(item.snapshot.categorisationRules);
-    args.financialGoal = item.snapshot.financialGoal.value_or(QString());
-    args.reduceSpending = item.snapshot.reduceSpending.value_or(QString());
-    args.chatHistoryJson = item.snapshot.chatHistoryJson.toVariant();
-    args.imageUrl = imageUrl.value_or(QString());
-    args.imageRuleMode = item.imageRuleMode.value_or(QString());
-    args.userName = item.snapshot.userName.value_or(QString());
-    args.simpleMode = item.snapshot.simpleMode;
-    const ApiCallResponse response = co_await AddTransactionCurrentCall::call(std::move(args));
-    if (!response.succeeded()) throw std::runtime_error("add-transaction parse failed");
-    if (!response.jsonBody.isObject()) throw std::runtime_error("add-transaction parse returned no body");
+    if (!progress->reply) {
+        progress->reply = co_await parseQueued(item, message, imageUrl);
+        saveProgress(localId, *progress);
+    }
     const std::optional<TransactionDataMultipleApiResponseStruct> reply =
-        TransactionDataMultipleApiResponseStruct::maybeFromMap(response.jsonBody);
+        TransactionDataMultipleApiResponseStruct::maybeFromMap(*progress->reply);
     if (!reply) throw std::runtime_error("add-transaction parse returned no body");
 
     auto journal = std::make_shared<MaterializeJournal>(progress->journal);

@@ -213,6 +213,7 @@ TEST_F(ChatHistoryTest, AWalletSwitchDropsThePreviousConversationAtOnce) {
 // A message is never queued without a wallet; one queued so by an older version is shown
 // in the chat, failed at once, and a Retry from the chat sends it into that chat's wallet.
 TEST_F(ChatHistoryTest, NoMessageIsQueuedWithoutAWalletAndAnOldWalletlessOneCanBeRetried) {
+    addChatRows(1);  // no greeting
     const PendingChatContext context = openAndSettle()._buildPendingContext();
     EXPECT_ANY_THROW(runTask(queue().enqueueText("lost 1", context, userId, 0)));
     EXPECT_ANY_THROW(runTask(queue().enqueueImage(receiptPng(), context, "r.png", "combine", userId, 0)));

@@ -9,7 +9,7 @@ TEST_F(RelayedChatTest, AMessageSentWhileTheServerIsGoneWaitsAndIsSavedOnceItIsB
     const qint64 lastInput = lastInputId();
     ASSERT_TRUE(ConnectivityService::instance().isConnected());
 
-    backend.stop();
+    backend.kill();
     send("taxi 9");
     EXPECT_TRUE(chat.messageText().isEmpty());
     EXPECT_TRUE(chat.messageError().isEmpty());
