@@ -125,7 +125,7 @@ QCoro::Task<void> ConnectivityService::runLookAgain() {
         lookAgainPauseMs_ = firstLookAgainPauseMs_;
         co_return;
     }
-    constexpr int kLongestPauseMs = 60'000;
+    constexpr int kLongestPauseMs = 15'000;
     lookAgainTimer_.start(lookAgainPauseMs_);
     lookAgainPauseMs_ = std::min(lookAgainPauseMs_ * 2, kLongestPauseMs);
 }

@@ -45,7 +45,7 @@ public:
 
     // A request of the client that got no answer makes the service probe again (once
     // for a burst of them); while the internet then stays unreachable with an interface
-    // up, it probes again after a growing pause (first `firstPauseMs`, at most a minute)
+    // up, it probes again after a growing pause (first `firstPauseMs`, at most 15 seconds)
     // until it answers, so work waiting for the server learns that it is back.
     void followUnansweredRequests(BackendClient& client, int firstPauseMs = kFirstLookAgainPauseMs);
     static constexpr int kFirstLookAgainPauseMs = 2000;
