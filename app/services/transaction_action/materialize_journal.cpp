@@ -37,6 +37,8 @@ QString MaterializeJournal::userRowKey() const { return keyOf(seed + QStringLite
 
 QString MaterializeJournal::answerRowKey() const { return keyOf(seed + QStringLiteral(":chat:answer")); }
 
+QString MaterializeJournal::placeholderKey() const { return keyOf(seed + QStringLiteral(":chat:placeholder")); }
+
 QString MaterializeJournal::cardKey(int index) const {
     return keyOf(seed + QStringLiteral(":chat:card:") + QString::number(index));
 }

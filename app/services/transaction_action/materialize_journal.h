@@ -22,9 +22,10 @@ struct MaterializeJournal {
     // The client_uuid of the seed's transaction at the index.
     QString clientUuid(int index) const;
     // The client_key of the seed's chat rows: the user's message, the plain answer, the
-    // card of the transaction at the index.
+    // card of the transaction at the index, and the chat page's waiting bubble.
     QString userRowKey() const;
     QString answerRowKey() const;
+    QString placeholderKey() const;
     QString cardKey(int index) const;
 
     QJsonObject toJson() const;

@@ -38,6 +38,26 @@ QVariantList asVariantList(const QStringList& lines) {
     return list;
 }
 
+// A keyed chat row written within the time limit: the row, none when the time ran out,
+// or the failure.
+struct KeyedRowAttempt {
+    std::optional<ChatHistoryRow> row;
+    std::exception_ptr failure;
+};
+
+QCoro::Task<KeyedRowAttempt> insertKeyedRow(QJsonObject values, QString key, int limitMs) {
+    values.insert(QStringLiteral("client_key"), key);
+    KeyedRowAttempt attempt;
+    try {
+        const std::optional<ChatHistoryRepository::KeyedInsert> stored =
+            co_await withTimeLimit(RepositoryRegistry::instance().chatHistory().insertOnce(values), limitMs);
+        if (stored) attempt.row = stored->row;
+    } catch (...) {
+        attempt.failure = std::current_exception();
+    }
+    co_return attempt;
+}
+
 }  // namespace
 
 QJsonObject AddTransactionChatModeWidgetState::_chatRowValues(const QString& role, const std::optional<QString>& message) {
@@ -136,40 +156,29 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
 
     const QJsonArray history = _parserChatHistory();
 
-    // The exchange's key: the user row carries it, and so does the message if it has to
-    // wait in the queue, whose replay then finds a row that landed unnoticed.
+    // The exchange's seed: its rows carry keys made from it, so a request the network
+    // sends again stores once, and so does the message if it has to wait in the queue,
+    // whose replay then finds a row that landed unnoticed.
     MaterializeJournal exchange;
     exchange.seed = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QJsonObject userValues = _chatRowValues(QStringLiteral("user"), message);
-    userValues.insert(QStringLiteral("client_key"), exchange.userRowKey());
-    std::optional<ChatHistoryRow> userRow;
-    std::exception_ptr failure;
-    try {
-        const std::optional<ChatHistoryRepository::KeyedInsert> stored =
-            co_await withTimeLimit(chat.insertOnce(userValues), timings.rowInsertLimitMs);
-        if (stored) userRow = stored->row;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const KeyedRowAttempt user = co_await insertKeyedRow(_chatRowValues(QStringLiteral("user"), message),
+                                                         exchange.userRowKey(), timings.rowInsertLimitMs);
+    const std::optional<ChatHistoryRow>& userRow = user.row;
     if (!self) co_return;
     if (!userRow) {
         // No row exists yet, or none that anything shows: the message can wait.
-        co_await keepUnsentMessage(message, exchange.seed, failure);
+        co_await keepUnsentMessage(message, exchange.seed, user.failure);
         co_return;
     }
     _showChatRowNow(userRow->id(), userRow->data());
-    std::optional<ChatHistoryRow> placeholder;
-    try {
-        placeholder = co_await withTimeLimit(chat.insert(_chatRowValues(QStringLiteral("assistant"), std::nullopt)),
-                                             timings.rowInsertLimitMs);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const KeyedRowAttempt waiting = co_await insertKeyedRow(_chatRowValues(QStringLiteral("assistant"), std::nullopt),
+                                                            exchange.placeholderKey(), timings.rowInsertLimitMs);
+    const std::optional<ChatHistoryRow>& placeholder = waiting.row;
     if (!self) co_return;
-    if (!placeholder && failure) {
+    if (!placeholder && waiting.failure) {
         // The user row is stored under the key: the replay takes it up and answers it.
         _forgetChatRow(userRow->id());
-        co_await keepUnsentMessage(message, exchange.seed, failure);
+        co_await keepUnsentMessage(message, exchange.seed, waiting.failure);
         co_return;
     }
     if (!placeholder) {

@@ -53,3 +53,21 @@ TEST_F(RelayedChatTest, AMessageWhoseRowLandedUnheardIsQueuedAndItsRowTakenUp) {
         written << r.data().value("role").toString() + ":" + r.data().value("message").toString();
     EXPECT_EQ(written.count("user:bread 3"), 1) << written.join(" | ").toStdString();
 }
+
+// The link drops once the waiting bubble's row has landed: the network sends the insert
+// again, and the key keeps it to one row, which then carries the answer.
+TEST_F(RelayedChatTest, AWaitingBubbleWhoseReplyIsLostIsStoredOnce) {
+    // A conversation already, so the only bare assistant row written is the bubble.
+    runTask(ChatHistoryTable().insert(QJsonObject{{"wallet_id", walletId}, {"user_id", userId}, {"role", "user"}, {"message", "hi"}}));
+    AddTransactionChatModeWidgetState& chat = openPage();
+    const qint64 lastChat = lastChatId();
+    relay->dropRepliesToRequestsContaining(R"("role":"assistant","user_id")", 1);
+    send("taxi 9");
+    EXPECT_TRUE(chat.messageError().isEmpty());
+    EXPECT_EQ(relay->droppedReplies(), 1);
+    QStringList written;
+    for (const ChatHistoryRow& r : chatSince(lastChat))
+        written << r.data().value("role").toString() + ":" + r.data().value("message").toString();
+    EXPECT_EQ(written.count("assistant:"), 0) << written.join(" | ").toStdString();
+    EXPECT_EQ(written.count("user:taxi 9"), 1) << written.join(" | ").toStdString();
+}
