@@ -74,7 +74,10 @@ QCoro::Task<void> widgetBudgetSyncOnReconnect() {
 
 StartupServices appStartupServices() {
     StartupServices services;
-    services.supaFlowInitialize = [] { return SupaFlow::initialize(); };
+    services.supaFlowInitialize = []() -> QCoro::Task<void> {
+        co_await SupaFlow::initialize();
+        ConnectivityService::instance().followUnansweredRequests(SupaFlow::client());
+    };
     services.listenForPasswordRecovery = &listenForPasswordRecovery;
     services.appStateInitialize = [] { return FFAppState::instance().initializePersistedState(); };
     services.exchangeRatesInit = [] { return ExchangeRateService::instance().init(); };

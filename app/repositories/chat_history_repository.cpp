@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
+#include "platform/backend_client/backend_error.h"
 
 namespace {
 
@@ -77,39 +78,22 @@ QCoro::Task<QList<ChatHistoryWithInputViewRow>> ChatHistoryRepository::queryWall
     co_return co_await ChatHistoryWithInputViewTable().queryRows(std::move(newest), limit);
 }
 
-QCoro::Task<std::optional<ChatHistoryRow>> ChatHistoryRepository::queryCardOfTransaction(qint64 walletId,
-                                                                                         qint64 transactionId) {
-    ChatHistoryTable::ApplyQuery match = [walletId, transactionId](PostgrestQuery query) {
-        return query.eq(QStringLiteral("wallet_id"), walletId)
-            .eq(QStringLiteral("transaction_id"), transactionId)
-            .eq(QStringLiteral("role"), QStringLiteral("assistant"))
-            .order(QStringLiteral("id"), true);
-    };
-    const QList<ChatHistoryRow> rows = co_await ChatHistoryTable().queryRows(std::move(match), 1);
-    co_return rows.isEmpty() ? std::nullopt : std::optional<ChatHistoryRow>(rows.first());
-}
-
-QCoro::Task<qint64> ChatHistoryRepository::queryNewestId(qint64 walletId) {
-    ChatHistoryTable::ApplyQuery newest = [walletId](PostgrestQuery query) {
-        return query.eq(QStringLiteral("wallet_id"), walletId).order(QStringLiteral("id"), false);
-    };
-    const QList<ChatHistoryRow> rows = co_await ChatHistoryTable().queryRows(std::move(newest), 1);
-    co_return rows.isEmpty() ? 0 : rows.first().id();
-}
-
-QCoro::Task<std::optional<ChatHistoryRow>> ChatHistoryRepository::queryMessageAfter(qint64 walletId, QString userId,
-                                                                                    QString role, QString message,
-                                                                                    qint64 afterId) {
-    ChatHistoryTable::ApplyQuery match = [walletId, userId, role, message, afterId](PostgrestQuery query) {
-        return query.eq(QStringLiteral("wallet_id"), walletId)
-            .eq(QStringLiteral("user_id"), userId)
-            .eq(QStringLiteral("role"), role)
-            .eq(QStringLiteral("message"), message)
-            .gt(QStringLiteral("id"), afterId)
-            .order(QStringLiteral("id"), true);
-    };
-    const QList<ChatHistoryRow> rows = co_await ChatHistoryTable().queryRows(std::move(match), 1);
-    co_return rows.isEmpty() ? std::nullopt : std::optional<ChatHistoryRow>(rows.first());
+QCoro::Task<ChatHistoryRepository::KeyedInsert> ChatHistoryRepository::insertOnce(QJsonObject values) {
+    const QString key = values.value(QStringLiteral("client_key")).toString();
+    if (key.isEmpty()) throw std::invalid_argument("chat row without client_key");
+    KeyedInsert result;
+    try {
+        result.row = co_await ChatHistoryTable().insert(values);
+        co_return result;
+    } catch (const BackendError& e) {
+        if (e.code() != QLatin1String("23505")) throw;
+    }
+    ChatHistoryTable::ApplyQuery byKey = [key](PostgrestQuery query) { return query.eq(QStringLiteral("client_key"), key); };
+    const QList<ChatHistoryRow> rows = co_await ChatHistoryTable().queryRows(std::move(byKey), 1);
+    if (rows.isEmpty()) throw std::runtime_error("chat row refused as a repeat but not found");
+    result.row = rows.first();
+    result.repeated = true;
+    co_return result;
 }
 
 QCoro::Task<std::optional<ChatHistoryWithInputViewRow>> ChatHistoryRepository::queryWithTransaction(qint64 id) {

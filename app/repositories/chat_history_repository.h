@@ -36,14 +36,14 @@ public:
     QCoro::Task<bool> walletChatLogged(qint64 walletId, qint64 transactionId);
     // The wallet's newest messages with the transactions they logged, newest first.
     QCoro::Task<QList<ChatHistoryWithInputViewRow>> queryWalletHistory(qint64 walletId, int limit);
+    // Inserts a row that carries its "client_key": when the key is stored already (an
+    // earlier attempt landed and its reply was lost), the backend refuses the repeat and
+    // the stored row is returned instead, marked as such.
+    struct KeyedInsert {
+        ChatHistoryRow row;
+        bool repeated = false;
+    };
+    QCoro::Task<KeyedInsert> insertOnce(QJsonObject values);
     // One message with the transaction it logged (none: no such message).
     QCoro::Task<std::optional<ChatHistoryWithInputViewRow>> queryWithTransaction(qint64 id);
-    // The wallet's assistant message that carries the transaction, if any.
-    QCoro::Task<std::optional<ChatHistoryRow>> queryCardOfTransaction(qint64 walletId, qint64 transactionId);
-    // The id of the wallet's newest message; 0 when it has none.
-    QCoro::Task<qint64> queryNewestId(qint64 walletId);
-    // The user's oldest message of the wallet with this role and text whose id is above
-    // `afterId`: a message a write may have stored just before the writer stopped.
-    QCoro::Task<std::optional<ChatHistoryRow>> queryMessageAfter(qint64 walletId, QString userId, QString role,
-                                                                 QString message, qint64 afterId);
 };

@@ -107,6 +107,12 @@ void createTable(SqliteConnection& db, const SchemaCatalog& catalog, const Relat
         // SQLite cannot add a column whose default is an expression; such columns start empty.
         if (!def.isEmpty() && !def.startsWith(QLatin1Char('('))) sql += " DEFAULT " + def;
         db.exec(("ALTER TABLE " + q(r.name) + " ADD COLUMN " + sql).toStdString());
+        // SQLite cannot add a UNIQUE column either: an index holds the rule instead
+        // (the old rows start empty, and empty values never clash).
+        if (c.unique)
+            db.exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                        .arg(q("uq_" + r.name + '_' + c.name), q(r.name), q(c.name))
+                        .toStdString());
     }
 }
 

@@ -1,5 +1,4 @@
 #include <netinet/in.h>
-#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -7,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "backend_http.h"
+#include "sqlite_file.h"
 
 // The backend process around its requests: it owns its port, and on SIGTERM it stops
 // at once, ending its open streams, finishing the request in progress and leaving a
@@ -37,19 +37,7 @@ private:
 };
 
 // PRAGMA integrity_check of a database file, read after the backend has gone.
-QString integrityOf(const QString& path) {
-    sqlite3* db = nullptr;
-    QString result;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return result;
-}
+QString integrityOf(const QString& path) { return runSqlOnFile(path, {QStringLiteral("PRAGMA integrity_check")}, true); }
 
 }  // namespace
 

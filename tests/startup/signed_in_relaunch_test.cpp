@@ -1,5 +1,7 @@
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,9 @@
 #include "data_root_fixture.h"
 #include "event_loop.h"
 #include "platform/backend_client/backend_client.h"
+#include "platform/app_directories/app_directories.h"
 #include "platform/backend_client/session_store.h"
+#include "platform/preferences/preferences_store.h"
 #include "screenshot_path.h"
 
 // The real app, started again and again by a user who signed in once: every start
@@ -66,6 +70,15 @@ protected:
         return run;
     }
 
+    // The current wallet the app keeps in its preferences file, as a later start reads it.
+    static QString preferencesPath() { return AppDirectories::support() + QStringLiteral("/preferences.json"); }
+    static qint64 storedWalletId() {
+        PreferencesStore prefs(preferencesPath());
+        const QJsonObject wallet =
+            QJsonDocument::fromJson(prefs.getString(QStringLiteral("ff_currentWallet")).value_or(QString()).toUtf8()).object();
+        return wallet.value(QStringLiteral("id")).toString().toLongLong();
+    }
+
     BackendProcess backend;
     QString anonKey;
 };
@@ -100,6 +113,23 @@ TEST_F(SignedInRelaunchTest, QuittingAtTheFirstFrameOfASignedInStartExitsCleanly
         ASSERT_EQ(run.status, QProcess::NormalExit) << run.output.toStdString();
         EXPECT_EQ(run.code, 0) << run.output.toStdString();
     }
+}
+
+// The wallet the user works in is kept on the device: a start with the server down
+// still knows it, so the chat has a wallet to queue a message in.
+TEST_F(SignedInRelaunchTest, AStartWithTheServerDownKeepsTheCurrentWallet) {
+    signInOnce();
+    // As an earlier start left it.
+    PreferencesStore(preferencesPath())
+        .setString(QStringLiteral("ff_currentWallet"),
+                   QStringLiteral(R"({"id":"7","name":"Trip","currency":"{\"code\":\"EUR\",\"symbol\":\"€\"}"})"));
+    ASSERT_EQ(storedWalletId(), 7);
+
+    backend.stop();
+    const Run offline = start(root(), QStringLiteral("offline"));
+    ASSERT_EQ(offline.status, QProcess::NormalExit) << offline.output.toStdString();
+    EXPECT_EQ(offline.code, 0) << offline.output.toStdString();
+    EXPECT_EQ(storedWalletId(), 7) << "the start forgot the user's wallet";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct TcpRelay::Link {
     bool upstreamReady = false;
     bool clientClosed = false, upstreamClosed = false;
     bool repliesHeld = false;
+    bool replyDropped = false;  // the reply, when it comes, is thrown away and the link closed
     bool dead = false;  // cut: takes bytes from both sides and passes on nothing, ever
     QByteArray sent;  // everything the client sent, for the request log
     qsizetype parsedUpTo = 0;
@@ -49,6 +50,8 @@ void TcpRelay::releaseHeldReplies() {
     }
 }
 
+void TcpRelay::dropRepliesToRequestsContaining(const QByteArray& marker, int times) { drops_.append({marker, times}); }
+
 bool TcpRelay::holdingReplies() const {
     for (const auto& link : links_)
         if (link->repliesHeld) return true;
@@ -78,10 +81,24 @@ void TcpRelay::accept() {
                 link->repliesHeld = true;
                 holdMarker_.clear();
             }
+            for (auto& [marker, left] : drops_) {
+                const qsizetype dropFrom = std::max<qsizetype>(0, link->sent.size() - bytes.size() - marker.size());
+                if (left <= 0 || link->replyDropped || link->sent.indexOf(marker, dropFrom) < 0) continue;
+                link->replyDropped = true;
+                --left;
+            }
             pump(*link);
         });
         connect(link->upstream, &QTcpSocket::readyRead, this, [this, link] {
             link->toClient += link->upstream->readAll();
+            if (link->replyDropped && !link->dead) {
+                // The request has landed: its answer is lost with the link.
+                link->dead = true;
+                ++droppedReplies_;
+                link->client->abort();
+                // Not from within its own signal.
+                QMetaObject::invokeMethod(link->upstream, &QTcpSocket::abort, Qt::QueuedConnection);
+            }
             pump(*link);
         });
         connect(client, &QTcpSocket::disconnected, this, [this, link] {

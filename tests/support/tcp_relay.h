@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -38,6 +39,13 @@ public:
     void holdRepliesToRequestContaining(const QByteArray& marker);
     void releaseHeldReplies();
     bool holdingReplies() const;
+    // The next `times` connections whose request contains `marker` (in its head or
+    // body) lose the link once the backend has answered: the request lands, its reply
+    // never arrives and the connection closes, as a link that drops at that moment
+    // does. Several markers may be set at once.
+    void dropRepliesToRequestsContaining(const QByteArray& marker, int times);
+    // How many replies were dropped so far.
+    int droppedReplies() const { return droppedReplies_; }
 
     // The requests sent through the relay so far, in the order they came.
     const QList<Request>& requests() const { return requests_; }
@@ -56,6 +64,8 @@ private:
     std::vector<std::unique_ptr<Link>> links_;
     bool cut_ = false;
     QByteArray holdMarker_;
+    QList<QPair<QByteArray, int>> drops_;  // marker, connections still to drop
+    int droppedReplies_ = 0;
     QList<Request> requests_;
 };
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/animations/animation_info.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/nav/navigator_key.h"
@@ -64,6 +65,10 @@ void WelcomeWidgetState::applyStoredLightTheme() {
 }
 
 void WelcomeWidgetState::resetUserAppState() {
+    // A kept session shows this page for a moment at start, before the user's first
+    // state arrives: that user's choices (the current wallet above all, which nothing
+    // else restores while the server is down) are theirs to keep.
+    if (!signedInUserId().isEmpty()) return;
     FFAppState& state = FFAppState::instance();
     // Whatever a previous user left behind goes first; the fields below are then set
     // to the signed-out starting values even when nobody was on record.

@@ -110,6 +110,7 @@ BackendReply readWhole(QNetworkReply* reply) {
 QCoro::Task<BackendReply> BackendClient::exchange(QNetworkRequest request, QByteArray method, QByteArray body) {
     QNetworkReply* reply = network_.sendCustomRequest(request, method, body);
     co_await reply;
+    noteIfUnanswered(reply);
     co_return readWhole(reply);
 }
 
@@ -117,7 +118,12 @@ QCoro::Task<BackendReply> BackendClient::exchange(QNetworkRequest request, QByte
     QNetworkReply* reply = network_.sendCustomRequest(request, method, multipart);
     multipart->setParent(reply);
     co_await reply;
+    noteIfUnanswered(reply);
     co_return readWhole(reply);
+}
+
+void BackendClient::noteIfUnanswered(QNetworkReply* reply) {
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0) emit requestUnanswered();
 }
 
 QCoro::Task<QNetworkReply*> BackendClient::openStreamed(QNetworkRequest request, QByteArray method, QByteArray body) {
@@ -130,6 +136,7 @@ QCoro::Task<QNetworkReply*> BackendClient::openStreamed(QNetworkRequest request,
         co_await qCoro(&gate, &SignalGate::opened);
     }
     if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0) {
+        noteIfUnanswered(reply);
         const QString reason = reply->errorString();
         reply->deleteLater();
         throw BackendError(0, QStringLiteral("network"), reason);

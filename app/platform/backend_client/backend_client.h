@@ -99,10 +99,13 @@ public:
 
 signals:
     void refreshFinished();
+    // A request got no answer at all: the server is gone or the link dropped.
+    void requestUnanswered();
 
 private:
     QCoro::Task<AuthSession> tokenRequest(const QString& grant, const QJsonObject& body);
     void setSession(std::optional<AuthSession> session, AuthChangeEvent event);
+    void noteIfUnanswered(QNetworkReply* reply);
     void scheduleRefresh();
     // A copy for a co_return: QCoro moves from a non-const lvalue that is co_returned,
     // which would empty the kept session.

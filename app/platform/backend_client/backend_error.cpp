@@ -41,3 +41,14 @@ BackendError BackendError::fromReply(int status, const QByteArray& body) {
     if (message.isEmpty()) message = QStringLiteral("HTTP %1").arg(status);
     return BackendError(status, code, message, textOf(o.value("details")), textOf(o.value("hint")));
 }
+
+bool isTemporaryBackendFailure(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const BackendError& e) {
+        const int status = e.status();
+        return status == 0 || status == 401 || status == 408 || status == 429 || status >= 500;
+    } catch (...) {
+    }
+    return false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <stdexcept>
 
 // A request the backend refused, or one that never got an answer (status 0). Carries
@@ -23,3 +24,7 @@ private:
     int status_;
     QString code_, message_, details_, hint_;
 };
+
+// Whether a later attempt may get past the failure: no answer (the server is gone or the
+// link dropped), an expired session, a time-out, too many requests or a server error.
+bool isTemporaryBackendFailure(const std::exception_ptr& failure);

@@ -1,10 +1,13 @@
 #include "services/connectivity/connectivity_service.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <algorithm>
 
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/internationalization/ff_localizations.h"
+#include "platform/backend_client/backend_client.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ ConnectivityService::ConnectivityService(std::unique_ptr<NetworkInterfaceWatcher
     : QObject(parent), watcher_(std::move(watcher)), checker_(std::move(checker)) {
     interfaceSubscription_ = watcher_->changes().listen([this](const InterfaceKinds& kinds) { handleInterfaces(kinds); });
     checkerSubscription_ = checker_->statusChanges().listen([this](const bool& reachable) { updateStatus(reachable); });
+    lookAgainTimer_.setSingleShot(true);
+    connect(&lookAgainTimer_, &QTimer::timeout, this, &ConnectivityService::lookAgain);
     startTask(performInitialCheck(), QStringLiteral("[Connectivity]"));
 }
 
@@ -94,6 +99,35 @@ QCoro::Task<bool> ConnectivityService::checkConnection() {
         updateStatus(false);
         co_return false;
     }
+}
+
+void ConnectivityService::followUnansweredRequests(BackendClient& client, int firstPauseMs) {
+    if (followedClient_) disconnect(followedClient_, nullptr, this, nullptr);
+    followedClient_ = &client;
+    firstLookAgainPauseMs_ = firstPauseMs;
+    lookAgainPauseMs_ = firstPauseMs;
+    connect(&client, &BackendClient::requestUnanswered, this, &ConnectivityService::lookAgain);
+}
+
+void ConnectivityService::lookAgain() {
+    if (lookingAgain_) return;
+    lookAgainTimer_.stop();
+    startTask(runLookAgain(), QStringLiteral("[Connectivity]"));
+}
+
+QCoro::Task<void> ConnectivityService::runLookAgain() {
+    QPointer<ConnectivityService> self = this;
+    lookingAgain_ = true;
+    const bool reachable = co_await checkConnection();
+    if (!self) co_return;
+    lookingAgain_ = false;
+    if (reachable || !hasNetworkInterface_) {
+        lookAgainPauseMs_ = firstLookAgainPauseMs_;
+        co_return;
+    }
+    constexpr int kLongestPauseMs = 15'000;
+    lookAgainTimer_.start(lookAgainPauseMs_);
+    lookAgainPauseMs_ = std::min(lookAgainPauseMs_ * 2, kLongestPauseMs);
 }
 
 bool ConnectivityService::ensureOnline() {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QTimer>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
 #include "kivo/util/stream.h"
 #include "services/connectivity/internet_checker.h"
 #include "services/connectivity/network_interface_watcher.h"
+
+class BackendClient;
 
 // Whether the device has a network interface up and whether the internet is reachable,
 // known at any moment without waiting. Until the first check ends both read true.
@@ -39,6 +43,13 @@ public:
     // Probes now, updates the status and returns it; false when probing throws.
     QCoro::Task<bool> checkConnection();
 
+    // A request of the client that got no answer makes the service probe again (once
+    // for a burst of them); while the internet then stays unreachable with an interface
+    // up, it probes again after a growing pause (first `firstPauseMs`, at most 15 seconds)
+    // until it answers, so work waiting for the server learns that it is back.
+    void followUnansweredRequests(BackendClient& client, int firstPauseMs = kFirstLookAgainPauseMs);
+    static constexpr int kFirstLookAgainPauseMs = 2000;
+
     // The guard before work that needs the network: true with an interface up;
     // otherwise shows the offline message and returns false.
     Q_INVOKABLE bool ensureOnline();
@@ -53,6 +64,8 @@ private:
     QCoro::Task<void> performInitialCheck();
     void setHasNetworkInterface(bool up);
     void updateStatus(bool connected);
+    void lookAgain();
+    QCoro::Task<void> runLookAgain();
 
     std::unique_ptr<NetworkInterfaceWatcher> watcher_;
     std::unique_ptr<InternetChecker> checker_;
@@ -62,6 +75,11 @@ private:
     bool isConnected_ = true;
     bool hasNetworkInterface_ = true;
     bool offlineBannerDismissed_ = false;
+    QPointer<BackendClient> followedClient_;
+    QTimer lookAgainTimer_;
+    int firstLookAgainPauseMs_ = kFirstLookAgainPauseMs;
+    int lookAgainPauseMs_ = kFirstLookAgainPauseMs;
+    bool lookingAgain_ = false;
 };
 
 // The guard for code that holds no reference to the service.

@@ -34,6 +34,11 @@ std::unique_ptr<PendingChatParseService>& installed() {
 
 QString newLocalId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
+// A message queued without its wallet could never be saved.
+void requireWallet(qint64 walletId) {
+    if (walletId <= 0) throw std::invalid_argument("no wallet to queue the message in");
+}
+
 }  // namespace
 
 PendingChatParseService::PendingChatParseService(QObject* parent) : QObject(parent) {}
@@ -111,8 +116,9 @@ QString PendingChatParseService::_saveBytes(const QString& localId, const QByteA
 }
 
 QCoro::Task<void> PendingChatParseService::enqueueText(QString content, PendingChatContext context, QString userId,
-                                                       qint64 walletId) {
-    PendingChatItem item = _build(newLocalId(), PendingSource::text, context, std::move(userId), walletId);
+                                                       qint64 walletId, QString localId) {
+    if (localId.isEmpty()) localId = newLocalId();
+    PendingChatItem item = _build(std::move(localId), PendingSource::text, context, std::move(userId), walletId);
     item.content = std::move(content);
     co_await _add(std::move(item));
 }
@@ -120,6 +126,7 @@ QCoro::Task<void> PendingChatParseService::enqueueText(QString content, PendingC
 QCoro::Task<void> PendingChatParseService::enqueueVoice(QByteArray bytes, PendingChatContext context,
                                                         std::optional<QString> deviceLanguage, QString fileName,
                                                         QString userId, qint64 walletId) {
+    requireWallet(walletId);
     const QString localId = newLocalId();
     const QString path = _saveBytes(localId, bytes, fileName);
     PendingChatItem item = _build(localId, PendingSource::voice, context, std::move(userId), walletId);
@@ -131,6 +138,7 @@ QCoro::Task<void> PendingChatParseService::enqueueVoice(QByteArray bytes, Pendin
 
 QCoro::Task<void> PendingChatParseService::enqueueImage(QByteArray bytes, PendingChatContext context, QString fileName,
                                                         QString imageRuleMode, QString userId, qint64 walletId) {
+    requireWallet(walletId);
     const QString localId = newLocalId();
     const QString path = _saveBytes(localId, bytes, fileName);
     PendingChatItem item = _build(localId, PendingSource::image, context, std::move(userId), walletId);
@@ -141,6 +149,7 @@ QCoro::Task<void> PendingChatParseService::enqueueImage(QByteArray bytes, Pendin
 }
 
 QCoro::Task<void> PendingChatParseService::_add(PendingChatItem item) {
+    requireWallet(item.walletId);
     items_.append(item);
     if (!_persist()) {
         items_.removeLast();
@@ -158,7 +167,7 @@ QList<PendingChatItem> PendingChatParseService::itemsForWallet(qint64 walletId) 
     const QString user = signedInUserId();
     QList<PendingChatItem> list;
     for (const PendingChatItem& item : items_)
-        if (item.walletId == walletId && !user.isEmpty() && item.userId == user) list.append(item);
+        if ((item.walletId == walletId || item.walletId <= 0) && !user.isEmpty() && item.userId == user) list.append(item);
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.createdAtMs < b.createdAtMs; });
     return list;
 }
@@ -171,9 +180,10 @@ int PendingChatParseService::indexOf(const QString& localId) const {
 
 // Hand actions
 
-void PendingChatParseService::retryItem(const QString& localId) {
+void PendingChatParseService::retryItem(const QString& localId, qint64 chatWalletId) {
     const int at = indexOf(localId);
     if (at < 0 || items_[at].status == PendingStatus::processing) return;
+    if (items_[at].walletId <= 0) items_[at].walletId = chatWalletId;
     items_[at].status = PendingStatus::pending;
     _persist();
     _notify();
@@ -232,6 +242,13 @@ QCoro::Task<void> PendingChatParseService::runQueue() {
         const int at = indexOf(queued.localId);
         if (at < 0 || queued.userId != signedInUserId()) continue;
         if (items_[at].status != PendingStatus::pending) continue;
+        if (items_[at].walletId <= 0) {
+            // Nowhere to save it: it waits, shown as failed, for a retry from a chat.
+            items_[at].status = PendingStatus::failed;
+            _persist();
+            _notify();
+            continue;
+        }
         items_[at].status = PendingStatus::processing;
         _persist();
         _notify();

@@ -37,9 +37,11 @@ public:
     // The remote switch "offline_chat_queue_enabled"; on when it cannot be read.
     static bool isEnabled();
 
-    // Each completes once the item is stored, and fails (nothing queued) when its file
-    // or the queue could not be written.
-    QCoro::Task<void> enqueueText(QString content, PendingChatContext context, QString userId, qint64 walletId);
+    // Each completes once the item is stored, and fails (nothing queued) without a wallet
+    // or when its file or the queue could not be written. A text may come with the local
+    // id its send already used as its rows' key (see MaterializeJournal).
+    QCoro::Task<void> enqueueText(QString content, PendingChatContext context, QString userId, qint64 walletId,
+                                  QString localId = {});
     QCoro::Task<void> enqueueVoice(QByteArray bytes, PendingChatContext context, std::optional<QString> deviceLanguage,
                                    QString fileName, QString userId, qint64 walletId);
     QCoro::Task<void> enqueueImage(QByteArray bytes, PendingChatContext context, QString fileName,
@@ -47,7 +49,8 @@ public:
 
     // The whole queue in insertion order (every user's).
     const QList<PendingChatItem>& items() const { return items_; }
-    // The signed-in user's items of the wallet, oldest first.
+    // The signed-in user's items of the wallet, oldest first, with those that have no
+    // wallet (queued so by an older version), which are shown in every chat.
     QList<PendingChatItem> itemsForWallet(qint64 walletId) const;
     bool isProcessing() const { return isProcessing_; }
 
@@ -55,9 +58,10 @@ public:
     void onAuthChanged();
     QCoro::Task<void> processQueue();
 
-    // By hand: a failed or waiting item is tried once more now; a discarded one is
-    // removed with its file (an attempt under way writes nothing further).
-    void retryItem(const QString& localId);
+    // By hand: a failed or waiting item is tried once more now, one without a wallet in
+    // the wallet of the chat it was retried from; a discarded one is removed with its
+    // file (an attempt under way writes nothing further).
+    void retryItem(const QString& localId, qint64 chatWalletId = 0);
     void discardItem(const QString& localId);
     // The account is gone: its items and their files go too.
     void removeUserItems(const QString& userId);

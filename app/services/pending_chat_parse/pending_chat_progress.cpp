@@ -14,6 +14,7 @@ QJsonObject PendingChatProgress::toJson() const {
     QJsonObject json;
     json.insert(QStringLiteral("imageUrl"), orNull(imageUrl));
     json.insert(QStringLiteral("transcript"), orNull(transcript));
+    json.insert(QStringLiteral("reply"), reply ? QJsonValue(*reply) : QJsonValue(QJsonValue::Null));
     json.insert(QStringLiteral("journal"), journal.toJson());
     return json;
 }
@@ -22,6 +23,7 @@ PendingChatProgress PendingChatProgress::fromJson(const QJsonObject& json) {
     PendingChatProgress p;
     p.imageUrl = optionalText(json.value(QStringLiteral("imageUrl")));
     p.transcript = optionalText(json.value(QStringLiteral("transcript")));
+    if (const QJsonValue reply = json.value(QStringLiteral("reply")); reply.isObject()) p.reply = reply.toObject();
     p.journal = MaterializeJournal::fromJson(json.value(QStringLiteral("journal")).toObject());
     return p;
 }

@@ -1,6 +1,5 @@
 // Replaying one queued item: the photo uploaded or the voice note transcribed, the
 // parser called with the stored snapshot, and the reply written as the chat would have.
-#include <QDateTime>
 #include <QFile>
 #include <QPointer>
 #include <QVariantList>
@@ -9,6 +8,7 @@
 #include "backend/schema/structs/audio_transcription_struct.h"
 #include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
 #include "backend/supabase/storage/supabase_storage.h"
+#include "platform/backend_client/backend_error.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/transaction_action/transaction_action_service.h"
 
@@ -21,10 +21,50 @@ QByteArray readQueuedFile(const std::optional<QString>& path) {
     return file.readAll();
 }
 
+// The photo's address once stored: a repeat of its path is refused by the backend, and
+// what the earlier attempt stored is the item's own photo.
+QCoro::Task<QString> uploadOnce(SelectedFile file) {
+    const QString path = file.storagePath;
+    try {
+        co_return co_await uploadSupabaseStorageFile(std::move(file));
+    } catch (const BackendError& e) {
+        if (e.status() != 409) throw;
+    }
+    co_return supabaseStoragePublicUrl(path);
+}
+
 QVariantList asVariantList(const QStringList& lines) {
     QVariantList list;
     for (const QString& line : lines) list.append(line);
     return list;
+}
+
+// The parser's reply to the item's text or photo, asked with the snapshot taken when it
+// was queued; only a parse record is answered.
+QCoro::Task<QJsonObject> parseQueued(const PendingChatItem& item, QString message, std::optional<QString> imageUrl) {
+    AddTransactionCurrentCall::Args args;
+    args.categoryListExpense = asVariantList(item.snapshot.categoryListExpense);
+    args.categoryListIncome = asVariantList(item.snapshot.categoryListIncome);
+    args.currency = item.snapshot.currency;
+    args.date = item.snapshot.date;
+    args.language = item.snapshot.language.value_or(QString());
+    args.mood = item.snapshot.mood;
+    args.responseTone = item.snapshot.responseTone;
+    args.content = message;
+    args.categorisationRulesList = asVariantList(item.snapshot.categorisationRules);
+    args.financialGoal = item.snapshot.financialGoal.value_or(QString());
+    args.reduceSpending = item.snapshot.reduceSpending.value_or(QString());
+    args.chatHistoryJson = item.snapshot.chatHistoryJson.toVariant();
+    args.imageUrl = imageUrl.value_or(QString());
+    args.imageRuleMode = item.imageRuleMode.value_or(QString());
+    args.userName = item.snapshot.userName.value_or(QString());
+    args.simpleMode = item.snapshot.simpleMode;
+    const ApiCallResponse response = co_await AddTransactionCurrentCall::call(std::move(args));
+    if (!response.succeeded())
+        throw std::runtime_error("add-transaction parse failed with status " + std::to_string(response.statusCode));
+    if (!TransactionDataMultipleApiResponseStruct::maybeFromMap(response.jsonBody))
+        throw std::runtime_error("add-transaction parse returned no body");
+    co_return response.jsonBody.toObject();
 }
 
 }  // namespace
@@ -37,18 +77,12 @@ QCoro::Task<void> PendingChatParseService::_processItem(PendingChatItem item) {
 
     if (item.source == PendingSource::image) {
         if (!progress->imageUrl) {
-            const QByteArray bytes = readQueuedFile(item.filePath);
             SelectedFile file;
-            file.storagePath = item.userId + QLatin1Char('/') +
-                               QString::number(QDateTime::currentMSecsSinceEpoch() * 1000) + QLatin1Char('.') +
-                               pendingFileExtension(item.fileName);
-            file.bytes = bytes;
+            // Named by the item, so an upload that landed unnoticed is found at the next attempt.
+            file.storagePath = item.userId + QLatin1Char('/') + localId + QLatin1Char('.') + pendingFileExtension(item.fileName);
+            file.bytes = readQueuedFile(item.filePath);
             file.originalFilename = item.fileName.value_or(QString());
-            QList<SelectedFile> files;
-            files.append(std::move(file));
-            const QList<QString> urls = co_await uploadSupabaseStorageFiles(std::move(files));
-            if (urls.isEmpty() || urls.first().isEmpty()) throw std::runtime_error("image upload failed");
-            progress->imageUrl = urls.first();
+            progress->imageUrl = co_await uploadOnce(std::move(file));
             saveProgress(localId, *progress);
         }
         imageUrl = progress->imageUrl;
@@ -69,28 +103,12 @@ QCoro::Task<void> PendingChatParseService::_processItem(PendingChatItem item) {
         message = *progress->transcript;
     }
 
-    AddTransactionCurrentCall::Args args;
-    args.categoryListExpense = asVariantList(item.snapshot.categoryListExpense);
-    args.categoryListIncome = asVariantList(item.snapshot.categoryListIncome);
-    args.currency = item.snapshot.currency;
-    args.date = item.snapshot.date;
-    args.language = item.snapshot.language.value_or(QString());
-    args.mood = item.snapshot.mood;
-    args.responseTone = item.snapshot.responseTone;
-    args.content = message;
-    args.categorisationRulesList = asVariantList(item.snapshot.categorisationRules);
-    args.financialGoal = item.snapshot.financialGoal.value_or(QString());
-    args.reduceSpending = item.snapshot.reduceSpending.value_or(QString());
-    args.chatHistoryJson = item.snapshot.chatHistoryJson.toVariant();
-    args.imageUrl = imageUrl.value_or(QString());
-    args.imageRuleMode = item.imageRuleMode.value_or(QString());
-    args.userName = item.snapshot.userName.value_or(QString());
-    args.simpleMode = item.snapshot.simpleMode;
-    const ApiCallResponse response = co_await AddTransactionCurrentCall::call(std::move(args));
-    if (!response.succeeded()) throw std::runtime_error("add-transaction parse failed");
-    if (!response.jsonBody.isObject()) throw std::runtime_error("add-transaction parse returned no body");
+    if (!progress->reply) {
+        progress->reply = co_await parseQueued(item, message, imageUrl);
+        saveProgress(localId, *progress);
+    }
     const std::optional<TransactionDataMultipleApiResponseStruct> reply =
-        TransactionDataMultipleApiResponseStruct::maybeFromMap(response.jsonBody);
+        TransactionDataMultipleApiResponseStruct::maybeFromMap(*progress->reply);
     if (!reply) throw std::runtime_error("add-transaction parse returned no body");
 
     auto journal = std::make_shared<MaterializeJournal>(progress->journal);

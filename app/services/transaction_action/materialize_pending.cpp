@@ -1,9 +1,11 @@
 // Writing a reply that was parsed away from the chat page: a queued message replayed
 // later, or a quick add from the home-screen widget.
 #include <QHash>
+#include <QUuid>
 
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/util/log.h"
+#include "platform/backend_client/backend_error.h"
 #include "repositories/category_repository.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/input_repository.h"
@@ -34,23 +36,27 @@ void note(const SaveJournal& save, const MaterializeJournal& journal) {
     if (save) save(journal);
 }
 
-// The id of a message of the user that must be stored once: the one an earlier attempt
-// stored after noting the newest id, else a new insert (the newest id noted first).
-QCoro::Task<qint64> messageOnce(std::shared_ptr<MaterializeJournal> journal, bool answer, qint64 walletId,
-                                QString role, QString message, SaveJournal save) {
-    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
-    std::optional<qint64>& afterId = answer ? journal->answerAfterId : journal->userRowAfterId;
-    if (afterId) {
-        const std::optional<ChatHistoryRow> earlier =
-            co_await chat.queryMessageAfter(walletId, signedInUserId(), role, message, *afterId);
-        if (earlier) co_return earlier->id();
-    }
-    const qint64 newest = co_await chat.queryNewestId(walletId);
-    (answer ? journal->answerAfterId : journal->userRowAfterId) = newest;
-    note(save, *journal);
-    const ChatHistoryRow row = co_await chat.insert(chatValues(walletId, role, message));
-    logLine(kTag, QStringLiteral("stored %1 row %2").arg(answer ? QStringLiteral("answer") : QStringLiteral("user")).arg(row.id()));
-    co_return row.id();
+// A unique-key refusal: the row was stored by an earlier attempt whose reply was lost.
+bool isRepeat(const std::exception& e) {
+    const auto* backend = dynamic_cast<const BackendError*>(&e);
+    return backend && backend->code() == QLatin1String("23505");
+}
+
+// The transaction an earlier attempt stored under the uuid, if any.
+QCoro::Task<std::optional<InputRow>> storedInput(QString uuid) {
+    InputRepository::ApplyQuery byUuid = [uuid](PostgrestQuery q) { return q.eq(QStringLiteral("client_uuid"), uuid); };
+    const QList<InputRow> found = co_await RepositoryRegistry::instance().input().queryRows(std::move(byUuid));
+    co_return found.isEmpty() ? std::nullopt : std::optional<InputRow>(found.first());
+}
+
+// The id of a chat row stored once under its key, whatever earlier attempts did.
+QCoro::Task<qint64> storeOnce(QJsonObject values, QString key, QString what) {
+    values.insert(QStringLiteral("client_key"), key);
+    const ChatHistoryRepository::KeyedInsert stored = co_await RepositoryRegistry::instance().chatHistory().insertOnce(values);
+    logLine(kTag, QStringLiteral("%1 %2 row %3")
+                      .arg(stored.repeated ? QStringLiteral("found") : QStringLiteral("stored"), what)
+                      .arg(stored.row.id()));
+    co_return stored.row.id();
 }
 
 }  // namespace
@@ -80,8 +86,9 @@ QCoro::Task<void> TransactionActionService::materializePending(TransactionDataMu
                                                                std::shared_ptr<MaterializeJournal> journal,
                                                                SaveJournal save) {
     if (!journal) journal = std::make_shared<MaterializeJournal>();
-    // Only a journal with a seed can find its rows again after a crash.
-    const bool replayed = !journal->seed.isEmpty();
+    // A journal without a seed gets one, so even this attempt's requests, if sent twice,
+    // store once.
+    if (journal->seed.isEmpty()) journal->seed = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString replyMessage = reply.message();
     const QList<TransactionDataApiResponseStruct> transactions = reply.transactions();
     const bool adds = reply.intent() == u"add_transaction";
@@ -102,17 +109,17 @@ QCoro::Task<void> TransactionActionService::materializePending(TransactionDataMu
         }
     }
 
-    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
     InputRepository& input = RepositoryRegistry::instance().input();
     if (messageText && !messageText->isEmpty() && !journal->userRowId) {
-        journal->userRowId = co_await messageOnce(journal, false, walletId, QStringLiteral("user"), *messageText, save);
+        journal->userRowId = co_await storeOnce(chatValues(walletId, QStringLiteral("user"), *messageText),
+                                                journal->userRowKey(), QStringLiteral("user"));
         note(save, *journal);
     }
 
     if (!adds || transactions.isEmpty()) {
         if (!journal->answerRowId) {
-            journal->answerRowId =
-                co_await messageOnce(journal, true, walletId, QStringLiteral("assistant"), replyMessage, save);
+            journal->answerRowId = co_await storeOnce(chatValues(walletId, QStringLiteral("assistant"), replyMessage),
+                                                      journal->answerRowKey(), QStringLiteral("answer"));
             note(save, *journal);
         }
         clearCaches();
@@ -127,60 +134,48 @@ QCoro::Task<void> TransactionActionService::materializePending(TransactionDataMu
     for (int i = 0; i < transactions.size(); ++i) {
         const TransactionDataApiResponseStruct& t = transactions[i];
         if (!journal->inputIds[i]) {
+            const QString uuid = journal->clientUuid(i);
             std::optional<InputRow> stored;
-            if (replayed) {
-                const QString uuid = journal->clientUuid(i);
-                InputRepository::ApplyQuery byUuid = [uuid](PostgrestQuery q) {
-                    return q.eq(QStringLiteral("client_uuid"), uuid);
-                };
-                const QList<InputRow> found = co_await input.queryRows(std::move(byUuid));
-                if (!found.isEmpty()) stored = found.first();
+            qint64 categoryId = t.categoryId() >= 1 ? t.categoryId() : fallback.value(t.type());
+            std::optional<qint64> subcategory = co_await validatedSubcategoryId(t.subcategoryId(), categoryId);
+            const QJsonValue messageIn = i == 0 && messageText ? QJsonValue(*messageText) : QJsonValue(QJsonValue::Null);
+            QJsonObject row =
+                transactionRowValues(t, replyMessage, messageIn, categoryId, walletId, isAudio, imageUrl, subcategory);
+            row.insert(QStringLiteral("client_uuid"), uuid);
+            std::exception_ptr firstFailure;
+            bool categoryGone = false;
+            bool repeat = false;
+            try {
+                stored = co_await input.insertOnlineMirrored(row, kSource, analyticsMode, messageText);
+            } catch (const std::exception& e) {
+                firstFailure = std::current_exception();
+                categoryGone = isMissingCategory(e);
+                repeat = isRepeat(e);
             }
-            if (!stored) {
-                qint64 categoryId = t.categoryId() >= 1 ? t.categoryId() : fallback.value(t.type());
-                std::optional<qint64> subcategory = co_await validatedSubcategoryId(t.subcategoryId(), categoryId);
-                const QJsonValue messageIn = i == 0 && messageText ? QJsonValue(*messageText) : QJsonValue(QJsonValue::Null);
-                QJsonObject row =
-                    transactionRowValues(t, replyMessage, messageIn, categoryId, walletId, isAudio, imageUrl, subcategory);
-                if (replayed) row.insert(QStringLiteral("client_uuid"), journal->clientUuid(i));
-                std::exception_ptr firstFailure;
-                bool categoryGone = false;
-                try {
-                    stored = co_await input.insertOnlineMirrored(row, kSource, analyticsMode, messageText);
-                } catch (const std::exception& e) {
-                    firstFailure = std::current_exception();
-                    categoryGone = isMissingCategory(e);
-                }
-                if (firstFailure && !categoryGone) std::rethrow_exception(firstFailure);
-                if (firstFailure) {
-                    const std::optional<qint64> uncategorised = co_await _uncategorisedCategoryId(walletId, t.type());
-                    if (!uncategorised) std::rethrow_exception(firstFailure);
-                    categoryId = *uncategorised;
-                    subcategory = co_await validatedSubcategoryId(t.subcategoryId(), categoryId);
-                    row.insert(QStringLiteral("category_id"), categoryId);
-                    row.insert(QStringLiteral("subcategory_id"),
-                               subcategory ? QJsonValue(*subcategory) : QJsonValue(QJsonValue::Null));
-                    stored = co_await input.insertOnlineMirrored(row, kSource, analyticsMode, messageText, true);
-                }
-                logLine(kTag, QStringLiteral("stored input row %1").arg(stored->id()));
+            if (repeat) stored = co_await storedInput(uuid);
+            if (firstFailure && !categoryGone && !stored) std::rethrow_exception(firstFailure);
+            const bool found = repeat && stored;
+            if (firstFailure && categoryGone) {
+                const std::optional<qint64> uncategorised = co_await _uncategorisedCategoryId(walletId, t.type());
+                if (!uncategorised) std::rethrow_exception(firstFailure);
+                categoryId = *uncategorised;
+                subcategory = co_await validatedSubcategoryId(t.subcategoryId(), categoryId);
+                row.insert(QStringLiteral("category_id"), categoryId);
+                row.insert(QStringLiteral("subcategory_id"),
+                           subcategory ? QJsonValue(*subcategory) : QJsonValue(QJsonValue::Null));
+                stored = co_await input.insertOnlineMirrored(row, kSource, analyticsMode, messageText, true);
             }
+            logLine(kTag, QStringLiteral("%1 input row %2").arg(found ? QStringLiteral("found") : QStringLiteral("stored")).arg(stored->id()));
             journal->inputIds[i] = stored->id();
             note(save, *journal);
         }
         if (!journal->cardIds[i]) {
-            const qint64 transactionId = *journal->inputIds[i];
-            std::optional<ChatHistoryRow> card;
-            if (replayed) card = co_await chat.queryCardOfTransaction(walletId, transactionId);
-            if (!card) {
-                QJsonObject values = chatValues(walletId, QStringLiteral("assistant"),
-                                                i == 0 ? QJsonValue(replyMessage) : QJsonValue(QJsonValue::Null));
-                values.insert(QStringLiteral("is_transaction"), true);
-                values.insert(QStringLiteral("transaction_id"), transactionId);
-                values.insert(QStringLiteral("excluded_from_ai_context"), true);
-                card = co_await chat.insert(values);
-                logLine(kTag, QStringLiteral("stored card row %1").arg(card->id()));
-            }
-            journal->cardIds[i] = card->id();
+            QJsonObject values = chatValues(walletId, QStringLiteral("assistant"),
+                                            i == 0 ? QJsonValue(replyMessage) : QJsonValue(QJsonValue::Null));
+            values.insert(QStringLiteral("is_transaction"), true);
+            values.insert(QStringLiteral("transaction_id"), *journal->inputIds[i]);
+            values.insert(QStringLiteral("excluded_from_ai_context"), true);
+            journal->cardIds[i] = co_await storeOnce(values, journal->cardKey(i), QStringLiteral("card"));
             note(save, *journal);
         }
     }

@@ -415,6 +415,10 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::reloadForWallet() {
     const qint64 wallet = FFAppState::instance().currentWalletId();
     loadedWalletId_ = wallet;
     ++walletReloads_;
+    // The previous wallet's conversation goes at once; the new one's is fetched meanwhile.
+    rebuildChatRows();
+    rebuildPendingRows();
+    requestChatFetch();
     try {
         FFAppState::instance().setCategoryListExpense({});
         FFAppState::instance().setCategoryListIncome({});
@@ -428,6 +432,5 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::reloadForWallet() {
     --walletReloads_;
     emit walletsChanged();
     rebuildPendingRows();
-    requestChatFetch();
     startTask(refreshBudgetStatus(), kTag);
 }

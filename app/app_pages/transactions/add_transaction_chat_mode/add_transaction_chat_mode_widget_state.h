@@ -414,7 +414,11 @@ private:
     void drawChatRows(int pageSize, qint64 walletId, const QList<ChatHistoryWithInputViewRow>& rows);
     void rebuildChatRows();
     void rebuildPendingRows();
-    QCoro::Task<void> queueTypedMessage(QString text);
+    // `key` is the exchange's own (see MaterializeJournal), when its rows may have landed.
+    QCoro::Task<void> queueTypedMessage(QString text, QString key = {});
+    // A typed message whose rows could not be written (`failure` none: out of time):
+    // queued when a later attempt may succeed, else given back with the reason.
+    QCoro::Task<void> keepUnsentMessage(QString message, QString key, std::exception_ptr failure);
     std::optional<QString> pendingItemOfRow(qint64 rowId) const;
 
     QCoro::Task<void> loadPageData();

@@ -279,7 +279,7 @@ std::optional<QString> AddTransactionChatModeWidgetState::pendingItemOfRow(qint6
 }
 
 void AddTransactionChatModeWidgetState::retryPendingRow(qint64 rowId) {
-    if (const auto id = pendingItemOfRow(rowId)) PendingChatParseService::instance().retryItem(*id);
+    if (const auto id = pendingItemOfRow(rowId)) PendingChatParseService::instance().retryItem(*id, currentWalletId());
 }
 
 void AddTransactionChatModeWidgetState::discardPendingRow(qint64 rowId) {

@@ -50,12 +50,12 @@ bool AddTransactionChatModeWidgetState::_shouldQueueOffline() const {
     return _isOffline() && PendingChatParseService::isEnabled();
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::queueTypedMessage(QString text) {
+QCoro::Task<void> AddTransactionChatModeWidgetState::queueTypedMessage(QString text, QString key) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     bool queued = false;
     try {
         co_await PendingChatParseService::instance().enqueueText(text, _buildPendingContext(), signedInUserId(),
-                                                                 FFAppState::instance().currentWalletId());
+                                                                 FFAppState::instance().currentWalletId(), key);
         queued = true;
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("message not queued: ") + QString::fromUtf8(e.what()));

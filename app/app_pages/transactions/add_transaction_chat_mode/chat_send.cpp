@@ -1,5 +1,6 @@
 // The typed send road of the chat page and the dispatch of the parser's reply.
 #include <QPointer>
+#include <QUuid>
 #include <algorithm>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
@@ -20,9 +21,11 @@
 #include "kivo/widgets/haptic_feedback.h"
 #include "l10n/chat_strings.h"
 #include "l10n/transactions_strings.h"
+#include "platform/backend_client/backend_error.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/repository_registry.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
+#include "services/transaction_action/materialize_journal.h"
 #include "services/transaction_action/parser_request_texts.h"
 
 using ChatPageTags::kTag;
@@ -33,6 +36,26 @@ QVariantList asVariantList(const QStringList& lines) {
     QVariantList list;
     for (const QString& line : lines) list.append(line);
     return list;
+}
+
+// A keyed chat row written within the time limit: the row, none when the time ran out,
+// or the failure.
+struct KeyedRowAttempt {
+    std::optional<ChatHistoryRow> row;
+    std::exception_ptr failure;
+};
+
+QCoro::Task<KeyedRowAttempt> insertKeyedRow(QJsonObject values, QString key, int limitMs) {
+    values.insert(QStringLiteral("client_key"), key);
+    KeyedRowAttempt attempt;
+    try {
+        const std::optional<ChatHistoryRepository::KeyedInsert> stored =
+            co_await withTimeLimit(RepositoryRegistry::instance().chatHistory().insertOnce(values), limitMs);
+        if (stored) attempt.row = stored->row;
+    } catch (...) {
+        attempt.failure = std::current_exception();
+    }
+    co_return attempt;
 }
 
 }  // namespace
@@ -133,22 +156,31 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
 
     const QJsonArray history = _parserChatHistory();
 
-    const std::optional<ChatHistoryRow> userRow =
-        co_await withTimeLimit(chat.insert(_chatRowValues(QStringLiteral("user"), message)), timings.rowInsertLimitMs);
+    // The exchange's seed: its rows carry keys made from it, so a request the network
+    // sends again stores once, and so does the message if it has to wait in the queue,
+    // whose replay then finds a row that landed unnoticed.
+    MaterializeJournal exchange;
+    exchange.seed = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const KeyedRowAttempt user = co_await insertKeyedRow(_chatRowValues(QStringLiteral("user"), message),
+                                                         exchange.userRowKey(), timings.rowInsertLimitMs);
+    const std::optional<ChatHistoryRow>& userRow = user.row;
     if (!self) co_return;
     if (!userRow) {
-        // No row exists yet: the message can wait in the queue instead.
-        if (PendingChatParseService::isEnabled()) {
-            co_await queueTypedMessage(message);
-        } else {
-            giveBackMessage(_aiTimeoutReply());
-        }
+        // No row exists yet, or none that anything shows: the message can wait.
+        co_await keepUnsentMessage(message, exchange.seed, user.failure);
         co_return;
     }
     _showChatRowNow(userRow->id(), userRow->data());
-    const std::optional<ChatHistoryRow> placeholder =
-        co_await withTimeLimit(chat.insert(_chatRowValues(QStringLiteral("assistant"), std::nullopt)), timings.rowInsertLimitMs);
+    const KeyedRowAttempt waiting = co_await insertKeyedRow(_chatRowValues(QStringLiteral("assistant"), std::nullopt),
+                                                            exchange.placeholderKey(), timings.rowInsertLimitMs);
+    const std::optional<ChatHistoryRow>& placeholder = waiting.row;
     if (!self) co_return;
+    if (!placeholder && waiting.failure) {
+        // The user row is stored under the key: the replay takes it up and answers it.
+        _forgetChatRow(userRow->id());
+        co_await keepUnsentMessage(message, exchange.seed, waiting.failure);
+        co_return;
+    }
     if (!placeholder) {
         giveBackMessage(_aiTimeoutReply());
         co_return;
@@ -181,6 +213,32 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     _forgetChatRow(assistantId);
     co_await showManualEntryDialog();
     if (self) endSend();
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::keepUnsentMessage(QString message, QString key,
+                                                                       std::exception_ptr failure) {
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            logLine(kTag, QStringLiteral("typed message not sent: ") + QString::fromUtf8(e.what()));
+        } catch (...) {
+            logLine(kTag, QStringLiteral("typed message not sent"));
+        }
+    }
+    // Without a failure the row ran out of time; a failure for want of the server is
+    // as good as being offline. Anything else is the message's own fault: it goes back.
+    const bool temporary = !failure || isTemporaryBackendFailure(failure);
+    if (temporary && PendingChatParseService::isEnabled()) {
+        co_await queueTypedMessage(message, key);
+        co_return;
+    }
+    if (!failure) {
+        giveBackMessage(_aiTimeoutReply());
+    } else {
+        giveBackMessage(temporary ? FFLocalizations::of().getText(QStringLiteral("er4f237b"))  // "You're offline. ..."
+                                  : _transactionSaveFailedReply());
+    }
 }
 
 QCoro::Task<AddTransactionChatModeWidgetState::ChatExchange> AddTransactionChatModeWidgetState::_insertExchangeRows(

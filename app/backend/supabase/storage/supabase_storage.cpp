@@ -25,8 +25,10 @@ QCoro::Task<QString> uploadSupabaseStorageFile(SelectedFile file) {
     if (!isSafeStoragePath(file.storagePath))
         throw std::invalid_argument("storage path refused: " + file.storagePath.toStdString());
     co_await SupaFlow::client().uploadObject(kBucket, file.storagePath, file.bytes, QStringLiteral("3600"), false);
-    co_return SupaFlow::client().publicUrl(kBucket, file.storagePath);
+    co_return supabaseStoragePublicUrl(file.storagePath);
 }
+
+QString supabaseStoragePublicUrl(const QString& storagePath) { return SupaFlow::client().publicUrl(kBucket, storagePath); }
 
 QCoro::Task<QList<QString>> uploadSupabaseStorageFiles(QList<SelectedFile> files) {
     std::vector<QCoro::Task<QString>> running;

@@ -11,6 +11,9 @@
 // must be letters and digits only (up to 10); any other path is refused unsent.
 QCoro::Task<QString> uploadSupabaseStorageFile(SelectedFile file);
 
+// The public address of a stored path of that bucket.
+QString supabaseStoragePublicUrl(const QString& storagePath);
+
 // All uploads at once; the addresses in input order. When any fails, fails with the
 // first failure once every upload has ended.
 QCoro::Task<QList<QString>> uploadSupabaseStorageFiles(QList<SelectedFile> files);

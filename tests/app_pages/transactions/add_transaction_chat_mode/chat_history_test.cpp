@@ -183,3 +183,64 @@ TEST_F(ChatHistoryTest, QueuedMessagesStandBelowTheConversationWithNegativeIds) 
     // The queued rows never reach the parser's history.
     EXPECT_EQ(chat._buildPendingContext().chatHistoryJson.toArray().size(), 2);
 }
+
+// A wallet switched on the open page: the previous wallet's conversation goes at once,
+// even while the new one's history is slow to come, and the new one's takes its place.
+TEST_F(ChatHistoryTest, AWalletSwitchDropsThePreviousConversationAtOnce) {
+    const QList<qint64> mine = addChatRows(3);
+    const qint64 trip =
+        runTask(WalletTable().insert(QJsonObject{{"name", "Trip"}, {"currency_code", "USD"}, {"user_id", userId}})).id();
+    const qint64 tripRow = runTask(ChatHistoryTable().insert(
+                                       QJsonObject{{"wallet_id", trip}, {"user_id", userId}, {"role", "user"}, {"message", "in trip"}}))
+                               .id();
+    AddTransactionChatModeWidgetState& chat = openAndSettle(10000, 1000);
+    ASSERT_EQ(idsOf(chat.chatRows), (QList<qint64>{mine[2], mine[1], mine[0]}));
+    int redraws = 0;
+    QList<qint64> shownAtRedraw;
+    QObject::connect(&chat, &AddTransactionChatModeWidgetState::chatRowsChanged, &chat, [&] {
+        ++redraws;
+        for (const QVariant& row : chat.displayRows()) shownAtRedraw << row.toMap().value("id").toLongLong();
+    });
+
+    delayView(1500, 1);
+    FFAppState::instance().update([&] { useWallet(trip, "Trip"); });
+    EXPECT_TRUE(chat.chatRows.isEmpty()) << "the previous wallet's rows are still drawn";
+    ASSERT_TRUE(waitUntil([&] { return idsOf(chat.chatRows) == QList<qint64>{tripRow}; }, 10000));
+    EXPECT_GT(redraws, 0);
+    for (qint64 id : mine) EXPECT_FALSE(shownAtRedraw.contains(id)) << "row " << id << " drawn under the new wallet";
+}
+
+// A message is never queued without a wallet; one queued so by an older version is shown
+// in the chat, failed at once, and a Retry from the chat sends it into that chat's wallet.
+TEST_F(ChatHistoryTest, NoMessageIsQueuedWithoutAWalletAndAnOldWalletlessOneCanBeRetried) {
+    addChatRows(1);  // no greeting
+    const PendingChatContext context = openAndSettle()._buildPendingContext();
+    EXPECT_ANY_THROW(runTask(queue().enqueueText("lost 1", context, userId, 0)));
+    EXPECT_ANY_THROW(runTask(queue().enqueueImage(receiptPng(), context, "r.png", "combine", userId, 0)));
+    EXPECT_TRUE(queue().items().isEmpty());
+    EXPECT_TRUE(queuedFiles().isEmpty());
+    page.reset();
+
+    PendingChatItem old;
+    old.localId = "walletless";
+    old.userId = userId;
+    old.createdAtMs = QDateTime::currentMSecsSinceEpoch();
+    old.content = "taxi 9";
+    old.snapshot = context;
+    PreferencesStore::instance().setString("pending_chat_parse_queue", "[" + old.toJsonText() + "]");
+    const qint64 lastInput = lastInputId();
+    restartQueue();
+    ASSERT_TRUE(waitUntil([&] { return queue().items().value(0).status == PendingStatus::failed; }, 10000));
+    EXPECT_EQ(lastInputId(), lastInput) << "nothing is saved nowhere";
+    AddTransactionChatModeWidgetState& chat = openAndSettle();
+    ASSERT_EQ(chat.pendingRows.size(), 2);
+    EXPECT_TRUE(chat.pendingRows[0].data().value("pending_failed").toBool()) << "offers Retry and Discard";
+    EXPECT_EQ(chat.pendingRows[1].data().value("message").toString(), "taxi 9");
+
+    chat.retryPendingRow(-1);
+    ASSERT_TRUE(waitUntil([&] { return queue().items().isEmpty() && !queue().isProcessing(); }, 15000));
+    const QList<InputRow> inputs = inputsCreatedSince(lastInput);
+    ASSERT_EQ(inputs.size(), 1);
+    EXPECT_EQ(inputs[0].data().value("wallet_id").toInteger(), chatWallet);
+    EXPECT_TRUE(chat.pendingRows.isEmpty());
+}

@@ -1,0 +1,73 @@
+#include "relayed_chat_fixture.h"
+
+// The server goes away while the chat is open: a typed message is queued as an offline
+// send is and shown waiting, the failed request makes the connection be probed again,
+// and once the server is back the message is saved, once.
+TEST_F(RelayedChatTest, AMessageSentWhileTheServerIsGoneWaitsAndIsSavedOnceItIsBack) {
+    AddTransactionChatModeWidgetState& chat = openPage();
+    const qint64 lastChat = lastChatId();
+    const qint64 lastInput = lastInputId();
+    ASSERT_TRUE(ConnectivityService::instance().isConnected());
+
+    backend.kill();
+    send("taxi 9");
+    EXPECT_TRUE(chat.messageText().isEmpty());
+    EXPECT_TRUE(chat.messageError().isEmpty());
+    EXPECT_FALSE(chat.isSending());
+    const QList<PendingChatItem> queued = queue().itemsForWallet(walletId);
+    ASSERT_EQ(queued.size(), 1);
+    EXPECT_EQ(queued[0].content.value_or(""), "taxi 9");
+    ASSERT_EQ(chat.pendingRows.size(), 2);
+    EXPECT_EQ(chat.pendingRows[1].data().value("message").toString(), "taxi 9");
+    EXPECT_EQ(chat.pendingRows[0].data().value("message").toString(), ChatStrings::pendingWaitingReply());
+    ASSERT_TRUE(waitUntil([] { return !ConnectivityService::instance().isConnected(); }, 10000))
+        << "the failed request makes the connection be looked at again";
+
+    restartBackend();
+    ASSERT_TRUE(waitUntil([&] { return queueSettled(); }, 30000)) << "the service notices the server is back";
+    EXPECT_TRUE(chat.pendingRows.isEmpty());
+    int userRows = 0;
+    for (const ChatHistoryRow& r : chatSince(lastChat))
+        if (r.data().value("message").toString() == "taxi 9") ++userRows;
+    EXPECT_EQ(userRows, 1);
+    const QList<InputRow> inputs = inputsCreatedSince(lastInput);
+    ASSERT_EQ(inputs.size(), 1);
+    EXPECT_EQ(inputs[0].data().value("amount").toDouble(), 9);
+}
+
+// The link drops each time the user's row has landed, so the send never hears back: the
+// message waits in the queue under the row's key, and its replay takes up the stored row
+// instead of writing it again.
+TEST_F(RelayedChatTest, AMessageWhoseRowLandedUnheardIsQueuedAndItsRowTakenUp) {
+    AddTransactionChatModeWidgetState& chat = openPage();
+    const qint64 lastChat = lastChatId();
+    relay->dropRepliesToRequestsContaining(R"("role":"user","user_id")", 3);
+    send("bread 3");
+    EXPECT_TRUE(chat.messageError().isEmpty());
+    EXPECT_TRUE(chat.messageText().isEmpty());
+    replayUntilSettled();
+    ASSERT_TRUE(queueSettled());
+    EXPECT_EQ(relay->droppedReplies(), 3);
+    QStringList written;
+    for (const ChatHistoryRow& r : chatSince(lastChat))
+        written << r.data().value("role").toString() + ":" + r.data().value("message").toString();
+    EXPECT_EQ(written.count("user:bread 3"), 1) << written.join(" | ").toStdString();
+}
+
+// The link drops once the waiting bubble's row has landed: the network sends the insert
+// again, and the key keeps it to one row, which then carries the answer.
+TEST_F(RelayedChatTest, AWaitingBubbleWhoseReplyIsLostIsStoredOnce) {
+    // A conversation already, so the only bare assistant row written is the bubble.
+    runTask(ChatHistoryTable().insert(QJsonObject{{"wallet_id", walletId}, {"user_id", userId}, {"role", "user"}, {"message", "hi"}}));
+    AddTransactionChatModeWidgetState& chat = openPage();
+    const qint64 lastChat = lastChatId();
+    relay->dropRepliesToRequestsContaining(R"("role":"assistant","user_id")", 1);
+    send("taxi 9");
+    EXPECT_TRUE(chat.messageError().isEmpty());
+    EXPECT_EQ(relay->droppedReplies(), 1);
+    QStringList written;
+    for (const ChatHistoryRow& r : chatSince(lastChat))
+        written << r.data().value("role").toString() + ":" + r.data().value("message").toString();
+    EXPECT_EQ(written.count("assistant:"), 0) << written.join(" | ").toStdString();
+    EXPECT_EQ(written.count("user:taxi 9"), 1) << written.join(" | ").toStdString();
+}
