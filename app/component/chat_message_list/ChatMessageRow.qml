@@ -195,7 +195,7 @@ Column {
             // A receipt picture is being read.
             Rectangle {
                 objectName: "analyzingBubble"
-                visible: root.isAssistant && root.pageState.isSendingPhoto === true && root.message.length === 0
+                visible: root.isAssistant && root.pageState.picture.isSendingPhoto && root.message.length === 0
                          && !root.isCardRow
                 width: analyzingRow.implicitWidth + 24
                 height: analyzingRow.implicitHeight + 16

@@ -58,7 +58,6 @@ AddTransactionChatModeWidgetState::~AddTransactionChatModeWidgetState() {
     isDisposed_ = true;
     _finishCoachMarksOnDispose();
     disposeConnectivityListener();
-    disposeVoice();
 }
 
 void AddTransactionChatModeWidgetState::setWalletId(qint64 id) {

@@ -18,7 +18,9 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "app_pages/transactions/add_transaction_chat_mode/chat_picture_pick_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_voice_recording_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/local_chat_row.h"
 #include "backend/api_requests/api_manager.h"
 #include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
@@ -41,7 +43,6 @@
 #include "kivo/animations/instant_timer.h"
 #include "kivo/util/ff_uploaded_file.h"
 #include "kivo/util/selected_file.h"
-#include "platform/audio_recorder/audio_recorder.h"
 #include "services/connectivity/connectivity_mixin.h"
 #include "services/pending_chat_parse/pending_chat_item.h"
 #include "services/transaction_action/transaction_action_service.h"
@@ -235,40 +236,20 @@ public:
 
     // ---- Voice notes and receipt photos (chat_voice.cpp, chat_photo.cpp) ----
 public:
-    // The input bar's voice mode: idle, recording, transcribing, sending the transcript.
-    enum class VoiceStage { None = 0, Recording = 1, Transcribing = 2, SendingTranscript = 3 };
-    Q_ENUM(VoiceStage)
-    Q_PROPERTY(VoiceStage voiceStage READ voiceStage NOTIFY voiceChanged)
-    Q_PROPERTY(bool isRecording READ isRecording NOTIFY voiceChanged)
-    Q_PROPERTY(int recordingSeconds READ recordingSeconds NOTIFY voiceChanged)
-    // The elapsed-time label of the recording ("0:05").
-    Q_PROPERTY(QString recordingTime READ recordingTime NOTIFY voiceChanged)
-    Q_PROPERTY(QString transcript READ transcript NOTIFY voiceChanged)
-    // Whether this device has a microphone; without one the button says so.
-    Q_PROPERTY(bool hasMicrophone READ hasMicrophone NOTIFY voiceChanged)
-    Q_PROPERTY(QString microphoneNote READ microphoneNote NOTIFY voiceChanged)
-    Q_PROPERTY(bool isSendingPhoto READ isSendingPhoto NOTIFY photoChanged)
+    // The input bar's voice note while it is recorded.
+    Q_PROPERTY(ChatVoiceRecordingState* voice READ voice CONSTANT)
+    // The camera button's receipt, picked and being read.
+    Q_PROPERTY(ChatPicturePickState* picture READ picture CONSTANT)
 
-    VoiceStage voiceStage() const { return voiceStage_; }
-    bool isRecording() const { return isRecording_; }
-    int recordingSeconds() const { return recordingSeconds_; }
-    QString recordingTime() const { return stringTimeFormat(QString::number(recordingSeconds_)); }
-    QString transcript() const { return transcript_; }
-    bool hasMicrophone() const;
-    QString microphoneNote() const;
-    bool isSendingPhoto() const { return isSendingPhoto_; }
-    QString photoUrl() const { return photoUrl_; }
+    ChatVoiceRecordingState* voice() const { return voice_; }
+    ChatPicturePickState* picture() const { return picture_; }
 
-    // The microphone, bin and stop buttons; the stop button does nothing outside recording.
-    Q_INVOKABLE void startVoiceRecording();
-    Q_INVOKABLE void cancelVoiceRecording();
+    // The stop button: the recording transcribed and sent; nothing outside recording.
     Q_INVOKABLE void stopAndSendVoice();
     QCoro::Task<void> stopAndSendVoiceTask();
     // The camera button: a receipt picked, uploaded and parsed.
     Q_INVOKABLE void sendPhoto();
     QCoro::Task<void> sendPhotoTask();
-    // Whole minutes ":" seconds padded to two digits; text that is no number counts as 0.
-    Q_INVOKABLE static QString stringTimeFormat(const QString& seconds);
     // A chat message that is the address of an uploaded receipt picture.
     Q_INVOKABLE static bool isImageMessage(const QVariant& message);
     // "seperate" (one transaction per receipt line) or "combine", as the parser spells it.
@@ -278,37 +259,17 @@ public:
     const std::optional<ChatHistoryRow>& voiceAssistantRow() const { return voiceAssistantRow_; }
     const std::optional<ChatHistoryRow>& photoAssistantRow() const { return photoAssistantRow_; }
 
-signals:
-    void voiceChanged();
-    void photoChanged();
-
 private:
-    void resetVoiceState();
-    void resetPhotoState();
-    void disposeVoice();
     QCoro::Task<void> runVoiceSend();
     QCoro::Task<void> queueVoiceNote();
     QCoro::Task<void> runPhotoSend(QList<SelectedFile> files);
     QCoro::Task<void> dispatchPhotoReply(const TransactionDataMultipleApiResponseStruct& reply, QJsonValue body);
-    void dropRecordingFile();
-    AudioRecorder& recorder() const;
-    void recordingTick();
 
-    VoiceStage voiceStage_ = VoiceStage::None;
-    bool isRecording_ = false;
-    int recordingSeconds_ = 0;
-    std::unique_ptr<InstantTimer> recordingTimer_;
-    // Made on the first question about the microphone and kept for the page's life.
-    mutable std::unique_ptr<AudioRecorder> audioRecorder_;
-    FFUploadedFile recordedAudio_;
-    QString recordedAudioPath_;
-    QString transcript_ = QStringLiteral(" ");
+    ChatVoiceRecordingState* voice_ = new ChatVoiceRecordingState(timings, this);
     std::optional<ApiCallResponse> transcriptionResponse_;
     std::optional<ChatHistoryRow> voiceAssistantRow_;
     std::optional<ApiCallResponse> voiceParseResponse_;
-    QString photoUrl_;
-    bool isSendingPhoto_ = false;
-    bool photoActionRunning_ = false;
+    ChatPicturePickState* picture_ = new ChatPicturePickState(this);
     std::optional<ChatHistoryRow> photoAssistantRow_;
     std::optional<ApiCallResponse> photoParseResponse_;
     // ---- end of voice notes and receipt photos ----

@@ -187,7 +187,7 @@ TEST_F(ChatPageViewTest, RecordingReplacesTheFieldWithTheRecordingBox) {
     FakeMicrophoneScope microphone;
     ASSERT_NE(openChat(), nullptr);
     qml.click(shownItem("micButton"));
-    ASSERT_TRUE(waitUntil([&] { return chat->isRecording(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return chat->voice()->isRecording(); }, 3000));
     qml.settle(100);
     EXPECT_EQ(shownItem("messageField"), nullptr);
     ASSERT_NE(shownItem("recordingBox"), nullptr);
@@ -197,7 +197,7 @@ TEST_F(ChatPageViewTest, RecordingReplacesTheFieldWithTheRecordingBox) {
         screenshot(QStringLiteral("recording_") + QString::fromLatin1(lang));
     }
     qml.click(shownItem("cancelRecording"));
-    ASSERT_TRUE(waitUntil([&] { return !chat->isRecording(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !chat->voice()->isRecording(); }, 3000));
     qml.settle(100);
     EXPECT_NE(shownItem("messageField"), nullptr);
     EXPECT_EQ(microphone.mic->cancels, 1);
