@@ -26,7 +26,6 @@ public:
     ChatMessageListRows(const QList<ChatHistoryWithInputViewRow>& pending, const QList<ChatHistoryWithInputViewRow>& chat,
                         std::function<TransactionLookups()> cardLookups, QObject* parent);
 
-    int count() const { return int(pending_.size() + chat_.size()); }
     // The shown row at the index (queued rows first); none past the end.
     const ChatHistoryWithInputViewRow* rowAt(qsizetype index) const;
 
