@@ -42,7 +42,7 @@ Rectangle {
                 elide: Text.ElideRight
             }
             KivoText {
-                text: card.pageState ? card.pageState.cardDateText(card.row, card.language) : ""
+                text: card.pageState ? card.pageState.listRows.cardDateText(card.row, card.language) : ""
                 textStyle: KivoTheme.labelMedium
                 color: KivoTheme.secondaryText
             }
@@ -107,7 +107,7 @@ Rectangle {
                 KivoText {
                     objectName: "cardAmount"
                     Layout.alignment: Qt.AlignRight
-                    text: card.pageState ? card.pageState.cardAmountText(card.row) : ""
+                    text: card.pageState ? card.pageState.listRows.cardAmountText(card.row) : ""
                     textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {fontWeight: 600})
                 }
                 OriginalAmountLine {
@@ -123,6 +123,6 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: card.pageState.tapCard(card.row)
-        onPressAndHold: card.pageState.handleChatLongPress(card.row.id)
+        onPressAndHold: card.pageState.selection.handleChatLongPress(card.row.id)
     }
 }

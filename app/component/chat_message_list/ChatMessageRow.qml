@@ -19,7 +19,7 @@ Column {
     readonly property bool isAssistant: row.role === "assistant"
     readonly property string message: row.message === undefined || row.message === null ? "" : String(row.message)
     readonly property bool isCardRow: row.is_transaction === true || row.is_edited === true
-    readonly property bool selected: pageState.selectedChatIds.indexOf(rowId) >= 0
+    readonly property bool selected: pageState.selection.selectedChatIds.indexOf(rowId) >= 0
     // The analysis agent's text streamed into this row so far, and its status line
     // until the first words arrive (both read per row).
     readonly property string agentText: agentTextFor(rowId, pageState.agentBuffer)
@@ -41,9 +41,9 @@ Column {
     spacing: 0
 
     ChatDayLabel {
-        visible: root.pageState._opensNewDay(root.rowIndex)
+        visible: root.pageState.listRows.opensNewDay(root.rowIndex)
         height: visible ? implicitHeight : 0
-        text: visible ? root.pageState.dayLabelAt(root.rowIndex, root.language) : ""
+        text: visible ? root.pageState.listRows.dayLabelAt(root.rowIndex, root.language) : ""
     }
 
     Item {
@@ -55,8 +55,8 @@ Column {
         // Behind the bubbles: taps and long presses that no inner control takes.
         MouseArea {
             anchors.fill: parent
-            onPressAndHold: root.pageState.handleChatLongPress(root.rowId)
-            onClicked: root.pageState.handleChatTap(root.rowId)
+            onPressAndHold: root.pageState.selection.handleChatLongPress(root.rowId)
+            onClicked: root.pageState.selection.handleChatTap(root.rowId)
         }
 
         Column {
@@ -195,7 +195,7 @@ Column {
             // A receipt picture is being read.
             Rectangle {
                 objectName: "analyzingBubble"
-                visible: root.isAssistant && root.pageState.isSendingPhoto === true && root.message.length === 0
+                visible: root.isAssistant && root.pageState.picture.isSendingPhoto && root.message.length === 0
                          && !root.isCardRow
                 width: analyzingRow.implicitWidth + 24
                 height: analyzingRow.implicitHeight + 16

@@ -21,7 +21,7 @@ Rectangle {
     // Read again once the page's challenges have arrived.
     function challengeTitle() {
         if (!card.pageState || !card.pageState.goalListsLoaded) return ""
-        return card.pageState.challengeTitleOf(card.row.challenge_id || "")
+        return card.pageState.listRows.challengeTitleOf(card.row.challenge_id || "")
     }
     readonly property string title: {
         let t = ""
@@ -39,7 +39,7 @@ Rectangle {
                                        : (type === "Lend" || type === "Borrow") ? "handshake" : "swap_horiz"
     readonly property string ownWallet: {
         const name = incoming ? row.destination_wallet_name : row.source_wallet_name
-        return filled(name) ? card.pageState.cardWalletName(String(name)) : text("cshwltx1") // Cash Wallet
+        return filled(name) ? card.pageState.listRows.cardWalletName(String(name)) : text("cshwltx1") // Cash Wallet
     }
 
     width: parent ? parent.width : 0
@@ -107,7 +107,7 @@ Rectangle {
                 }
                 KivoText {
                     objectName: "transferCardAmount"
-                    text: card.pageState ? card.pageState.cardAmountText(card.row) : ""
+                    text: card.pageState ? card.pageState.listRows.cardAmountText(card.row) : ""
                     textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {fontWeight: 600})
                     color: card.outgoing ? KivoTheme.error : KivoTheme.success
                 }
@@ -124,6 +124,6 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: card.pageState.tapCard(card.row)
-        onPressAndHold: card.pageState.handleChatLongPress(card.row.id)
+        onPressAndHold: card.pageState.selection.handleChatLongPress(card.row.id)
     }
 }

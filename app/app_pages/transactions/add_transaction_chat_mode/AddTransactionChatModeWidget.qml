@@ -27,7 +27,7 @@ Item {
         walletId: page.walletId || 0
         prefill: page.prefill
         source: page.source
-        routePage: page.routePage
+        coachMarks.routePage: page.routePage
         Component.onCompleted: initState()
     }
 
@@ -59,12 +59,12 @@ Item {
 
         ChatHeader {
             Layout.fillWidth: true
-            visible: !chat.isSelectionMode
+            visible: !chat.selection.isSelectionMode
             pageState: chat
         }
         ChatSelectionBar {
             Layout.fillWidth: true
-            visible: chat.isSelectionMode
+            visible: chat.selection.isSelectionMode
             pageState: chat
         }
 
@@ -153,11 +153,11 @@ Item {
             Layout.fillWidth: true
             Loader {
                 width: parent.width
-                active: chat.showAskChips
+                active: chat.coachMarks.showAskChips
                 sourceComponent: AskSuggestionChipsWidget {
-                    CoachMarkTarget { key: chat.askChipsKey }
+                    CoachMarkTarget { key: chat.coachMarks.askChipsKey }
                     onChosen: (question, chipId) => chat._fillAskChip(question, chipId)
-                    Component.onCompleted: chat.askChipsRowBuilt()
+                    Component.onCompleted: chat.coachMarks.askChipsRowBuilt()
                 }
             }
         }
@@ -197,8 +197,8 @@ Item {
         Rectangle { anchors.fill: parent; z: -1; color: KivoTheme.secondaryBackground }
     }
 
-    CoachMarkTourOverlay { anchors.fill: parent; tour: chat.chatWalkthrough }
-    CoachMarkTourOverlay { anchors.fill: parent; tour: chat.askChipsTour }
+    CoachMarkTourOverlay { anchors.fill: parent; tour: chat.coachMarks.chatWalkthrough }
+    CoachMarkTourOverlay { anchors.fill: parent; tour: chat.coachMarks.askChipsTour }
 
     WalletSelectionWidget {
         id: walletSheet

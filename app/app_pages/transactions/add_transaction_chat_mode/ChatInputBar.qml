@@ -9,8 +9,9 @@ Item {
     objectName: "chatInputBar"
     property var pageState
     readonly property alias field: messageField
-    readonly property bool isRecording: pageState.isRecording
-    readonly property int voiceStage: pageState.voiceStage
+    readonly property var voice: pageState.voice
+    readonly property bool isRecording: voice.isRecording
+    readonly property int voiceStage: voice.stage
     readonly property bool showsSend: pageState.messageText.length > 0 || pageState.sendingMessage.length > 0
     readonly property int maxLength: 1000
     readonly property int maxLines: 5
@@ -26,7 +27,7 @@ Item {
 
     Rectangle {
         id: fieldBox
-        CoachMarkTarget { key: bar.pageState.messageFormKey }
+        CoachMarkTarget { key: bar.pageState.coachMarks.messageFormKey }
         visible: !bar.isRecording
         x: 16
         y: 8
@@ -106,7 +107,7 @@ Item {
                 objectName: "cancelRecording"
                 iconName: "delete"
                 iconColor: KivoTheme.error
-                action: function () { bar.pageState.cancelVoiceRecording() }
+                action: function () { bar.voice.cancelRecording() }
             }
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -124,7 +125,7 @@ Item {
             KivoText {
                 objectName: "recordingTime"
                 anchors.verticalCenter: parent.verticalCenter
-                text: bar.pageState.recordingTime || "0:00"
+                text: bar.voice.recordingTime || "0:00"
                 textStyle: KivoTheme.bodyMedium
             }
         }
@@ -143,7 +144,7 @@ Item {
             KivoText {
                 objectName: "recordingTranscript"
                 width: parent.width - 28
-                text: (bar.pageState.transcript || "").length > 0 ? bar.pageState.transcript : "text"
+                text: (bar.voice.transcript || "").length > 0 ? bar.voice.transcript : "text"
                 textStyle: KivoTheme.bodyMedium
                 elide: Text.ElideRight
             }
@@ -187,8 +188,8 @@ Item {
             buttonSize: 44
             borderRadius: 22
             fillColor: KivoTheme.secondaryBackground
-            action: function () { bar.pageState.startVoiceRecording() }
-            CoachMarkTarget { key: bar.pageState.micButtonKey }
+            action: function () { bar.voice.startRecording() }
+            CoachMarkTarget { key: bar.pageState.coachMarks.micButtonKey }
         }
         KivoIconButton {
             objectName: "cameraButton"
@@ -198,7 +199,7 @@ Item {
             borderRadius: 22
             fillColor: KivoTheme.secondaryBackground
             action: function () { bar.pageState.sendPhoto() }
-            CoachMarkTarget { key: bar.pageState.cameraButtonKey }
+            CoachMarkTarget { key: bar.pageState.coachMarks.cameraButtonKey }
         }
     }
 

@@ -8,7 +8,7 @@ Item {
     id: bar
     objectName: "chatSelectionBar"
     property var pageState
-    readonly property int count: pageState.selectedChatIds.length
+    readonly property int count: pageState.selection.selectedChatIds.length
     implicitHeight: 56
 
     RowLayout {
@@ -19,7 +19,7 @@ Item {
         KivoIconButton {
             objectName: "selectionClose"
             iconName: "close"
-            action: function () { bar.pageState.toggleSelectionMode() }
+            action: function () { bar.pageState.selection.toggleSelectionMode() }
         }
         KivoText {
             objectName: "selectionCount"
@@ -37,13 +37,13 @@ Item {
             objectName: "selectionCopy"
             visible: bar.count === 1
             iconName: "content_copy"
-            action: function () { bar.pageState.copySelectedMessage() }
+            action: function () { bar.pageState.selection.copySelectedMessage() }
         }
         KivoIconButton {
             objectName: "selectionDelete"
             iconName: "delete_outline"
             iconColor: KivoTheme.error
-            action: function () { bar.pageState.deleteSelected() }
+            action: function () { bar.pageState.selection.deleteSelected() }
         }
     }
 }

@@ -52,13 +52,21 @@ QCoro::Task<std::optional<QString>> guardedLoad(QCoro::Task<void> load) {
 
 AddTransactionChatModeWidgetState::AddTransactionChatModeWidgetState(QObject* parent) : QObject(parent) {
     uncategorisedSheet = [](InputRow row, QString type) { return UncategorisedSheetPresenter::instance().open(row, type); };
+    connect(selection_, &ChatMessageSelectionState::messagesDeleted, this, [this](const QSet<qint64>& ids) {
+        startTask(refreshBudgetStatus(), kTag);
+        removeMessagesFromChat(ids);
+    });
+    connect(coachMarks_, &ChatCoachMarksState::messageFocusRequested, this,
+            &AddTransactionChatModeWidgetState::messageFocusRequested);
+    // What did go is shown by a fresh fetch.
+    connect(selection_, &ChatMessageSelectionState::deleteStopped, this,
+            &AddTransactionChatModeWidgetState::requestChatFetch);
 }
 
 AddTransactionChatModeWidgetState::~AddTransactionChatModeWidgetState() {
     isDisposed_ = true;
-    _finishCoachMarksOnDispose();
+    coachMarks_->finishOnDispose();
     disposeConnectivityListener();
-    disposeVoice();
 }
 
 void AddTransactionChatModeWidgetState::setWalletId(qint64 id) {
@@ -162,7 +170,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::loadPageData() {
         if (!self) co_return;
         if (changed) emit walletsChanged();
     }
-    _maybeShowChatWalkthrough();
+    coachMarks_->_maybeShowChatWalkthrough();
     requestDate_ = currentTimeEnglish();
     FFAppState& app = FFAppState::instance();
     app.setCategoryListExpense({});
@@ -178,7 +186,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::loadPageData() {
     loads.push_back(guardedLoad(loadMonthStart()));
     loads.push_back(guardedLoad(loadProfileAndAssistant()));
     loads.push_back(guardedLoad(postGreetingIfEmpty()));
-    loads.push_back(guardedLoad(_refreshAskChipsCount()));
+    loads.push_back(guardedLoad(coachMarks_->_refreshAskChipsCount()));
     loads.push_back(guardedLoad(refreshBudgetStatus()));
     startGoalListLoads();
     std::optional<QString> firstFailure;

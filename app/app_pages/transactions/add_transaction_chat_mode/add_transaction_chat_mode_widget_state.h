@@ -18,10 +18,15 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "app_pages/transactions/add_transaction_chat_mode/chat_coach_marks_state.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_message_selection_state.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_picture_pick_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_voice_recording_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/local_chat_row.h"
 #include "backend/api_requests/api_manager.h"
 #include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
+#include "component/chat_message_list/chat_message_list_rows.h"
 #include "component/transaction_list/transaction_lookups.h"
 #include "component/transaction_list/transaction_row_routes.h"
 #include "backend/schema/structs/budget_multi_cat_input_struct.h"
@@ -41,13 +46,9 @@
 #include "kivo/animations/instant_timer.h"
 #include "kivo/util/ff_uploaded_file.h"
 #include "kivo/util/selected_file.h"
-#include "platform/audio_recorder/audio_recorder.h"
 #include "services/connectivity/connectivity_mixin.h"
 #include "services/pending_chat_parse/pending_chat_item.h"
 #include "services/transaction_action/transaction_action_service.h"
-#include "kivo/nav/route_page_entry.h"
-#include "walkthroughs/coach_mark_target_key.h"
-#include "walkthroughs/coach_mark_tour.h"
 
 // The chat page: the user logs transactions by talking to the assistant, always in the
 // app's current wallet. This state loads what the parser needs (categories with their
@@ -235,40 +236,20 @@ public:
 
     // ---- Voice notes and receipt photos (chat_voice.cpp, chat_photo.cpp) ----
 public:
-    // The input bar's voice mode: idle, recording, transcribing, sending the transcript.
-    enum class VoiceStage { None = 0, Recording = 1, Transcribing = 2, SendingTranscript = 3 };
-    Q_ENUM(VoiceStage)
-    Q_PROPERTY(VoiceStage voiceStage READ voiceStage NOTIFY voiceChanged)
-    Q_PROPERTY(bool isRecording READ isRecording NOTIFY voiceChanged)
-    Q_PROPERTY(int recordingSeconds READ recordingSeconds NOTIFY voiceChanged)
-    // The elapsed-time label of the recording ("0:05").
-    Q_PROPERTY(QString recordingTime READ recordingTime NOTIFY voiceChanged)
-    Q_PROPERTY(QString transcript READ transcript NOTIFY voiceChanged)
-    // Whether this device has a microphone; without one the button says so.
-    Q_PROPERTY(bool hasMicrophone READ hasMicrophone NOTIFY voiceChanged)
-    Q_PROPERTY(QString microphoneNote READ microphoneNote NOTIFY voiceChanged)
-    Q_PROPERTY(bool isSendingPhoto READ isSendingPhoto NOTIFY photoChanged)
+    // The input bar's voice note while it is recorded.
+    Q_PROPERTY(ChatVoiceRecordingState* voice READ voice CONSTANT)
+    // The camera button's receipt, picked and being read.
+    Q_PROPERTY(ChatPicturePickState* picture READ picture CONSTANT)
 
-    VoiceStage voiceStage() const { return voiceStage_; }
-    bool isRecording() const { return isRecording_; }
-    int recordingSeconds() const { return recordingSeconds_; }
-    QString recordingTime() const { return stringTimeFormat(QString::number(recordingSeconds_)); }
-    QString transcript() const { return transcript_; }
-    bool hasMicrophone() const;
-    QString microphoneNote() const;
-    bool isSendingPhoto() const { return isSendingPhoto_; }
-    QString photoUrl() const { return photoUrl_; }
+    ChatVoiceRecordingState* voice() const { return voice_; }
+    ChatPicturePickState* picture() const { return picture_; }
 
-    // The microphone, bin and stop buttons; the stop button does nothing outside recording.
-    Q_INVOKABLE void startVoiceRecording();
-    Q_INVOKABLE void cancelVoiceRecording();
+    // The stop button: the recording transcribed and sent; nothing outside recording.
     Q_INVOKABLE void stopAndSendVoice();
     QCoro::Task<void> stopAndSendVoiceTask();
     // The camera button: a receipt picked, uploaded and parsed.
     Q_INVOKABLE void sendPhoto();
     QCoro::Task<void> sendPhotoTask();
-    // Whole minutes ":" seconds padded to two digits; text that is no number counts as 0.
-    Q_INVOKABLE static QString stringTimeFormat(const QString& seconds);
     // A chat message that is the address of an uploaded receipt picture.
     Q_INVOKABLE static bool isImageMessage(const QVariant& message);
     // "seperate" (one transaction per receipt line) or "combine", as the parser spells it.
@@ -278,47 +259,27 @@ public:
     const std::optional<ChatHistoryRow>& voiceAssistantRow() const { return voiceAssistantRow_; }
     const std::optional<ChatHistoryRow>& photoAssistantRow() const { return photoAssistantRow_; }
 
-signals:
-    void voiceChanged();
-    void photoChanged();
-
 private:
-    void resetVoiceState();
-    void resetPhotoState();
-    void disposeVoice();
     QCoro::Task<void> runVoiceSend();
     QCoro::Task<void> queueVoiceNote();
     QCoro::Task<void> runPhotoSend(QList<SelectedFile> files);
     QCoro::Task<void> dispatchPhotoReply(const TransactionDataMultipleApiResponseStruct& reply, QJsonValue body);
-    void dropRecordingFile();
-    AudioRecorder& recorder() const;
-    void recordingTick();
 
-    VoiceStage voiceStage_ = VoiceStage::None;
-    bool isRecording_ = false;
-    int recordingSeconds_ = 0;
-    std::unique_ptr<InstantTimer> recordingTimer_;
-    // Made on the first question about the microphone and kept for the page's life.
-    mutable std::unique_ptr<AudioRecorder> audioRecorder_;
-    FFUploadedFile recordedAudio_;
-    QString recordedAudioPath_;
-    QString transcript_ = QStringLiteral(" ");
+    ChatVoiceRecordingState* voice_ = new ChatVoiceRecordingState(timings, this);
     std::optional<ApiCallResponse> transcriptionResponse_;
     std::optional<ChatHistoryRow> voiceAssistantRow_;
     std::optional<ApiCallResponse> voiceParseResponse_;
-    QString photoUrl_;
-    bool isSendingPhoto_ = false;
-    bool photoActionRunning_ = false;
+    ChatPicturePickState* picture_ = new ChatPicturePickState(this);
     std::optional<ChatHistoryRow> photoAssistantRow_;
     std::optional<ApiCallResponse> photoParseResponse_;
     // ---- end of voice notes and receipt photos ----
 
 public:
-    // The chat screen (chat_selection.cpp, chat_cards.cpp, chat_day_labels.cpp,
-    // chat_screen_actions.cpp): selection with copy and bulk delete, the cards' taps,
-    // the list's day labels, the header's and the shortcuts' actions.
-    Q_PROPERTY(bool isSelectionMode READ isSelectionMode NOTIFY selectionChanged)
-    Q_PROPERTY(QVariantList selectedChatIds READ selectedChatIdList NOTIFY selectionChanged)
+    // The chat screen (chat_cards.cpp, chat_screen_actions.cpp): the selection with copy
+    // and bulk delete, the shown rows with their day labels and card texts, the cards'
+    // taps, the header's and the shortcuts' actions.
+    Q_PROPERTY(ChatMessageSelectionState* selection READ selection CONSTANT)
+    Q_PROPERTY(ChatMessageListRows* listRows READ listRows CONSTANT)
     Q_PROPERTY(bool hasNetworkInterface READ hasNetworkInterface NOTIFY connectionChanged)
     Q_PROPERTY(QVariantList walletRowMaps READ walletRowMaps NOTIFY walletsChanged)
     // True until the first chat fetch (or its fallback) has been drawn.
@@ -326,17 +287,8 @@ public:
     Q_PROPERTY(int chatRowCount READ chatRowCount NOTIFY chatRowsChanged)
 
 public:
-    bool isSelectionMode() const { return isSelectionMode_; }
-    QVariantList selectedChatIdList() const;
-    const QList<qint64>& selectedChatIds() const { return selectedChatIds_; }
-    Q_INVOKABLE void handleChatLongPress(qint64 id);
-    Q_INVOKABLE bool handleChatTap(qint64 id);
-    Q_INVOKABLE void toggleChatSelection(qint64 id);
-    Q_INVOKABLE void toggleSelectionMode();
-    Q_INVOKABLE void copySelectedMessage();
-    Q_INVOKABLE void deleteSelected();
-    QCoro::Task<void> showDeleteConfirmationAndDelete(QList<ChatHistoryWithInputViewRow> rows);
-    QCoro::Task<void> performBulkDelete(QList<ChatHistoryWithInputViewRow> selected);
+    ChatMessageSelectionState* selection() const { return selection_; }
+    // The rows of deleted messages leave the list at once.
     void removeMessagesFromChat(const QSet<qint64>& ids);
     // A card of a shown row (its columns): toggles the row in selection mode, else
     // opens the entry's page.
@@ -344,20 +296,10 @@ public:
     QCoro::Task<void> openCategoryCard(ChatHistoryWithInputViewRow row);
     QCoro::Task<void> openTransferCard(ChatHistoryWithInputViewRow row);
     std::optional<QList<InputViewRow>> tappedTransactionRows;
-    Q_INVOKABLE QString cardAmountText(const QVariantMap& columns) const;
-    Q_INVOKABLE QString challengeTitleOf(const QString& challengeId) const;
-    // A wallet's name on a transfer card: 15 characters at most, then "…".
-    Q_INVOKABLE static QString cardWalletName(const QString& name);
-    Q_INVOKABLE QString cardDateText(const QVariantMap& columns, const QString& languageCode) const;
     // The chat preferences: the reply above a logged entry's card, and budget chips.
     Q_INVOKABLE bool showsDovraResponse() const;
     Q_INVOKABLE bool showsBudgetChips() const;
-    // Whether the shown row at the index (queued rows first) stands below a day label,
-    // and that label's text.
-    Q_INVOKABLE bool _opensNewDay(int index) const;
-    Q_INVOKABLE QString dayLabelAt(int index, const QString& languageCode) const;
-    static QString _dayLabel(const QDateTime& t, const QString& languageCode);
-    static bool _isSameCalendarDay(const QDateTime& a, const QDateTime& b);
+    ChatMessageListRows* listRows() const { return listRows_; }
     bool hasNetworkInterface() const;
     bool chatListLoading() const { return !drawnWalletId_.has_value(); }
     int chatRowCount() const { return int(chatRows.size()); }
@@ -373,15 +315,13 @@ public:
     Q_INVOKABLE QString pageText(const QString& name, const QString& languageCode) const;
     // The word after the selection bar's count, in the form that count takes.
     Q_INVOKABLE QString selectedWord(int count, const QString& languageCode) const;
-    Q_SIGNAL void selectionChanged();
 
 private:
-    const ChatHistoryWithInputViewRow* shownRowAt(qsizetype index) const;
     TransactionLookups cardLookups() const;
     QCoro::Task<std::optional<InputViewRow>> lookUpCardTransaction(qint64 transactionId);
     void openCardPage(const TransactionRowRoute& route);
-    bool isSelectionMode_ = false;
-    QList<qint64> selectedChatIds_;
+    ChatMessageSelectionState* selection_ = new ChatMessageSelectionState(chatRows, this);
+    ChatMessageListRows* listRows_ = new ChatMessageListRows(pendingRows, chatRows, [this] { return cardLookups(); }, this);
 
 signals:
     void paramsChanged();
@@ -586,74 +526,18 @@ private:
     QHash<qint64, std::shared_ptr<AgentStream>> agentStreamsByRow_;
     bool moveSheetOpen_ = false;
 
-    // ---- The first-entry tour and the question chips (chat_walkthrough.cpp,
-    // chat_ask_chips.cpp). The view attaches the tour's targets to the keys.
+    // ---- The first-entry tour and the question chips, and the message field they fill.
 public:
-    Q_PROPERTY(CoachMarkTargetKey* messageFormKey READ messageFormKey CONSTANT)
-    Q_PROPERTY(CoachMarkTargetKey* micButtonKey READ micButtonKey CONSTANT)
-    Q_PROPERTY(CoachMarkTargetKey* cameraButtonKey READ cameraButtonKey CONSTANT)
-    Q_PROPERTY(CoachMarkTargetKey* askChipsKey READ askChipsKey CONSTANT)
-    Q_PROPERTY(CoachMarkTour* chatWalkthrough READ chatWalkthrough NOTIFY coachMarksChanged)
-    Q_PROPERTY(CoachMarkTour* askChipsTour READ askChipsTour NOTIFY coachMarksChanged)
-    Q_PROPERTY(bool showAskChips READ showAskChips NOTIFY coachMarksChanged)
-    // The page's place in the router's stack; none counts as the current route.
-    Q_PROPERTY(RoutePageEntry* routePage READ routePage WRITE setRoutePage NOTIFY coachMarksChanged)
+    Q_PROPERTY(ChatCoachMarksState* coachMarks READ coachMarks CONSTANT)
 
-    CoachMarkTargetKey* messageFormKey() const { return messageFormKey_; }
-    CoachMarkTargetKey* micButtonKey() const { return micButtonKey_; }
-    CoachMarkTargetKey* cameraButtonKey() const { return cameraButtonKey_; }
-    CoachMarkTargetKey* askChipsKey() const { return askChipsKey_; }
-    CoachMarkTour* chatWalkthrough() const { return chatWalkthrough_; }
-    CoachMarkTour* askChipsTour() const { return askChipsTour_; }
-    RoutePageEntry* routePage() const { return routePage_; }
-    void setRoutePage(RoutePageEntry* page);
-    bool chatWalkthroughStarted() const { return chatWalkthroughStarted_; }
-    bool askChipsEligible() const { return askChipsEligible_; }
-    int askChipsRecentCount() const { return askChipsRecentCount_; }
-    bool askChipsTourStarted() const { return askChipsTourStarted_; }
-    // The row shows from four entries created in the last seven days on.
-    bool showAskChips() const { return askChipsEligible_ && askChipsRecentCount_ > 3; }
-
-    // The tour's check, once per page: it waits for the profile row, the visible route
-    // and the message field (650 ms, then every 150 ms, at most 61 attempts).
-    Q_INVOKABLE void _maybeShowChatWalkthrough();
-    QCoro::Task<void> _refreshAskChipsCount();
+    ChatCoachMarksState* coachMarks() const { return coachMarks_; }
     // A chip's question goes into the message field, unsent.
     Q_INVOKABLE void _fillAskChip(const QString& question, const QString& chipId);
-    // The chips row was built: its coach mark is offered after this frame.
-    Q_INVOKABLE void askChipsRowBuilt();
-    void _maybeShowAskChipsTour();
-    // The card of a tour step placed above the target the key names.
-    static CoachMarkStep _walkthroughCard(CoachMarkTargetKey* targetKey, const QString& icon, const QString& title,
-                                          const QString& text);
 
 signals:
-    void coachMarksChanged();
     // The view gives the message field the focus, its cursor after the last character.
     void messageFocusRequested();
 
 private:
-    void _tryShowChatWalkthrough(int attempt);
-    CoachMarkTour* _createChatWalkthrough();
-    void _completeChatWalkthrough();
-    // The check gave up or stopped: the chips' coach mark may follow.
-    void _endChatWalkthroughCheck();
-    bool _isCurrentRoute() const;
-    void _finishCoachMarksOnDispose();
-
-    CoachMarkTargetKey* messageFormKey_ = new CoachMarkTargetKey(this);
-    CoachMarkTargetKey* micButtonKey_ = new CoachMarkTargetKey(this);
-    CoachMarkTargetKey* cameraButtonKey_ = new CoachMarkTargetKey(this);
-    CoachMarkTargetKey* askChipsKey_ = new CoachMarkTargetKey(this);
-    QPointer<CoachMarkTour> chatWalkthrough_;
-    QPointer<CoachMarkTour> askChipsTour_;
-    QPointer<RoutePageEntry> routePage_;
-    bool chatWalkthroughStarted_ = false;
-    bool chatWalkthroughChecking_ = false;
-    bool chatWalkthroughRecorded_ = false;
-    bool askChipsEligible_ = false;
-    int askChipsRecentCount_ = 0;
-    bool askChipsTourStarted_ = false;
-    bool askChipsTourCheckQueued_ = false;
-    // ---- end of the tour and chips block
+    ChatCoachMarksState* coachMarks_ = new ChatCoachMarksState(profileRows_, this);
 };

@@ -1,14 +1,13 @@
 // The taps on the transaction cards of the chat: the entry's edit form, the transfer
 // editor, or the page of the goal, debt, challenge or loan the entry moved money for.
-// In selection mode a tap toggles the card's row instead.
+// In selection mode a tap toggles the card's row instead. Also the chat preferences
+// that decide what a row shows.
 #include <QPointer>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "component/transaction_list/transaction_list_entry.h"
-#include "kivo/custom_functions/amount_text.h"
-#include "kivo/custom_functions/date_time_format.h"
 #include "component/transaction_list/transaction_row_routes.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/serialization_util.h"
@@ -16,7 +15,6 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
-#include "kivo/util/value_helpers.h"
 #include "l10n/chat_page_strings.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
@@ -35,8 +33,8 @@ bool isTransferLike(const QString& type) {
 
 void AddTransactionChatModeWidgetState::tapCard(const QVariantMap& columns) {
     const ChatHistoryWithInputViewRow row(QJsonObject::fromVariantMap(columns));
-    if (isSelectionMode_) {
-        if (row.id() && *row.id() > 0) toggleChatSelection(*row.id());
+    if (selection_->isSelectionMode()) {
+        if (row.id() && *row.id() > 0) selection_->toggleChatSelection(*row.id());
         return;
     }
     if (!row.transactionId()) return;
@@ -118,31 +116,8 @@ void AddTransactionChatModeWidgetState::openCardPage(const TransactionRowRoute& 
     });
 }
 
-QString AddTransactionChatModeWidgetState::cardAmountText(const QVariantMap& columns) const {
-    const AmountFormatStruct format = FFAppState::instance().amountFormat();
-    const QVariant amount = columns.value(QStringLiteral("amount"));
-    const QVariant symbol = columns.value(QStringLiteral("wallet_currency_symbol"));
-    return formatAmount(amount.isValid() && !amount.isNull() ? std::optional<double>(amount.toDouble()) : std::nullopt,
-                        format.shortForm(), symbol.isNull() ? std::nullopt : std::optional<QString>(symbol.toString()),
-                        format.dotSeparator(), format.currencyAfter());
-}
-
 bool AddTransactionChatModeWidgetState::showsDovraResponse() const {
     return FFAppState::instance().preference().dovraResponse();
 }
 
 bool AddTransactionChatModeWidgetState::showsBudgetChips() const { return FFAppState::instance().preference().showBudget(); }
-
-QString AddTransactionChatModeWidgetState::cardDateText(const QVariantMap& columns, const QString& languageCode) const {
-    const ChatHistoryWithInputViewRow row(QJsonObject::fromVariantMap(columns));
-    if (!row.date()) return QString();
-    return dateTimeFormat(QStringLiteral("MMMEd"), row.date()->toLocalTime(), languageCode);
-}
-
-QString AddTransactionChatModeWidgetState::challengeTitleOf(const QString& challengeId) const {
-    return cardLookups().challengeTitle(challengeId);
-}
-
-QString AddTransactionChatModeWidgetState::cardWalletName(const QString& name) {
-    return maybeHandleOverflow(name, 15, QStringLiteral("…"));
-}

@@ -1,5 +1,5 @@
-// The receipt photo road of the chat page: a picture picked and checked, uploaded (or
-// queued offline), read by the parser from its address, and the reply carried out.
+// The receipt photo road of the chat page: a picked receipt uploaded (or queued
+// offline), read by the parser from its address, and the reply carried out.
 #include <QPointer>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
@@ -13,25 +13,12 @@
 #include "kivo/util/log.h"
 #include "l10n/chat_media_strings.h"
 #include "l10n/chat_strings.h"
-#include "l10n/media_strings.h"
 #include "platform/build_settings/build_settings.h"
-#include "platform/media_picker/file_format_check.h"
-#include "platform/media_picker/media_picker.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 
 using ChatPageTags::kTag;
 
 namespace {
-
-// The picker's quality for a receipt: small enough to send, sharp enough to read.
-constexpr int kReceiptImageQuality = 80;
-
-// A receipt is a still picture whose bytes and name agree on PNG, JPEG or GIF.
-bool isReceiptPicture(const SelectedFile& file) {
-    const QString type = contentTypeForBytes(file.bytes);
-    const bool picture = type == u"image/png" || type == u"image/jpeg" || type == u"image/gif";
-    return picture && contentTypeForPath(file.storagePath) == type;
-}
 
 QString queuedFileName(const SelectedFile& file) {
     if (!file.originalFilename.isEmpty()) return file.originalFilename;
@@ -52,51 +39,30 @@ bool AddTransactionChatModeWidgetState::isImageMessage(const QVariant& message) 
     return message.toString().startsWith(prefix);
 }
 
-void AddTransactionChatModeWidgetState::resetPhotoState() {
-    isSendingPhoto_ = false;
-    photoUrl_.clear();
-    emit photoChanged();
-}
-
 void AddTransactionChatModeWidgetState::sendPhoto() { startTask(sendPhotoTask(), kTag); }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::sendPhotoTask() {
-    if (photoActionRunning_) co_return;
+    if (!picture_->beginAction()) co_return;
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    photoActionRunning_ = true;
-    MediaSourceSheetTexts texts;
-    texts.title = MediaStrings::chooseSource();
-    texts.photoGallery = MediaStrings::photoGallery();
-    texts.camera = MediaStrings::camera();
-    texts.noCamera = MediaStrings::noCamera();
-    std::optional<QList<SelectedFile>> files;
     std::exception_ptr failure;
     try {
-        files = co_await MediaPicker::instance().selectMediaWithSourceBottomSheet(kReceiptImageQuality, signedInUserId(),
-                                                                                 std::move(texts));
-        // Backing out of the sheet says nothing.
-        if (self && files && !files->isEmpty()) co_await runPhotoSend(*files);
+        const std::optional<QList<SelectedFile>> files = co_await picture_->pickReceipts(signedInUserId());
+        if (self && files) co_await runPhotoSend(*files);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!self) co_return;
-    photoActionRunning_ = false;
+    picture_->endAction();
     if (!failure) co_return;
     std::optional<qint64> assistantId;
-    if (photoAssistantRow_ && isSendingPhoto_) assistantId = photoAssistantRow_->id();
+    if (photoAssistantRow_ && picture_->isSendingPhoto()) assistantId = photoAssistantRow_->id();
     co_await _answerFailedSend(failure, QStringLiteral("photo"), assistantId);
-    if (self) resetPhotoState();
+    if (self) picture_->reset();
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<SelectedFile> files) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     photoAssistantRow_.reset();
-    for (const SelectedFile& file : files) {
-        if (!isReceiptPicture(file)) {
-            showAppSnackBar(ChatMediaStrings::invalidReceiptImage());
-            co_return;
-        }
-    }
     if (_shouldQueueOffline()) {
         const SelectedFile& first = files.first();
         try {
@@ -123,10 +89,8 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<Selected
         showAppSnackBar(ChatMediaStrings::photoUploadFailed());
         co_return;
     }
-    photoUrl_ = urls.first();
-    isSendingPhoto_ = true;
-    emit photoChanged();
-    const QString url = photoUrl_;
+    const QString url = urls.first();
+    picture_->startReading(url);
     const QString ruleMode = imageRuleMode();
 
     const QJsonArray history = _parserChatHistory();
@@ -143,7 +107,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<Selected
         // The photo send leaves a typed send's state alone: only its own row is answered.
         co_await writeAnswer(assistantId, timeoutText);
         if (!self) co_return;
-        resetPhotoState();
+        picture_->reset();
         requestChatFetch();
         co_return;
     }
@@ -151,7 +115,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<Selected
     if (!reply) {
         co_await _removeChatRow(assistantId);
         if (!self) co_return;
-        resetPhotoState();
+        picture_->reset();
         co_await showManualEntryDialog();
         co_return;
     }
@@ -163,12 +127,12 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchPhotoReply(const Tr
     QPointer<AddTransactionChatModeWidgetState> self = this;
     const std::optional<qint64> assistantId =
         photoAssistantRow_ ? std::optional<qint64>(photoAssistantRow_->id()) : std::nullopt;
-    const QString url = photoUrl_;
+    const QString url = picture_->photoUrl();
     const QString intent = reply.intent();
     if (intent == u"add_transaction" || intent == u"edit_transaction" || intent == u"delete_transaction") {
         co_await handleTransactionAction(assistantId, body, url, TransactionAction::InputSource::image, url);
         if (!self) co_return;
-        resetPhotoState();
+        picture_->reset();
         requestChatFetch();
         if (intent == u"add_transaction" && !lastActionFailed_) {
             co_await ChatFeatureHooks::instance().rateMyApp();
@@ -184,7 +148,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchPhotoReply(const Tr
         co_await _runAnalyseViaDovraAgent(assistantId, url);
     }
     if (!self) co_return;
-    resetPhotoState();
+    picture_->reset();
     requestChatFetch();
     if (intent != u"clarify") co_await handleStreakUpdateIfNeeded();
 }

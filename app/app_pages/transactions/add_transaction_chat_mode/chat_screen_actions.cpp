@@ -1,5 +1,6 @@
 // What the chat screen's own controls do: the header's wallet chip and preferences
-// button, the recurring shortcut, the memory link, and the texts the screen shows.
+// button, the recurring shortcut, the memory link, the message field's edits and the
+// question chips that fill it, the rows of deleted messages, and the texts the screen shows.
 #include <QPointer>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
@@ -79,6 +80,11 @@ void AddTransactionChatModeWidgetState::takeMessage(const QString& text) {
     setMessageText(text);
 }
 
+void AddTransactionChatModeWidgetState::_fillAskChip(const QString& question, const QString&) {
+    setMessageText(question);
+    emit messageFocusRequested();
+}
+
 bool AddTransactionChatModeWidgetState::hasNetworkInterface() const { return connectivityService->hasNetworkInterface(); }
 
 QString AddTransactionChatModeWidgetState::pageText(const QString& name, const QString& languageCode) const {
@@ -94,4 +100,14 @@ QString AddTransactionChatModeWidgetState::pageText(const QString& name, const Q
 
 QString AddTransactionChatModeWidgetState::selectedWord(int count, const QString& languageCode) const {
     return ChatPageStrings::selected(count, FFLocalizations(FFLocalizations::createLocale(languageCode)));
+}
+
+void AddTransactionChatModeWidgetState::removeMessagesFromChat(const QSet<qint64>& ids) {
+    auto removeFrom = [&ids](QList<ChatHistoryWithInputViewRow>& rows) {
+        rows.removeIf([&ids](const ChatHistoryWithInputViewRow& row) { return row.id() && ids.contains(*row.id()); });
+    };
+    removeFrom(drawnRows_);
+    removeFrom(lastChatRows);
+    for (qint64 id : ids) localChatRows_.remove(id);
+    rebuildChatRows();
 }

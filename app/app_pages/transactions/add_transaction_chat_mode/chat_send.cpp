@@ -91,7 +91,7 @@ void AddTransactionChatModeWidgetState::endSend() {
     sendingMessage_.reset();
     emit sendingChanged();
     // A voice send ends here too: the bar leaves voice mode.
-    if (voiceStage_ != VoiceStage::None) resetVoiceState();
+    if (voice_->stage() != ChatVoiceRecordingState::Stage::None) voice_->reset();
     // What the send wrote is read back.
     requestChatFetch();
 }

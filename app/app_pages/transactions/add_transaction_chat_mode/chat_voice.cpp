@@ -1,6 +1,5 @@
-// The voice road of the chat page: the recording with its one-second tick and length
-// rules, the transcription, and the transcript sent on the typed message's road.
-#include <QFile>
+// The voice road of the chat page: a stopped recording transcribed (or queued offline),
+// and the transcript sent on the typed message's road.
 #include <QPointer>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
@@ -14,116 +13,16 @@
 #include "kivo/util/log.h"
 #include "l10n/chat_media_strings.h"
 #include "l10n/chat_strings.h"
-#include "l10n/transactions_strings.h"
-#include "platform/audio_recorder/audio_recording.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 
 using ChatPageTags::kTag;
 
-namespace {
-
-// A voice note lasts from 1 to 59 ticks.
-constexpr int kLongestRecordingTicks = 59;
-
-}  // namespace
-
-QString AddTransactionChatModeWidgetState::stringTimeFormat(const QString& seconds) {
-    bool ok = false;
-    int total = seconds.trimmed().toInt(&ok);
-    if (!ok || total < 0) total = 0;
-    return QString::number(total / 60) + QLatin1Char(':') + QStringLiteral("%1").arg(total % 60, 2, 10, QLatin1Char('0'));
-}
-
-AudioRecorder& AddTransactionChatModeWidgetState::recorder() const {
-    if (!audioRecorder_) audioRecorder_ = AudioRecorder::create();
-    return *audioRecorder_;
-}
-
-bool AddTransactionChatModeWidgetState::hasMicrophone() const { return recorder().hasPermission(); }
-
-QString AddTransactionChatModeWidgetState::microphoneNote() const {
-    return hasMicrophone() ? QString() : ChatMediaStrings::noMicrophone();
-}
-
-void AddTransactionChatModeWidgetState::startVoiceRecording() {
-    if (voiceStage_ != VoiceStage::None || isDisposed_) return;
-    AudioRecorder& audio = recorder();
-    if (!audio.hasPermission()) {
-        showAppSnackBar(ChatMediaStrings::microphonePermissionRequired());
-        return;
-    }
-    voiceStage_ = VoiceStage::Recording;
-    isRecording_ = true;
-    recordingSeconds_ = 0;
-    emit voiceChanged();
-    if (!startAudioRecording(audio, ChatMediaStrings::recordPermissionMissing())) {
-        // Nothing records: the bar goes back to the message field.
-        resetVoiceState();
-        return;
-    }
-    // The length is tested when the user stops; the tick only counts.
-    recordingTimer_ = InstantTimer::periodic(timings.recordingTickMs, [this](InstantTimer&) { recordingTick(); });
-}
-
-void AddTransactionChatModeWidgetState::recordingTick() {
-    ++recordingSeconds_;
-    emit voiceChanged();
-}
-
-void AddTransactionChatModeWidgetState::cancelVoiceRecording() {
-    if (voiceStage_ != VoiceStage::Recording) return;
-    recordingTimer_.reset();
-    if (audioRecorder_) audioRecorder_->cancel();
-    resetVoiceState();
-}
-
-void AddTransactionChatModeWidgetState::resetVoiceState() {
-    recordingTimer_.reset();
-    recordingSeconds_ = 0;
-    isRecording_ = false;
-    voiceStage_ = VoiceStage::None;
-    transcript_ = QStringLiteral(" ");
-    emit voiceChanged();
-}
-
-void AddTransactionChatModeWidgetState::dropRecordingFile() {
-    if (recordedAudioPath_.isEmpty()) return;
-    QFile::remove(recordedAudioPath_);
-    recordedAudioPath_.clear();
-}
-
-void AddTransactionChatModeWidgetState::disposeVoice() {
-    recordingTimer_.reset();
-    if (audioRecorder_ && audioRecorder_->isRecording()) audioRecorder_->cancel();
-    dropRecordingFile();
-}
-
 void AddTransactionChatModeWidgetState::stopAndSendVoice() { startTask(stopAndSendVoiceTask(), kTag); }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::stopAndSendVoiceTask() {
-    if (voiceStage_ != VoiceStage::Recording) co_return;
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    recordingTimer_.reset();
-    const int ticks = recordingSeconds_;
-    if (ticks < 1 || ticks > kLongestRecordingTicks) {
-        // Too short is dropped quietly; too long is refused. Neither file is kept.
-        if (audioRecorder_) audioRecorder_->cancel();
-        resetVoiceState();
-        if (ticks < 1) co_return;
-        co_await showAppNoticeDialog(ChatMediaStrings::audioTooLongTitle(), ChatMediaStrings::audioTooLongMessage(),
-                                     TransactionStrings::dismiss());
-        co_return;
-    }
-    // From here the stop button is inert.
-    voiceStage_ = VoiceStage::Transcribing;
-    emit voiceChanged();
-    const std::optional<StoppedRecording> stopped = co_await stopAudioRecording(audioRecorder_.get());
-    if (!self) {
-        if (stopped && !stopped->path.isEmpty()) QFile::remove(stopped->path);
-        co_return;
-    }
-    recordedAudio_ = stopped ? stopped->file : FFUploadedFile();
-    recordedAudioPath_ = stopped ? stopped->path : QString();
+    const bool recorded = co_await voice_->stopRecording();
+    if (!self || !recorded) co_return;
 
     std::exception_ptr failure;
     try {
@@ -132,23 +31,25 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::stopAndSendVoiceTask() {
         failure = std::current_exception();
     }
     if (!self) co_return;
-    dropRecordingFile();
+    voice_->dropRecordingFile();
     if (!failure) co_return;
     std::optional<qint64> assistantId;
-    if (voiceAssistantRow_ && voiceStage_ == VoiceStage::SendingTranscript) assistantId = voiceAssistantRow_->id();
+    if (voiceAssistantRow_ && voice_->stage() == ChatVoiceRecordingState::Stage::SendingTranscript)
+        assistantId = voiceAssistantRow_->id();
     co_await _answerFailedSend(failure, QStringLiteral("voice"), assistantId);
     // The bar is idle again.
     if (!self) co_return;
     if (sendInFlight_) endSend();
-    resetVoiceState();
+    voice_->reset();
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::queueVoiceNote() {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    if (!recordedAudio_.bytes.isEmpty()) {
-        const QString name = recordedAudio_.name.isEmpty() ? QStringLiteral("voice.m4a") : recordedAudio_.name;
+    const FFUploadedFile& audio = voice_->recordedAudio();
+    if (!audio.bytes.isEmpty()) {
+        const QString name = audio.name.isEmpty() ? QStringLiteral("voice.m4a") : audio.name;
         try {
-            co_await PendingChatParseService::instance().enqueueVoice(recordedAudio_.bytes, _buildPendingContext(),
+            co_await PendingChatParseService::instance().enqueueVoice(audio.bytes, _buildPendingContext(),
                                                                       deviceLanguage_, name, signedInUserId(),
                                                                       FFAppState::instance().currentWalletId());
         } catch (const std::exception& e) {
@@ -157,7 +58,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::queueVoiceNote() {
         }
     }
     if (!self) co_return;
-    resetVoiceState();
+    voice_->reset();
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
@@ -167,12 +68,12 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
         co_await queueVoiceNote();
         co_return;
     }
-    const ApiCallResponse transcription = co_await VoiceTranscribeCall::call(recordedAudio_, deviceLanguage_);
+    const ApiCallResponse transcription = co_await VoiceTranscribeCall::call(voice_->recordedAudio(), deviceLanguage_);
     if (!self) co_return;
     transcriptionResponse_ = transcription;
-    dropRecordingFile();
+    voice_->dropRecordingFile();
     if (!transcription.succeeded()) {
-        resetVoiceState();
+        voice_->reset();
         co_await showManualEntryDialog(transcription.statusCode == 403 ? ChatMediaStrings::aiBlockedInLocation()
                                                                         : ChatMediaStrings::serverIssues());
         co_return;
@@ -181,13 +82,11 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
     const QString text = heard ? heard->text() : QString();
     if (text.trimmed().isEmpty()) {
         // Nothing to parse: the user is told and tries again.
-        resetVoiceState();
+        voice_->reset();
         showAppSnackBar(ChatMediaStrings::nothingHeard());
         co_return;
     }
-    transcript_ = text;
-    voiceStage_ = VoiceStage::SendingTranscript;
-    emit voiceChanged();
+    voice_->showTranscript(text);
     setSending(true);
 
     const QJsonArray history = _parserChatHistory();

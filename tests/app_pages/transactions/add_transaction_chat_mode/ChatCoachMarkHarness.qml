@@ -19,11 +19,11 @@ Item {
 
         Loader {
             width: parent.width
-            active: harness.chat.showAskChips
+            active: harness.chat.coachMarks.showAskChips
             sourceComponent: AskSuggestionChipsWidget {
-                CoachMarkTarget { key: harness.chat.askChipsKey }
+                CoachMarkTarget { key: harness.chat.coachMarks.askChipsKey }
                 onChosen: (question, chipId) => harness.chat._fillAskChip(question, chipId)
-                Component.onCompleted: harness.chat.askChipsRowBuilt()
+                Component.onCompleted: harness.chat.coachMarks.askChipsRowBuilt()
             }
         }
         Row {
@@ -35,7 +35,7 @@ Item {
                 height: 48
                 radius: 24
                 color: KivoTheme.secondaryBackground
-                CoachMarkTarget { key: harness.chat.messageFormKey }
+                CoachMarkTarget { key: harness.chat.coachMarks.messageFormKey }
                 TextField {
                     id: field
                     objectName: "messageField"
@@ -52,14 +52,14 @@ Item {
                 visible: harness.chat.messageText.length === 0
                 width: 40; height: 40; radius: 20
                 color: KivoTheme.primary
-                CoachMarkTarget { key: harness.chat.micButtonKey }
+                CoachMarkTarget { key: harness.chat.coachMarks.micButtonKey }
             }
             Rectangle {
                 objectName: "cameraButton"
                 visible: harness.chat.messageText.length === 0
                 width: 40; height: 40; radius: 20
                 color: KivoTheme.primary
-                CoachMarkTarget { key: harness.chat.cameraButtonKey }
+                CoachMarkTarget { key: harness.chat.coachMarks.cameraButtonKey }
             }
         }
     }
@@ -72,6 +72,6 @@ Item {
         }
     }
 
-    CoachMarkTourOverlay { anchors.fill: parent; tour: harness.chat.chatWalkthrough }
-    CoachMarkTourOverlay { anchors.fill: parent; tour: harness.chat.askChipsTour }
+    CoachMarkTourOverlay { anchors.fill: parent; tour: harness.chat.coachMarks.chatWalkthrough }
+    CoachMarkTourOverlay { anchors.fill: parent; tour: harness.chat.coachMarks.askChipsTour }
 }

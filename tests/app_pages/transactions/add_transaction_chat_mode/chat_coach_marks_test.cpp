@@ -67,9 +67,9 @@ class ChatTourScreenshotTest : public ChatCoachMarksTest, public ::testing::With
 TEST_F(ChatCoachMarksTest, ANewUserSeesTheThreeTargetsOnceAndSkippingRecordsCompletion) {
     setProfile({{"walkthrough_completed", QJsonValue::Null}});
     AddTransactionChatModeWidgetState& chat = openChat();
-    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.chatWalkthrough()); }, 3000));
-    CoachMarkTour* tour = chat.chatWalkthrough();
-    EXPECT_EQ(tour->targets(), (QList<CoachMarkTargetKey*>{chat.messageFormKey(), chat.micButtonKey(), chat.cameraButtonKey()}));
+    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.coachMarks()->chatWalkthrough()); }, 3000));
+    CoachMarkTour* tour = chat.coachMarks()->chatWalkthrough();
+    EXPECT_EQ(tour->targets(), (QList<CoachMarkTargetKey*>{chat.coachMarks()->messageFormKey(), chat.coachMarks()->micButtonKey(), chat.coachMarks()->cameraButtonKey()}));
     EXPECT_EQ(tour->currentItem(), view->findShown("messageForm"));
     EXPECT_TRUE(view->findShown("walkthrough2"));
 
@@ -77,7 +77,7 @@ TEST_F(ChatCoachMarksTest, ANewUserSeesTheThreeTargetsOnceAndSkippingRecordsComp
     EXPECT_EQ(tour->currentIndex(), 1);
     EXPECT_EQ(tour->currentItem(), view->findShown("micButton"));
     view->click(view->findShown("coachMarkSkip"));
-    EXPECT_EQ(chat.chatWalkthrough(), nullptr);
+    EXPECT_EQ(chat.coachMarks()->chatWalkthrough(), nullptr);
     EXPECT_FALSE(view->findShown("coachMarkTour"));
     ASSERT_TRUE(waitUntil([&] { return profile().walkthroughCompleted() == true; }));
     EXPECT_TRUE(WalkthroughFlags::instance().walkthroughFinishedThisRun);
@@ -89,7 +89,7 @@ TEST_F(ChatCoachMarksTest, ANewUserSeesTheThreeTargetsOnceAndSkippingRecordsComp
     page.reset();
     AddTransactionChatModeWidgetState& again = openChat();
     waitUntil([] { return false; }, 1200);
-    EXPECT_EQ(again.chatWalkthrough(), nullptr);
+    EXPECT_EQ(again.coachMarks()->chatWalkthrough(), nullptr);
 }
 
 TEST_F(ChatCoachMarksTest, FromTheHomeCoachMarkTheTourShowsWithOnlyTheFieldWhileItHoldsText) {
@@ -97,20 +97,20 @@ TEST_F(ChatCoachMarksTest, FromTheHomeCoachMarkTheTourShowsWithOnlyTheFieldWhile
     WalkthroughFlags::instance().walkthroughFinishedThisRun = true;
     AddTransactionChatModeWidgetState& chat = openChat();  // the demo user completed it long ago
     chat.setMessageText(QStringLiteral("taxi 12"));
-    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.chatWalkthrough()); }, 3000));
-    EXPECT_EQ(chat.chatWalkthrough()->stepCount(), 1);
+    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.coachMarks()->chatWalkthrough()); }, 3000));
+    EXPECT_EQ(chat.coachMarks()->chatWalkthrough()->stepCount(), 1);
     EXPECT_FALSE(WalkthroughFlags::instance().walkthroughOpenedChat);
 
     QSignalSpy focus(&chat, &AddTransactionChatModeWidgetState::messageFocusRequested);
     view->click(view->findShown("coachMarkDimmed"));  // past the last target
     EXPECT_EQ(focus.size(), 1);
-    EXPECT_EQ(chat.chatWalkthrough(), nullptr);
+    EXPECT_EQ(chat.coachMarks()->chatWalkthrough(), nullptr);
 }
 
 TEST_F(ChatCoachMarksTest, LeavingThePageDuringTheTourRecordsNothing) {
     setProfile({{"walkthrough_completed", false}});
     AddTransactionChatModeWidgetState& chat = openChat();
-    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.chatWalkthrough()); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.coachMarks()->chatWalkthrough()); }, 3000));
     view.reset();
     page.reset();
     waitUntil([] { return false; }, 300);
@@ -123,23 +123,23 @@ TEST_F(ChatCoachMarksTest, FourEntriesCreatedThisWeekShowTheChipsAndTheirCoachMa
     addEntry(7.2);  // created before the week: not counted
     {
         AddTransactionChatModeWidgetState& chat = openChat();
-        EXPECT_EQ(chat.askChipsRecentCount(), 3);
-        EXPECT_FALSE(chat.showAskChips());
+        EXPECT_EQ(chat.coachMarks()->askChipsRecentCount(), 3);
+        EXPECT_FALSE(chat.coachMarks()->showAskChips());
         EXPECT_FALSE(view->findShown("askSuggestionChips"));
     }
     view.reset();
     page.reset();
     addEntry(1.0);
     AddTransactionChatModeWidgetState& chat = openChat();
-    EXPECT_EQ(chat.askChipsRecentCount(), 4);
+    EXPECT_EQ(chat.coachMarks()->askChipsRecentCount(), 4);
     ASSERT_TRUE(waitUntil([&] { return view->findShown("askSuggestionChips") != nullptr; }));
-    ASSERT_TRUE(waitUntil([&] { return chat.askChipsTourStarted(); }));
-    EXPECT_FALSE(tourShowing(chat.askChipsTour())) << "the coach mark waits 450 ms";
+    ASSERT_TRUE(waitUntil([&] { return chat.coachMarks()->askChipsTourStarted(); }));
+    EXPECT_FALSE(tourShowing(chat.coachMarks()->askChipsTour())) << "the coach mark waits 450 ms";
     ASSERT_TRUE(waitUntil([&] { return profile().askChipsShown() == true; }));
-    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.askChipsTour()); }, 2000));
-    EXPECT_EQ(chat.askChipsTour()->currentItem(), view->findShown("askSuggestionChips"));
+    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.coachMarks()->askChipsTour()); }, 2000));
+    EXPECT_EQ(chat.coachMarks()->askChipsTour()->currentItem(), view->findShown("askSuggestionChips"));
     view->click(view->findShown("coachMarkSkip"));  // "Got it"
-    EXPECT_FALSE(tourShowing(chat.askChipsTour()));
+    EXPECT_FALSE(tourShowing(chat.coachMarks()->askChipsTour()));
 
     const int chatRows = chatHistory().size();
     chat.setMessageText(QStringLiteral("lunch 9"));
@@ -153,19 +153,19 @@ TEST_F(ChatCoachMarksTest, FourEntriesCreatedThisWeekShowTheChipsAndTheirCoachMa
     view.reset();
     page.reset();
     AddTransactionChatModeWidgetState& later = openChat();
-    EXPECT_FALSE(later.showAskChips());
+    EXPECT_FALSE(later.coachMarks()->showAskChips());
 }
 
 TEST_F(ChatCoachMarksTest, TheChipsCoachMarkWaitsForTheTour) {
     setProfile({{"walkthrough_completed", QJsonValue::Null}});
     for (int i = 0; i < 4; ++i) addEntry(1);
     AddTransactionChatModeWidgetState& chat = openChat();
-    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.chatWalkthrough()); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.coachMarks()->chatWalkthrough()); }, 3000));
     ASSERT_TRUE(view->findShown("askSuggestionChips"));
     waitUntil([] { return false; }, 600);
-    EXPECT_FALSE(chat.askChipsTourStarted());
+    EXPECT_FALSE(chat.coachMarks()->askChipsTourStarted());
     view->click(view->findShown("coachMarkSkip"));
-    EXPECT_TRUE(waitUntil([&] { return tourShowing(chat.askChipsTour()); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return tourShowing(chat.coachMarks()->askChipsTour()); }, 2000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChatTourScreenshotTest, ::testing::Values("en", "es"),
@@ -175,7 +175,7 @@ TEST_P(ChatTourScreenshotTest, TheTourFirstStep) {
     LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QString::fromLatin1(GetParam())));
     setProfile({{"walkthrough_completed", QJsonValue::Null}});
     AddTransactionChatModeWidgetState& chat = openChat();
-    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.chatWalkthrough()); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return tourShowing(chat.coachMarks()->chatWalkthrough()); }, 3000));
     view->settle(400);
     EXPECT_TRUE(view->saveScreenshot(
         testScreenshotPath(QStringLiteral("chat_tour/first_step_%1.png").arg(QString::fromLatin1(GetParam())))));

@@ -139,10 +139,10 @@ TEST_F(ChatPageTapsTest, ACategoryCardOpensTheEditFormWithTheEntryTheWalletsAndT
 
     // In selection mode the card selects its row and opens nothing.
     longPress(cardOf(cardRow, "chatCategoryCard"));
-    ASSERT_TRUE(chat->isSelectionMode());
+    ASSERT_TRUE(chat->selection()->isSelectionMode());
     qml.click(cardOf(cardRow, "chatCategoryCard"));
     qml.settle(300);
-    EXPECT_FALSE(chat->isSelectionMode()) << "the only selected row was tapped off";
+    EXPECT_FALSE(chat->selection()->isSelectionMode()) << "the only selected row was tapped off";
     EXPECT_EQ(topRoute(), "AddTransactionChatMode");
 
     // Deleted elsewhere: the card says so instead of opening an empty form.

@@ -18,12 +18,12 @@ TEST_F(ChatPageViewTest, TwoCardsSelectedAndDeletedLeaveNothingOnTheBackend) {
 
     const QList<QQuickItem*> cards = shownItems("chatCategoryCard");
     longPress(cards[0]);
-    ASSERT_TRUE(chat->isSelectionMode());
+    ASSERT_TRUE(chat->selection()->isSelectionMode());
     EXPECT_NE(shownItem("chatSelectionBar"), nullptr);
     EXPECT_EQ(shownItem("chatHeader"), nullptr) << "the bar stands in the header's place";
     EXPECT_NE(shownItem("selectionCopy"), nullptr);
     qml.click(cards[1]);
-    ASSERT_EQ(chat->selectedChatIds().size(), 2);
+    ASSERT_EQ(chat->selection()->selectedChatIds().size(), 2);
     EXPECT_EQ(shownItem("selectionCopy"), nullptr) << "copy is for one message only";
     EXPECT_EQ(shownItem("selectionCount")->property("text").toString(), "2");
     screenshot(QStringLiteral("selection_en"));
@@ -39,7 +39,7 @@ TEST_F(ChatPageViewTest, TwoCardsSelectedAndDeletedLeaveNothingOnTheBackend) {
     screenshot(QStringLiteral("delete_dialog_es"));
     AppPresenter::instance().currentDialog()->answer(false);
     qml.settle(300);
-    EXPECT_EQ(chat->selectedChatIds().size(), 2);
+    EXPECT_EQ(chat->selection()->selectedChatIds().size(), 2);
     LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
 
     openDeleteDialog();
@@ -48,7 +48,7 @@ TEST_F(ChatPageViewTest, TwoCardsSelectedAndDeletedLeaveNothingOnTheBackend) {
     screenshot(QStringLiteral("delete_dialog_en"));
     AppPresenter::instance().currentDialog()->answer(true);
 
-    ASSERT_TRUE(waitUntil([&] { return !chat->isSelectionMode(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !chat->selection()->isSelectionMode(); }, 10000));
     EXPECT_NE(shownItem("chatHeader"), nullptr);
     EXPECT_TRUE(inputsWithIds(transactionIds).isEmpty()) << "both transactions are gone";
     for (const ChatHistoryRow& row : chatHistory())
@@ -64,14 +64,14 @@ TEST_F(ChatPageViewTest, CopyPutsTheOneSelectedMessageOnTheClipboard) {
     for (QQuickItem* b : shownItems("userBubble")) bubble = b;
     ASSERT_NE(bubble, nullptr);
     longPress(bubble);
-    ASSERT_TRUE(chat->isSelectionMode());
+    ASSERT_TRUE(chat->selection()->isSelectionMode());
     qml.click(shownItem("selectionCopy"));
     EXPECT_EQ(clipboard.copiedTexts(), QStringList{"taxi 8"});
     EXPECT_EQ(AppPresenter::instance().toastMessage(), "Message copied!");
-    EXPECT_TRUE(chat->isSelectionMode()) << "copying keeps the selection";
+    EXPECT_TRUE(chat->selection()->isSelectionMode()) << "copying keeps the selection";
     // Tapping the only selected row ends the selection.
     qml.click(bubble);
-    EXPECT_FALSE(chat->isSelectionMode());
+    EXPECT_FALSE(chat->selection()->isSelectionMode());
 }
 
 // The selection bar's word agrees with its count: one message takes the singular in
@@ -145,8 +145,8 @@ TEST_F(ChatPageViewTest, YesterdayStaysYesterdayAcrossADaylightSavingChange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Clock::install(std::make_unique<FixedClock>(c.now));
-        EXPECT_EQ(AddTransactionChatModeWidgetState::_dayLabel(c.yesterday, "en"), "Yesterday");
-        EXPECT_EQ(AddTransactionChatModeWidgetState::_dayLabel(c.now.addSecs(-60), "es"), "Hoy");
+        EXPECT_EQ(ChatMessageListRows::dayLabel(c.yesterday, "en"), "Yesterday");
+        EXPECT_EQ(ChatMessageListRows::dayLabel(c.now.addSecs(-60), "es"), "Hoy");
     }
     // The page shows it above the row.
     const Case& c = cases[0];
@@ -175,7 +175,7 @@ TEST_F(ChatPageViewTest, OlderDaysReadAsWeekdayOrDate) {
         {QDateTime(QDate(2025, 12, 24), QTime(8, 0)), "December 24, 2025"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AddTransactionChatModeWidgetState::_dayLabel(c.at, "en"), c.label) << c.at.toString().toStdString();
+        EXPECT_EQ(ChatMessageListRows::dayLabel(c.at, "en"), c.label) << c.at.toString().toStdString();
 }
 
 TEST_F(ChatPageViewTest, AnEmptyChatOfflineShowsTheOfflineTexts) {
@@ -225,7 +225,7 @@ TEST_F(ChatPageViewTest, RecordingReplacesTheFieldWithTheRecordingBox) {
     FakeMicrophoneScope microphone;
     ASSERT_NE(openChat(), nullptr);
     qml.click(shownItem("micButton"));
-    ASSERT_TRUE(waitUntil([&] { return chat->isRecording(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return chat->voice()->isRecording(); }, 3000));
     qml.settle(100);
     EXPECT_EQ(shownItem("messageField"), nullptr);
     ASSERT_NE(shownItem("recordingBox"), nullptr);
@@ -235,7 +235,7 @@ TEST_F(ChatPageViewTest, RecordingReplacesTheFieldWithTheRecordingBox) {
         screenshot(QStringLiteral("recording_") + QString::fromLatin1(lang));
     }
     qml.click(shownItem("cancelRecording"));
-    ASSERT_TRUE(waitUntil([&] { return !chat->isRecording(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !chat->voice()->isRecording(); }, 3000));
     qml.settle(100);
     EXPECT_NE(shownItem("messageField"), nullptr);
     EXPECT_EQ(microphone.mic->cancels, 1);
@@ -368,7 +368,7 @@ TEST_F(ChatPageViewTest, EnterSendsShiftEnterAddsALineAndOneMessageReadsAsOne) {
     ASSERT_TRUE(waitUntil([&] { return !chat->isSending(); }, 40000));
     qml.settle(700);
     longPress(shownItems("chatCategoryCard").first());
-    ASSERT_EQ(chat->selectedChatIds().size(), 1);
+    ASSERT_EQ(chat->selection()->selectedChatIds().size(), 1);
     openDeleteDialog();
     EXPECT_EQ(AppPresenter::instance().currentDialog()->title(), "¿Eliminar mensaje?");
     screenshot(QStringLiteral("delete_one_es"));

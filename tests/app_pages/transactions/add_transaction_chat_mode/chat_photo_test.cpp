@@ -111,8 +111,8 @@ TEST_F(ChatPhotoTest, ARegisteredReceiptGivesOneTransactionOrOneALine) {
             EXPECT_EQ(saved[i].data().value("image_url").toString(), url);
             EXPECT_FALSE(saved[i].data().value("is_audio").toBool());
         }
-        EXPECT_FALSE(page->isSendingPhoto());
-        EXPECT_TRUE(page->photoUrl().isEmpty());
+        EXPECT_FALSE(page->picture()->isSendingPhoto());
+        EXPECT_TRUE(page->picture()->photoUrl().isEmpty());
     }
     EXPECT_EQ(savedInputModes(), (QStringList{"image", "image", "image"}));
 }
@@ -128,7 +128,7 @@ TEST_F(ChatPhotoTest, AnUnknownPictureIsAskedAboutAndNothingIsSaved) {
     const qint64 assistantId = page->photoAssistantRow()->id();
     EXPECT_EQ(rows[1].id(), assistantId);
     EXPECT_TRUE(rows[1].data().value("message").toString().contains("receipt")) << rows[1].data().value("message").toString().toStdString();
-    EXPECT_FALSE(page->isSendingPhoto());
+    EXPECT_FALSE(page->picture()->isSendingPhoto());
 }
 
 // Offline the picture waits in the queue with its own file name and the rule mode of
@@ -146,7 +146,7 @@ TEST_F(ChatPhotoTest, OfflineAPictureIsQueuedWithItsNameAndRuleModeNotUploaded) 
     EXPECT_EQ(item.imageRuleMode.value_or(QString()), "seperate");
     EXPECT_TRUE(storedUploadsOf(userId).isEmpty());
     EXPECT_TRUE(chatSince(lastChat).isEmpty());
-    EXPECT_FALSE(page->isSendingPhoto());
+    EXPECT_FALSE(page->picture()->isSendingPhoto());
 }
 
 // Backing out says nothing; a file that is not a PNG, JPEG or GIF picture (by its
@@ -175,7 +175,7 @@ TEST_F(ChatPhotoTest, BackingOutIsSilentAndOnlyPicturesThatUploadAreSent) {
     EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatMediaStrings::photoUploadFailed());
     EXPECT_TRUE(chatSince(lastChat).isEmpty());
     EXPECT_TRUE(storedUploadsOf(userId).isEmpty());
-    EXPECT_FALSE(page->isSendingPhoto());
+    EXPECT_FALSE(page->picture()->isSendingPhoto());
 }
 
 TEST_F(ChatPhotoTest, PictureMessagesAreThoseAtTheBucketsPublicAddress) {
@@ -198,7 +198,7 @@ TEST_F(ChatPhotoTest, TimeOutFailureAndOtherIntentsEndThePhotoSend) {
     const qint64 timedOutRow = page->photoAssistantRow()->id();
     EXPECT_EQ(chatHistory().last().id(), timedOutRow);
     EXPECT_EQ(chatHistory().last().data().value("message").toString(), ChatStrings::aiTimeout());
-    EXPECT_FALSE(page->isSendingPhoto());
+    EXPECT_FALSE(page->picture()->isSendingPhoto());
 
     const qint64 beforeFailure = lastChatId();
     scriptParse(500, QJsonObject{{"error", "down"}});
@@ -206,7 +206,7 @@ TEST_F(ChatPhotoTest, TimeOutFailureAndOtherIntentsEndThePhotoSend) {
     const QList<ChatHistoryRow> failed = chatSince(beforeFailure);
     ASSERT_EQ(failed.size(), 1) << "only the user's picture row stays";
     EXPECT_EQ(failed[0].data().value("role").toString(), "user");
-    EXPECT_FALSE(page->isSendingPhoto());
+    EXPECT_FALSE(page->picture()->isSendingPhoto());
 
     scriptParse(200, QJsonObject{{"intent", "move_fund"}, {"move_fund_type", "lend_borrow"}, {"message", "Lending?"},
                                  {"transactions", QJsonArray{}}});
@@ -215,7 +215,7 @@ TEST_F(ChatPhotoTest, TimeOutFailureAndOtherIntentsEndThePhotoSend) {
     const QString answer = chatHistory().last().data().value("message").toString();
     EXPECT_FALSE(answer.isEmpty());
     EXPECT_NE(answer, "Lending?") << "the agent answers, not the parser";
-    EXPECT_FALSE(page->isSendingPhoto());
+    EXPECT_FALSE(page->picture()->isSendingPhoto());
     EXPECT_FALSE(page->isSending());
 }
 
@@ -254,7 +254,7 @@ TEST_F(ChatPhotoTest, APicturesAgentRunAndATypedSendEachEndOnlyTheirOwnBusyState
         ASSERT_TRUE(waitUntil([&] { return presenter.filePickOpen(); }));
         presenter.finishFilePick(QUrl::fromLocalFile(path));
         // The picture's parse is on its way; the field is free for a typed message.
-        ASSERT_TRUE(waitUntil([&] { return page->photoAssistantRow().has_value() && page->isSendingPhoto(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return page->photoAssistantRow().has_value() && page->picture()->isSendingPhoto(); }, 10000));
         ASSERT_FALSE(page->isSending());
         page->setMessageText("coffee");
         page->send();
@@ -276,7 +276,7 @@ TEST_F(ChatPhotoTest, APicturesAgentRunAndATypedSendEachEndOnlyTheirOwnBusyState
         runTask(std::move(photo));
         EXPECT_FALSE(page->isSending());
         EXPECT_TRUE(page->sendingMessage().isEmpty());
-        EXPECT_FALSE(page->isSendingPhoto());
+        EXPECT_FALSE(page->picture()->isSendingPhoto());
         EXPECT_EQ(chatHistory().last().data().value("message").toString(), "Which coffee?");
     }
 }

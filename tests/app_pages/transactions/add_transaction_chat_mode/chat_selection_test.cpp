@@ -52,28 +52,28 @@ protected:
 TEST_F(ChatSelectionTest, LongPressTapAndCloseFollowTheSelectionRules) {
     openPage();
     HapticFeedback::instance().resetCounts();
-    page->handleChatLongPress(-1);
-    EXPECT_FALSE(page->isSelectionMode()) << "a queued row cannot start a selection";
-    EXPECT_FALSE(page->handleChatTap(5)) << "outside selection a tap does nothing";
+    page->selection()->handleChatLongPress(-1);
+    EXPECT_FALSE(page->selection()->isSelectionMode()) << "a queued row cannot start a selection";
+    EXPECT_FALSE(page->selection()->handleChatTap(5)) << "outside selection a tap does nothing";
 
-    page->handleChatLongPress(5);
-    EXPECT_TRUE(page->isSelectionMode());
+    page->selection()->handleChatLongPress(5);
+    EXPECT_TRUE(page->selection()->isSelectionMode());
     EXPECT_EQ(HapticFeedback::instance().count(HapticFeedback::Impact::Medium), 1);
-    page->handleChatLongPress(6);
-    EXPECT_EQ(page->selectedChatIds(), (QList<qint64>{5})) << "a long press while selecting does nothing";
-    EXPECT_TRUE(page->handleChatTap(-3));
-    EXPECT_EQ(page->selectedChatIds(), (QList<qint64>{5})) << "a queued row is never selected";
-    page->handleChatTap(7);
-    page->handleChatTap(5);
-    EXPECT_EQ(page->selectedChatIds(), (QList<qint64>{7}));
-    page->handleChatTap(7);
-    EXPECT_FALSE(page->isSelectionMode()) << "deselecting the last row ends the selection";
+    page->selection()->handleChatLongPress(6);
+    EXPECT_EQ(page->selection()->selectedChatIds(), (QList<qint64>{5})) << "a long press while selecting does nothing";
+    EXPECT_TRUE(page->selection()->handleChatTap(-3));
+    EXPECT_EQ(page->selection()->selectedChatIds(), (QList<qint64>{5})) << "a queued row is never selected";
+    page->selection()->handleChatTap(7);
+    page->selection()->handleChatTap(5);
+    EXPECT_EQ(page->selection()->selectedChatIds(), (QList<qint64>{7}));
+    page->selection()->handleChatTap(7);
+    EXPECT_FALSE(page->selection()->isSelectionMode()) << "deselecting the last row ends the selection";
 
-    page->handleChatLongPress(8);
-    page->handleChatTap(9);
-    page->toggleSelectionMode();
-    EXPECT_FALSE(page->isSelectionMode());
-    EXPECT_TRUE(page->selectedChatIds().isEmpty());
+    page->selection()->handleChatLongPress(8);
+    page->selection()->handleChatTap(9);
+    page->selection()->toggleSelectionMode();
+    EXPECT_FALSE(page->selection()->isSelectionMode());
+    EXPECT_TRUE(page->selection()->selectedChatIds().isEmpty());
 }
 
 TEST_F(ChatSelectionTest, DeletingATransferCardDeletesBothLegsAndEveryRowOfThem) {
@@ -87,20 +87,20 @@ TEST_F(ChatSelectionTest, DeletingATransferCardDeletesBothLegsAndEveryRowOfThem)
                                  .id();
     openPage();
     refreshChatRows();
-    page->handleChatLongPress(outCard);
+    page->selection()->handleChatLongPress(outCard);
 
     QList<ChatHistoryWithInputViewRow> selected;
     for (const ChatHistoryWithInputViewRow& r : page->chatRows)
         if (r.id() == outCard) selected << r;
     ASSERT_EQ(selected.size(), 1);
-    runTask(page->performBulkDelete(selected));
+    runTask(page->selection()->performBulkDelete(selected));
 
     EXPECT_FALSE(inputExists(out));
     EXPECT_FALSE(inputExists(in)) << "the other leg goes too";
     EXPECT_FALSE(chatRowExists(outCard));
     EXPECT_FALSE(chatRowExists(inCard)) << "the other leg's card in its own wallet";
     EXPECT_TRUE(chatRowExists(unrelated));
-    EXPECT_FALSE(page->isSelectionMode());
+    EXPECT_FALSE(page->selection()->isSelectionMode());
 }
 
 TEST_F(ChatSelectionTest, AFailedDeleteKeepsTheSelectionAndSaysSo) {
@@ -111,13 +111,13 @@ TEST_F(ChatSelectionTest, AFailedDeleteKeepsTheSelectionAndSaysSo) {
     for (const ChatHistoryWithInputViewRow& r : page->chatRows)
         if (r.transactionId()) cards << r;
     ASSERT_EQ(cards.size(), 1);
-    page->handleChatLongPress(*cards.first().id());
+    page->selection()->handleChatLongPress(*cards.first().id());
     backend.stop();
 
-    runTask(page->performBulkDelete(cards));
+    runTask(page->selection()->performBulkDelete(cards));
 
-    EXPECT_TRUE(page->isSelectionMode());
-    EXPECT_EQ(page->selectedChatIds().size(), 1);
+    EXPECT_TRUE(page->selection()->isSelectionMode());
+    EXPECT_EQ(page->selection()->selectedChatIds().size(), 1);
     EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatPageStrings::deleteFailed());
 }
 

@@ -9,13 +9,13 @@
 #include "platform/app_directories/app_directories.h"
 #include "private_sound_server.h"
 
-using VoiceStage = AddTransactionChatModeWidgetState::VoiceStage;
+using VoiceStage = ChatVoiceRecordingState::Stage;
 
 TEST(ChatVoiceTimeLabel, WholeMinutesAndTwoDigitSeconds) {
     const QList<std::pair<QString, QString>> cases{
         {"0", "0:00"}, {"5", "0:05"}, {"59", "0:59"}, {"75", "1:15"}, {"600", "10:00"}, {"x", "0:00"}, {"", "0:00"}};
     for (const auto& [seconds, label] : cases)
-        EXPECT_EQ(AddTransactionChatModeWidgetState::stringTimeFormat(seconds), label) << seconds.toStdString();
+        EXPECT_EQ(ChatVoiceRecordingState::stringTimeFormat(seconds), label) << seconds.toStdString();
 }
 
 // The voice road's steps as a user takes them.
@@ -24,10 +24,10 @@ protected:
     // Opens the page with ticks of `tickMs` and records until `ticks` have passed.
     void record(int ticks, int tickMs = 5) {
         if (!page) openPage([&](AddTransactionChatModeWidgetState& p) { p.timings.recordingTickMs = tickMs; });
-        page->startVoiceRecording();
-        ASSERT_EQ(page->voiceStage(), VoiceStage::Recording);
-        ASSERT_TRUE(page->isRecording());
-        ASSERT_TRUE(waitUntil([&] { return page->recordingSeconds() >= ticks; }, 5000));
+        page->voice()->startRecording();
+        ASSERT_EQ(page->voice()->stage(), VoiceStage::Recording);
+        ASSERT_TRUE(page->voice()->isRecording());
+        ASSERT_TRUE(waitUntil([&] { return page->voice()->recordingSeconds() >= ticks; }, 5000));
     }
 
     // Stops and sends, answering every dialog with `confirm`; their texts, in order.
@@ -48,10 +48,10 @@ protected:
     }
 
     void expectIdle() {
-        EXPECT_EQ(page->voiceStage(), VoiceStage::None);
-        EXPECT_FALSE(page->isRecording());
-        EXPECT_EQ(page->recordingSeconds(), 0);
-        EXPECT_EQ(page->transcript(), " ");
+        EXPECT_EQ(page->voice()->stage(), VoiceStage::None);
+        EXPECT_FALSE(page->voice()->isRecording());
+        EXPECT_EQ(page->voice()->recordingSeconds(), 0);
+        EXPECT_EQ(page->voice()->transcript(), " ");
         EXPECT_FALSE(page->isSending());
     }
     // No recording is left in the documents folder.
@@ -74,8 +74,8 @@ TEST_F(ChatVoiceTest, ARegisteredClipIsLoggedAsTwoVoiceTransactions) {
     const qint64 lastInput = lastInputId();
     const qint64 lastChat = lastChatId();
     record(2);
-    EXPECT_EQ(page->recordingTime(), AddTransactionChatModeWidgetState::stringTimeFormat(
-                                         QString::number(page->recordingSeconds())));
+    EXPECT_EQ(page->voice()->recordingTime(), ChatVoiceRecordingState::stringTimeFormat(
+                                         QString::number(page->voice()->recordingSeconds())));
     // The recording goes to "audio_<ms>.m4a" in the documents folder, AAC-LC 128 kbit/s, 44.1 kHz, stereo.
     EXPECT_TRUE(QFileInfo(microphone.mic->path).fileName().contains(QRegularExpression("^audio_\\d{13}\\.m4a$")));
     EXPECT_EQ(QFileInfo(microphone.mic->path).absolutePath(), QDir(AppDirectories::documents()).absolutePath());
@@ -114,8 +114,8 @@ TEST_F(ChatVoiceTest, TooShortIsDroppedQuietlyAndAMinuteOrMoreIsRefused) {
 
     page->timings.recordingTickMs = 2;
     record(60);
-    EXPECT_EQ(page->recordingTime(), AddTransactionChatModeWidgetState::stringTimeFormat(
-                                         QString::number(page->recordingSeconds())));
+    EXPECT_EQ(page->voice()->recordingTime(), ChatVoiceRecordingState::stringTimeFormat(
+                                         QString::number(page->voice()->recordingSeconds())));
     EXPECT_EQ(stopAnsweringDialogs(),
               QStringList{ChatMediaStrings::audioTooLongTitle() + " | " + ChatMediaStrings::audioTooLongMessage()});
     expectIdle();
@@ -203,19 +203,19 @@ TEST_F(ChatVoiceTest, OfflineTheRecordingIsQueuedUnlessItIsEmpty) {
 TEST_F(ChatVoiceTest, RefusedMicrophoneBinAndLeavingThePageLeaveNothingRunning) {
     microphone.mic->permission = false;
     openPage([](AddTransactionChatModeWidgetState& p) { p.timings.recordingTickMs = 5; });
-    page->startVoiceRecording();
+    page->voice()->startRecording();
     EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatMediaStrings::microphonePermissionRequired());
-    EXPECT_EQ(page->voiceStage(), VoiceStage::None);
+    EXPECT_EQ(page->voice()->stage(), VoiceStage::None);
     EXPECT_EQ(microphone.mic->starts, 0);
 
     microphone.mic->permission = true;
     microphone.mic->startFails = true;
-    page->startVoiceRecording();
-    EXPECT_EQ(page->voiceStage(), VoiceStage::None) << "a recording that did not start leaves the bar idle";
+    page->voice()->startRecording();
+    EXPECT_EQ(page->voice()->stage(), VoiceStage::None) << "a recording that did not start leaves the bar idle";
 
     microphone.mic->startFails = false;
     record(1);
-    page->cancelVoiceRecording();
+    page->voice()->cancelRecording();
     EXPECT_FALSE(microphone.mic->recording);
     expectIdle();
     // The stop button is inert outside recording.
@@ -232,9 +232,9 @@ TEST_F(ChatMicrophoneTest, WithoutAnInputTheButtonSaysSoAndTheChatWorksOn) {
     qputenv("PULSE_SERVER", "unix:/nonexistent/dovra-no-sound-server");
     openPage();
     if (!QMediaDevices::audioInputs().isEmpty()) GTEST_SKIP() << "this device has an audio input of its own";
-    EXPECT_FALSE(page->hasMicrophone());
-    EXPECT_EQ(page->microphoneNote(), ChatMediaStrings::noMicrophone());
-    page->startVoiceRecording();
+    EXPECT_FALSE(page->voice()->hasMicrophone());
+    EXPECT_EQ(page->voice()->microphoneNote(), ChatMediaStrings::noMicrophone());
+    page->voice()->startRecording();
     EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatMediaStrings::microphonePermissionRequired());
     expectIdle();
     const qint64 lastInput = lastInputId();
@@ -249,8 +249,8 @@ TEST_F(ChatMicrophoneTest, WithAnInputARealNoteIsRecordedAndSent) {
     PrivateSoundServer sound;
     if (!sound.start()) GTEST_SKIP() << "no sound server to record from";
     openPage([](AddTransactionChatModeWidgetState& p) { p.timings.recordingTickMs = 300; });
-    if (!page->hasMicrophone()) GTEST_SKIP() << "the media devices were read before the sound server came up";
-    EXPECT_TRUE(page->microphoneNote().isEmpty());
+    if (!page->voice()->hasMicrophone()) GTEST_SKIP() << "the media devices were read before the sound server came up";
+    EXPECT_TRUE(page->voice()->microphoneNote().isEmpty());
     const qint64 lastChat = lastChatId();
     record(3);
     EXPECT_EQ(stopAnsweringDialogs(), QStringList{ChatMediaStrings::serverIssues()});

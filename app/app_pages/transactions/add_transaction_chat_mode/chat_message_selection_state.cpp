@@ -1,9 +1,7 @@
-// Selecting chat messages by a long press, copying the one selected, and deleting the
-// selected messages with the transactions they logged (both legs of a transfer).
-#include <QPointer>
-#include <QSet>
+#include "app_pages/transactions/add_transaction_chat_mode/chat_message_selection_state.h"
 
-#include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
+#include <QPointer>
+
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "component/confirm_delete_chat/confirm_delete_chat_widget.h"
 #include "kivo/presenter/app_presenter.h"
@@ -24,46 +22,49 @@ constexpr int kCopiedToastMs = 1200;
 
 }  // namespace
 
-QVariantList AddTransactionChatModeWidgetState::selectedChatIdList() const {
+ChatMessageSelectionState::ChatMessageSelectionState(const QList<ChatHistoryWithInputViewRow>& shownRows, QObject* parent)
+    : QObject(parent), shownRows_(shownRows) {}
+
+QVariantList ChatMessageSelectionState::selectedChatIdList() const {
     QVariantList ids;
     for (qint64 id : selectedChatIds_) ids.append(id);
     return ids;
 }
 
-void AddTransactionChatModeWidgetState::handleChatLongPress(qint64 id) {
+void ChatMessageSelectionState::handleChatLongPress(qint64 id) {
     // Rows of queued messages (negative ids) are never selected.
     if (isSelectionMode_ || id <= 0) return;
     HapticFeedback::instance().impact(HapticFeedback::Impact::Medium);
     isSelectionMode_ = true;
     selectedChatIds_ = {id};
-    emit selectionChanged();
+    emit changed();
 }
 
-bool AddTransactionChatModeWidgetState::handleChatTap(qint64 id) {
+bool ChatMessageSelectionState::handleChatTap(qint64 id) {
     if (!isSelectionMode_) return false;
     if (id > 0) toggleChatSelection(id);
     return true;
 }
 
-void AddTransactionChatModeWidgetState::toggleChatSelection(qint64 id) {
+void ChatMessageSelectionState::toggleChatSelection(qint64 id) {
     if (selectedChatIds_.removeOne(id)) {
         if (selectedChatIds_.isEmpty()) isSelectionMode_ = false;
     } else {
         selectedChatIds_.append(id);
     }
-    emit selectionChanged();
+    emit changed();
 }
 
-void AddTransactionChatModeWidgetState::toggleSelectionMode() {
+void ChatMessageSelectionState::toggleSelectionMode() {
     isSelectionMode_ = false;
     selectedChatIds_.clear();
-    emit selectionChanged();
+    emit changed();
 }
 
-void AddTransactionChatModeWidgetState::copySelectedMessage() {
+void ChatMessageSelectionState::copySelectedMessage() {
     if (selectedChatIds_.isEmpty()) return;
     const qint64 id = selectedChatIds_.first();
-    for (const ChatHistoryWithInputViewRow& row : chatRows) {
+    for (const ChatHistoryWithInputViewRow& row : shownRows_) {
         if (row.id() != id) continue;
         const QString message = row.message().value_or(QString());
         if (message.isEmpty()) return;
@@ -73,9 +74,9 @@ void AddTransactionChatModeWidgetState::copySelectedMessage() {
     }
 }
 
-void AddTransactionChatModeWidgetState::deleteSelected() { startTask(showDeleteConfirmationAndDelete(chatRows), kTag); }
+void ChatMessageSelectionState::deleteSelected() { startTask(showDeleteConfirmationAndDelete(shownRows_), kTag); }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::showDeleteConfirmationAndDelete(
+QCoro::Task<void> ChatMessageSelectionState::showDeleteConfirmationAndDelete(
     QList<ChatHistoryWithInputViewRow> rows) {
     QList<ChatHistoryWithInputViewRow> selected;
     int transactionCount = 0;
@@ -85,15 +86,15 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::showDeleteConfirmationAndDe
         if (row.transactionId()) ++transactionCount;
     }
     if (selected.isEmpty()) co_return;
-    QPointer<AddTransactionChatModeWidgetState> self = this;
+    QPointer<ChatMessageSelectionState> self = this;
     auto onConfirm = [self, selected] {
         if (self) startTask(self->performBulkDelete(selected), kTag);
     };
     co_await ConfirmDeleteChatWidget::show(int(selected.size()), transactionCount, std::move(onConfirm));
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::performBulkDelete(QList<ChatHistoryWithInputViewRow> selected) {
-    QPointer<AddTransactionChatModeWidgetState> self = this;
+QCoro::Task<void> ChatMessageSelectionState::performBulkDelete(QList<ChatHistoryWithInputViewRow> selected) {
+    QPointer<ChatMessageSelectionState> self = this;
     QList<qint64> rowIds;
     QList<qint64> transactionIds;
     for (const ChatHistoryWithInputViewRow& row : selected) {
@@ -122,21 +123,10 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::performBulkDelete(QList<Cha
         if (!self) co_return;
         // What did go is shown by a fresh fetch; the selection stays for another try.
         showAppSnackBar(ChatPageStrings::deleteFailed());
-        requestChatFetch();
+        emit deleteStopped();
         co_return;
     }
     if (!self) co_return;
-    startTask(refreshBudgetStatus(), kTag);
-    removeMessagesFromChat(QSet<qint64>(rowIds.cbegin(), rowIds.cend()));
+    emit messagesDeleted(QSet<qint64>(rowIds.cbegin(), rowIds.cend()));
     toggleSelectionMode();
-}
-
-void AddTransactionChatModeWidgetState::removeMessagesFromChat(const QSet<qint64>& ids) {
-    auto removeFrom = [&ids](QList<ChatHistoryWithInputViewRow>& rows) {
-        rows.removeIf([&ids](const ChatHistoryWithInputViewRow& row) { return row.id() && ids.contains(*row.id()); });
-    };
-    removeFrom(drawnRows_);
-    removeFrom(lastChatRows);
-    for (qint64 id : ids) localChatRows_.remove(id);
-    rebuildChatRows();
 }
