@@ -83,7 +83,7 @@ TEST_F(ChatPageViewTest, TheSelectionBarSaysOneMessageInTheSingular) {
     const QList<QQuickItem*> bubbles = shownItems("userBubble");
     ASSERT_EQ(bubbles.size(), 2);
     longPress(bubbles[0]);
-    ASSERT_EQ(chat->selectedChatIds().size(), 1);
+    ASSERT_EQ(chat->selection()->selectedChatIds().size(), 1);
     ASSERT_NE(shownItem("selectionWord"), nullptr);
     const auto shownWord = [&] { return shownItem("selectionWord")->property("text").toString(); };
     struct Case { const char* language; const char* one; const char* two; };
@@ -104,7 +104,7 @@ TEST_F(ChatPageViewTest, TheSelectionBarSaysOneMessageInTheSingular) {
         screenshot(QStringLiteral("selection_one_") + QString::fromLatin1(language));
     }
     qml.click(bubbles[1]);
-    ASSERT_EQ(chat->selectedChatIds().size(), 2);
+    ASSERT_EQ(chat->selection()->selectedChatIds().size(), 2);
     for (const Case& c : cases) {
         LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(c.language));
         qml.settle();
