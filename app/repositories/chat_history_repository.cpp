@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
+#include "repositories/row_owner.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QCoro::Task<void> ChatHistoryRepository::updateWallet(std::optional<qint64> id, 
 }
 
 QCoro::Task<ChatHistoryRow> ChatHistoryRepository::insert(QJsonObject values) {
-    co_return co_await ChatHistoryTable().insert(values);
+    co_return co_await ChatHistoryTable().insert(withSignedInOwner(std::move(values)));
 }
 
 QCoro::Task<void> ChatHistoryRepository::update(std::optional<qint64> id, QJsonObject values) {

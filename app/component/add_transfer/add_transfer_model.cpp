@@ -496,7 +496,6 @@ TransferSaveInput AddTransferModel::saveInput() const {
     in.item = itemText_;
     in.note = noteText_.trimmed();
     in.date = supaSerialize<QDateTime>(selectedDate_.value_or(Clock::instance().now())).toString();
-    in.userId = signedInUserId();
     in.sent = sentAmount();
     in.cross = _isCrossCurrencyTransfer();
     in.received = in.cross ? parseFormattedAmount(receivedValue()) : in.sent;

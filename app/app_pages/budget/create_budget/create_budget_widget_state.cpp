@@ -1,7 +1,6 @@
 #include "app_pages/budget/create_budget/create_budget_widget_state.h"
 
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/util/async.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/log_firebase_event.h"
@@ -57,7 +56,6 @@ QCoro::Task<void> CreateBudgetWidgetState::runStart() {
 
 QCoro::Task<bool> CreateBudgetWidgetState::write() {
     QJsonObject row = budgetColumns();
-    row.insert(QStringLiteral("user_id"), signedInUserId());
     BudgetRepository::Links links{*selectedWalletIds_, linkedCategoryIds()};
     co_await RepositoryRegistry::instance().budget().createBudget(row, links);
     QJsonObject properties;
