@@ -384,7 +384,7 @@ std::optional<double> AddTransferModel::_marketRate() const {
     return ExchangeRateService::instance().rate(from, to);
 }
 
-double AddTransferModel::sentAmount() const { return parseFormattedAmount(FFAppState::instance().amountText()); }
+double AddTransferModel::sentAmount() const { return parseFormattedAmount(amountText_); }
 
 QString AddTransferModel::amountPrefix() const {
     if (_isCrossCurrencyTransfer()) return _walletCurrency(sourceWalletId_);

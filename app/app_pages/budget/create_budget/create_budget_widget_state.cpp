@@ -50,7 +50,7 @@ QCoro::Task<void> CreateBudgetWidgetState::runStart() {
         selectedCurrency_ = row->currencyCode().value_or(QString());
         emit walletsChanged();
     }
-    FFAppState::instance().setAmountText(QStringLiteral("0"));
+    setTypedAmount(QStringLiteral("0"));
     co_await _loadCategoryOptions();
 }
 

@@ -35,7 +35,7 @@ void AddTransactionManualWidgetState::start() {
         transactionType_ = given->type();
     }
     selectedCategory_ = selected;
-    FFAppState::instance().setAmountText(QStringLiteral("0"));
+    setTypedAmount(QStringLiteral("0"));
     announceAll();
     startTask(loadWalletCategories(FFAppState::instance().currentWalletId(), true), QStringLiteral("[TxnForm]"));
 }
