@@ -1,6 +1,8 @@
 #include <QJsonArray>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "backend/supabase/database/tables/category.h"
 #include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/profile_repository.h"
@@ -83,6 +85,39 @@ TEST_F(RepositoriesTest, OfflineInsertShowsAtOnceInTheLocalViewAndQueuesOneUploa
     EXPECT_TRUE(stored->value("created_at").toString().endsWith('Z'));
     EXPECT_EQ(queued(), 1);
     EXPECT_EQ(runTask(repos().input().queryInputView(day(2025, 5, 1), day(2025, 5, 10), QList<qint64>{})).size(), 0);
+}
+
+// The chat's read of a wallet's categories: the backend's rows while it answers within
+// the limit; when it fails or is slow, the local copy's.
+TEST_F(RepositoriesTest, BackendFirstCategoriesFallBackToTheLocalCopy) {
+    const qint64 wallet = newWallet("Cash");
+    runTask(repos().category().insert({{"title", "Food"}, {"type", "Expense"}, {"wallet_id", wallet}}));
+    // With the sync stream closed, a row written straight to the backend stays out of
+    // the local copy.
+    runTask(PowerSyncService::instance().disconnect());
+    runTask(CategoryTable().insert({{"title", "Rent"}, {"type", "Expense"}, {"wallet_id", wallet}, {"user_id", userId}}));
+    auto titles = [&](int limitMs) {
+        QStringList out;
+        for (const CategoryRow& row : runTask(repos().category().queryForWalletBackendFirst(wallet, "Expense", limitMs)))
+            out << row.title().value_or(QString());
+        return out;
+    };
+    EXPECT_EQ(titles(5000), (QStringList{"Food", "Rent"}));
+    struct Case {
+        const char* name;
+        QJsonObject fault;
+        int limitMs;
+    };
+    const std::vector<Case> cases{
+        {"backend fails", {{"path", "/rest/v1/category"}, {"status", 503}}, 5000},
+        {"backend slower than the limit", {{"path", "/rest/v1/category"}, {"delay_ms", 800}}, 200},
+    };
+    for (const Case& c : cases) {
+        injectFault(c.fault);
+        EXPECT_EQ(titles(c.limitMs), QStringList{"Food"}) << c.name;
+        clearFaults();
+    }
+    QTest::qWait(800);  // the slow reply lands before the backend client goes
 }
 
 TEST_F(RepositoriesTest, MirroredWritesReachTheLocalCopyWithoutEnteringTheQueue) {

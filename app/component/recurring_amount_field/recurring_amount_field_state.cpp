@@ -20,7 +20,7 @@ QString walletSymbol() {
 }  // namespace
 
 RecurringAmountFieldState::RecurringAmountFieldState(QObject* parent) : QObject(parent) {
-    // The note follows the wallet and the rates; the typing is told by amountTyped().
+    // The note follows the wallet and the rates; the typing is told by amountTyped.
     connect(&FFAppState::instance(), &FFAppState::changed, this, &RecurringAmountFieldState::displayChanged);
     connect(&ExchangeRateService::instance(), &ExchangeRateService::ratesChanged, this,
             &RecurringAmountFieldState::displayChanged);
