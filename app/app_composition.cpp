@@ -12,7 +12,6 @@
 #include "component/backend_query_loading/loading_animation.h"
 #include "component/assistant_dialog/assistant_dialog_presenter.h"
 #include "component/category_icon/icon_precache_service.h"
-#include "component/comma_text_field/comma_text_field_state.h"
 #include "component/copy_categories/copy_categories_sheet_presenter.h"
 #include "component/widget_budget_sync/widget_budget_sync.h"
 #include "kivo/util/async.h"
@@ -102,7 +101,6 @@ RootServices appRootServices() {
 
 void installAppWiring() {
     DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
-    CommaTextFieldState::setGlobalAmountSink([](const QString& text) { FFAppState::instance().setAmountText(text); });
     FeatureHooks::instance().precacheCategoryIcons = &IconPrecacheService::precacheCategoryIcons;
     CategoryWidgetState::setCopySheetOpener(&showCopyCategoriesSheet);
     FeatureHooks::instance().widgetBudgetSyncOnReconnect = &widgetBudgetSyncOnReconnect;

@@ -10,7 +10,6 @@
 StartupServices appStartupServices();
 RootServices appRootServices();
 
-// Plugs the app-wide readers that lower pieces call: the amount text sink of the
-// comma text field, the loading animation's remote choice and the handler of sign-in
-// links. Once, by main, before start-up runs.
+// Plugs the app-wide readers that lower pieces call: the loading animation's remote
+// choice and the handler of sign-in links. Once, by main, before start-up runs.
 void installAppWiring();

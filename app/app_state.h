@@ -182,6 +182,9 @@ public:
     void updateCurrentWalletStruct(const std::function<void(CurrentWalletStruct&)>& change);
     qint64 currentWalletId() const { return currentWallet_.id(); }
     QString currentWalletName() const { return currentWallet_.name(); }
+    // Several wallets are viewed together (multi-wallet mode with two or more
+    // selected): their totals are then combined in the main currency.
+    bool walletsViewedTogether() const { return multipleWalletMode() && currentWalletIdList().size() >= 2; }
     // Each replaces the wallet by one with the given id (name) and the current name
     // (id) and currency, and writes the legacy key beside the record.
     void setCurrentWalletId(qint64 id);

@@ -51,7 +51,7 @@ static void BM_CombinedTotalOf1000Rows(benchmark::State& state) {
     static TotalsSetup setup;
     for (auto _ : state) {
         double total = 0;
-        for (const InputViewRow& row : setup.rows) total += amountForTotals(row).value_or(0);
+        for (const InputViewRow& row : setup.rows) total += amountForTotals(row, true).value_or(0);
         benchmark::DoNotOptimize(total);
     }
 }
@@ -65,7 +65,7 @@ static void BM_ToTotalsPerCall(benchmark::State& state) {
     qsizetype i = 0;
     for (auto _ : state) {
         const InputViewRow& row = setup.rows[i++ % setup.rows.size()];
-        benchmark::DoNotOptimize(service.toTotals(row.amount(), row.walletCurrencyCode()));
+        benchmark::DoNotOptimize(service.toTotals(row.amount(), row.walletCurrencyCode(), true));
     }
 }
 BENCHMARK(BM_ToTotalsPerCall);
@@ -77,7 +77,7 @@ static void BM_TotalsAmountPerCall(benchmark::State& state) {
     int unconverted = 0;
     for (auto _ : state) {
         const InputViewRow& row = setup.rows[i++ % setup.rows.size()];
-        const TotalsAmount t = service.totalsAmount(row.amount(), row.walletCurrencyCode());
+        const TotalsAmount t = service.totalsAmount(row.amount(), row.walletCurrencyCode(), true);
         unconverted += t.unconverted;
         benchmark::DoNotOptimize(t.amount);
     }

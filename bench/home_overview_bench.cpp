@@ -111,8 +111,8 @@ void BM_OverviewBuild(benchmark::State& st) {
     setUpCombinedTotals();
     OverviewRows r = OverviewRows::read(rows());
     for (auto _ : st) {
-        r.convertToTotals();
-        const OverviewFigures f = overviewFigures(r, wallets(), {1, 2}, false);
+        r.convertToTotals(true);
+        const OverviewFigures f = overviewFigures(r, wallets(), {1, 2}, false, true);
         const QList<CategorySum> groups = sumBasedOnUniqueCategoryTitle(r.categoryEntries("Expense"), "tap.png");
         const QList<DateSum> series = lineChartDataMonth(QDateTime(kMonth, QTime(0, 0)), r.datedAmounts("Expense"));
         benchmark::DoNotOptimize(f.netChange);

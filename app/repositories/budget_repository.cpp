@@ -6,6 +6,7 @@
 #include "backend/supabase/database/tables/budget_wallet_links.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/log.h"
+#include "repositories/row_owner.h"
 
 #include <exception>
 
@@ -129,7 +130,7 @@ QCoro::Task<void> removeLinks(WrittenLinks links) {
 }  // namespace
 
 QCoro::Task<qint64> BudgetRepository::createBudget(QJsonObject row, Links links) {
-    const BudgetRow created = co_await BudgetTable().insert(row);
+    const BudgetRow created = co_await BudgetTable().insert(withSignedInOwner(std::move(row)));
     const qint64 budgetId = created.id();
     WrittenLinks written;
     std::exception_ptr failure;

@@ -46,7 +46,7 @@ public:
         QList<qint64> walletIds;
         QList<qint64> categoryIds;
     };
-    // Inserts the budget row, then its links; when a link fails the new row is
+    // Inserts the budget row (owned by the signed-in user), then its links; when a link fails the new row is
     // deleted again (its links go with it). The new budget's id.
     QCoro::Task<qint64> createBudget(QJsonObject row, Links links);
     // Sets the columns of the budget and replaces its links: the new links are written

@@ -7,6 +7,9 @@
 
 #include "backend/schema/util/fallback_icon_url.h"
 #include "kivo/util/async.h"
+#include "kivo/util/log.h"
+#include "kivo/util/time_limit.h"
+#include "repositories/row_owner.h"
 
 namespace {
 
@@ -61,6 +64,19 @@ QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWallet(qint64 wallet
     co_return co_await sources_.current().queryForWallet(walletId, type);
 }
 
+QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWalletBackendFirst(qint64 walletId, QString type,
+                                                                             int backendLimitMs) {
+    std::optional<QList<CategoryRow>> online;
+    try {
+        online = co_await withTimeLimit(sources_.remote().queryForWallet(walletId, type), backendLimitMs);
+    } catch (const std::exception& e) {
+        logLine(QStringLiteral("[repository]"),
+                QStringLiteral("backend categories unavailable: ") + QString::fromUtf8(e.what()));
+    }
+    if (online) co_return *online;
+    co_return co_await queryForWallet(walletId, type);
+}
+
 QCoro::Task<QList<CategoryViewRow>> CategoryRepository::queryViewByIds(QList<qint64> ids) {
     if (ids.isEmpty()) co_return QList<CategoryViewRow>{};
     co_return co_await sources_.current().queryViewByIds(ids);
@@ -91,8 +107,8 @@ QCoro::Task<bool> CategoryRepository::isWalletOwner(qint64 walletId, QString use
     co_return co_await sources_.remote().isWalletOwnedBy(walletId, userId);
 }
 
-QCoro::Task<CategoryRow> CategoryRepository::insertOnlineMirrored(QJsonObject data) {
-    const CategoryRow row = co_await sources_.remote().insert(data);
+QCoro::Task<CategoryRow> CategoryRepository::insert(QJsonObject data) {
+    const CategoryRow row = co_await sources_.remote().insert(withSignedInOwner(std::move(data)));
     std::function<QCoro::Task<void>(CategoryLocalSource&)> copy = [row](CategoryLocalSource& l) { return l.insertCopy(row); };
     co_await sources_.mirror(std::move(copy));
     sources_.wrote();
@@ -154,7 +170,7 @@ QCoro::Task<bool> CategoryRepository::ensureUncategorisedOnce(qint64 walletId, Q
             if (c.type() == type && isUncategorisedTitle(c.title())) present = true;
         }
         if (present) continue;
-        co_await insertOnlineMirrored(categoryValues(uncategorisedTitleFor(title), type, fallbackIconUrl(), userId, walletId));
+        co_await insert(categoryValues(uncategorisedTitleFor(title), type, fallbackIconUrl(), userId, walletId));
         created = true;
     }
     co_return created;
@@ -195,11 +211,11 @@ QCoro::Task<void> CategoryRepository::seedType(QString type, QList<CategoryDataS
         if (isUncategorisedTitle(row.title())) hasUncategorised = true;
         present.insert(row.title().value_or(QString()));
     }
-    if (!hasUncategorised) co_await insertOnlineMirrored(categoryValues(title, type, fallbackIconUrl(), userId, walletId));
+    if (!hasUncategorised) co_await insert(categoryValues(title, type, fallbackIconUrl(), userId, walletId));
     for (const CategoryDataStruct& category : categories) {
         const QString own = category.title();
         if (isUncategorisedTitle(own) || present.contains(own)) continue;
         present.insert(own);
-        co_await insertOnlineMirrored(categoryValues(own, type, category.iconImageUrl(), userId, walletId));
+        co_await insert(categoryValues(own, type, category.iconImageUrl(), userId, walletId));
     }
 }

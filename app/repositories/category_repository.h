@@ -37,6 +37,10 @@ public:
 
     // The wallet's categories of the type ("Expense" or "Income"), oldest first.
     QCoro::Task<QList<CategoryRow>> queryForWallet(qint64 walletId, QString type);
+    // The same from the backend, where another member's new categories show at once,
+    // when it answers within the limit; else (it failed or is slow) from the current
+    // source, so an unreachable backend costs at most the limit.
+    QCoro::Task<QList<CategoryRow>> queryForWalletBackendFirst(qint64 walletId, QString type, int backendLimitMs);
     QCoro::Task<QList<CategoryViewRow>> queryViewByIds(QList<qint64> ids);
     QCoro::Task<QList<CategoryRow>> queryRows(ApplyQuery filter);
     // The wallet's categories as the category pages list them, always from the backend
@@ -54,7 +58,9 @@ public:
     // One tick at once, then one after every category write of the app's repositories.
     Stream<int> writes() const { return sources_.writes(); }
 
-    QCoro::Task<CategoryRow> insertOnlineMirrored(QJsonObject data);
+    // A new row owned by the signed-in user, written to the backend first (the caller
+    // gets its backend id), then copied locally.
+    QCoro::Task<CategoryRow> insert(QJsonObject data);
     QCoro::Task<void> updateOnlineMirrored(qint64 id, QJsonObject data);
     QCoro::Task<void> deleteOnlineMirrored(qint64 id);
 

@@ -4,6 +4,7 @@
 
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
 #include "platform/backend_client/backend_error.h"
+#include "repositories/row_owner.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QCoro::Task<void> ChatHistoryRepository::updateWallet(std::optional<qint64> id, 
 }
 
 QCoro::Task<ChatHistoryRow> ChatHistoryRepository::insert(QJsonObject values) {
-    co_return co_await ChatHistoryTable().insert(values);
+    co_return co_await ChatHistoryTable().insert(withSignedInOwner(std::move(values)));
 }
 
 QCoro::Task<void> ChatHistoryRepository::update(std::optional<qint64> id, QJsonObject values) {
@@ -83,7 +84,7 @@ QCoro::Task<ChatHistoryRepository::KeyedInsert> ChatHistoryRepository::insertOnc
     if (key.isEmpty()) throw std::invalid_argument("chat row without client_key");
     KeyedInsert result;
     try {
-        result.row = co_await ChatHistoryTable().insert(values);
+        result.row = co_await ChatHistoryTable().insert(withSignedInOwner(values));
         co_return result;
     } catch (const BackendError& e) {
         if (e.code() != QLatin1String("23505")) throw;

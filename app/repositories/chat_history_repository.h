@@ -20,7 +20,7 @@ public:
     // Points the message at the wallet (none: no wallet).
     QCoro::Task<void> updateWallet(std::optional<qint64> id, std::optional<qint64> walletId);
 
-    // The created row with its id.
+    // The created row with its id; the message is the signed-in user's.
     QCoro::Task<ChatHistoryRow> insert(QJsonObject values);
     QCoro::Task<void> update(std::optional<qint64> id, QJsonObject values);
     QCoro::Task<void> remove(std::optional<qint64> id);

@@ -7,7 +7,7 @@
 #include "kivo/custom_functions/local_day_start.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "repositories/local_sql.h"
-
+#include "repositories/row_owner.h"
 namespace {
 
 const QString kTable = QStringLiteral("input");
@@ -137,21 +137,29 @@ QCoro::Task<int> InputRepository::countCreatedSince(QString userId, QDateTime si
 
 // Writes
 
-QCoro::Task<InputRow> InputRepository::insert(QJsonObject data, QString source) {
-    const InputRow row = co_await sources_.current().insert(data);
+QCoro::Task<InputRow> InputRepository::insert(QJsonObject data, WriteMode mode, QString source,
+                                              std::optional<QString> analyticsInputMode,
+                                              std::optional<QString> analyticsText,
+                                              std::optional<bool> analyticsIsUncategorised) {
+    const QJsonObject owned = withSignedInOwner(std::move(data));
+    InputRow row;
+    if (mode == WriteMode::LocalFirstThenUpload) row = co_await insertLocalFirst(owned);
+    else row = co_await insertBackendFirst(owned);
     sources_.wrote();
     if (source != QLatin1String("import")) {
-        const QJsonValue type = data.value(QStringLiteral("type"));
-        DovraAnalytics::transactionAdded(source, type.isString() ? std::optional<QString>(type.toString()) : std::nullopt);
+        const QJsonValue type = owned.value(QStringLiteral("type"));
+        DovraAnalytics::transactionAdded(source, type.isString() ? std::optional<QString>(type.toString()) : std::nullopt,
+                                         analyticsInputMode, analyticsIsUncategorised, analyticsText);
     }
-    flagMilestoneRecheck(data);
+    flagMilestoneRecheck(owned);
     co_return row;
 }
 
-QCoro::Task<InputRow> InputRepository::insertOnlineMirrored(QJsonObject data, QString source,
-                                                            std::optional<QString> analyticsInputMode,
-                                                            std::optional<QString> analyticsText,
-                                                            std::optional<bool> analyticsIsUncategorised) {
+QCoro::Task<InputRow> InputRepository::insertLocalFirst(QJsonObject data) {
+    co_return co_await sources_.current().insert(data);
+}
+
+QCoro::Task<InputRow> InputRepository::insertBackendFirst(QJsonObject data) {
     const QJsonValue given = data.value(QStringLiteral("client_uuid"));
     const QString clientUuid =
         given.isString() && !given.toString().isEmpty() ? given.toString() : QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -164,13 +172,6 @@ QCoro::Task<InputRow> InputRepository::insertOnlineMirrored(QJsonObject data, QS
     // The backend holds the row already: the local copy must not be uploaded again.
     std::function<QCoro::Task<void>(InputLocalSource&)> copy = [local](InputLocalSource& l) { return l.insertCopy(local); };
     co_await sources_.mirror(std::move(copy));
-    sources_.wrote();
-    if (source != QLatin1String("import")) {
-        const QJsonValue type = data.value(QStringLiteral("type"));
-        DovraAnalytics::transactionAdded(source, type.isString() ? std::optional<QString>(type.toString()) : std::nullopt,
-                                         analyticsInputMode, analyticsIsUncategorised, analyticsText);
-    }
-    flagMilestoneRecheck(data);
     co_return stored;
 }
 

@@ -16,6 +16,7 @@
 #include "repositories/input_remote_source.h"
 #include "repositories/repository_registry.h"
 #include "repositories/source_selector.h"
+#include "repositories/write_mode.h"
 
 // Transactions: the backend table input and view input_view, or their local
 // counterparts when "input" is local-first. New transactions may be written locally
@@ -41,6 +42,9 @@ public:
     QCoro::Task<QList<InputViewRow>> searchInputView(QString text, WalletIds walletIds,
                                                      std::optional<QDateTime> start = std::nullopt,
                                                      std::optional<QDateTime> end = std::nullopt);
+    // Whether transactions are read from the local database at the moment: its watches
+    // then follow every change, sync's included, without being asked to read again.
+    bool readsLocalDatabase() const { return sources_.readsLocal(); }
     // Whether searchInputView's text also matches the member's name.
     bool searchMatchesMemberName() const;
     QCoro::Task<std::optional<InputRow>> queryByServerId(qint64 id);
@@ -54,12 +58,22 @@ public:
     // or after the moment (whatever date they are for).
     QCoro::Task<int> countCreatedSince(QString userId, QDateTime since);
 
-    // source: "manual", "import", "chat", ...; an import reports no analytics event.
-    QCoro::Task<InputRow> insert(QJsonObject data, QString source);
+    // A new transaction, written as `mode` says, owned by the signed-in user. source:
+    // "manual", "import", "chat", ...; an import reports no analytics event, the others
+    // report theirs with the optional details.
+    QCoro::Task<InputRow> insert(QJsonObject data, WriteMode mode, QString source,
+                                 std::optional<QString> analyticsInputMode = std::nullopt,
+                                 std::optional<QString> analyticsText = std::nullopt,
+                                 std::optional<bool> analyticsIsUncategorised = std::nullopt);
+    // insert(..., WriteMode::BackendFirstThenLocalCopy, ...) under its older name, for
+    // the chat's writers until they state the mode themselves.
     QCoro::Task<InputRow> insertOnlineMirrored(QJsonObject data, QString source,
                                                std::optional<QString> analyticsInputMode = std::nullopt,
                                                std::optional<QString> analyticsText = std::nullopt,
-                                               std::optional<bool> analyticsIsUncategorised = std::nullopt);
+                                               std::optional<bool> analyticsIsUncategorised = std::nullopt) {
+        return insert(std::move(data), WriteMode::BackendFirstThenLocalCopy, std::move(source),
+                      std::move(analyticsInputMode), std::move(analyticsText), analyticsIsUncategorised);
+    }
     QCoro::Task<void> updateByServerId(qint64 id, QJsonObject data);
     QCoro::Task<QList<InputRow>> updateOnlineMirroredByServerId(qint64 id, QJsonObject data);
     QCoro::Task<void> updateByClientUuid(QString clientUuid, QJsonObject data);
@@ -91,6 +105,8 @@ public:
 
 private:
     InputViewFilter viewFilter(QDateTime start, QDateTime end, WalletIds walletIds) const;
+    QCoro::Task<InputRow> insertLocalFirst(QJsonObject data);
+    QCoro::Task<InputRow> insertBackendFirst(QJsonObject data);
     void flagMilestoneRecheck(const QJsonObject& data);
 
     SourceSelector<InputSource, InputLocalSource, InputRemoteSource> sources_;

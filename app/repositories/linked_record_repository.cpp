@@ -1,6 +1,7 @@
 #include "repositories/linked_record_repository.h"
 
 #include "repositories/repository_registry.h"
+#include "repositories/row_owner.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ QCoro::Task<QList<LoanWithTotalRow>> LinkedRecordRepository::queryPayableLoansOf
 }
 
 QCoro::Task<SavingsRow> LinkedRecordRepository::insertSavings(QJsonObject row) {
-    SavingsRow stored = co_await SavingsTable().insert(row);
+    SavingsRow stored = co_await SavingsTable().insert(withSignedInOwner(std::move(row)));
     registry_.changes().wrote(QStringLiteral("savings"));
     co_return stored;
 }

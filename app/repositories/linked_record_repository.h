@@ -34,7 +34,7 @@ public:
     QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryPayableChallengesOf(QString userId);
     QCoro::Task<QList<LoanWithTotalRow>> queryPayableLoansOf(QString userId);
 
-    // A new savings goal; the row as stored. Tells the watchers of "savings".
+    // A new savings goal of the signed-in user; the row as stored. Tells the watchers of "savings".
     QCoro::Task<SavingsRow> insertSavings(QJsonObject row);
 
 private:

@@ -1,5 +1,7 @@
 #include "repositories/recurring_repository.h"
 
+#include "repositories/row_owner.h"
+
 namespace {
 
 PostgrestQuery byColumn(PostgrestQuery query, const QString& column, qint64 value) {
@@ -32,7 +34,7 @@ QCoro::Task<std::optional<RecurringTransactionsRow>> RecurringRepository::queryB
 }
 
 QCoro::Task<void> RecurringRepository::insert(QJsonObject values) {
-    co_await RecurringTransactionsTable().insert(values);
+    co_await RecurringTransactionsTable().insert(withSignedInOwner(std::move(values)));
 }
 
 QCoro::Task<void> RecurringRepository::update(qint64 id, QJsonObject changes) {

@@ -22,6 +22,7 @@ public:
     // The wallet's definitions as stored, for the columns the view leaves out.
     QCoro::Task<QList<RecurringTransactionsRow>> queryForWallet(qint64 walletId);
     QCoro::Task<std::optional<RecurringTransactionsRow>> queryById(qint64 id);
+    // A new definition, owned by the signed-in user.
     QCoro::Task<void> insert(QJsonObject values);
     QCoro::Task<void> update(qint64 id, QJsonObject changes);
     // Deleting a definition that is already gone succeeds.

@@ -41,7 +41,33 @@ RepositoryRegistry& RepositoryRegistry::instance() {
 RepositoryRegistry::RepositoryRegistry() : syncDatabase_(std::make_unique<SyncServiceDatabase>()) {}
 RepositoryRegistry::~RepositoryRegistry() = default;
 
+const QStringList& RepositoryRegistry::backendOnlyTables() {
+    static const QStringList tables{
+        // budgets, their links and their flat view
+        QStringLiteral("budget"), QStringLiteral("budget_wallet_links"), QStringLiteral("budget_category_links"),
+        QStringLiteral("budget_multi_wallet_flat_view"),
+        QStringLiteral("categorisation_rule"),
+        QStringLiteral("chat_history"), QStringLiteral("chat_history_with_input_view"),
+        QStringLiteral("recurring_transactions"), QStringLiteral("recurring_transactions_view"),
+        QStringLiteral("wallet_invites"),
+        // the records movement rows point at, and their views with totals
+        QStringLiteral("savings"), QStringLiteral("savings_with_total"), QStringLiteral("debt_with_total"),
+        QStringLiteral("loan_with_total"), QStringLiteral("challenge_members_savings_view"),
+        // how transactions arrive in a wallet by themselves
+        QStringLiteral("bank_connection"), QStringLiteral("capture_inbox"), QStringLiteral("finverse"),
+        // the profile's joined views and the assistant's personalities
+        QStringLiteral("profile_with_dovra_personality"), QStringLiteral("profile_badges_view"),
+        QStringLiteral("dovra_personality"),
+        QStringLiteral("wallet_delete_request"),
+        QStringLiteral("remote_config"),
+    };
+    return tables;
+}
+
+bool RepositoryRegistry::isBackendOnly(const QString& table) { return backendOnlyTables().contains(table); }
+
 bool RepositoryRegistry::useLocalFirst(const QString& table) {
+    if (isBackendOnly(table)) return false;
     if (!PowerSyncService::instance().initialized()) return false;
     if (!isPowerSyncEnabled()) return false;
     const QString tables = powerSyncTablesCsv();
@@ -55,6 +81,7 @@ bool RepositoryRegistry::useLocalFirst(const QString& table) {
 void RepositoryRegistry::installSourceChoice(SourceChoice choice) { choice_ = std::move(choice); }
 
 bool RepositoryRegistry::localFirst(const QString& table) const {
+    if (isBackendOnly(table)) return false;
     return choice_ ? choice_(table) : useLocalFirst(table);
 }
 

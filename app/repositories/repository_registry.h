@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QCoro/QCoroTask>
 #include <functional>
 #include <memory>
@@ -40,16 +41,20 @@ public:
     static RepositoryRegistry& instance();
     ~RepositoryRegistry();
 
+    // The tables that live only on the backend (the sync database keeps no copy): their
+    // repositories read and write them there, whatever "powersync_tables" names.
+    static const QStringList& backendOnlyTables();
+    static bool isBackendOnly(const QString& table);
     // True when the local database is open, "powersync_enabled" is on and the table is
-    // named in "powersync_tables" (comma-separated, blanks ignored, exact names).
-    // "wallet" also governs wallet_members and the local wallet view.
+    // named in "powersync_tables" (comma-separated, blanks ignored, exact names) and is
+    // not backend only. "wallet" also governs wallet_members and the local wallet view.
     static bool useLocalFirst(const QString& table);
     // Ends once the table's rows are the user's: at once when the table is read from the
     // backend, else after the local database's first sync.
     static QCoro::Task<void> waitForFirstSync(QString table);
 
     // The choice the repositories follow: useLocalFirst unless one is installed (none
-    // puts useLocalFirst back).
+    // puts useLocalFirst back); a backend-only table is never local first.
     using SourceChoice = std::function<bool(const QString& table)>;
     void installSourceChoice(SourceChoice choice);
     bool localFirst(const QString& table) const;

@@ -23,9 +23,11 @@ public:
 
     // The source reads and writes go to at the moment.
     Source& current() const {
-        if (context_.localFirst()) return *local_;
+        if (readsLocal()) return *local_;
         return *remote_;
     }
+    // Whether current() is the local source.
+    bool readsLocal() const { return context_.localFirst(); }
     Local& local() const { return *local_; }
     // Whether the signed-in user's local database is open.
     bool localOpen() const { return context_.local->isOpen(); }

@@ -1,5 +1,7 @@
 #include "repositories/subcategory_repository.h"
 
+#include "repositories/row_owner.h"
+
 namespace {
 
 const QString kTable = QStringLiteral("subcategory");
@@ -29,8 +31,8 @@ QCoro::Task<QList<SubcategoryViewRow>> SubcategoryRepository::queryViewForCatego
     co_return co_await sources_.remote().queryViewForCategory(categoryId);
 }
 
-QCoro::Task<SubcategoryRow> SubcategoryRepository::insertOnlineMirrored(QJsonObject data) {
-    const SubcategoryRow row = co_await sources_.remote().insert(data);
+QCoro::Task<SubcategoryRow> SubcategoryRepository::insert(QJsonObject data) {
+    const SubcategoryRow row = co_await sources_.remote().insert(withSignedInOwner(std::move(data)));
     std::function<QCoro::Task<void>(SubcategoryLocalSource&)> copy = [row](SubcategoryLocalSource& l) {
         return l.insertCopy(row);
     };

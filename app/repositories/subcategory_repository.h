@@ -33,7 +33,9 @@ public:
     // the backend: one row per subcategory, or one row without subcategory_id.
     QCoro::Task<QList<SubcategoryViewRow>> queryViewForCategory(qint64 categoryId);
 
-    QCoro::Task<SubcategoryRow> insertOnlineMirrored(QJsonObject data);
+    // A new row owned by the signed-in user, written to the backend first (the caller
+    // gets its backend id), then copied locally.
+    QCoro::Task<SubcategoryRow> insert(QJsonObject data);
     QCoro::Task<void> updateOnlineMirrored(qint64 id, QJsonObject data);
     QCoro::Task<void> deleteOnlineMirrored(qint64 id);
 

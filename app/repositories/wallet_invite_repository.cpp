@@ -1,6 +1,7 @@
 #include "repositories/wallet_invite_repository.h"
 
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
+#include "repositories/row_owner.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ QCoro::Task<std::optional<WalletInvitesRow>> WalletInviteRepository::queryActive
 }
 
 QCoro::Task<WalletInvitesRow> WalletInviteRepository::insertInvite(QJsonObject values) {
-    co_return co_await WalletInvitesTable().insert(values);
+    co_return co_await WalletInvitesTable().insert(withSignedInOwner(std::move(values)));
 }
 
 QCoro::Task<void> WalletInviteRepository::revokeActiveInvites(qint64 walletId) {

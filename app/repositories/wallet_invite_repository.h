@@ -22,7 +22,7 @@ public:
     QCoro::Task<QList<WalletInvitesRow>> queryActiveInvites(std::optional<qint64> walletId);
     // The invitation with this id while it is open: none once it was withdrawn.
     QCoro::Task<std::optional<WalletInvitesRow>> queryActiveInvite(QString inviteId);
-    // The row as stored, with the id the backend made.
+    // The signed-in user's invitation; the row as stored, with the id the backend made.
     QCoro::Task<WalletInvitesRow> insertInvite(QJsonObject values);
     // Withdraws every open invitation of the wallet: their links open nothing any more.
     QCoro::Task<void> revokeActiveInvites(qint64 walletId);

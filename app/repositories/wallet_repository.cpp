@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kivo/util/log.h"
+#include "repositories/row_owner.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ QCoro::Task<WalletRepository::Rows> WalletRepository::queryRemainingWalletsOnlin
 
 // Writes
 
-QCoro::Task<WalletRow> WalletRepository::insertOnlineMirrored(QJsonObject data) {
-    const WalletRow row = co_await sources_.remote().insert(data);
+QCoro::Task<WalletRow> WalletRepository::insert(QJsonObject data) {
+    const WalletRow row = co_await sources_.remote().insert(withSignedInOwner(std::move(data)));
     std::function<QCoro::Task<void>(WalletLocalSource&)> copy = [row](WalletLocalSource& l) { return l.insertCopy(row); };
     co_await sources_.mirror(std::move(copy));
     sources_.wrote();

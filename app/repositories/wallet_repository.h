@@ -48,7 +48,9 @@ public:
     // Fails offline.
     QCoro::Task<Rows> queryRemainingWalletsOnline(QString userId);
 
-    QCoro::Task<WalletRow> insertOnlineMirrored(QJsonObject data);
+    // A new row owned by the signed-in user, written to the backend first (the caller
+    // gets its backend id), then copied locally.
+    QCoro::Task<WalletRow> insert(QJsonObject data);
     QCoro::Task<void> updateOnlineMirrored(qint64 walletId, QJsonObject data);
     QCoro::Task<void> updateMemberOnlineMirrored(QJsonObject data, QString userId, qint64 walletId);
     QCoro::Task<void> deleteMemberOnlineMirrored(QString userId, qint64 walletId);

@@ -21,19 +21,19 @@ protected:
     void SetUp() override {
         SyncBackendTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        wallet = runTask(repos().wallet().insertOnlineMirrored({{"name", "Cash"}, {"user_id", userId}})).id();
-        category = runTask(repos().category().insertOnlineMirrored(
+        wallet = runTask(repos().wallet().insert({{"name", "Cash"}, {"user_id", userId}})).id();
+        category = runTask(repos().category().insert(
             {{"title", "Food"}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", wallet}})).id();
-        subcategory = runTask(repos().subcategory().insertOnlineMirrored(
+        subcategory = runTask(repos().subcategory().insert(
             {{"title", "Lunch"}, {"category_id", category}, {"user_id", userId}, {"wallet_id", wallet}})).id();
         for (const auto& [item, date] : std::vector<std::pair<QString, QString>>{
                  {"before", "2024-05-14T23:30:00"},
                  {"first", "2024-05-15T00:00:00"},
                  {"last evening", "2024-06-14T18:00:00"},
                  {"after", "2024-06-15T00:00:00"}}) {
-            runTask(repos().input().insertOnlineMirrored({{"item", item}, {"amount", 5}, {"wallet_id", wallet},
+            runTask(repos().input().insert({{"item", item}, {"amount", 5}, {"wallet_id", wallet},
                                                           {"user_id", userId}, {"date", date},
-                                                          {"category_id", category}, {"subcategory_id", subcategory}},
+                                                          {"category_id", category}, {"subcategory_id", subcategory}}, WriteMode::BackendFirstThenLocalCopy,
                                                          "manual"));
         }
     }

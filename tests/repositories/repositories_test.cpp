@@ -1,6 +1,8 @@
 #include <QJsonArray>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "backend/supabase/database/tables/category.h"
 #include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/profile_repository.h"
@@ -15,11 +17,10 @@ class RepositoriesTest : public SyncBackendTest {
 protected:
     RepositoryRegistry& repos() { return RepositoryRegistry::instance(); }
 
-    qint64 newWallet(const QString& name) {
-        return runTask(repos().wallet().insertOnlineMirrored({{"name", name}, {"user_id", userId}})).id();
-    }
+    // Rows are written without user_id: the repositories stamp the signed-in user.
+    qint64 newWallet(const QString& name) { return runTask(repos().wallet().insert({{"name", name}})).id(); }
     QJsonObject entry(qint64 walletId, const QString& item, double amount, const QString& date) const {
-        return {{"item", item}, {"amount", amount}, {"wallet_id", walletId}, {"user_id", userId}, {"date", date}};
+        return {{"item", item}, {"amount", amount}, {"wallet_id", walletId}, {"date", date}};
     }
     static QDateTime day(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
 };
@@ -42,6 +43,19 @@ TEST_F(RepositoriesTest, LocalFirstFollowsTheRemoteSwitchAndTableList) {
         EXPECT_EQ(RepositoryRegistry::useLocalFirst("wallet"), c.wallet) << c.tables.toStdString();
         EXPECT_EQ(RepositoryRegistry::useLocalFirst("category"), c.category) << c.tables.toStdString();
     }
+    // A table that lives only on the backend stays there, whatever the list or an
+    // installed choice says.
+    setLocalFirst("input,chat_history,budget", true);
+    EXPECT_TRUE(RepositoryRegistry::useLocalFirst("input"));
+    for (const QString& table : RepositoryRegistry::backendOnlyTables())
+        EXPECT_FALSE(RepositoryRegistry::useLocalFirst(table)) << table.toStdString();
+    repos().installSourceChoice([](const QString&) { return true; });
+    EXPECT_FALSE(repos().localFirst("budget"));
+    EXPECT_TRUE(repos().localFirst("input"));
+    EXPECT_TRUE(repos().input().readsLocalDatabase());
+    repos().installSourceChoice([](const QString&) { return false; });
+    EXPECT_FALSE(repos().input().readsLocalDatabase());
+    repos().installSourceChoice(nullptr);
     PowerSyncService::resetForTesting();  // no database: never local-first
     setLocalFirst("input");
     EXPECT_FALSE(RepositoryRegistry::useLocalFirst("input"));
@@ -56,9 +70,10 @@ TEST_F(RepositoriesTest, OfflineInsertShowsAtOnceInTheLocalViewAndQueuesOneUploa
     EXPECT_TRUE(seen.last().isEmpty());
 
     // A date with a time of day on the range's last day: stored as the day, and listed.
-    const InputRow written = runTask(repos().input().insert(entry(wallet, "Coffee", 4.5, "2025-05-10T18:45:00"), "manual"));
+    const InputRow written = runTask(repos().input().insert(entry(wallet, "Coffee", 4.5, "2025-05-10T18:45:00"), WriteMode::LocalFirstThenUpload, "manual"));
     const QString uuid = written.data().value("client_uuid").toString();
     ASSERT_FALSE(uuid.isEmpty());
+    EXPECT_EQ(written.data().value("user_id").toString(), userId) << "stamped by the repository";
     ASSERT_TRUE(waitUntil([&] { return !seen.last().isEmpty(); }));
     const InputViewRow row = seen.last().first();
     EXPECT_EQ(row.data().value("client_uuid").toString(), uuid);
@@ -72,12 +87,46 @@ TEST_F(RepositoriesTest, OfflineInsertShowsAtOnceInTheLocalViewAndQueuesOneUploa
     EXPECT_EQ(runTask(repos().input().queryInputView(day(2025, 5, 1), day(2025, 5, 10), QList<qint64>{})).size(), 0);
 }
 
+// The chat's read of a wallet's categories: the backend's rows while it answers within
+// the limit; when it fails or is slow, the local copy's.
+TEST_F(RepositoriesTest, BackendFirstCategoriesFallBackToTheLocalCopy) {
+    const qint64 wallet = newWallet("Cash");
+    runTask(repos().category().insert({{"title", "Food"}, {"type", "Expense"}, {"wallet_id", wallet}}));
+    // With the sync stream closed, a row written straight to the backend stays out of
+    // the local copy.
+    runTask(PowerSyncService::instance().disconnect());
+    runTask(CategoryTable().insert({{"title", "Rent"}, {"type", "Expense"}, {"wallet_id", wallet}, {"user_id", userId}}));
+    auto titles = [&](int limitMs) {
+        QStringList out;
+        for (const CategoryRow& row : runTask(repos().category().queryForWalletBackendFirst(wallet, "Expense", limitMs)))
+            out << row.title().value_or(QString());
+        return out;
+    };
+    EXPECT_EQ(titles(5000), (QStringList{"Food", "Rent"}));
+    struct Case {
+        const char* name;
+        QJsonObject fault;
+        int limitMs;
+    };
+    const std::vector<Case> cases{
+        {"backend fails", {{"path", "/rest/v1/category"}, {"status", 503}}, 5000},
+        {"backend slower than the limit", {{"path", "/rest/v1/category"}, {"delay_ms", 800}}, 200},
+    };
+    for (const Case& c : cases) {
+        injectFault(c.fault);
+        EXPECT_EQ(titles(c.limitMs), QStringList{"Food"}) << c.name;
+        clearFaults();
+    }
+    QTest::qWait(800);  // the slow reply lands before the backend client goes
+}
+
 TEST_F(RepositoriesTest, MirroredWritesReachTheLocalCopyWithoutEnteringTheQueue) {
     const qint64 wallet = newWallet("Cash");
-    const InputRow online = runTask(repos().input().insertOnlineMirrored(entry(wallet, "Rent", 900, "2025-05-02"), "manual"));
+    const InputRow online = runTask(repos().input().insert(entry(wallet, "Rent", 900, "2025-05-02"), WriteMode::BackendFirstThenLocalCopy, "manual"));
     runTask(repos().input().updateOnlineMirroredByServerId(online.id(), {{"item", "Rent May"}}));
-    const CategoryRow food = runTask(repos().category().insertOnlineMirrored(
-        {{"title", "Food"}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", wallet}}));
+    const CategoryRow food = runTask(repos().category().insert({{"title", "Food"}, {"type", "Expense"}, {"wallet_id", wallet}}));
+    for (const SupabaseDataRow* row : std::initializer_list<const SupabaseDataRow*>{&online, &food})
+        EXPECT_EQ(row->data().value("user_id").toString(), userId) << "stamped by the repository";
     runTask(repos().wallet().updateOnlineMirrored(wallet, {{"name", "Pocket"}}));
 
     EXPECT_EQ(queued(), 0);
@@ -107,7 +156,7 @@ TEST_F(RepositoriesTest, LocalStatementsTakeOnlyKnownColumnsAndSafeMatches) {
     for (const QJsonObject& match : refused) EXPECT_FALSE(InputRepository::localWhereClause(match));
 
     const qint64 wallet = newWallet("Cash");
-    const InputRow row = runTask(repos().input().insert(entry(wallet, "Tea", 3, "2025-05-03"), "manual"));
+    const InputRow row = runTask(repos().input().insert(entry(wallet, "Tea", 3, "2025-05-03"), WriteMode::LocalFirstThenUpload, "manual"));
     const QString uuid = row.data().value("client_uuid").toString();
     EXPECT_THROW(runTask(repos().input().updateByClientUuid(uuid, {{"item", "x"}, {"item = 'y', amount", 1}})),
                  std::invalid_argument);
@@ -122,7 +171,7 @@ TEST_F(RepositoriesTest, LocalStatementsTakeOnlyKnownColumnsAndSafeMatches) {
 TEST_F(RepositoriesTest, LocalSearchMatchesTheTextLiterally) {
     const qint64 wallet = newWallet("Cash");
     for (const char* item : {"50% off shoes", "500 shoes", "a_b lunch", "axb lunch", "Coffee"})
-        runTask(repos().input().insert(entry(wallet, item, 1, "2025-05-04"), "manual"));
+        runTask(repos().input().insert(entry(wallet, item, 1, "2025-05-04"), WriteMode::LocalFirstThenUpload, "manual"));
     const auto items = [&](const QString& text) {
         QStringList out;
         for (const InputViewRow& r : runTask(repos().input().searchInputView(text, QList<qint64>{wallet})))
@@ -145,7 +194,7 @@ TEST_F(RepositoriesTest, WalletViewCountsATransferOnceOnEachSideAndListsTheOwner
         transfer.insert("type", "Transfer");
         transfer.insert("source_wallet_id", a);
         transfer.insert("destination_wallet_id", b);
-        runTask(repos().input().insert(transfer, "transfer"));
+        runTask(repos().input().insert(transfer, WriteMode::LocalFirstThenUpload, "transfer"));
     }
     const auto wallets = runTask(repos().wallet().queryWalletView(userId));
     ASSERT_EQ(wallets.size(), 2);
@@ -168,7 +217,7 @@ TEST_F(RepositoriesTest, WalletWatchEmitsOnlyWhenTheListChanges) {
         repos().wallet().watchWalletView(userId).listen([&](const WalletRepository::Rows& rows) { seen << rows; });
     ASSERT_TRUE(waitUntil([&] { return seen.size() == 1; }));
     // An input write re-runs the watch; the wallet rows are unchanged by an amount of 0.
-    runTask(repos().input().insert(entry(wallet, "Nothing", 0, "2025-05-06"), "manual"));
+    runTask(repos().input().insert(entry(wallet, "Nothing", 0, "2025-05-06"), WriteMode::LocalFirstThenUpload, "manual"));
     runTask(repos().wallet().updateOnlineMirrored(wallet, {{"name", "Pocket"}}));
     ASSERT_TRUE(waitUntil([&] { return seen.size() == 2; }));
     EXPECT_EQ(seen.last().first().name(), QStringLiteral("Pocket"));
@@ -192,7 +241,7 @@ TEST_F(RepositoriesTest, NewWalletsGetTheirUncategorisedCategoriesOnce) {
 
     // A second wallet with only an expense "Non classé": two calls at once create one income category.
     const qint64 second = newWallet("Savings");
-    runTask(repos().category().insertOnlineMirrored(
+    runTask(repos().category().insert(
         {{"title", "Non classé"}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", second}}));
     auto first = repos().category().ensureUncategorised("Uncategorised ", userId, second);
     auto again = repos().category().ensureUncategorised("Uncategorised ", userId, second);
@@ -208,10 +257,10 @@ TEST_F(RepositoriesTest, NewWalletsGetTheirUncategorisedCategoriesOnce) {
 
 TEST_F(RepositoriesTest, SubcategoriesOfSeveralCategoriesFallBackToTheLocalCopyOffline) {
     const qint64 wallet = newWallet("Cash");
-    const qint64 category = runTask(repos().category().insertOnlineMirrored(
+    const qint64 category = runTask(repos().category().insert(
         {{"title", "Food"}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", wallet}})).id();
-    runTask(repos().subcategory().insertOnlineMirrored({{"title", "Lunch"}, {"category_id", category}, {"user_id", userId}}));
-    runTask(repos().subcategory().insertOnlineMirrored({{"title", "Dinner"}, {"category_id", category}, {"user_id", userId}}));
+    runTask(repos().subcategory().insert({{"title", "Lunch"}, {"category_id", category}, {"user_id", userId}}));
+    runTask(repos().subcategory().insert({{"title", "Dinner"}, {"category_id", category}, {"user_id", userId}}));
     const auto online = runTask(repos().subcategory().queryForCategoryIds({category}));
     ASSERT_EQ(online.size(), 2);
     EXPECT_LT(online[0].id(), online[1].id());

@@ -5,7 +5,6 @@
 
 #include "app_pages/budget/budget_form/budget_form_state.h"
 #include "component/category_selection/category_selection_widget_state.h"
-#include "component/comma_text_field/comma_text_field_state.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/clock.h"
 #include "list_page_fixture.h"
@@ -27,12 +26,9 @@ protected:
         card = newWallet("Card", "USD", "$");
         cardFood = newCategory(card, "Food", "Expense");
         euro = newWallet("Euro", "EUR", "€");
-        // As at start-up: the amount field writes the app state's amount text.
-        CommaTextFieldState::setGlobalAmountSink([](const QString& text) { FFAppState::instance().setAmountText(text); });
         turnOnAnalytics();
     }
     void TearDown() override {
-        CommaTextFieldState::setGlobalAmountSink(nullptr);
         DovraAnalytics::resetForTesting();
         Clock::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));

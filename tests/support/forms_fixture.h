@@ -9,7 +9,6 @@
 #include "app_state.h"
 #include "backend/supabase/database/database.h"
 #include "backend_http.h"
-#include "component/comma_text_field/comma_text_field_state.h"
 #include "demo_backend_fixture.h"
 #include "event_loop.h"
 #include "kivo/presenter/app_presenter.h"
@@ -26,8 +25,6 @@ protected:
         if (HasFatalFailure()) return;
 
         FFAppState::install(FFAppState::createFresh());
-        // As at start-up: the amount field writes the app state's amount text.
-        CommaTextFieldState::setGlobalAmountSink([](const QString& text) { FFAppState::instance().setAmountText(text); });
         AppPresenter::install(new AppPresenter(nullptr));
         ExchangeRateService::install(nullptr);
         runTask(ExchangeRateService::instance().refresh());

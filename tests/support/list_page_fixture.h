@@ -52,12 +52,12 @@ protected:
     RepositoryRegistry& repos() { return RepositoryRegistry::instance(); }
 
     qint64 newWallet(const QString& name, const QString& code, const QString& symbol) {
-        return runTask(repos().wallet().insertOnlineMirrored(
+        return runTask(repos().wallet().insert(
                            {{"name", name}, {"user_id", userId}, {"currency_code", code}, {"currency_symbol", symbol}}))
             .id();
     }
     qint64 newCategory(qint64 walletId, const QString& title, const QString& type) {
-        return runTask(repos().category().insertOnlineMirrored(
+        return runTask(repos().category().insert(
                            {{"title", title}, {"type", type}, {"user_id", userId}, {"wallet_id", walletId}}))
             .id();
     }
@@ -77,23 +77,23 @@ protected:
     // A transaction on the backend, mirrored into the local copy.
     qint64 addEntry(const QString& item, double amount, const QString& date, qint64 category, qint64 walletId = 0,
                     const QString& type = "Expense") {
-        return runTask(repos().input().insertOnlineMirrored({{"item", item},
+        return runTask(repos().input().insert({{"item", item},
                                                              {"amount", amount},
                                                              {"date", date},
                                                              {"type", type},
                                                              {"category_id", category},
                                                              {"wallet_id", walletId ? walletId : wallet},
-                                                             {"user_id", userId}},
+                                                             {"user_id", userId}}, WriteMode::BackendFirstThenLocalCopy,
                                                             "manual"))
             .id();
     }
     // Both legs of a transfer, each naming the other.
     std::pair<qint64, qint64> addTransfer(qint64 from, qint64 to, double amount, const QString& date) {
         auto leg = [&](qint64 walletId) {
-            return runTask(repos().input().insertOnlineMirrored(
+            return runTask(repos().input().insert(
                                {{"item", "Move"}, {"amount", amount}, {"date", date}, {"type", "Transfer"},
                                 {"wallet_id", walletId}, {"source_wallet_id", from}, {"destination_wallet_id", to},
-                                {"user_id", userId}},
+                                {"user_id", userId}}, WriteMode::BackendFirstThenLocalCopy,
                                "manual"))
                 .id();
         };

@@ -384,7 +384,7 @@ std::optional<double> AddTransferModel::_marketRate() const {
     return ExchangeRateService::instance().rate(from, to);
 }
 
-double AddTransferModel::sentAmount() const { return parseFormattedAmount(FFAppState::instance().amountText()); }
+double AddTransferModel::sentAmount() const { return parseFormattedAmount(amountText_); }
 
 QString AddTransferModel::amountPrefix() const {
     if (_isCrossCurrencyTransfer()) return _walletCurrency(sourceWalletId_);
@@ -496,7 +496,6 @@ TransferSaveInput AddTransferModel::saveInput() const {
     in.item = itemText_;
     in.note = noteText_.trimmed();
     in.date = supaSerialize<QDateTime>(selectedDate_.value_or(Clock::instance().now())).toString();
-    in.userId = signedInUserId();
     in.sent = sentAmount();
     in.cross = _isCrossCurrencyTransfer();
     in.received = in.cross ? parseFormattedAmount(receivedValue()) : in.sent;

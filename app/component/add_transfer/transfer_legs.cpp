@@ -13,7 +13,6 @@ QJsonObject commonColumns(const TransferSaveInput& in, const QString& type, doub
     row.insert(QStringLiteral("amount"), amount);
     row.insert(QStringLiteral("date"), in.date);
     row.insert(QStringLiteral("type"), type);
-    row.insert(QStringLiteral("user_id"), in.userId);
     return row;
 }
 

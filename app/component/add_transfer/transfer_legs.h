@@ -26,7 +26,6 @@ struct TransferSaveInput {
     QString item;  // as typed
     QString note;  // trimmed; empty is not written
     QString date;  // serialised
-    QString userId;
     double sent = 0;
     double received = 0;  // equals sent unless cross
     bool cross = false;

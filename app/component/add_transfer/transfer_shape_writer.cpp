@@ -20,7 +20,7 @@ QCoro::Task<void> undo(InputRepository& inputs, QList<qint64> ids) {
 
 QCoro::Task<WrittenTransferShape> writeTransferShape(InputRepository& inputs, TransferShape shape) {
     WrittenTransferShape written;
-    written.first = co_await inputs.insertOnlineMirrored(shape.first, shape.source);
+    written.first = co_await inputs.insert(shape.first, WriteMode::BackendFirstThenLocalCopy, shape.source);
     if (!shape.second) co_return written;
     const qint64 firstId = written.first.id();
     bool failed = false;
@@ -29,7 +29,7 @@ QCoro::Task<WrittenTransferShape> writeTransferShape(InputRepository& inputs, Tr
     try {
         QJsonObject partner = *shape.second;
         partner.insert(QStringLiteral("linking_transfer_id"), firstId);
-        InputRow second = co_await inputs.insertOnlineMirrored(partner, shape.source);
+        InputRow second = co_await inputs.insert(partner, WriteMode::BackendFirstThenLocalCopy, shape.source);
         secondId = second.id();
         written.second = second;
         QJsonObject match;

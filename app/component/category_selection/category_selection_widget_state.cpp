@@ -205,12 +205,11 @@ QCoro::Task<void> CategorySelectionWidgetState::addCategory(CategoryDataStruct c
 QCoro::Task<void> CategorySelectionWidgetState::addInNormalMode(CategoryDataStruct category) {
     QPointer<CategorySelectionWidgetState> self(this);
     QJsonObject row;
-    row.insert(QStringLiteral("user_id"), signedInUserId());
     row.insert(QStringLiteral("type"), categoryType_);
     row.insert(QStringLiteral("icon_image_url"), category.iconImageUrl.isSet() ? category.iconImageUrl() : fallbackIconUrl());
     row.insert(QStringLiteral("title"), category.title());
     row.insert(QStringLiteral("wallet_id"), FFAppState::instance().currentWalletId());
-    const CategoryRow created = co_await RepositoryRegistry::instance().category().insertOnlineMirrored(row);
+    const CategoryRow created = co_await RepositoryRegistry::instance().category().insert(row);
     CategoryDataStruct listed;
     listed.title = created.title().value_or(QString());
     listed.id = created.id();
@@ -292,12 +291,11 @@ QCoro::Task<QList<CategoryRow>> CategorySelectionWidgetState::createIn(std::opti
                 continue;
             }
             QJsonObject row;
-            row.insert(QStringLiteral("user_id"), userId);
             row.insert(QStringLiteral("type"), type);
             row.insert(QStringLiteral("icon_image_url"), iconUrl ? QJsonValue(*iconUrl) : QJsonValue());
             row.insert(QStringLiteral("title"), title);
             row.insert(QStringLiteral("wallet_id"), walletId);
-            created.append(co_await categories.insertOnlineMirrored(row));
+            created.append(co_await categories.insert(row));
         } catch (const std::exception& e) {
             throw CreateInFailed(e, created);
         }

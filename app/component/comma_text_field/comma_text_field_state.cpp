@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
+#include "app_state.h"
 #include "l10n/transactions_strings.h"
 
 namespace {
-
-std::function<void(const QString&)>& globalAmountSink() {
-    static std::function<void(const QString&)> sink;
-    return sink;
-}
 
 // Groups of three digits from the right, separated by ",", whatever the language.
 QString groupThousands(qint64 number) {
@@ -51,10 +47,6 @@ QString CommaTextFieldState::formatNumberPart(const QString& input) {
 QString CommaTextFieldState::formatNumber(const QString& value) {
     if (value.isEmpty()) return {};
     return formatNumberPart(QString(value).remove(QLatin1Char(',')));
-}
-
-void CommaTextFieldState::setGlobalAmountSink(std::function<void(const QString&)> sink) {
-    globalAmountSink() = std::move(sink);
 }
 
 void CommaTextFieldState::setValue(const QString& value) {
@@ -125,7 +117,7 @@ void CommaTextFieldState::replace(const QString& text, int caret) {
 }
 
 void CommaTextFieldState::store(const QString& plain) {
-    if (writesGlobalValue_ && globalAmountSink()) globalAmountSink()(plain);
+    if (writesGlobalValue_) FFAppState::instance().setAmountText(plain);
     emit valueEdited(plain);
 }
 

@@ -10,7 +10,9 @@
 
 // The money-amount field's behaviour: the integer part is grouped with "," every
 // three digits while the user types, one decimal point is kept, the caret keeps its
-// distance from the end, and the plain number text (no commas) is handed on.
+// distance from the end, and the plain number text (no commas) is handed on: to the
+// page through valueEdited, and, while writesGlobalValue is on, into the app state's
+// amountText. Pages read the amount they were handed, never the app state's.
 // Input is never rejected: other characters are dropped, a comma typed last acts as
 // the decimal point, an integer part too long for 64 bits becomes 0.
 class CommaTextFieldState : public QObject {
@@ -37,10 +39,6 @@ public:
     static QString formatNumberPart(const QString& input);
     // A page-supplied value: commas removed, then formatted.
     static QString formatNumber(const QString& value);
-
-    // Where the app state's amount text is written when writesGlobalValue is on; the
-    // app state installs it.
-    static void setGlobalAmountSink(std::function<void(const QString&)> sink);
 
 signals:
     void valueChanged();

@@ -212,8 +212,7 @@ QCoro::Task<void> CopyCategoriesSheetState::runCopy() {
     CategoryCopyResult outcome;
     bool failed = false;
     try {
-        const QString user = signedInUserId();
-        outcome = co_await executeCategoryCopy(lines, targetWalletId_, user, insertTimeLimitMs_);
+        outcome = co_await executeCategoryCopy(lines, targetWalletId_, insertTimeLimitMs_);
     } catch (const CategoryCopyException& e) {
         logLine(kTag, QString::fromUtf8(e.what()));
         outcome = e.result();

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/schema/util/fallback_icon_url.h"
 #include "component/category_form/category_owner_check.h"
 #include "kivo/internationalization/ff_localizations.h"
@@ -31,11 +30,10 @@ QCoro::Task<bool> CreateCategoryWidgetState::write(QString title) {
     const QString type = categoryType_;
     QJsonObject row;
     row.insert(QStringLiteral("title"), title);
-    row.insert(QStringLiteral("user_id"), signedInUserId());
     row.insert(QStringLiteral("type"), type);
     row.insert(QStringLiteral("icon_image_url"), shownIconUrl());
     row.insert(QStringLiteral("wallet_id"), walletId);
-    co_await RepositoryRegistry::instance().category().insertOnlineMirrored(row);
+    co_await RepositoryRegistry::instance().category().insert(row);
 
     CategoryDataStruct entry;
     entry.title = title;

@@ -25,6 +25,7 @@ Column {
             currencySheet.showCurrencySelectionSheet(markedCode, function (entry) { state.currencyPicked(entry.code) })
         }
         onEntryCurrencyChosen: function (code) { field.entryCurrencyChosen(code) }
+        onAmountConverted: function (plain) { field.edited(plain) }
     }
 
     Row {
@@ -39,7 +40,7 @@ Column {
             value: state.amountText
             errorText: field.errorText
             onValueEdited: function (plain) {
-                state.amountTyped()
+                state.amountTyped(plain)
                 field.edited(plain)
             }
         }

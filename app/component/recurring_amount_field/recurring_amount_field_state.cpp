@@ -12,8 +12,6 @@
 
 namespace {
 
-double typedAmount() { return parseFormattedAmount(FFAppState::instance().amountText()); }
-
 QString walletSymbol() {
     const QString symbol = FFAppState::instance().currentWallet().currency().symbol();
     return symbol.isEmpty() ? QStringLiteral("$") : symbol;
@@ -22,7 +20,7 @@ QString walletSymbol() {
 }  // namespace
 
 RecurringAmountFieldState::RecurringAmountFieldState(QObject* parent) : QObject(parent) {
-    // The note follows the wallet and the rates; the typing is told by amountTyped().
+    // The note follows the wallet and the rates; the typing is told by amountTyped.
     connect(&FFAppState::instance(), &FFAppState::changed, this, &RecurringAmountFieldState::displayChanged);
     connect(&ExchangeRateService::instance(), &ExchangeRateService::ratesChanged, this,
             &RecurringAmountFieldState::displayChanged);
@@ -39,11 +37,17 @@ void RecurringAmountFieldState::setInitialAmountText(const QString& text) {
     initialTaken_ = true;
     initialAmountText_ = text;
     amountText_ = text;
+    typedText_ = text;
     emit amountTextChanged();
     emit displayChanged();
 }
 
-void RecurringAmountFieldState::amountTyped() { emit displayChanged(); }
+void RecurringAmountFieldState::amountTyped(const QString& plainText) {
+    typedText_ = plainText;
+    emit displayChanged();
+}
+
+double RecurringAmountFieldState::typedAmount() const { return parseFormattedAmount(typedText_); }
 
 bool RecurringAmountFieldState::isForeign() const {
     return !entryCurrency_.isEmpty() && entryCurrency_.toUpper() != recurringWalletCurrency();
@@ -81,9 +85,11 @@ void RecurringAmountFieldState::currencyPicked(const QString& code) {
     if (typedAmount() > 0) {
         if (const std::optional<double> converted = rates.convert(current, picked, typedAmount())) {
             amountText_ = cleanSupabaseNumber(std::round(*converted * 100) / 100);
+            typedText_ = amountText_;
             FFAppState::instance().setAmountText(amountText_);
             emit amountTextChanged();
             emit displayChanged();
+            emit amountConverted(amountText_);
         }
     }
     emit entryCurrencyChosen(picked == wallet ? QString() : picked);

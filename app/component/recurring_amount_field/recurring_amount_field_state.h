@@ -33,12 +33,13 @@ public:
 
     // The chip's tap: asks the view for the currency sheet with the current currency marked.
     Q_INVOKABLE void pickCurrency();
-    // The input wrote the typed amount into the app state.
-    Q_INVOKABLE void amountTyped();
+    // The input's plain text after each change.
+    Q_INVOKABLE void amountTyped(const QString& plainText);
     // The sheet's pick (the code in any case).
     Q_INVOKABLE void currencyPicked(const QString& code);
 
     bool isForeign() const;
+    double typedAmount() const;
 
 signals:
     void displayChanged();
@@ -46,10 +47,15 @@ signals:
     void currencySheetRequested(const QString& markedCode);
     // The newly chosen entry currency, "" for the wallet's own.
     void entryCurrencyChosen(const QString& code);
+    // A switch of currency converted the amount to this plain text; the input shows it
+    // without telling it as typed, so the form hears of it here.
+    void amountConverted(const QString& plainText);
 
 private:
     QString entryCurrency_;
     QString initialAmountText_;
     QString amountText_;
+    // What the input holds now: the initial text, then what was typed or converted.
+    QString typedText_;
     bool initialTaken_ = false;
 };

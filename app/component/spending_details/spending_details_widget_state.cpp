@@ -18,7 +18,7 @@ double SpendingDetailsWidgetState::total() const {
 
 QString SpendingDetailsWidgetState::symbol() const {
     const QString fallback = currencySymbol_.isEmpty() ? QStringLiteral("$") : currencySymbol_;
-    const QString symbol = MainCurrencyService::instance().totalsSymbol(fallback);
+    const QString symbol = MainCurrencyService::instance().totalsSymbol(fallback, FFAppState::instance().walletsViewedTogether());
     return symbol.isEmpty() ? QStringLiteral("$") : symbol;
 }
 

@@ -4,7 +4,6 @@
 #include <QPointer>
 
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
@@ -122,14 +121,13 @@ QCoro::Task<void> SubcategorySelectionWidgetState::runSave() {
     row.insert(QStringLiteral("category_id"), categoryId_);
     row.insert(QStringLiteral("title"), title);
     row.insert(QStringLiteral("wallet_id"), FFAppState::instance().currentWalletId());
-    row.insert(QStringLiteral("user_id"), signedInUserId());
     saving_ = true;
     emit fieldChanged();
     std::optional<SubcategoryRow> saved;
     QString failure;
     bool offline = false;
     try {
-        saved = co_await withTimeLimit(RepositoryRegistry::instance().subcategory().insertOnlineMirrored(row), saveTimeLimitMs_);
+        saved = co_await withTimeLimit(RepositoryRegistry::instance().subcategory().insert(row), saveTimeLimitMs_);
         offline = !saved;  // no answer within the limit; a late success shows on the next read
     } catch (const BackendError& e) {
         logLine(kTag, QStringLiteral("insert failed: ") + QString::fromUtf8(e.what()));

@@ -203,7 +203,8 @@ void readColumns(TransactionListEntry& c, DeliveryReading& r) {
 
 void convertForTotals(TransactionListEntry& e, bool totalsConverted) {
     if (totalsConverted) {
-        const TotalsAmount totals = MainCurrencyService::instance().totalsAmount(e.amount, e.walletCurrencyCode);
+        // Converted totals are combined ones.
+        const TotalsAmount totals = MainCurrencyService::instance().totalsAmount(e.amount, e.walletCurrencyCode, true);
         e.amountForTotals = totals.amount;
         e.unconvertedInTotals = totals.unconverted;
     } else {

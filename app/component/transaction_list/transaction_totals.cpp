@@ -1,17 +1,25 @@
 #include "component/transaction_list/transaction_totals.h"
 
+#include "app_state.h"
 #include "component/transaction_list/transaction_list_entry.h"
 #include "services/currency/main_currency_service.h"
 
+namespace {
+
+bool walletsViewedNow() { return FFAppState::instance().walletsViewedTogether(); }
+
+}  // namespace
+
 std::optional<double> totalsAmountOf(std::optional<double> amount, const QString& walletCurrencyCode) {
-    return MainCurrencyService::instance().toTotals(amount, walletCurrencyCode);
+    return MainCurrencyService::instance().toTotals(amount, walletCurrencyCode, walletsViewedNow());
 }
 
 bool totalsAreConverted() { return totalsCurrencyNow().has_value(); }
 
-std::optional<QString> totalsCurrencyNow() { return MainCurrencyService::instance().totalsCurrency(); }
+std::optional<QString> totalsCurrencyNow() { return MainCurrencyService::instance().totalsCurrency(walletsViewedNow()); }
 
-QString totalsSymbolFor(const std::optional<QString>& symbol) { return MainCurrencyService::instance().totalsSymbol(symbol); }
+QString totalsSymbolFor(const std::optional<QString>& symbol) { return MainCurrencyService::instance().totalsSymbol(symbol, walletsViewedNow());
+}
 
 PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QList<qint64>& selectedWalletIds) {
     PeriodTotals t;

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/schema/util/fallback_icon_url.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
@@ -95,12 +94,11 @@ QCoro::QmlTask UncategorisedCategorySelectionWidgetState::createCategory(const Q
 QCoro::Task<void> UncategorisedCategorySelectionWidgetState::runCreateCategory(QString title, QString iconUrl) {
     QPointer<UncategorisedCategorySelectionWidgetState> self = this;
     QJsonObject columns;
-    columns.insert(QStringLiteral("user_id"), signedInUserId());
     columns.insert(QStringLiteral("type"), type_);
     columns.insert(QStringLiteral("icon_image_url"), iconUrl.isEmpty() ? fallbackIconUrl() : iconUrl);
     columns.insert(QStringLiteral("title"), title);
     columns.insert(QStringLiteral("wallet_id"), FFAppState::instance().currentWalletId());
-    const CategoryRow created = co_await RepositoryRegistry::instance().category().insertOnlineMirrored(columns);
+    const CategoryRow created = co_await RepositoryRegistry::instance().category().insert(columns);
     CategoryDataStruct asCreated;
     asCreated.title = title;
     asCreated.type = type_;

@@ -38,7 +38,6 @@ QCoro::Task<bool> WalletInviteDetailWidgetState::runCreateLink() {
     if (!ensureOnline()) co_return false;
     QJsonObject row;
     row.insert(QStringLiteral("wallet_id"), wallet_.data().value(QStringLiteral("id")));
-    row.insert(QStringLiteral("user_id"), signedInUserId());
     row.insert(QStringLiteral("is_active"), true);
     row.insert(QStringLiteral("wallet_name"), wallet_.data().value(QStringLiteral("name")));
     row.insert(QStringLiteral("user_name"), profile_ ? profile_->data().value(QStringLiteral("name")) : QJsonValue());

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/util/log.h"
 #include "component/wallet_invite_link/invite_link_actions.h"
@@ -26,7 +25,6 @@ QCoro::Task<void> CreateWalletInviteLinkWidgetState::createInvite() {
     const FFAppState& state = FFAppState::instance();
     QJsonObject row;
     row.insert(QStringLiteral("wallet_id"), state.currentWalletId());
-    row.insert(QStringLiteral("user_id"), signedInUserId());
     row.insert(QStringLiteral("is_active"), true);
     row.insert(QStringLiteral("wallet_name"), state.currentWalletName());
     row.insert(QStringLiteral("user_name"), userName_.isEmpty() ? QJsonValue() : QJsonValue(userName_));

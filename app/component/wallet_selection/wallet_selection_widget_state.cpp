@@ -191,7 +191,7 @@ QCoro::Task<void> WalletSelectionWidgetState::toggleMultiple(WalletWithMembersRo
             !row.currencyCode() || row.currencyCode()->toUpper() != state.currency().code().toUpper();
         if (!firstOfSelection && otherCurrency) {
             bool allowed = false;
-            if (allowMixedCurrency_) allowed = co_await MainCurrencyService::instance().allowMixedWallet(QPointer<QObject>(this));
+            if (allowMixedCurrency_) allowed = co_await MainCurrencyService::instance().allowMixedWallet(state.currency(), QPointer<QObject>(this));
             if (!self) co_return;
             if (!allowed) {
                 showMismatch();

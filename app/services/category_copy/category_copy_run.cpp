@@ -21,24 +21,22 @@ std::string textOf(const std::exception_ptr& cause) {
     return {};
 }
 
-QJsonObject categoryValues(const CategoryRow& source, qint64 walletId, const QString& userId) {
+QJsonObject categoryValues(const CategoryRow& source, qint64 walletId) {
     QJsonObject row;
     row.insert(QStringLiteral("title"), source.title().value_or(QString()).trimmed());
     row.insert(QStringLiteral("type"), source.data().value(QStringLiteral("type")));
     // The source's icon as it stands, also when it is empty or none.
     row.insert(QStringLiteral("icon_image_url"), source.data().value(QStringLiteral("icon_image_url")));
     if (const std::optional<qint64> icon = source.iconId()) row.insert(QStringLiteral("icon_id"), *icon);
-    row.insert(QStringLiteral("user_id"), userId);
     row.insert(QStringLiteral("wallet_id"), walletId);
     return row;
 }
 
-QJsonObject subcategoryValues(const QString& title, qint64 categoryId, qint64 walletId, const QString& userId) {
+QJsonObject subcategoryValues(const QString& title, qint64 categoryId, qint64 walletId) {
     QJsonObject row;
     row.insert(QStringLiteral("category_id"), categoryId);
     row.insert(QStringLiteral("title"), title);
     row.insert(QStringLiteral("wallet_id"), walletId);
-    row.insert(QStringLiteral("user_id"), userId);
     return row;
 }
 
@@ -55,7 +53,7 @@ QCoro::Task<qint64> insertedId(QCoro::Task<Row> insert, int limitMs) {
 CategoryCopyException::CategoryCopyException(CategoryCopyResult result, std::exception_ptr cause)
     : result_(result), cause_(std::move(cause)), text_("CategoryCopyException(" + textOf(cause_) + ")") {}
 
-QCoro::Task<CategoryCopyResult> executeCategoryCopy(QList<CategoryCopyItem> items, qint64 targetWalletId, QString userId,
+QCoro::Task<CategoryCopyResult> executeCategoryCopy(QList<CategoryCopyItem> items, qint64 targetWalletId,
                                                     int insertTimeLimitMs) {
     CategoryRepository& categories = RepositoryRegistry::instance().category();
     SubcategoryRepository& subcategories = RepositoryRegistry::instance().subcategory();
@@ -67,13 +65,13 @@ QCoro::Task<CategoryCopyResult> executeCategoryCopy(QList<CategoryCopyItem> item
             if (item.target) {
                 categoryId = item.target->id();
             } else {
-                QJsonObject values = categoryValues(item.source, targetWalletId, userId);
-                categoryId = co_await insertedId(categories.insertOnlineMirrored(std::move(values)), insertTimeLimitMs);
+                QJsonObject values = categoryValues(item.source, targetWalletId);
+                categoryId = co_await insertedId(categories.insert(std::move(values)), insertTimeLimitMs);
                 ++result.count;
             }
             for (const QString& title : item.missingSubcategoryTitles) {
-                QJsonObject values = subcategoryValues(title, categoryId, targetWalletId, userId);
-                co_await insertedId(subcategories.insertOnlineMirrored(std::move(values)), insertTimeLimitMs);
+                QJsonObject values = subcategoryValues(title, categoryId, targetWalletId);
+                co_await insertedId(subcategories.insert(std::move(values)), insertTimeLimitMs);
                 ++result.subcategoryCount;
             }
         }

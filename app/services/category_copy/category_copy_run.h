@@ -35,6 +35,7 @@ private:
 // a time, each waited for at most `insertTimeLimitMs`. Lines without work are
 // skipped. The first insert that fails or runs out of time ends the run with a
 // CategoryCopyException; nothing created is undone, and a timed-out insert is left to
-// finish on its own (a fresh plan then finds it present).
-QCoro::Task<CategoryCopyResult> executeCategoryCopy(QList<CategoryCopyItem> items, qint64 targetWalletId, QString userId,
+// finish on its own (a fresh plan then finds it present). The rows are the signed-in
+// user's.
+QCoro::Task<CategoryCopyResult> executeCategoryCopy(QList<CategoryCopyItem> items, qint64 targetWalletId,
                                                     int insertTimeLimitMs = 15000);

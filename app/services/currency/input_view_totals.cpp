@@ -2,6 +2,6 @@
 
 #include "services/currency/main_currency_service.h"
 
-std::optional<double> amountForTotals(const InputViewRow& row) {
-    return MainCurrencyService::instance().toTotals(row.amount(), row.walletCurrencyCode());
+std::optional<double> amountForTotals(const InputViewRow& row, bool walletsCombined) {
+    return MainCurrencyService::instance().toTotals(row.amount(), row.walletCurrencyCode(), walletsCombined);
 }

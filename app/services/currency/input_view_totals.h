@@ -4,5 +4,6 @@
 
 #include "backend/supabase/database/tables/input_view.h"
 
-// A transaction's amount as the totals add it: in the main currency.
-std::optional<double> amountForTotals(const InputViewRow& row);
+// A transaction's amount as the totals add it: in the main currency while the wallets
+// are viewed together.
+std::optional<double> amountForTotals(const InputViewRow& row, bool walletsCombined);

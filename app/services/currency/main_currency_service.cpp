@@ -22,11 +22,6 @@ std::unique_ptr<MainCurrencyService>& installed() {
     return service;
 }
 
-bool combinedTotalsActive() {
-    const FFAppState& state = FFAppState::instance();
-    return state.multipleWalletMode() && state.currentWalletIdList().size() >= 2;
-}
-
 }  // namespace
 
 const QString MainCurrencyService::kStorageKey = QStringLiteral("main_currency_v1");
@@ -52,27 +47,29 @@ QCoro::Task<void> MainCurrencyService::init() {
     }
 }
 
-std::optional<QString> MainCurrencyService::totalsCurrency() const {
+std::optional<QString> MainCurrencyService::totalsCurrency(bool walletsCombined) const {
     if (!main_) return std::nullopt;
     const QString code = main_->code();
-    if (code.isEmpty() || !combinedTotalsActive()) return std::nullopt;
+    if (code.isEmpty() || !walletsCombined) return std::nullopt;
     return code.toUpper();
 }
 
-QString MainCurrencyService::totalsSymbol(const std::optional<QString>& fallback) const {
-    if (totalsCurrency()) return main_->symbol();
+QString MainCurrencyService::totalsSymbol(const std::optional<QString>& fallback, bool walletsCombined) const {
+    if (totalsCurrency(walletsCombined)) return main_->symbol();
     return fallback.value_or(QString());
 }
 
 std::optional<double> MainCurrencyService::toTotals(std::optional<double> amount,
-                                                    const std::optional<QString>& walletCode) const {
-    return totalsAmount(amount, walletCode).amount;
+                                                    const std::optional<QString>& walletCode,
+                                                    bool walletsCombined) const {
+    return totalsAmount(amount, walletCode, walletsCombined).amount;
 }
 
 TotalsAmount MainCurrencyService::totalsAmount(std::optional<double> amount,
-                                               const std::optional<QString>& walletCode) const {
+                                               const std::optional<QString>& walletCode,
+                                               bool walletsCombined) const {
     if (!amount) return {};
-    const std::optional<QString> target = totalsCurrency();
+    const std::optional<QString> target = totalsCurrency(walletsCombined);
     if (!target) return {amount};
     if (!walletCode) return {amount, true};
     if (walletCode->compare(*target, Qt::CaseInsensitive) == 0) return {amount};
@@ -135,12 +132,11 @@ QCoro::Task<void> MainCurrencyService::loadFromProfile() {
     }
 }
 
-QCoro::Task<bool> MainCurrencyService::allowMixedWallet(QPointer<QObject> context) {
+QCoro::Task<bool> MainCurrencyService::allowMixedWallet(CurrencyDataStruct shownCurrency, QPointer<QObject> context) {
     if (!main_ || main_->code().isEmpty()) {
-        const CurrencyDataStruct& walletCurrency = FFAppState::instance().currency();
         CurrencyDataStruct adopted;
-        adopted.code = walletCurrency.code().toUpper();
-        adopted.symbol = walletCurrency.symbol();
+        adopted.code = shownCurrency.code().toUpper();
+        adopted.symbol = shownCurrency.symbol();
         co_await setMain(adopted);
     }
     if (context) showAppSnackBar(CurrencyStrings::mixedWalletMessage(main_->code().toUpper()));

@@ -32,21 +32,25 @@ public:
     QCoro::Task<void> loadFromProfile();
     // Makes the currency the main one at once; the profile follows in the background.
     QCoro::Task<void> setMain(CurrencyDataStruct currency);
-    // Before wallets of different currencies are combined: adopts the current
-    // wallet's currency when there is no main one, and tells the user how totals are
-    // shown (unless the context is gone). Always true.
-    QCoro::Task<bool> allowMixedWallet(QPointer<QObject> context);
+    // Before wallets of different currencies are combined: adopts the currency shown
+    // so far when there is no main one, and tells the user how totals are shown
+    // (unless the context is gone). Always true.
+    QCoro::Task<bool> allowMixedWallet(CurrencyDataStruct shownCurrency, QPointer<QObject> context);
 
     const std::optional<CurrencyDataStruct>& main() const { return main_; }
+    // Totals are combined while several wallets are viewed together (the caller's
+    // `walletsCombined`, see FFAppState::walletsViewedTogether) and a main currency is set.
     // The upper-case code of combined totals; none when totals are not combined.
-    std::optional<QString> totalsCurrency() const;
+    std::optional<QString> totalsCurrency(bool walletsCombined) const;
     // The main currency's symbol while totals are combined, else the fallback.
-    QString totalsSymbol(const std::optional<QString>& fallback) const;
+    QString totalsSymbol(const std::optional<QString>& fallback, bool walletsCombined) const;
     // The amount to add into a total: converted into the totals currency when totals
     // are combined and a rate is known, otherwise unchanged.
-    std::optional<double> toTotals(std::optional<double> amount, const std::optional<QString>& walletCode) const;
+    std::optional<double> toTotals(std::optional<double> amount, const std::optional<QString>& walletCode,
+                                   bool walletsCombined) const;
     // The same amount, and whether it was left unconverted.
-    TotalsAmount totalsAmount(std::optional<double> amount, const std::optional<QString>& walletCode) const;
+    TotalsAmount totalsAmount(std::optional<double> amount, const std::optional<QString>& walletCode,
+                              bool walletsCombined) const;
 
     static const QString kStorageKey;
 

@@ -46,9 +46,9 @@ TEST_P(CategoryScreenshotsTest, PagesSheetsCardsAndDialogs) {
     const qint64 rent = newCategory(wallet, "Rent", "Expense");
     runTask(repos().category().updateOnlineMirrored(
         food, {{"icon_image_url", appBackendUrl() + "/storage/v1/object/public/category-icon-current/Food%20%26%20Drinks/burger.png"}}));
-    runTask(repos().category().insertOnlineMirrored({{"title", "Uncategorised"}, {"type", "Expense"}, {"user_id", userId},
+    runTask(repos().category().insert({{"title", "Uncategorised"}, {"type", "Expense"}, {"user_id", userId},
                                                      {"wallet_id", wallet}}));
-    runTask(repos().subcategory().insertOnlineMirrored(
+    runTask(repos().subcategory().insert(
         {{"title", "Groceries"}, {"category_id", food}, {"wallet_id", wallet}, {"user_id", userId}}));
     Q_UNUSED(rent);
 

@@ -78,12 +78,12 @@ protected:
         ASSERT_LT(r.status, 300) << r.body.constData();
     }
     qint64 newWallet(const QString& name, const QString& code = "USD", const QString& symbol = "$") {
-        return runTask(repos().wallet().insertOnlineMirrored(
+        return runTask(repos().wallet().insert(
                            {{"name", name}, {"user_id", userId}, {"currency_code", code}, {"currency_symbol", symbol}}))
             .id();
     }
     qint64 newCategory(qint64 walletId, const QString& title, const QString& type = "Expense") {
-        return runTask(repos().category().insertOnlineMirrored(
+        return runTask(repos().category().insert(
                            {{"title", title}, {"type", type}, {"user_id", userId}, {"wallet_id", walletId}}))
             .id();
     }
@@ -94,13 +94,13 @@ protected:
     // An entry dated by the given text (a day, or a day and time of day).
     qint64 addEntryAt(const QString& item, double amount, qint64 walletId, qint64 category, const QString& date,
                       const QString& type = "Expense") {
-        return runTask(repos().input().insertOnlineMirrored({{"item", item},
+        return runTask(repos().input().insert({{"item", item},
                                                              {"amount", amount},
                                                              {"date", date},
                                                              {"type", type},
                                                              {"category_id", category},
                                                              {"wallet_id", walletId},
-                                                             {"user_id", userId}},
+                                                             {"user_id", userId}}, WriteMode::BackendFirstThenLocalCopy,
                                                             "manual"))
             .id();
     }

@@ -279,7 +279,8 @@ TEST_F(RecurringPagesTest, EditsAndDeletesADefinitionTypedInEuros) {
 TEST_F(RecurringPagesTest, AmountFieldConvertsOnASwitchAndTheAmountColumnsFollowTheRule) {
     RecurringAmountFieldState field;
     QSignalSpy told(&field, &RecurringAmountFieldState::entryCurrencyChosen);
-    FFAppState::instance().setAmountText("11");
+    QSignalSpy converted(&field, &RecurringAmountFieldState::amountConverted);
+    field.amountTyped("11");
     field.currencyPicked("USD");
     EXPECT_EQ(told.count(), 0) << "the current currency changes nothing";
     field.currencyPicked("GBP");
@@ -289,10 +290,13 @@ TEST_F(RecurringPagesTest, AmountFieldConvertsOnASwitchAndTheAmountColumnsFollow
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.last().first().toString(), "EUR");
     EXPECT_EQ(field.amountText(), "10");
+    ASSERT_EQ(converted.count(), 1);
+    EXPECT_EQ(converted.last().first().toString(), "10") << "the form hears of the converted amount";
     field.setEntryCurrency("EUR");
     field.currencyPicked("JPY");
-    EXPECT_EQ(FFAppState::instance().amountText(), "1650") << "whole yen";
-    FFAppState::instance().setAmountText("0");
+    EXPECT_EQ(field.amountText(), "1650") << "whole yen";
+    EXPECT_EQ(FFAppState::instance().amountText(), "1650") << "the app state's amount follows";
+    field.amountTyped("0");
     field.setEntryCurrency("JPY");
     field.currencyPicked("USD");
     EXPECT_EQ(field.amountText(), "1650") << "nothing typed: nothing converted";

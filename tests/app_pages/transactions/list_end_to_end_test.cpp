@@ -85,8 +85,7 @@ TEST_P(TransactionsEndToEndTest, AddSeeEditAttachSearchSelectAndBulkDelete) {
     // The category sheet's first choice: the wallet's first expense category.
     add->categoryChosen(add->property("categoryChoices").toList().first().toMap());
     add->setItemText("Sandwich");
-    FFAppState::instance().setAmountText("12.5");
-    add->amountEdited();
+    add->amountEdited("12.5");
     save(add);
     formPage.reset();
 

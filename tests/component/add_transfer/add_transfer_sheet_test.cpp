@@ -41,7 +41,7 @@ protected:
     }
 
     qint64 addWallet(const QString& name, const QString& code, const QString& symbol) {
-        const qint64 id = runTask(RepositoryRegistry::instance().wallet().insertOnlineMirrored(
+        const qint64 id = runTask(RepositoryRegistry::instance().wallet().insert(
                                       {{"name", name}, {"user_id", userId}, {"currency_code", code}, {"currency_symbol", symbol}}))
                               .id();
         WalletDataStruct wallet;

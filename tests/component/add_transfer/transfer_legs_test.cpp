@@ -11,7 +11,6 @@ TransferSaveInput transferOf(double sent, double received, bool cross) {
     in.item = QStringLiteral(" Rent ");
     in.note = QString();
     in.date = QStringLiteral("2026-03-01T10:00:00");
-    in.userId = QStringLiteral("u1");
     in.sent = sent;
     in.received = received;
     in.cross = cross;

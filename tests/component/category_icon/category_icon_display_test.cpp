@@ -67,7 +67,7 @@ protected:
         SyncBackendTest::SetUp();
         if (IsSkipped()) return;
         IconPrecacheService::resetForTesting();
-        wallet = runTask(RepositoryRegistry::instance().wallet().insertOnlineMirrored(
+        wallet = runTask(RepositoryRegistry::instance().wallet().insert(
                              {{"name", "Main"}, {"user_id", userId}, {"currency_code", "USD"}}))
                      .id();
     }
@@ -76,7 +76,7 @@ protected:
         SyncBackendTest::TearDown();
     }
     void addCategory(const QString& icon) {
-        runTask(RepositoryRegistry::instance().category().insertOnlineMirrored(
+        runTask(RepositoryRegistry::instance().category().insert(
             {{"title", "C"}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", wallet}, {"icon_image_url", icon}}));
     }
     // An icon without a built-in asset, stored on the backend.

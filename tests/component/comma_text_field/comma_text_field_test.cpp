@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
+#include "app_state.h"
 #include "component/comma_text_field/comma_text_field_state.h"
 #include "qml_test_helper.h"
 
@@ -129,18 +130,18 @@ TEST(CommaTextFieldFormat, NumberPartRules) {
 }
 
 TEST(CommaTextFieldFormat, GlobalValueIsWrittenOnlyWhenAsked) {
-    QStringList written;
-    CommaTextFieldState::setGlobalAmountSink([&](const QString& v) { written << v; });
+    FFAppState::install(FFAppState::createFresh());
     CommaTextFieldState writes;
     writes.handleTextChanged(QStringLiteral("12"), 2);
+    EXPECT_EQ(FFAppState::instance().amountText(), "12");
     CommaTextFieldState quiet;
     quiet.setWritesGlobalValue(false);
     QStringList edited;
     QObject::connect(&quiet, &CommaTextFieldState::valueEdited, [&](const QString& v) { edited << v; });
     quiet.handleTextChanged(QStringLiteral("34"), 2);
-    CommaTextFieldState::setGlobalAmountSink(nullptr);
-    EXPECT_EQ(written, QStringList{"12"});
+    EXPECT_EQ(FFAppState::instance().amountText(), "12");
     EXPECT_EQ(edited, QStringList{"34"});
+    FFAppState::install(nullptr);
 }
 
 TEST(CommaTextFieldFormat, AmountRequiredError) {

@@ -31,7 +31,7 @@ protected:
     }
 
     qint64 newSubcategory(qint64 categoryId, qint64 walletId, const QString& title) {
-        return runTask(repos().subcategory().insertOnlineMirrored(
+        return runTask(repos().subcategory().insert(
                            {{"title", title}, {"category_id", categoryId}, {"wallet_id", walletId}, {"user_id", userId}}))
             .id();
     }

@@ -73,7 +73,7 @@ TEST_F(SubcategorySelectionTest, ACategoryWithoutAnIdOffersNothingToAdd) {
 }
 
 TEST_F(SubcategorySelectionTest, APickHandsOverTheStoredTitleAndAnEmptyTitleReadsTitle) {
-    runTask(repos().subcategory().insertOnlineMirrored({{"title", ""}, {"category_id", food}, {"user_id", userId}}));
+    runTask(repos().subcategory().insert({{"title", ""}, {"category_id", food}, {"user_id", userId}}));
     auto state = picker(food);
     ASSERT_EQ(state->subcategories().size(), 1);
     EXPECT_EQ(state->subcategories().first().toMap().value("title").toString(), QStringLiteral("title"));

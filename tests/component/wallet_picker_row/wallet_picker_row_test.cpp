@@ -25,7 +25,7 @@ protected:
         SyncBackendTest::TearDown();
     }
     qint64 newWallet(const QString& name) {
-        return runTask(RepositoryRegistry::instance().wallet().insertOnlineMirrored(
+        return runTask(RepositoryRegistry::instance().wallet().insert(
                            {{"name", name}, {"user_id", userId}, {"currency_code", "USD"}, {"currency_symbol", "$"}}))
             .id();
     }

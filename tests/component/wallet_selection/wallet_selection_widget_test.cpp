@@ -216,7 +216,7 @@ protected:
         FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
         DeviceAuthentication::install(std::make_unique<FakeDeviceAuthentication>(FakeDeviceAuthentication::Answer::Yes));
-        wallet = runTask(RepositoryRegistry::instance().wallet().insertOnlineMirrored(
+        wallet = runTask(RepositoryRegistry::instance().wallet().insert(
                              {{"name", "Travel"}, {"user_id", userId}, {"currency_code", "EUR"}, {"currency_symbol", "€"}}))
                      .id();
         food = category("Food", "Expense");
@@ -230,7 +230,7 @@ protected:
         SyncBackendTest::TearDown();
     }
     qint64 category(const QString& title, const QString& type) {
-        return runTask(RepositoryRegistry::instance().category().insertOnlineMirrored(
+        return runTask(RepositoryRegistry::instance().category().insert(
                            {{"title", title}, {"type", type}, {"user_id", userId}, {"wallet_id", wallet}}))
             .id();
     }

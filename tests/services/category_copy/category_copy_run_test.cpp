@@ -21,7 +21,7 @@ protected:
     }
 
     qint64 newSubcategory(qint64 categoryId, qint64 walletId, const QString& title) {
-        return runTask(repos().subcategory().insertOnlineMirrored(
+        return runTask(repos().subcategory().insert(
                            {{"title", title}, {"category_id", categoryId}, {"wallet_id", walletId}, {"user_id", userId}}))
             .id();
     }
@@ -51,14 +51,14 @@ protected:
 
 TEST_F(CategoryCopyRunTest, CreatesWhatIsMissingOnceAndASecondPlanHasNoWork) {
     // Food and Salary (the fixture's) and Travel are new; Food & Drinks gains two.
-    const CategoryCopyResult result = runTask(executeCategoryCopy(planFromBackend(), target, userId));
+    const CategoryCopyResult result = runTask(executeCategoryCopy(planFromBackend(), target));
     EXPECT_EQ(result.count, 3);
     EXPECT_EQ(result.subcategoryCount, 3);
     EXPECT_EQ(titlesIn("category"), (QStringList{"food  &  drinks ", "Food", "Salary", "Travel"}));
     EXPECT_EQ(titlesIn("subcategory"), (QStringList{"coffee", "Snacks", "Lunch", "Flights"}));
 
     for (const CategoryCopyItem& line : planFromBackend()) EXPECT_FALSE(line.hasWork()) << line.source.title()->toStdString();
-    const CategoryCopyResult again = runTask(executeCategoryCopy(planFromBackend(), target, userId));
+    const CategoryCopyResult again = runTask(executeCategoryCopy(planFromBackend(), target));
     EXPECT_EQ(again.count + again.subcategoryCount, 0);
 }
 
@@ -75,7 +75,7 @@ TEST_F(CategoryCopyRunTest, AStoppedRunFailsWithTheCountsSoFarAndKeepsWhatItMade
         injectFault(c.fault);
         std::optional<CategoryCopyException> failed;
         try {
-            runTask(executeCategoryCopy(plan, target, userId, c.limitMs));
+            runTask(executeCategoryCopy(plan, target, c.limitMs));
         } catch (const CategoryCopyException& e) {
             failed = e;
         }

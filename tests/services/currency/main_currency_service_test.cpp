@@ -118,22 +118,22 @@ TEST_F(MainCurrencyTest, AmountsConvertOnlyWhileSeveralWalletsAreCombined) {
     };
     for (const Case& c : cases) {
         selectWallets(c.multiple, c.wallets);
+        const bool combined = FFAppState::instance().walletsViewedTogether();
         MainCurrencyService::install(std::make_unique<MainCurrencyService>());
         if (c.main) runTask(service().setMain(*c.main));
-        EXPECT_EQ(service().toTotals(c.amount, c.walletCode), c.total) << c.name;
-        EXPECT_EQ(service().totalsSymbol(QStringLiteral("w$")), c.symbol) << c.name;
+        EXPECT_EQ(service().toTotals(c.amount, c.walletCode, combined), c.total) << c.name;
+        EXPECT_EQ(service().totalsSymbol(QStringLiteral("w$"), combined), c.symbol) << c.name;
     }
-    selectWallets(true, {1});
-    EXPECT_EQ(service().totalsSymbol(std::nullopt), "") << "no fallback outside combined totals";
+    EXPECT_EQ(service().totalsSymbol(std::nullopt, false), "") << "no fallback outside combined totals";
 }
 
 TEST_F(MainCurrencyTest, TransactionRowsAddTheirTotalsAmount) {
     runTask(service().setMain(currency("EUR", "€")));
-    selectWallets(true, {1, 2});
-    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", 10}, {"wallet_currency_code", "eur"}})), 10.0);
-    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", 10}})), 10.0);
-    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", 10}, {"wallet_currency_code", "USD"}})), 9.0);
-    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", QJsonValue()}, {"wallet_currency_code", "USD"}})), std::nullopt);
+    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", 10}, {"wallet_currency_code", "eur"}}), true), 10.0);
+    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", 10}}), true), 10.0);
+    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", 10}, {"wallet_currency_code", "USD"}}), true), 9.0);
+    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", 10}, {"wallet_currency_code", "USD"}}), false), 10.0);
+    EXPECT_EQ(amountForTotals(InputViewRow({{"amount", QJsonValue()}, {"wallet_currency_code", "USD"}}), true), std::nullopt);
 }
 
 TEST_F(MainCurrencyTest, MainCurrencyIsKeptOnTheDevice) {
@@ -155,19 +155,17 @@ TEST_F(MainCurrencyTest, MainCurrencyIsKeptOnTheDevice) {
     }
 }
 
-TEST_F(MainCurrencyTest, MixingWalletsAdoptsTheCurrentWalletsCurrencyAndSaysSo) {
+TEST_F(MainCurrencyTest, MixingWalletsAdoptsTheShownCurrencyAndSaysSo) {
     AppPresenter::install(new AppPresenter(nullptr));
-    FFAppState::instance().setCurrency(currency("jpy", "¥"));
     QObject page;
-    EXPECT_TRUE(runTask(service().allowMixedWallet(&page)));
+    EXPECT_TRUE(runTask(service().allowMixedWallet(currency("jpy", "¥"), &page)));
     EXPECT_EQ(*service().main(), currency("JPY", "¥"));
     EXPECT_EQ(AppPresenter::instance().toastMessage(),
               "Totals are shown in JPY at today's exchange rate. Change it in Account settings.");
 
     // A main currency already set stays; a page that has gone shows nothing.
     AppPresenter::install(new AppPresenter(nullptr));
-    FFAppState::instance().setCurrency(currency("EUR", "€"));
-    EXPECT_TRUE(runTask(service().allowMixedWallet(nullptr)));
+    EXPECT_TRUE(runTask(service().allowMixedWallet(currency("EUR", "€"), nullptr)));
     EXPECT_EQ(service().main()->code(), "JPY");
     EXPECT_EQ(AppPresenter::instance().toastMessage(), "");
     AppPresenter::install(nullptr);

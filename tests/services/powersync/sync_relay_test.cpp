@@ -58,7 +58,7 @@ protected:
 
     PowerSyncService& sync() { return PowerSyncService::instance(); }
     qint64 ownWallet() {
-        return runTask(RepositoryRegistry::instance().wallet().insertOnlineMirrored({{"name", "Cash"}, {"user_id", userId}})).id();
+        return runTask(RepositoryRegistry::instance().wallet().insert({{"name", "Cash"}, {"user_id", userId}})).id();
     }
     // Local rows written in one transaction, so they form one upload transaction.
     QStringList queueTransaction(const QStringList& items, qint64 walletId) {

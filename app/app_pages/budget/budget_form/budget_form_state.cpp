@@ -87,7 +87,13 @@ void BudgetFormState::setAmountFieldValue(const QString& value) {
     emit fieldsChanged();
 }
 
+void BudgetFormState::setTypedAmount(const QString& text) {
+    typedAmount_ = text;
+    FFAppState::instance().setAmountText(text);
+}
+
 void BudgetFormState::amountEdited(const QString& plainText) {
+    typedAmount_ = plainText;
     if (!amountEdited_ && plainText == amountFieldValue_) return;
     amountEdited_ = true;
     refreshAmountError();
@@ -95,7 +101,7 @@ void BudgetFormState::amountEdited(const QString& plainText) {
 
 void BudgetFormState::refreshAmountError() {
     if (!amountEdited_) return;
-    amountError_ = budgetAmountError(FFAppState::instance().amountText()).value_or(QString());
+    amountError_ = budgetAmountError(typedAmount_).value_or(QString());
     emit errorsChanged();
 }
 
@@ -341,7 +347,7 @@ QList<qint64> BudgetFormState::linkedCategoryIds() const {
 
 QJsonObject BudgetFormState::budgetColumns() const {
     QJsonObject row;
-    row.insert(QStringLiteral("amount"), parseFormattedAmount(FFAppState::instance().amountText()));
+    row.insert(QStringLiteral("amount"), parseFormattedAmount(typedAmount_));
     row.insert(QStringLiteral("title"), titleText_);
     row.insert(QStringLiteral("wallet_id"), selectedWalletIds_->first());
     row.insert(QStringLiteral("start_date"), supaSerialize<QDateTime>(startDate_.value_or(Clock::instance().now())));
@@ -396,7 +402,7 @@ QCoro::Task<bool> BudgetFormState::runSave() {
     saving_ = false;
     emit savingChanged();
     if (!written) co_return false;
-    FFAppState::instance().setAmountText(QStringLiteral("0"));
+    setTypedAmount(QStringLiteral("0"));
     close();
     co_return true;
 }

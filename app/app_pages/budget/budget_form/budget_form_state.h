@@ -127,6 +127,9 @@ protected:
     virtual QCoro::Task<bool> write() = 0;
     void setBudgetType(const QString& type);
     void setAmountFieldValue(const QString& value);
+    // Sets the typed amount as the form (not the user) changes it; the app state's
+    // amountText follows.
+    void setTypedAmount(const QString& text);
     void _pruneSelectedCategories();
     std::optional<WalletWithMembersRow> walletRow(qint64 walletId) const;
     QString currencyOf(qint64 walletId) const;
@@ -153,6 +156,7 @@ private:
 
     QString budgetType_ = QStringLiteral("Expense");
     QString titleError_;
+    QString typedAmount_ = QStringLiteral("0");
     QString amountFieldValue_;
     QString amountError_;
     bool saving_ = false;

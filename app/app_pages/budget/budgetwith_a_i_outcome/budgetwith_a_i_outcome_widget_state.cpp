@@ -296,7 +296,6 @@ QCoro::Task<void> BudgetwithAIOutcomeWidgetState::writeBudgets() {
     for (const Item& item : items) {
         if (item.proposal.amount() == 0 || written_.contains(item.key)) continue;
         QJsonObject row;
-        row.insert(QStringLiteral("user_id"), signedInUserId());
         row.insert(QStringLiteral("category_id"), item.proposal.categoryId());
         row.insert(QStringLiteral("title"), item.proposal.categoryTitle() +
                                                 (item.wants ? BudgetAiStrings::wantsSuffix() : BudgetAiStrings::needsSuffix()));
@@ -332,7 +331,6 @@ QCoro::Task<void> BudgetwithAIOutcomeWidgetState::writeSavings() {
         QJsonObject row;
         row.insert(QStringLiteral("title"), list[i].savingsTitle());
         row.insert(QStringLiteral("achieve_amount"), list[i].amount());
-        row.insert(QStringLiteral("user_id"), signedInUserId());
         row.insert(QStringLiteral("currency_code"), currency.code());
         row.insert(QStringLiteral("currency_symbol"), currency.symbol());
         row.insert(QStringLiteral("type"), QStringLiteral("recurring"));

@@ -1,7 +1,6 @@
 #include "app_pages/budget/create_budget/create_budget_widget_state.h"
 
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/util/async.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/log_firebase_event.h"
@@ -51,13 +50,12 @@ QCoro::Task<void> CreateBudgetWidgetState::runStart() {
         selectedCurrency_ = row->currencyCode().value_or(QString());
         emit walletsChanged();
     }
-    FFAppState::instance().setAmountText(QStringLiteral("0"));
+    setTypedAmount(QStringLiteral("0"));
     co_await _loadCategoryOptions();
 }
 
 QCoro::Task<bool> CreateBudgetWidgetState::write() {
     QJsonObject row = budgetColumns();
-    row.insert(QStringLiteral("user_id"), signedInUserId());
     BudgetRepository::Links links{*selectedWalletIds_, linkedCategoryIds()};
     co_await RepositoryRegistry::instance().budget().createBudget(row, links);
     QJsonObject properties;

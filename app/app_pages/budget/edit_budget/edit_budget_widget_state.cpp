@@ -98,7 +98,7 @@ QCoro::Task<void> EditBudgetWidgetState::runStart() {
     }
     startDate_ = record.systemStartDate.held() ? std::optional<QDateTime>(record.systemStartDate()) : std::nullopt;
     setBudgetType(record.categoriesData().isEmpty() ? QString() : record.categoriesData().first().type());
-    FFAppState::instance().setAmountText(decimalNumberText(record.budgetAmount()));
+    setTypedAmount(decimalNumberText(record.budgetAmount()));
     emit walletsChanged();
     emit fieldsChanged();
     emit categoriesChanged();

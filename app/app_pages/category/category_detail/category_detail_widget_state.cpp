@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "auth/supabase_auth/signed_in_user.h"
 #include "component/category_form/category_owner_check.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/nav/navigator_key.h"
@@ -131,8 +130,7 @@ QCoro::Task<bool> CategoryDetailWidgetState::runSaveNewSubcategory(QString title
             row.insert(QStringLiteral("category_id"), *category_.id());
             row.insert(QStringLiteral("title"), trimmed);
             row.insert(QStringLiteral("wallet_id"), walletId);
-            row.insert(QStringLiteral("user_id"), signedInUserId());
-            co_await RepositoryRegistry::instance().subcategory().insertOnlineMirrored(row);
+            co_await RepositoryRegistry::instance().subcategory().insert(row);
             saved = true;
         }
     } catch (const std::exception& e) {

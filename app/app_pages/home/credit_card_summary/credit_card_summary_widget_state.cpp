@@ -7,7 +7,6 @@
 #include "app_pages/home/credit_card_summary/credit_card_figures.h"
 #include "app_pages/home/home_page/home_amount_text.h"
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/schema/structs/wallet_data_struct.h"
 #include "component/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/custom_functions/date_time_format.h"
@@ -169,11 +168,9 @@ QCoro::Task<void> CreditCardSummaryWidgetState::_payCard(WalletViewWithMembersRo
     emit cardsChanged();
     co_await showAddTransferSheet(std::move(params));
     try {
-        const QString userId = signedInUserId();
         for (const TransferredLeg& leg : *legs) {
             QJsonObject row;
             row.insert(QStringLiteral("wallet_id"), leg.walletId);
-            row.insert(QStringLiteral("user_id"), userId);
             row.insert(QStringLiteral("role"), QStringLiteral("assistant"));
             row.insert(QStringLiteral("is_transaction"), true);
             row.insert(QStringLiteral("transaction_id"), leg.rowId);

@@ -22,6 +22,7 @@
 #include "kivo/util/log.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "platform/remote_config/remote_config_util.h"
+#include "repositories/input_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/remote_config_flags.h"
 #include "repositories/repository_registry.h"
@@ -53,7 +54,7 @@ void HomePageWidgetState::pageShown(RoutePageEntry* routePage) {
             wasCurrent_ = current;
             if (!returned) return;
             // A refresh reads the savings goals too.
-            if (!RepositoryRegistry::instance().localFirst(QStringLiteral("input"))) refresh();
+            if (!RepositoryRegistry::instance().input().readsLocalDatabase()) refresh();
             else totalBalance_->reloadSavings();
             rebuild();
         });

@@ -53,8 +53,10 @@ HomeOverviewState::HomeOverviewState(HomePageWidgetState* page) : QObject(page),
 // ---- figures ------------------------------------------------------------------------
 
 QString HomeOverviewState::displaySymbol() const {
-    const QString own = FFAppState::instance().currency().symbol();
-    const QString symbol = MainCurrencyService::instance().totalsSymbol(own.isEmpty() ? QStringLiteral("$") : own);
+    const FFAppState& state = FFAppState::instance();
+    const QString own = state.currency().symbol();
+    const QString symbol =
+        MainCurrencyService::instance().totalsSymbol(own.isEmpty() ? QStringLiteral("$") : own, state.walletsViewedTogether());
     return symbol.isEmpty() ? QStringLiteral("$") : symbol;
 }
 
@@ -68,7 +70,8 @@ QString HomeOverviewState::money(double value) const {
 
 QString HomeOverviewState::lineMoney(double value) const {
     // The lines carry the first row's own symbol unless totals are combined.
-    return formatAmount(value, shortForm(), MainCurrencyService::instance().totalsSymbol(firstRowSymbol_.value_or(QString())),
+    return formatAmount(value, shortForm(), MainCurrencyService::instance().totalsSymbol(firstRowSymbol_.value_or(QString()),
+                                                                             FFAppState::instance().walletsViewedTogether()),
                         dotSeparator(), currencyAfter());
 }
 
@@ -95,7 +98,7 @@ void HomeOverviewState::build() {
     const OverviewRows& rows = readRows(*periodRows);
     const bool allTime = periodKindOf(state.homePageSelectedStats()) == PeriodKind::AllTime;
     figures_ = overviewFigures(rows, page_->lastWalletRows().value_or(QList<WalletViewWithMembersRow>{}),
-                               state.currentWalletIdList(), allTime);
+                               state.currentWalletIdList(), allTime, state.walletsViewedTogether());
     currenciesWithoutRate_ = rows.currenciesWithoutRate;
     for (const QString& code : figures_.currenciesWithoutRate) {
         if (!currenciesWithoutRate_.contains(code)) currenciesWithoutRate_.append(code);
@@ -136,7 +139,7 @@ const OverviewRows& HomeOverviewState::readRows(const QList<InputViewRow>& rows)
         rows_ = OverviewRows::read(rows);
         rowsDelivery_ = page_->periodRowsDelivery();
     }
-    rows_->convertToTotals();
+    rows_->convertToTotals(FFAppState::instance().walletsViewedTogether());
     return *rows_;
 }
 

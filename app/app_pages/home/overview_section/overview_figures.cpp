@@ -3,7 +3,7 @@
 #include "services/currency/main_currency_service.h"
 
 OverviewFigures overviewFigures(const OverviewRows& rows, const QList<WalletViewWithMembersRow>& wallets,
-                                const QList<qint64>& selectedWalletIds, bool allTime) {
+                                const QList<qint64>& selectedWalletIds, bool allTime, bool walletsCombined) {
     OverviewFigures f;
     for (const OverviewRow& r : rows.rows) {
         if (!r.amount) continue;
@@ -17,7 +17,7 @@ OverviewFigures overviewFigures(const OverviewRows& rows, const QList<WalletView
     for (const WalletViewWithMembersRow& w : wallets) {
         if (!selectedWalletIds.contains(w.id().value_or(0))) continue;
         const std::optional<QString> code = w.currencyCode();
-        const TotalsAmount balance = currency.totalsAmount(w.initialBalance(), code);
+        const TotalsAmount balance = currency.totalsAmount(w.initialBalance(), code, walletsCombined);
         if (balance.unconverted) {
             const QString name = code.value_or(QString()).toUpper();
             if (!name.isEmpty() && !f.currenciesWithoutRate.contains(name)) f.currenciesWithoutRate.append(name);

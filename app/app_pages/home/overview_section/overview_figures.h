@@ -26,4 +26,4 @@ struct OverviewFigures {
 };
 
 OverviewFigures overviewFigures(const OverviewRows& rows, const QList<WalletViewWithMembersRow>& wallets,
-                                const QList<qint64>& selectedWalletIds, bool allTime);
+                                const QList<qint64>& selectedWalletIds, bool allTime, bool walletsCombined);

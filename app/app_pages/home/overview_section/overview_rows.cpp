@@ -29,11 +29,11 @@ OverviewRows OverviewRows::read(const QList<InputViewRow>& rows) {
     return result;
 }
 
-void OverviewRows::convertToTotals() {
+void OverviewRows::convertToTotals(bool walletsCombined) {
     const MainCurrencyService& currency = MainCurrencyService::instance();
     currenciesWithoutRate.clear();
     for (OverviewRow& r : rows) {
-        const TotalsAmount totals = currency.totalsAmount(r.ownAmount, r.currencyCode);
+        const TotalsAmount totals = currency.totalsAmount(r.ownAmount, r.currencyCode, walletsCombined);
         r.amount = totals.unconverted ? std::nullopt : totals.amount;
         if (!totals.unconverted) continue;
         const QString name = r.currencyCode.value_or(QString()).toUpper();
@@ -41,9 +41,9 @@ void OverviewRows::convertToTotals() {
     }
 }
 
-OverviewRows overviewRows(const QList<InputViewRow>& rows) {
+OverviewRows overviewRows(const QList<InputViewRow>& rows, bool walletsCombined) {
     OverviewRows result = OverviewRows::read(rows);
-    result.convertToTotals();
+    result.convertToTotals(walletsCombined);
     return result;
 }
 

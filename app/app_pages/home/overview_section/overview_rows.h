@@ -33,8 +33,9 @@ struct OverviewRow {
 struct OverviewRows {
     // Reads the rows' columns; amounts stay unconverted until convertToTotals.
     static OverviewRows read(const QList<InputViewRow>& rows);
-    // Brings every amount into the totals currency as the selection and rates stand now.
-    void convertToTotals();
+    // Brings every amount into the totals currency as the rates stand now, when the
+    // wallets are viewed together (else the amounts stay their own).
+    void convertToTotals(bool walletsCombined);
 
     QList<OverviewRow> rows;
     // The currencies whose rows were left out, each once.
@@ -53,4 +54,4 @@ struct OverviewRows {
 // The kind of a category type text.
 OverviewRow::Kind overviewKindOf(const QString& categoryType);
 // Reads the rows and converts them.
-OverviewRows overviewRows(const QList<InputViewRow>& rows);
+OverviewRows overviewRows(const QList<InputViewRow>& rows, bool walletsCombined);

@@ -83,7 +83,7 @@ QCoro::Task<void> tapHomeWalletCard(QList<WalletViewWithMembersRow> wallets, int
     if (multiple && !state.currentWalletIdList().isEmpty()) {
         const QString shown = state.currency().code().isEmpty() ? QStringLiteral("USD") : state.currency().code();
         if (w.currencyCode().value_or(QString()) != shown) {
-            co_await MainCurrencyService::instance().allowMixedWallet(context);
+            co_await MainCurrencyService::instance().allowMixedWallet(state.currency(), context);
             if (!context) co_return;
         }
     }

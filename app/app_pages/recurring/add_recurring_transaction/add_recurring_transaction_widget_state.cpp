@@ -4,7 +4,6 @@
 #include <QTimeZone>
 
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "l10n/recurring_strings.h"
@@ -43,7 +42,6 @@ QCoro::Task<void> AddRecurringTransactionWidgetState::loadAndSelectFirstCategory
 
 QCoro::Task<void> AddRecurringTransactionWidgetState::write(QJsonObject columns) {
     QJsonObject row;
-    row.insert(QStringLiteral("user_id"), signedInUserId());
     for (auto it = columns.begin(); it != columns.end(); ++it) row.insert(it.key(), it.value());
     row.insert(QStringLiteral("timezone"), storedTimeZone());
     row.insert(QStringLiteral("wallet_id"), FFAppState::instance().currentWalletId());

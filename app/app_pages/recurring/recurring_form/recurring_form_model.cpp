@@ -243,7 +243,7 @@ QCoro::Task<bool> RecurringFormModel::runSave() {
                                      TransactionStrings::dismiss());
         co_return false;
     }
-    const double amount = parseFormattedAmount(FFAppState::instance().amountText());
+    const double amount = parseFormattedAmount(amountFieldText_);
     const std::optional<QString> entry = entryCurrency_.isEmpty() ? std::nullopt : std::optional<QString>(entryCurrency_);
     std::optional<QJsonObject> amountColumns = recurringAmountFields(entry, amount, clearOriginal());
     if (!amountColumns) amountColumns = amountColumnsWithoutRate(amount);

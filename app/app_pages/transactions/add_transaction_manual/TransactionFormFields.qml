@@ -72,8 +72,7 @@ Column {
             hintText: fields.formState.amountHint
             value: fields.formState.amountFieldValue
             errorText: fields.formState.amountError
-            // The field has written the app state's amount text; the conversion follows.
-            onValueEdited: fields.formState.amountEdited()
+            onValueEdited: function (plainText) { fields.formState.amountEdited(plainText) }
         }
         CurrencyChip {
             id: currencyChip

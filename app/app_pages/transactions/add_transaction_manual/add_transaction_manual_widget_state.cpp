@@ -35,7 +35,7 @@ void AddTransactionManualWidgetState::start() {
         transactionType_ = given->type();
     }
     selectedCategory_ = selected;
-    FFAppState::instance().setAmountText(QStringLiteral("0"));
+    setTypedAmount(QStringLiteral("0"));
     announceAll();
     startTask(loadWalletCategories(FFAppState::instance().currentWalletId(), true), QStringLiteral("[TxnForm]"));
 }
@@ -69,7 +69,6 @@ QCoro::Task<void> AddTransactionManualWidgetState::writeRow(double amount, doubl
     row.insert(QStringLiteral("type"), transactionType_);
     row.insert(QStringLiteral("message_out"), QStringLiteral("Manual entry"));
     row.insert(QStringLiteral("message_in"), QStringLiteral("Manual Entry"));
-    row.insert(QStringLiteral("user_id"), currentUserUid());
     row.insert(QStringLiteral("category_id"), selectedCategory_ ? selectedCategory_->id() : 0);
     row.insert(QStringLiteral("wallet_id"), targetWalletId());
     row.insert(QStringLiteral("subcategory_id"),
@@ -77,5 +76,5 @@ QCoro::Task<void> AddTransactionManualWidgetState::writeRow(double amount, doubl
     const QString note = noteText_.trimmed();
     if (!note.isEmpty()) row.insert(QStringLiteral("note"), note);
     if (hasImage()) row.insert(QStringLiteral("image_url"), imageUrl());
-    co_await RepositoryRegistry::instance().input().insert(row, QStringLiteral("manual"));
+    co_await RepositoryRegistry::instance().input().insert(row, WriteMode::LocalFirstThenUpload, QStringLiteral("manual"));
 }

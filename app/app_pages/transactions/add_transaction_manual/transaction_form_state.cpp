@@ -53,9 +53,9 @@ static void registerQmlTasks() { QCoro::Qml::registerTypes(); }
 Q_COREAPP_STARTUP_FUNCTION(registerQmlTasks)
 
 TransactionFormState::TransactionFormState(QObject* parent) : QObject(parent) {
-    // The amount text, the current wallet and the category lists live in the app state.
+    // The current wallet (its currency) and the category lists live in the app state.
     connect(&FFAppState::instance(), &FFAppState::changed, this, [this] {
-        amountEdited();
+        emit amountChanged();
         emit categoryChanged();
     });
 }
@@ -71,9 +71,15 @@ void TransactionFormState::announceAll() {
     emit busyChanged();
 }
 
-void TransactionFormState::amountEdited() {
+void TransactionFormState::amountEdited(const QString& plainText) {
+    typedAmount_ = plainText;
     if (!amountError_.isEmpty() && enteredAmount() > 0) amountError_.clear();
     emit amountChanged();
+}
+
+void TransactionFormState::setTypedAmount(const QString& text) {
+    typedAmount_ = text;
+    FFAppState::instance().setAmountText(text);
 }
 
 void TransactionFormState::setItemText(const QString& text) {
@@ -100,7 +106,7 @@ bool TransactionFormState::isForeignEntry() const {
 }
 
 double TransactionFormState::enteredAmount() const {
-    return parseFormattedAmount(FFAppState::instance().amountText());
+    return parseFormattedAmount(typedAmount_);
 }
 
 std::optional<double> TransactionFormState::marketRate() const {
@@ -216,7 +222,7 @@ void TransactionFormState::entryCurrencyPicked(const QString& picked) {
     onEntryCurrencyChanged();
     if (converted) {
         amountFieldValue_ = *converted;
-        FFAppState::instance().setAmountText(*converted);
+        setTypedAmount(*converted);
     }
     emit amountChanged();
 }
@@ -411,7 +417,7 @@ QCoro::Task<bool> TransactionFormState::runSave() {
     try {
         co_await writeRow(storedAmount(entered, foreign, rate), entered, foreign, rate);
         if (!self) co_return true;
-        FFAppState::instance().setAmountText(QStringLiteral("0"));
+        setTypedAmount(QStringLiteral("0"));
         co_await afterWrite();
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("save failed: ") + errorText(e));

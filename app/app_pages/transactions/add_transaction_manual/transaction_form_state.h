@@ -20,8 +20,8 @@
 // What the manual add form and the edit form share: the type chips, item and note,
 // the amount typed in the wallet currency or another one with its rate, the date,
 // category, subcategory and receipt picture, and the checks a save runs before it
-// writes. The typed amount lives in the app state's amountText (the amount field
-// writes it), so both forms and the field agree on one number.
+// writes. The form keeps the typed amount its amount field hands it; the app state's
+// amountText follows it.
 //
 // Each part of the form announces its own change: the type, the item, the note, the
 // amount with its currency and rate, the date, the category with its subcategory, the
@@ -92,7 +92,7 @@ public:
     // The words the form shows beside the conversion line: changeRate.
     static QVariantMap sheetTexts();
 
-    // The typed amount, read from the app state's amount text.
+    // The typed amount, as the amount field last handed it.
     double enteredAmount() const;
     std::optional<double> marketRate() const;
     std::optional<double> activeRate() const;
@@ -106,8 +106,8 @@ public:
     const std::optional<QString>& entryCurrency() const { return entryCurrency_; }
     const std::optional<double>& customRate() const { return customRate_; }
 
-    // The amount field changed the app state's amount text.
-    Q_INVOKABLE void amountEdited();
+    // The amount field's plain text after each change.
+    Q_INVOKABLE void amountEdited(const QString& plainText);
     // The chips: "Expense" or "Income". The chosen category stays as it is.
     Q_INVOKABLE void setTransactionType(const QString& type);
 
@@ -192,6 +192,11 @@ protected:
     bool itemTouched_ = false;
     QString itemError_;
     QString noteText_;
+    // Sets the typed amount as the form (not the user) changes it; the app state's
+    // amountText follows.
+    void setTypedAmount(const QString& text);
+
+    QString typedAmount_ = QStringLiteral("0");
     QString amountFieldValue_;
     QString amountError_;
     std::optional<QDateTime> selectedDate_;

@@ -141,7 +141,7 @@ void EditTransactionWidgetState::start() {
         selectedSubcategory_ = subcategory;
     }
     const std::optional<double> typed = entryCurrency_ ? row_.originalAmount() : row_.amount();
-    if (typed) FFAppState::instance().setAmountText(QString::number(*typed, 'g', 15));
+    if (typed) setTypedAmount(QString::number(*typed, 'g', 15));
     emit walletsChanged();
     announceAll();
     startTask(loadWalletCategories(row_.walletId().value_or(0), true), kTag);

@@ -96,7 +96,7 @@ Item {
                         labelText: page.text("sy4sc72e") // Amount
                         value: editState.amountFieldValue
                         errorText: editState.amountError
-                        onValueEdited: editState.amountEdited()
+                        onValueEdited: function (plainText) { editState.amountEdited(plainText) }
                     }
                 }
                 ConversionLine {

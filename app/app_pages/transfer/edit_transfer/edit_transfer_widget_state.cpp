@@ -157,7 +157,7 @@ std::optional<double> EditTransferWidgetState::_activeRate() const {
 }
 
 double EditTransferWidgetState::_enteredAmount() const {
-    return parseFormattedAmount(FFAppState::instance().amountText());
+    return parseFormattedAmount(typedAmount_);
 }
 
 RateSource EditTransferWidgetState::rateSource() const {
@@ -195,8 +195,10 @@ void EditTransferWidgetState::start() {
     selectedDate_ = leg_.date();
     sourceWalletId_ = leg_.sourceWalletId();
     destinationWalletId_ = leg_.destinationWalletId();
-    if (const std::optional<double> amount = leg_.amount())
-        FFAppState::instance().setAmountText(QString::number(*amount, 'f', QLocale::FloatingPointShortest));
+    if (const std::optional<double> amount = leg_.amount()) {
+        typedAmount_ = QString::number(*amount, 'f', QLocale::FloatingPointShortest);
+        FFAppState::instance().setAmountText(typedAmount_);
+    }
     emit dateChanged();
     emit walletsChanged();
     emit rateChanged();
@@ -256,7 +258,8 @@ void EditTransferWidgetState::tapDestinationWallet(qint64 walletId) {
     emit rateChanged();
 }
 
-void EditTransferWidgetState::amountEdited() {
+void EditTransferWidgetState::amountEdited(const QString& plainText) {
+    typedAmount_ = plainText;
     if (!amountError_.isEmpty()) {
         amountError_.clear();
         emit errorsChanged();
@@ -281,7 +284,7 @@ void EditTransferWidgetState::rateChosen(const QVariant& rate, bool useMarket) {
 
 bool EditTransferWidgetState::validate() {
     itemError_ = itemText_.isEmpty() ? FFLocalizations::of().getText(QStringLiteral("66w5mz2q")) : QString();  // Item must not be empty!
-    amountError_ = FFAppState::instance().amountText().trimmed().isEmpty() ? TransactionStrings::enterAmount() : QString();
+    amountError_ = typedAmount_.trimmed().isEmpty() ? TransactionStrings::enterAmount() : QString();
     emit errorsChanged();
     return itemError_.isEmpty() && amountError_.isEmpty();
 }
@@ -348,7 +351,8 @@ QCoro::Task<bool> EditTransferWidgetState::runSave() {
     if (!self) co_return true;
     saving_ = false;
     emit savingChanged();
-    FFAppState::instance().setAmountText(QStringLiteral("0"));
+    typedAmount_ = QStringLiteral("0");
+    FFAppState::instance().setAmountText(typedAmount_);
     close();
     co_return true;
 }

@@ -80,8 +80,8 @@ public:
     QCoro::Task<void> _loadLinkedLeg();
     Q_INVOKABLE void tapSourceWallet(qint64 walletId);
     Q_INVOKABLE void tapDestinationWallet(qint64 walletId);
-    // The Amount field wrote the app state's amount: the conversion follows.
-    Q_INVOKABLE void amountEdited();
+    // The Amount field's plain text after each change: the conversion follows.
+    Q_INVOKABLE void amountEdited(const QString& plainText);
     Q_INVOKABLE void datePickerClosedOn(int year, int month, int day);
     // The rate sheet's result; nothing happens when it was dismissed.
     Q_INVOKABLE void rateChosen(const QVariant& rate, bool useMarket);
@@ -123,6 +123,8 @@ private:
     InputViewRow leg_{QJsonObject()};
     QList<WalletWithMembersRow> wallets_;
     QString itemText_;
+    // The amount as typed (the app state's amountText follows it).
+    QString typedAmount_ = QStringLiteral("0");
     QString noteText_;
     QString itemError_;
     QString amountError_;

@@ -186,7 +186,6 @@ QJsonObject CreateWallet2WidgetState::walletValues() const {
     values.insert(QStringLiteral("initial_balance"), orNull(numberParam(parameters_, "initialBalance")));
     values.insert(QStringLiteral("currency_code"), currency.code());
     values.insert(QStringLiteral("currency_symbol"), currency.symbol());
-    values.insert(QStringLiteral("user_id"), signedInUserId());
     values.insert(QStringLiteral("type"), textParam(parameters_, "walletType").value_or(QStringLiteral("cash")));
     values.insert(QStringLiteral("credit_limit"), orNull(numberParam(parameters_, "creditLimit")));
     const std::optional<double> due = numberParam(parameters_, "dueDate");
@@ -229,7 +228,7 @@ QCoro::Task<void> CreateWallet2WidgetState::createWallet() {
     try {
         // A row written by an earlier tap that failed later is completed, not repeated.
         if (!createdWallet_) {
-            const WalletRow row = co_await repos.wallet().insertOnlineMirrored(walletValues());
+            const WalletRow row = co_await repos.wallet().insert(walletValues());
             if (!self) co_return;
             createdWallet_ = row;
         }

@@ -150,7 +150,6 @@ TEST_F(CreateBudgetPageTest, SaveChecksStopBeforeAnyWrite) {
 
     s->setTitleText(QStringLiteral("  "));
     EXPECT_TRUE(s->titleError().isEmpty()) << "blanks are a title";
-    FFAppState::instance().setAmountText(QStringLiteral("50"));
     s->amountEdited(QStringLiteral("50"));
     EXPECT_FALSE(runTask(s->runSave()));
     EXPECT_EQ(AppPresenter::instance().toastMessage(), "Please select at least one category.");
@@ -179,7 +178,7 @@ TEST_F(CreateBudgetPageTest, APlainPickOfTheOtherTypeIsRefusedWithANotice) {
     CreateBudgetWidgetState* s = open();
     ASSERT_TRUE(s);
     s->setTitleText(QStringLiteral("Pay"));
-    FFAppState::instance().setAmountText(QStringLiteral("10"));
+    s->amountEdited(QStringLiteral("10"));
     CategoryDataStruct salaryCategory;
     salaryCategory.id = salary;
     salaryCategory.title = QStringLiteral("Salary");

@@ -21,7 +21,7 @@ protected:
         lunch = newSubcategory("Lunch");
     }
     qint64 newSubcategory(const QString& title) {
-        return runTask(repos().subcategory().insertOnlineMirrored(
+        return runTask(repos().subcategory().insert(
                            {{"title", title}, {"category_id", food}, {"user_id", userId}, {"wallet_id", wallet}}))
             .id();
     }
@@ -29,7 +29,7 @@ protected:
         QJsonObject row{{"item", item}, {"amount", amount}, {"date", date}, {"type", "Expense"},
                         {"category_id", food}, {"wallet_id", wallet}, {"user_id", userId}};
         if (subcategory) row.insert("subcategory_id", *subcategory);
-        return runTask(repos().input().insertOnlineMirrored(row, "manual")).id();
+        return runTask(repos().input().insert(row, WriteMode::BackendFirstThenLocalCopy, "manual")).id();
     }
     CategoryTransactionWidgetState* openCategoryPage(QList<qint64> ids) {
         const QList<CategoryViewRow> rows = runTask(repos().category().queryViewByIds(ids));

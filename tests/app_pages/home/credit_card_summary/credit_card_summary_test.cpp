@@ -71,8 +71,6 @@ TEST_F(CreditCardSummaryTest, ScriptedPaymentLogsBothLegsInOrder) {
     EXPECT_EQ(sheet->sourceWalletId(), main);
     EXPECT_EQ(sheet->destinationWalletId(), visa);
     EXPECT_EQ(sheet->itemText(), "Credit card payment");
-    // As the amount field writes it.
-    FFAppState::instance().setAmountText("100");
     sheet->amountTyped("100");
     EXPECT_TRUE(runTask(sheet->runSave()));
     ASSERT_TRUE(waitUntil([&] { return chatRows().size() == 2 && !box().value("paying").toBool(); }, 10000));

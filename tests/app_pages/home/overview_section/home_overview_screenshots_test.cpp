@@ -31,7 +31,7 @@ protected:
         return QStringLiteral("home_overview_%1_%2.png").arg(what, QString::fromLatin1(GetParam()));
     }
     qint64 category(qint64 wallet, const QString& title, const QString& type, const QString& icon) {
-        return runTask(repos().category().insertOnlineMirrored({{"title", title},
+        return runTask(repos().category().insert({{"title", title},
                                                                 {"type", type},
                                                                 {"user_id", userId},
                                                                 {"wallet_id", wallet},

@@ -25,15 +25,15 @@ TEST_F(OverviewFiguresTest, TransfersAndOpeningBalance) {
     const QList<InputViewRow> rows{row("Expense", 120), row("Income", 200), transferLeg(10, 11, 1, 1, 2, "2025-03-05", 30),
                                    transferLeg(11, 10, 2, 1, 2, "2025-03-05", 30), transferLeg(12, 13, 1, 1, 3, "2025-03-05", 25)};
     const QList<WalletViewWithMembersRow> wallets{wallet(1, 1000), wallet(2, 50), wallet(3, 7)};
-    const OverviewFigures month = overviewFigures(overviewRows(rows), wallets, {1, 2}, false);
+    const OverviewFigures month = overviewFigures(overviewRows(rows, false), wallets, {1, 2}, false, false);
     EXPECT_EQ(month.expense, 120);
     EXPECT_EQ(month.income, 200);
     EXPECT_EQ(month.netTransfer(), -25);
     EXPECT_EQ(month.netChange, 55);
     EXPECT_EQ(month.openingBalance, 1050) << "always computed, for the spending details";
-    const OverviewFigures allTime = overviewFigures(overviewRows(rows), wallets, {1, 2}, true);
+    const OverviewFigures allTime = overviewFigures(overviewRows(rows, false), wallets, {1, 2}, true, false);
     EXPECT_EQ(allTime.netChange, 1105);
-    const OverviewFigures empty = overviewFigures(overviewRows({}), wallets, {1}, true);
+    const OverviewFigures empty = overviewFigures(overviewRows({}, false), wallets, {1}, true, false);
     EXPECT_EQ(empty.netChange, 1000);
 }
 
@@ -42,9 +42,10 @@ TEST_F(OverviewFiguresTest, TransfersAndOpeningBalance) {
 TEST_F(OverviewFiguresTest, CombinedTotalsLeaveOutCurrenciesWithoutRate) {
     combineTotals("USD", "$", {1, 2, 3});
     const OverviewRows rows = overviewRows({row("Expense", 10, 1, "USD"), row("Expense", 10, 2, "EUR"),
-                                            row("Expense", 1000, 3, "XTS"), row("Income", 5, 3, "XTS")});
+                                            row("Expense", 1000, 3, "XTS"), row("Income", 5, 3, "XTS")},
+                                           true);
     const OverviewFigures f =
-        overviewFigures(rows, {wallet(1, 100), wallet(2, 100, "EUR"), wallet(3, 100, "XTS")}, {1, 2, 3}, true);
+        overviewFigures(rows, {wallet(1, 100), wallet(2, 100, "EUR"), wallet(3, 100, "XTS")}, {1, 2, 3}, true, true);
     EXPECT_EQ(f.expense, 30) << "10 USD and 10 EUR at 0.5 EUR per USD";
     EXPECT_EQ(f.income, 0);
     EXPECT_EQ(f.openingBalance, 300);
@@ -53,8 +54,7 @@ TEST_F(OverviewFiguresTest, CombinedTotalsLeaveOutCurrenciesWithoutRate) {
     EXPECT_EQ(rows.categoryEntries("Expense").size(), 2) << "nor in the breakdown";
     EXPECT_EQ(rows.datedAmounts("Income").size(), 0) << "nor in the trend";
     // One wallet alone: nothing is converted and nothing left out.
-    FFAppState::instance().setCurrentWalletIdList({3});
-    const OverviewRows single = overviewRows({row("Expense", 1000, 3, "XTS")});
+    const OverviewRows single = overviewRows({row("Expense", 1000, 3, "XTS")}, false);
     EXPECT_TRUE(single.currenciesWithoutRate.isEmpty());
-    EXPECT_EQ(overviewFigures(single, {}, {3}, false).expense, 1000);
+    EXPECT_EQ(overviewFigures(single, {}, {3}, false, false).expense, 1000);
 }

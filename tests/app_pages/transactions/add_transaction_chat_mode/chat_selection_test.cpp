@@ -20,7 +20,6 @@ protected:
         in.mode = TransferMode::transfer;
         in.item = QStringLiteral("Savings top-up");
         in.date = QDate::currentDate().toString(Qt::ISODate) + QStringLiteral("T09:00:00");
-        in.userId = userId;
         in.sent = 20;
         in.received = 20;
         in.from = walletId;

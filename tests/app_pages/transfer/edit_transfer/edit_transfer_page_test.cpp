@@ -33,7 +33,6 @@ protected:
         in.mode = TransferMode::transfer;
         in.item = QStringLiteral("Trip money");
         in.date = QStringLiteral("2026-02-01T09:30:00");
-        in.userId = userId;
         in.sent = 100;
         in.received = 92.5;
         in.cross = true;
@@ -139,8 +138,8 @@ TEST_F(EditTransferPageTest, DeletingFromEitherLegRemovesBoth) {
 
 TEST_F(EditTransferPageTest, DeleteLeavesARowThatDoesNotLinkBack) {
     // A leg whose link names an unrelated row (no Transfer, no link back).
-    const InputRow stranger = runTask(RepositoryRegistry::instance().input().insertOnlineMirrored(
-        {{"item", "Coffee"}, {"amount", 3.0}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", walletIds.value("Main wallet")}},
+    const InputRow stranger = runTask(RepositoryRegistry::instance().input().insert(
+        {{"item", "Coffee"}, {"amount", 3.0}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", walletIds.value("Main wallet")}}, WriteMode::BackendFirstThenLocalCopy,
         "manual"));
     runTask(RepositoryRegistry::instance().input().updateOnlineMirroredWhere({{"id", outId}}, {{"linking_transfer_id", stranger.id()}}));
     ASSERT_TRUE(openLeg(outId));
