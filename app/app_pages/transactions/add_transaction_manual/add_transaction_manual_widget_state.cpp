@@ -1,6 +1,7 @@
 #include "app_pages/transactions/add_transaction_manual/add_transaction_manual_widget_state.h"
 
 #include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/nav/param_codecs.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
@@ -69,7 +70,7 @@ QCoro::Task<void> AddTransactionManualWidgetState::writeRow(double amount, doubl
     row.insert(QStringLiteral("type"), transactionType_);
     row.insert(QStringLiteral("message_out"), QStringLiteral("Manual entry"));
     row.insert(QStringLiteral("message_in"), QStringLiteral("Manual Entry"));
-    row.insert(QStringLiteral("user_id"), currentUserUid());
+    row.insert(QStringLiteral("user_id"), signedInUserId());
     row.insert(QStringLiteral("category_id"), selectedCategory_ ? selectedCategory_->id() : 0);
     row.insert(QStringLiteral("wallet_id"), targetWalletId());
     row.insert(QStringLiteral("subcategory_id"),
