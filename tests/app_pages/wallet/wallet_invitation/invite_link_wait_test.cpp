@@ -3,25 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app_pages/wallet/wallet_invitation/invite_link_wait.h"
-#include "app_state.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "event_loop.h"
 
 namespace {
 
-class InviteLinkWaitTest : public DataRootTest {
-protected:
-    void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
-    }
-    void TearDown() override {
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
-    }
-};
+using InviteLinkWaitTest = AppStateTest;
 
 TEST_F(InviteLinkWaitTest, AnswersFromTheInvitationFlags) {
+    FFAppState::install(FFAppState::createFresh());
     FFAppState& state = FFAppState::instance();
 
     QElapsedTimer timer;
