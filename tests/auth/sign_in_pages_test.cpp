@@ -80,13 +80,15 @@ protected:
         const QString uid = signedInUserId();
         return runTask(ProfileTable().queryRows([uid](PostgrestQuery q) { return q.eq("id", uid); }));
     }
-    // The signed-in user as after onboarding: a finished profile and a wallet, so the
-    // home page keeps them (it sends others to onboarding or to their first wallet).
+    // The signed-in user as after onboarding: a finished profile with the assistant's
+    // personality and reply language chosen, and a wallet, so the home page keeps them
+    // (it sends others to onboarding or to their first wallet) and asks nothing.
     void finishOnboarding() {
         const QString uid = signedInUserId();
         if (ownProfile().isEmpty()) runTask(ProfileTable().insert({{"id", uid}}));
-        runTask(ProfileTable().update({{"initial_setup", true}, {"walkthrough_completed", true}},
+        runTask(ProfileTable().update({{"initial_setup", true}, {"walkthrough_completed", true}, {"dovra_language", "en"}},
                                       [uid](PostgrestQuery q) { return q.eq("id", uid); }));
+        FFAppState::instance().setDovraMoodId(4);
         runTask(WalletTable().insert({{"name", "Main"}, {"user_id", uid}}));
     }
     void signOutToLogin() {
