@@ -22,6 +22,7 @@
 #include "component/widget_budget_sync/widget_budget_sync.h"
 #include "root_hooks.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
+#include "services/connectivity/connectivity_service.h"
 
 namespace {
 
@@ -271,6 +272,9 @@ protected:
         RootHooks::reset();
         WidgetBudgetSync::instance().reset();
         PendingChatParseService::install(nullptr);
+        // The icon precache asked the connectivity service, which probes with this
+        // test's settings: the next test gets its own.
+        ConnectivityService::install(nullptr);
         DataRootTest::TearDown();
     }
     QStringList takeCalls() { return std::exchange(calls, {}); }
