@@ -1,29 +1,18 @@
 #include "app_composition.h"
 
-#include "app_pages/category/category/category_widget_state.h"
-#include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/milestone_generation.h"
 #include "app_state.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "auth/password_reset_link.h"
 #include "auth/supabase_auth/auth_util.h"
-#include "auth/supabase_auth/sign_out_cleanup.h"
 #include "backend/supabase/supa_flow.h"
 #include "component/backend_query_loading/loading_animation.h"
-#include "component/assistant_dialog/assistant_dialog_presenter.h"
-#include "component/category_icon/icon_precache_service.h"
-#include "component/copy_categories/copy_categories_sheet_presenter.h"
-#include "component/widget_budget_sync/widget_budget_sync.h"
-#include "kivo/util/async.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/input_repository.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
-#include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/powersync/power_sync_service.h"
-#include "startup/feature_hooks.h"
 
 namespace {
 
@@ -50,24 +39,6 @@ void listenForPasswordRecovery(std::function<void()> onPasswordRecovery) {
 }
 
 QCoro::Task<void> syncConnect() { return PowerSyncService::instance().connect(); }
-
-// Back online: once the entries written offline are up (or after 20 s), the budget
-// figures are computed again from the backend.
-QCoro::Task<void> widgetBudgetSyncOnReconnect() {
-    if (!loggedIn()) co_return;
-    constexpr int kPollMs = 750, kGiveUpMs = 20'000;
-    for (int waited = 0; waited < kGiveUpMs; waited += kPollMs) {
-        int queued = 0;
-        try {
-            queued = co_await PowerSyncService::instance().queuedEntryCount();
-        } catch (const std::exception&) {
-            break;  // no local database: nothing waits to go up
-        }
-        if (queued == 0) break;
-        co_await delayMs(kPollMs);
-    }
-    co_await WidgetBudgetSync::instance().sync(true);
-}
 
 }  // namespace
 
@@ -101,28 +72,8 @@ RootServices appRootServices() {
 
 void installAppWiring() {
     DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
-    FeatureHooks::instance().precacheCategoryIcons = &IconPrecacheService::precacheCategoryIcons;
-    CategoryWidgetState::setCopySheetOpener(&showCopyCategoriesSheet);
-    FeatureHooks::instance().widgetBudgetSyncOnReconnect = &widgetBudgetSyncOnReconnect;
-    SignOutCleanupHooks::instance().clearBudgetWidget = [] { return WidgetBudgetSync::instance().clear(); };
-    ChatFeatureHooks::instance().widgetBudgetSync = [](bool force) {
-        startTask(WidgetBudgetSync::instance().sync(force), QStringLiteral("[WidgetBudgetSync]"));
-    };
-    FeatureHooks::instance().pendingChatQueueInitialize = [] { return PendingChatParseService::instance().initialize(); };
-    FeatureHooks::instance().pendingChatOnAuthChanged = []() -> QCoro::Task<void> {
-        PendingChatParseService::instance().onAuthChanged();
-        co_return;
-    };
     LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
     // Until the rewards feature owns the count, an entry touching savings or debts
     // raises it, so the home page drains the badge celebrations again.
     InputRepository::setMilestoneRecheck(&raiseMilestoneGeneration);
-    // The home page asks for the assistant's settings at start-up; a tap outside does
-    // not close these dialogs there.
-    HomeHooks::instance().showPersonalityDialog = [] {
-        return AssistantDialogPresenter::instance().openPersonalitySelection(false);
-    };
-    HomeHooks::instance().showReplyLanguageDialog = [] {
-        return AssistantDialogPresenter::instance().openReplyLanguage(false);
-    };
 }

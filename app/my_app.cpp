@@ -5,12 +5,15 @@
 
 #include "auth/welcome/root_choices.h"
 #include "component/categorisation_rules/categorisation_rule_service.h"
+#include "component/category_icon/icon_precache_service.h"
+#include "component/widget_budget_sync/widget_budget_sync.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/async.h"
 #include "platform/analytics/dovra_airbridge.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/dovra_meta.h"
-#include "startup/feature_hooks.h"
+#include "root_hooks.h"
+#include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "startup/route_table.h"
 
 namespace {
@@ -69,6 +72,8 @@ void MyAppState::onUser(const SignInState& user) {
         DovraAirbridge::clearUser();
         // The choice about learning rules was that user's own.
         CategorisationRuleService::forgetConsent();
+        // The budget figures of the home card and the widget were that user's too.
+        startTask(WidgetBudgetSync::instance().clear(), QStringLiteral("[WidgetBudgetSync]"));
         startTask(services_.syncDisconnect(), kSyncTag);
         return;
     }
@@ -77,23 +82,22 @@ void MyAppState::onUser(const SignInState& user) {
     DovraMeta::setUser(id);
     DovraAirbridge::setUser(id);
     startTask(services_.syncConnect(), kSyncTag);
-    startTask(FeatureHooks::instance().pendingChatOnAuthChanged(), QStringLiteral("[PendingChat]"));
+    PendingChatParseService::instance().onAuthChanged();
 }
 
 void MyAppState::onConnection(bool online) {
     if (!online) return;
-    const FeatureHooks& hooks = FeatureHooks::instance();
-    startTask(hooks.precacheCategoryIcons(), QStringLiteral("[IconPrecache]"));
+    startTask(IconPrecacheService::precacheCategoryIcons(), QStringLiteral("[IconPrecache]"));
     if (!services_.loggedIn()) return;
     startTask(services_.syncEnsureConnected(), kSyncTag);
-    startTask(hooks.widgetBudgetSyncOnReconnect(), QStringLiteral("[WidgetSync]"));
+    startTask(WidgetBudgetSync::instance().syncOnceUploaded(), QStringLiteral("[WidgetSync]"));
 }
 
 void MyAppState::didChangeAppLifecycleState(Qt::ApplicationState state) {
     const bool resumed = state == Qt::ApplicationActive && lifecycle_ != Qt::ApplicationActive;
     lifecycle_ = state;
     if (!resumed) return;
-    const FeatureHooks& hooks = FeatureHooks::instance();
+    const RootHooks& hooks = RootHooks::instance();
     startTask(hooks.drainQuickAddQueue(), QStringLiteral("[WidgetQuickAdd]"));
     startTask(hooks.refreshNotificationCapture(), QStringLiteral("[NotificationCapture]"));
     if (services_.loggedIn()) startTask(services_.syncEnsureConnected(), kSyncTag);

@@ -19,7 +19,10 @@
 #include "platform/preferences/preferences_store.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
-#include "startup/feature_hooks.h"
+#include "component/widget_budget_sync/widget_budget_sync.h"
+#include "root_hooks.h"
+#include "services/pending_chat_parse/pending_chat_parse_service.h"
+#include "services/connectivity/connectivity_service.h"
 
 namespace {
 
@@ -46,7 +49,7 @@ class AppShellQmlTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        FeatureHooks::reset();
+        RootHooks::reset();
         runTask(FFLocalizations::initialize());
         notifier.update(SignInState::user("user-1"));
         notifier.stopShowingSplashImage();
@@ -58,7 +61,7 @@ protected:
     void TearDown() override {
         LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
         appNavigatorKey().detach();
-        FeatureHooks::reset();
+        RootHooks::reset();
         DataRootTest::TearDown();
     }
     QQuickItem* stackView() const { return ui.find("routerStackView"); }
@@ -234,21 +237,27 @@ TEST_F(AppShellQmlTest, StandInPagesShowALocalisedTitleAndComingSoonNeverRawData
 }
 
 // The root application's reactions, with the services and the later features' hooks
-// recording their calls.
+// recording their calls, and the real features that exist (a fresh chat queue; the budget
+// figures' widget writer records what it is given).
 class MyAppTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        FeatureHooks::reset();
-        FeatureHooks& hooks = FeatureHooks::instance();
+        RootHooks::reset();
+        PendingChatParseService::install(nullptr);
+        WidgetBudgetSync::instance().reset();
+        WidgetBudgetSync::instance().setWidgetWriter([this](QList<BudgetMultiCatInputStruct> budgets) -> QCoro::Task<void> {
+            calls.append(QStringLiteral("budget widget %1").arg(budgets.size()));
+            co_return;
+        });
+        RootHooks& hooks = RootHooks::instance();
         RootServices services;
         services.userStream = [this] { return users.stream(); };
         services.connectionStream = [this] { return online.stream(); };
         services.loggedIn = [this] { return notifier.loggedIn(); };
         for (auto [step, name] : {std::pair{&services.syncConnect, "connect"}, {&services.syncDisconnect, "disconnect"},
-                                  {&services.syncEnsureConnected, "ensure"}, {&hooks.pendingChatOnAuthChanged, "chat"},
-                                  {&hooks.precacheCategoryIcons, "icons"}, {&hooks.widgetBudgetSyncOnReconnect, "widget"},
-                                  {&hooks.drainQuickAddQueue, "drain"}, {&hooks.refreshNotificationCapture, "capture"}}) {
+                                  {&services.syncEnsureConnected, "ensure"}, {&hooks.drainQuickAddQueue, "drain"},
+                                  {&hooks.refreshNotificationCapture, "capture"}}) {
             *step = [this, name = QString::fromLatin1(name)]() -> QCoro::Task<void> {
                 calls.append(name);
                 co_return;
@@ -260,7 +269,12 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        FeatureHooks::reset();
+        RootHooks::reset();
+        WidgetBudgetSync::instance().reset();
+        PendingChatParseService::install(nullptr);
+        // The icon precache asked the connectivity service, which probes with this
+        // test's settings: the next test gets its own.
+        ConnectivityService::install(nullptr);
         DataRootTest::TearDown();
     }
     QStringList takeCalls() { return std::exchange(calls, {}); }
@@ -274,15 +288,15 @@ protected:
 
 TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     EXPECT_EQ(MyAppState::of(), app.get());
-    online.add(true);  // nobody signed in: only the icons
-    EXPECT_EQ(takeCalls(), QStringList{"icons"});
+    online.add(true);  // nobody signed in: only the icons, which call no service
+    EXPECT_EQ(takeCalls(), QStringList{});
 
     users.add(SignInState::user("u1"));
     EXPECT_TRUE(notifier.loggedIn());
-    EXPECT_EQ(takeCalls(), (QStringList{"connect", "chat"}));
+    EXPECT_EQ(takeCalls(), (QStringList{"connect"}));
     online.add(false);
     online.add(true);
-    EXPECT_EQ(takeCalls(), (QStringList{"icons", "ensure", "widget"}));
+    EXPECT_EQ(takeCalls(), (QStringList{"ensure"}));
 
     app->didChangeAppLifecycleState(Qt::ApplicationInactive);
     app->didChangeAppLifecycleState(Qt::ApplicationActive);
@@ -292,7 +306,8 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     FFAppState::instance().setDovraMemoryEnabled(true);
     users.add(SignInState::signedOut());
     EXPECT_FALSE(notifier.loggedIn());
-    EXPECT_EQ(takeCalls(), QStringList{"disconnect"});
+    // That user's budget figures leave the widget.
+    EXPECT_EQ(takeCalls(), (QStringList{"budget widget 0", "disconnect"}));
     // The choice about learning rules goes with its user.
     EXPECT_FALSE(FFAppState::instance().dovraMemoryDecided());
     EXPECT_FALSE(FFAppState::instance().dovraMemoryEnabled());

@@ -1,6 +1,5 @@
 #include "auth/account_deletion.h"
 
-#include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
 #include "kivo/util/log.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
@@ -9,12 +8,14 @@
 QCoro::Task<QString> accountDeletionToken() {
     try {
         co_await SupaFlow::client().refreshSession();
-        const std::optional<AuthSession> session = SupaFlow::client().currentSession();
-        co_return session ? session->accessToken : QString();
     } catch (const std::exception&) {
         // The backend decides on the last known token.
     }
-    co_return currentJwtToken().value_or(QString());
+    try {
+        co_return SupaFlow::client().accessToken().value_or(QString());
+    } catch (const std::logic_error&) {
+        co_return QString();  // the backend client is not set up yet: no token
+    }
 }
 
 QCoro::Task<void> removeDeletedAccountsLocalCopy(QString userId) {

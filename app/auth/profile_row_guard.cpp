@@ -2,11 +2,12 @@
 
 #include "app_state.h"
 #include "auth/supabase_auth/auth_util.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 
 QCoro::Task<bool> ensureProfileRow(bool withEmptyName) {
-    const QString uid = currentUserUid();
+    const QString uid = signedInUserId();
     // Built entry by entry: g++ 12 miscompiles braced initialiser lists in coroutines.
     QJsonObject values;
     values.insert(QStringLiteral("id"), uid);

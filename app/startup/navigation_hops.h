@@ -20,7 +20,3 @@ void handleQuickAddPayload(const std::optional<QString>& payload);
 // Attaches the tap handler and handles the notification that launched the app.
 // Never throws.
 QCoro::Task<void> initQuickAddNotificationTaps();
-
-// Whether an invitation link is being handled: true as soon as either invitation
-// flag is set, checked every 100 ms for 1.5 s; the wallet flag first.
-QCoro::Task<bool> waitForDeepLink();

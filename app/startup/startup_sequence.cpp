@@ -9,9 +9,10 @@
 #include "platform/analytics/dovra_meta.h"
 #include "platform/build_settings/build_settings.h"
 #include "platform/remote_config/remote_config_util.h"
+#include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "startup/ff_dev_environment_values.h"
 #include "startup/navigation_hops.h"
-#include "startup/feature_hooks.h"
+#include "startup/startup_hooks.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QCoro::Task<void> initFirebase() {
 }
 
 QCoro::Task<void> runStartupSequence(QQmlEngine& engine, StartupServices services) {
-    const FeatureHooks& hooks = FeatureHooks::instance();
+    const StartupHooks& hooks = StartupHooks::instance();
     // The system bars and the router's location reporting need nothing on this
     // desktop: the router's location always follows pushed pages.
 
@@ -78,7 +79,7 @@ QCoro::Task<void> runStartupSequence(QQmlEngine& engine, StartupServices service
     co_await hooks.appUpdateConfigInitialize();
 
     announce("pending chat queue...");
-    co_await hooks.pendingChatQueueInitialize();
+    co_await PendingChatParseService::instance().initialize();
 
     co_await hooks.notificationCaptureStart();
 }

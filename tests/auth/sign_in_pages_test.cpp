@@ -5,6 +5,7 @@
 
 #include "app_composition.h"
 #include "auth/password_reset_link.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "auth_backend_fixture.h"
 #include "backend/supabase/database/tables/profile.h"
@@ -76,16 +77,18 @@ protected:
         ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath(name + ".png")));
     }
     QList<ProfileRow> ownProfile() {
-        const QString uid = currentUserUid();
+        const QString uid = signedInUserId();
         return runTask(ProfileTable().queryRows([uid](PostgrestQuery q) { return q.eq("id", uid); }));
     }
-    // The signed-in user as after onboarding: a finished profile and a wallet, so the
-    // home page keeps them (it sends others to onboarding or to their first wallet).
+    // The signed-in user as after onboarding: a finished profile with the assistant's
+    // personality and reply language chosen, and a wallet, so the home page keeps them
+    // (it sends others to onboarding or to their first wallet) and asks nothing.
     void finishOnboarding() {
-        const QString uid = currentUserUid();
+        const QString uid = signedInUserId();
         if (ownProfile().isEmpty()) runTask(ProfileTable().insert({{"id", uid}}));
-        runTask(ProfileTable().update({{"initial_setup", true}, {"walkthrough_completed", true}},
+        runTask(ProfileTable().update({{"initial_setup", true}, {"walkthrough_completed", true}, {"dovra_language", "en"}},
                                       [uid](PostgrestQuery q) { return q.eq("id", uid); }));
+        FFAppState::instance().setDovraMoodId(4);
         runTask(WalletTable().insert({{"name", "Main"}, {"user_id", uid}}));
     }
     void signOutToLogin() {
@@ -146,7 +149,7 @@ TEST_F(SignInPagesTest, EmailSignInCompletesASignUpWhoseProfileRowIsMissing) {
     type("loginPassword", "first-password");
     press("loginButton");
     ASSERT_TRUE(reached("OnBoarding1"));
-    EXPECT_EQ(currentUserUid(), session.userId());
+    EXPECT_EQ(signedInUserId(), session.userId());
     EXPECT_EQ(ownProfile().size(), 1);
 }
 

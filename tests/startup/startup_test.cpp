@@ -12,7 +12,8 @@
 #include "startup/ff_dev_environment_values.h"
 #include "startup/navigation_hops.h"
 #include "app_state.h"
-#include "startup/feature_hooks.h"
+#include "services/pending_chat_parse/pending_chat_parse_service.h"
+#include "startup/startup_hooks.h"
 #include "startup/startup_sequence.h"
 
 namespace {
@@ -28,10 +29,13 @@ class StartupTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        FeatureHooks::reset();
+        StartupHooks::reset();
+        // Start-up initialises the process's chat queue once: each test gets a fresh one.
+        PendingChatParseService::install(nullptr);
     }
     void TearDown() override {
-        FeatureHooks::reset();
+        StartupHooks::reset();
+        PendingChatParseService::install(nullptr);
         FFAppState::install(nullptr);
         appNavigatorKey().detach();
         DataRootTest::TearDown();
@@ -49,7 +53,7 @@ protected:
 
 TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     StartupServices services;
-    FeatureHooks& hooks = FeatureHooks::instance();
+    StartupHooks& hooks = StartupHooks::instance();
     services.supaFlowInitialize = recorded("supabase");
     hooks.retryPendingTokenDelete = recorded("push token retry");
     services.appStateInitialize = recorded("app state");
@@ -64,7 +68,6 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     services.syncConnect = recorded("sync connect");
     services.loggedIn = [] { return true; };
     hooks.appUpdateConfigInitialize = recorded("app update config");
-    hooks.pendingChatQueueInitialize = recorded("pending chat queue");
     hooks.notificationCaptureStart = recorded("notification capture");
 
     LogCapture log;
@@ -75,7 +78,8 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     EXPECT_EQ(calls, (QStringList{"supabase", "push token retry", "app state",
                                   "home widget group.com.dovra.moneytracker", "quick-add callback", "exchange rates",
                                   "main currency", "sync init", "sync connect", "app update config",
-                                  "pending chat queue", "notification capture"}));
+                                  "notification capture"}));
+    EXPECT_TRUE(PendingChatParseService::instance().isInitialized());
 }
 
 TEST_F(StartupTest, SyncDatabaseStaysDisconnectedWithNobodySignedIn) {
@@ -118,7 +122,7 @@ TEST_F(StartupTest, NotificationTapsOpenTransactionsOrGoToThePushService) {
     AppRouter router(notifier, rootRoute());
     router.attachView();
     QStringList pushPayloads;
-    FeatureHooks::instance().handlePushNotificationTap = [&](const std::optional<QString>& payload) {
+    StartupHooks::instance().handlePushNotificationTap = [&](const std::optional<QString>& payload) {
         if (!payload || !payload->startsWith("push:")) return false;
         pushPayloads.append(*payload);
         return true;
@@ -131,38 +135,18 @@ TEST_F(StartupTest, NotificationTapsOpenTransactionsOrGoToThePushService) {
     EXPECT_EQ(pushPayloads, QStringList{"push:not json"});
 
     // A launch from the reminder notification.
-    FeatureHooks::instance().initLocalNotifications = [](FeatureHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
+    StartupHooks::instance().initLocalNotifications = [](StartupHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
         co_return QStringLiteral("quickadd:transaction");
     };
     runTask(initQuickAddNotificationTaps());
     EXPECT_EQ(router.currentLocation(), "/transaction");
 
     // A failing plugin leaves the run without a tap handler, silently.
-    FeatureHooks::instance().initLocalNotifications = [](FeatureHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
+    StartupHooks::instance().initLocalNotifications = [](StartupHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
         throw std::runtime_error("no plugin");
         co_return std::nullopt;
     };
     EXPECT_NO_THROW(runTask(initQuickAddNotificationTaps()));
-}
-
-TEST_F(StartupTest, WaitForDeepLinkAnswersFromTheInvitationFlags) {
-    FFAppState::install(FFAppState::createFresh());
-    FFAppState& state = FFAppState::instance();
-
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_FALSE(runTask(waitForDeepLink()));
-    EXPECT_GE(timer.elapsed(), 1400);  // it kept looking for the whole 1.5 s
-
-    state.setChallengeInvitePending(true);
-    timer.restart();
-    EXPECT_TRUE(runTask(waitForDeepLink()));
-    EXPECT_LT(timer.elapsed(), 100);  // no wait once a flag is set
-
-    // A flag set while waiting ends the wait at the next look.
-    state.setChallengeInvitePending(false);
-    QTimer::singleShot(250, [&] { state.setWalletInvitePending(true); });
-    EXPECT_TRUE(runTask(waitForDeepLink()));
 }
 
 TEST(AppStartupTest, OffscreenRunPrintsTheStartupLinesInOrder) {

@@ -14,7 +14,8 @@
 #include "platform/analytics/analytics_sink.h"
 #include "platform/reduce_motion/reduce_motion.h"
 #include "qml_test_helper.h"
-#include "startup/feature_hooks.h"
+#include "root_hooks.h"
+#include "startup/startup_hooks.h"
 #include "screenshot_path.h"
 
 // The real app window with the real router and root, offscreen, for a user who is not
@@ -23,7 +24,8 @@ class SignedOutAppTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        FeatureHooks::reset();
+        StartupHooks::reset();
+        RootHooks::reset();
         AnalyticsSink::install(std::make_unique<AnalyticsSink>(root() + QStringLiteral("/analytics.jsonl")));
         FFAppState::install(FFAppState::createFresh());
         runTask(FFAppState::instance().initializePersistedState());
@@ -36,7 +38,8 @@ protected:
         ui.reset();
         app.reset();
         appNavigatorKey().detach();
-        FeatureHooks::reset();
+        StartupHooks::reset();
+        RootHooks::reset();
         FFAppState::install(nullptr);
         AnalyticsSink::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));

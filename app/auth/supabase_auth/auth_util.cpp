@@ -16,11 +16,6 @@ SupabaseUserPtr& currentUserSlot() {
 SupabaseUserPtr currentUser() { return currentUserSlot(); }
 void setCurrentUser(SupabaseUserPtr user) { currentUserSlot() = std::move(user); }
 
-QString currentUserUid() {
-    const SupabaseUserPtr& user = currentUserSlot();
-    return user ? user->uid().value_or(QString()) : QString();
-}
-
 QString currentUserEmail() {
     const SupabaseUserPtr& user = currentUserSlot();
     return user ? user->email().value_or(QString()) : QString();
@@ -31,16 +26,6 @@ QString currentUserDisplayName() { return QString(); }
 bool loggedIn() {
     const SupabaseUserPtr& user = currentUserSlot();
     return user && user->signedIn();
-}
-
-std::optional<QString> currentJwtToken() {
-    try {
-        const std::optional<AuthSession> session = SupaFlow::client().currentSession();
-        if (session) return session->accessToken;
-    } catch (const std::logic_error&) {
-        // The backend client is not set up yet: no session, no token.
-    }
-    return std::nullopt;
 }
 
 Stream<std::optional<QString>> jwtTokenStream() {

@@ -106,7 +106,6 @@ QCoro::Task<bool> SupabaseAuthManager::updatePassword(QString newPassword, QPoin
 QCoro::Task<void> SupabaseAuthManager::signOut() {
     const SignOutCleanupHooks& hooks = SignOutCleanupHooks::instance();
     co_await runCleanupStep(hooks.clearWidgetData, QStringLiteral("widget data clear"));
-    co_await runCleanupStep(hooks.clearBudgetWidget, QStringLiteral("budget widget clear"));
     // The push token goes while the session can still prove whose it is.
     co_await runCleanupStep(hooks.unregisterPushToken, QStringLiteral("push token removal"));
     co_await SupaFlow::client().signOut();

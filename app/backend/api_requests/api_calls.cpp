@@ -97,7 +97,7 @@ QCoro::Task<QString> userBearerToken() {
         BackendClient& client = SupaFlow::client();
         key = client.anonKey();
         co_await client.ensureFreshSession(60);
-        co_return client.bearerToken();
+        co_return client.accessToken().value_or(key);
     } catch (const std::exception&) {
         co_return key;
     }

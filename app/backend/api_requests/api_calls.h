@@ -13,8 +13,9 @@ QString serializeJsonList(const std::optional<QVariantList>& list);
 QString serializeJsonValue(const QVariant& value);
 // The "x-region" of the device's zone, looked up once per process; nothing for most zones.
 QCoro::Task<std::optional<QString>> forcedEdgeRegion();
-// The backend client's bearer token (the signed-in user's access token, else the project
-// key), after refreshing a session that runs out within 60 s.
+// What a backend function call is authorised with: the session's access token (read from
+// the backend client), else the project key, after refreshing a session that runs out
+// within 60 s.
 QCoro::Task<QString> userBearerToken();
 
 struct AddTransactionCurrentCall {

@@ -5,6 +5,7 @@
 #include "auth/account_deletion.h"
 #include "auth/sign_in_flows.h"
 #include "auth/supabase_auth/auth_util.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "backend/api_requests/api_calls.h"
 #include "kivo/nav/app_router.h"
@@ -20,7 +21,7 @@ QCoro::Task<void> deleteAccount(QPointer<RemoveAccountWidgetState> sheet) {
     const QPointer<AppRouter> router = currentRouter();
     const QString success = RemoveAccountWidgetState::successMessage();
     const QString failure = RemoveAccountWidgetState::failureMessage();
-    const QString userId = currentUserUid();
+    const QString userId = signedInUserId();
 
     const QString token = co_await accountDeletionToken();
     const ApiCallResponse response = co_await DeleteAccountCall::call(token);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "auth/supabase_auth/auth_util.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/budget_progress/budget_progress_data.h"
 #include "component/budget_progress/budget_progress_inputs.h"
 #include "component/budget_progress/budget_spent_ratio.h"
+#include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
+#include "services/powersync/power_sync_service.h"
 
 namespace {
 
@@ -35,6 +38,22 @@ void WidgetBudgetSync::reset() {
     writer_ = {};
     running_ = false;
     lastStartMs_.reset();
+}
+
+QCoro::Task<void> WidgetBudgetSync::syncOnceUploaded() {
+    if (!loggedIn()) co_return;
+    constexpr int kPollMs = 750, kGiveUpMs = 20'000;
+    for (int waited = 0; waited < kGiveUpMs; waited += kPollMs) {
+        int queued = 0;
+        try {
+            queued = co_await PowerSyncService::instance().queuedEntryCount();
+        } catch (const std::exception&) {
+            break;  // no local database: nothing waits to go up
+        }
+        if (queued == 0) break;
+        co_await delayMs(kPollMs);
+    }
+    co_await sync(true);
 }
 
 QCoro::Task<void> WidgetBudgetSync::sync(bool force) {

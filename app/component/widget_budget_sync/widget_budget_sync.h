@@ -29,6 +29,9 @@ public:
     const std::optional<QList<BudgetMultiCatInputStruct>>& latest() const { return latest_; }
 
     QCoro::Task<void> sync(bool force = false);
+    // Back online: once the entries written offline are up (or after 20 s), a forced
+    // sync, so the figures are computed from what the backend now holds.
+    QCoro::Task<void> syncOnceUploaded();
     // Forgets the last records and empties the widget's list (at sign-out); never fails.
     QCoro::Task<void> clear();
 

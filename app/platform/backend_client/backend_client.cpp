@@ -74,8 +74,9 @@ BackendClient::BackendClient(Options options, QObject* parent) : QObject(parent)
 
 BackendClient::~BackendClient() = default;
 
-QString BackendClient::bearerToken() const {
-    return session_ && !session_->accessToken.isEmpty() ? session_->accessToken : options_.anonKey;
+std::optional<QString> BackendClient::accessToken() const {
+    if (!session_ || session_->accessToken.isEmpty()) return std::nullopt;
+    return session_->accessToken;
 }
 
 QCoro::Task<BackendReply> BackendClient::send(const QByteArray& method, const QString& path, const QByteArray& body,
@@ -83,7 +84,7 @@ QCoro::Task<BackendReply> BackendClient::send(const QByteArray& method, const QS
     QNetworkRequest request(QUrl(options_.url + path));
     request.setRawHeader("apikey", options_.anonKey.toUtf8());
     request.setRawHeader("X-Client-Info", options_.clientInfo.toUtf8());
-    if (!headers.contains("Authorization")) request.setRawHeader("Authorization", "Bearer " + bearerToken().toUtf8());
+    if (!headers.contains("Authorization")) request.setRawHeader("Authorization", "Bearer " + accessToken().value_or(options_.anonKey).toUtf8());
     for (auto it = headers.begin(); it != headers.end(); ++it) request.setRawHeader(it.key(), it.value());
     if (!body.isEmpty() && !headers.contains("Content-Type"))
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -146,7 +147,7 @@ QCoro::Task<QNetworkReply*> BackendClient::openStreamed(QNetworkRequest request,
 
 QCoro::Task<QJsonValue> BackendClient::execute(PostgrestQuery query) {
     co_await ensureFreshSession();
-    const QString token = bearerToken();
+    const QString token = accessToken().value_or(options_.anonKey);
     co_return co_await executeAs(std::move(query), token);
 }
 

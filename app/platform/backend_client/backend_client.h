@@ -78,8 +78,9 @@ public:
     QCoro::Task<QJsonObject> updateUser(const QJsonObject& attributes);
     QCoro::Task<void> signOut();
 
-    // The token a request goes out with: the user's access token, else the project key.
-    QString bearerToken() const;
+    // The access token of the current session, the one reader of it: none without a
+    // session. Requests go out with it, else with the project key.
+    std::optional<QString> accessToken() const;
     // Refreshes the session first when it runs out within `marginSeconds`.
     QCoro::Task<void> ensureFreshSession(int marginSeconds = 30);
 

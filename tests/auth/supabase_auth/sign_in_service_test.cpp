@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "auth/supabase_auth/apple_auth.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "auth_backend_fixture.h"
 #include "kivo/nav/app_state_notifier.h"
@@ -18,7 +19,7 @@ TEST_F(SignInServiceTest, EmailAccountSignsUpOutAndInAgain) {
     ASSERT_TRUE(created);
     EXPECT_TRUE(loggedIn());
     EXPECT_EQ(currentUser(), created) << "a sign-in sets the current user itself";
-    const QString uid = currentUserUid();
+    const QString uid = signedInUserId();
     EXPECT_FALSE(uid.isEmpty());
     EXPECT_EQ(currentUserEmail(), email());
     EXPECT_EQ(currentUserDisplayName(), "");
@@ -30,7 +31,7 @@ TEST_F(SignInServiceTest, EmailAccountSignsUpOutAndInAgain) {
     runTask(auth.signOut());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), std::nullopt);
-    EXPECT_EQ(currentJwtToken(), std::nullopt);
+    EXPECT_EQ(client->accessToken(), std::nullopt);
     EXPECT_FALSE(QFile::exists(sessionFile())) << "the stored session goes with the sign-out";
 
     EXPECT_FALSE(runTask(auth.signInWithEmail(&page, email(), "wrong-password")));
@@ -40,7 +41,7 @@ TEST_F(SignInServiceTest, EmailAccountSignsUpOutAndInAgain) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->uid(), uid);
     EXPECT_NE(again, created) << "every sign-in makes a new object";
-    EXPECT_EQ(currentJwtToken(), client->currentSession()->accessToken);
+    EXPECT_EQ(client->accessToken(), client->currentSession()->accessToken);
 }
 
 TEST_F(SignInServiceTest, RefusedSignUpsShowTheirMessages) {
@@ -78,7 +79,7 @@ TEST_F(SignInServiceTest, GoogleAndAppleSignInsKeepTheirAccountAcrossSignIns) {
         ASSERT_TRUE(first) << toast().toStdString();
         EXPECT_EQ(currentUserEmail(), address);
         EXPECT_EQ(currentUserDisplayName(), "");
-        const QString uid = currentUserUid();
+        const QString uid = signedInUserId();
         runTask(auth.signOut());
         const SupabaseUserPtr second = runTask(signIn());
         ASSERT_TRUE(second) << toast().toStdString();
@@ -165,10 +166,9 @@ TEST_F(SignInServiceTest, SignOutCleansUpThisDeviceBeforeTheSessionEnds) {
         };
     };
     hooks.clearWidgetData = step("widgets", true);
-    hooks.clearBudgetWidget = step("budget", false);
     hooks.unregisterPushToken = step("push", false);
     runTask(auth.signOut());
-    EXPECT_EQ(steps, QStringList({"widgets signed in", "budget signed in", "push signed in"}));
+    EXPECT_EQ(steps, QStringList({"widgets signed in", "push signed in"}));
     EXPECT_FALSE(client->currentSession());
     EXPECT_EQ(FFAppState::instance().dovraPersonality(), "calm") << "sign-out leaves the app state alone";
 }

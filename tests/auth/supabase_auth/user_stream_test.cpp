@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "auth/supabase_auth/supabase_auth_manager.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "auth_backend_fixture.h"
 
 namespace {
@@ -22,10 +23,10 @@ protected:
 TEST_F(UserStreamTest, ColdStartReportsTheKeptSessionsUserOrElseSignedOut) {
     ASSERT_TRUE(runTask(SupabaseAuthManager::instance().createAccountWithEmail(&page, email(), "first-password")));
     FFAppState::instance().setDovraPersonality("calm");
-    FFAppState::instance().resetForUser(currentUserUid());
+    FFAppState::instance().resetForUser(signedInUserId());
     makeClient();
     resetCurrentUserForTesting();
-    EXPECT_EQ(currentUserUid(), "") << "nothing is known before the stream runs, stored session or not";
+    EXPECT_EQ(currentUser(), nullptr) << "nothing is known before the stream runs, stored session or not";
     EXPECT_FALSE(loggedIn());
 
     listen();

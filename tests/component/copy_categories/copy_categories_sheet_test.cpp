@@ -26,7 +26,6 @@ protected:
     void TearDown() override {
         sheet.reset();
         LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
-        CategoryWidgetState::setCopySheetOpener({});
         ListPageTest::TearDown();
     }
 
@@ -171,7 +170,6 @@ TEST_P(CopyCategoriesSheetRoadsTest, CopiesTheChosenLinesOnceAndASecondLookFinds
 
 // The Category page's chip opens the sheet for the current wallet and lists what it copied.
 TEST_F(CopyCategoriesSheetTest, TheCategoryPageRefreshesAfterACopy) {
-    CategoryWidgetState::setCopySheetOpener(&showCopyCategoriesSheet);
     sheet = std::make_unique<QmlTestHelper>();
     ASSERT_TRUE(sheet->load(QStringLiteral("qrc:/tests/support/qml/CategorySheetsHarness.qml")));
     router->pushNamed(QStringLiteral("Category"));

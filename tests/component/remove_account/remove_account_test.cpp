@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "auth_backend_fixture.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "backend/supabase/database/tables/profile.h"
 #include "backend/supabase/database/tables/wallet.h"
@@ -26,7 +27,7 @@ protected:
         runTask(FFLocalizations::initialize());
         setOnline(true);
         ASSERT_TRUE(runTask(SupabaseAuthManager::instance().createAccountWithEmail(nullptr, email(), "first-password")));
-        userId = currentUserUid();
+        userId = signedInUserId();
         runTask(ProfileTable().insert({{"id", userId}, {"name", "Ann"}}));
         runTask(WalletTable().insert({{"name", "Main"}, {"user_id", userId}}));
         AppStateNotifier& notifier = AppStateNotifier::instance();

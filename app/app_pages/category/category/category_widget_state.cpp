@@ -6,6 +6,7 @@
 
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
+#include "component/copy_categories/copy_categories_sheet_presenter.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/serialization_util.h"
 #include "kivo/nav/transition_info.h"
@@ -21,18 +22,11 @@ namespace {
 
 const QString kTag = QStringLiteral("[Category]");
 
-CategoryWidgetState::CopySheetOpener& copySheetOpener() {
-    static CategoryWidgetState::CopySheetOpener opener;
-    return opener;
-}
-
 QCoro::Task<void> showNotOwnerNotice() {
     co_await showAppNoticeDialog(CategoryStrings::notOwnerNotice(), QString(), CategoryStrings::noticeButton());
 }
 
 }  // namespace
-
-void CategoryWidgetState::setCopySheetOpener(CopySheetOpener opener) { copySheetOpener() = std::move(opener); }
 
 CategoryWidgetState::CategoryWidgetState(QObject* parent) : QObject(parent) {
     connect(&FFAppState::instance(), &FFAppState::changed, this, [this] {
@@ -168,10 +162,8 @@ void CategoryWidgetState::pressCopyFromWallet() {
 
 QCoro::Task<void> CategoryWidgetState::runCopy() {
     QPointer<CategoryWidgetState> self(this);
-    const CopySheetOpener opener = copySheetOpener();
-    if (!opener) co_return;
     const CurrentWalletStruct& wallet = FFAppState::instance().currentWallet();
-    const int copied = co_await opener(wallet.id(), wallet.name());
+    const int copied = co_await showCopyCategoriesSheet(wallet.id(), wallet.name());
     if (self && copied > 0) self->refresh();
 }
 

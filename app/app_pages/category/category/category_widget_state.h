@@ -24,11 +24,6 @@ class CategoryWidgetState : public QObject, public ConnectivityMixin {
     Q_PROPERTY(bool isOwner READ isOwner NOTIFY ownerChanged)
     Q_PROPERTY(int tabBarCurrentIndex READ tabBarCurrentIndex WRITE setTabBarCurrentIndex NOTIFY tabChanged)
 public:
-    // Opens the sheet that copies categories from another wallet into this one and
-    // gives the number copied; installed by the copy feature (none: nothing copied).
-    using CopySheetOpener = std::function<QCoro::Task<int>(qint64 walletId, QString walletName)>;
-    static void setCopySheetOpener(CopySheetOpener opener);
-
     explicit CategoryWidgetState(QObject* parent = nullptr);
     ~CategoryWidgetState() override;
 

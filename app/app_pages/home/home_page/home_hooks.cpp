@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "component/wallet_rearrange/wallet_rearrange_widget.h"
-
 namespace {
 
 std::unique_ptr<HomeHooks>& slot() {
@@ -16,9 +14,3 @@ std::unique_ptr<HomeHooks>& slot() {
 HomeHooks& HomeHooks::instance() { return *slot(); }
 
 void HomeHooks::reset() { slot() = std::make_unique<HomeHooks>(); }
-
-QCoro::Task<void> HomeHooks::showWalletOrderSheet(QQuickItem* context, QList<WalletViewWithMembersRow> bySequence) {
-    QVariantList walletList;
-    for (const WalletViewWithMembersRow& wallet : bySequence) walletList.append(wallet.data().toVariantMap());
-    co_await WalletRearrangeWidget::show(context, std::move(walletList));
-}

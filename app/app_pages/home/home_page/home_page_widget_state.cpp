@@ -15,6 +15,7 @@
 #include "component/period_selection/input_view_cache_key.h"
 #include "component/period_selection/period_controls.h"
 #include "component/period_selection/period_kind.h"
+#include "component/wallet_rearrange/wallet_rearrange_widget.h"
 #include "kivo/animations/animation_info.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
@@ -40,7 +41,6 @@
 #include "repositories/wallet_repository.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/currency/main_currency_service.h"
-#include "startup/feature_hooks.h"
 #include "walkthroughs/walkthrough_flags.h"
 
 namespace {
@@ -81,7 +81,7 @@ HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
             &HomePageWidgetState::rebuild);
 
-    startTask(FeatureHooks::instance().drainQuickAddQueue(), kTag);
+    startTask(HomeHooks::instance().drainQuickAddQueue(), kTag);
     startTask(MainCurrencyService::instance().loadFromProfile(), kTag);
 
     openWalletFeed();
@@ -280,13 +280,14 @@ void HomePageWidgetState::longPressWalletCard(QQuickItem* context) {
     std::stable_sort(bySequence.begin(), bySequence.end(), [](const auto& a, const auto& b) {
         return a.sequence().value_or(0) < b.sequence().value_or(0);
     });
+    QVariantList walletList;
+    for (const WalletViewWithMembersRow& wallet : bySequence) walletList.append(wallet.data().toVariantMap());
     QPointer<HomePageWidgetState> self(this);
     startTask(
-        [](QPointer<HomePageWidgetState> page, QPointer<QQuickItem> context,
-           QList<WalletViewWithMembersRow> wallets) -> QCoro::Task<void> {
-            co_await HomeHooks::instance().rearrangeWallets(context.data(), std::move(wallets));
+        [](QPointer<HomePageWidgetState> page, QPointer<QQuickItem> context, QVariantList wallets) -> QCoro::Task<void> {
+            co_await WalletRearrangeWidget::show(context.data(), std::move(wallets));
             if (page) page->rebuild();
-        }(self, QPointer<QQuickItem>(context), std::move(bySequence)),
+        }(self, QPointer<QQuickItem>(context), std::move(walletList)),
         kTag);
 }
 

@@ -10,6 +10,8 @@
 #include "app_pages/home/home_page/streak_expiry.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
+#include "component/assistant_dialog/assistant_dialog_presenter.h"
+#include "component/category_icon/icon_precache_service.h"
 #include "component/wallet_selection/prune_unavailable_selected_wallets.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -27,7 +29,6 @@
 #include "repositories/remote_config_flags.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
-#include "startup/feature_hooks.h"
 #include "walkthroughs/walkthrough_flags.h"
 
 namespace {
@@ -105,7 +106,7 @@ QCoro::Task<void> HomePageWidgetState::startUpSequence() {
 QCoro::Task<void> HomePageWidgetState::runStartUp() {
     QPointer<HomePageWidgetState> self(this);
     if (AppRouter* r = router(); r && routePage_ && r->isInactiveRootPage(routePage_.data())) co_return;
-    startTask(FeatureHooks::instance().precacheCategoryIcons(), kTag);
+    startTask(IconPrecacheService::precacheCategoryIcons(), kTag);
 
     const QString uid = signedInUserId();
     bool offline = false;
@@ -265,12 +266,13 @@ QCoro::Task<void> HomePageWidgetState::noticeJob() {
 
 QCoro::Task<void> HomePageWidgetState::assistantSettingsJob() {
     QPointer<HomePageWidgetState> self(this);
-    HomeHooks& hooks = HomeHooks::instance();
-    if (!isKnownPersonality(FFAppState::instance().dovraMoodId())) co_await hooks.showPersonalityDialog();
+    // A tap outside does not close these dialogs here: the assistant needs both.
+    AssistantDialogPresenter& dialogs = AssistantDialogPresenter::instance();
+    if (!isKnownPersonality(FFAppState::instance().dovraMoodId())) co_await dialogs.openPersonalitySelection(false);
     if (!self) co_return;
     const bool hasLanguage = profileRows_ && !profileRows_->isEmpty() &&
                              !profileRows_->first().dovraLanguage().value_or(QString()).isEmpty();
-    if (!hasLanguage) co_await hooks.showReplyLanguageDialog();
+    if (!hasLanguage) co_await dialogs.openReplyLanguage(false);
 }
 
 QCoro::Task<void> HomePageWidgetState::milestoneJob() {

@@ -14,18 +14,22 @@ struct StreakContext {
     bool updatedThisVisit = false;
 };
 
-// Where the rewards, island, home-screen widget and store-review features still to come
-// plug into the chat page after a logged entry. Each does nothing until its feature
-// installs the real call (the streak update answers false); tests count the calls.
+// Where features still to come plug into the chat page after a logged entry, each named
+// by the feature it waits for. Each does nothing until its feature installs the real
+// call (the streak update answers false); tests count the calls.
 struct ChatFeatureHooks {
+    // Rewards: the streak of logging days.
     std::function<QCoro::Task<bool>(StreakContext)> handleStreakUpdate = [](StreakContext) -> QCoro::Task<bool> {
         co_return false;
     };
+    // The live activity island.
     std::function<void()> islandSyncAfterLog = [] {};
+    // The home-screen widget's summary (the budget figures are synced directly).
     std::function<void()> widgetDataSyncFromQuery = [] {};
-    std::function<void(bool force)> widgetBudgetSync = [](bool) {};
+    // The store review prompt.
     std::function<QCoro::Task<void>()> rateMyApp = []() -> QCoro::Task<void> { co_return; };
-    // After money moved from the chat: goal badges the movement earned are celebrated.
+    // Rewards: after money moved from the chat, goal badges the movement earned are
+    // celebrated.
     std::function<QCoro::Task<void>()> evaluateGoalsAndCelebrate = []() -> QCoro::Task<void> { co_return; };
 
     static ChatFeatureHooks& instance();

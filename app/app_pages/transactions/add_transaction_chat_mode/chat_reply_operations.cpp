@@ -9,7 +9,9 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "backend/schema/util/fallback_icon_url.h"
+#include "component/widget_budget_sync/widget_budget_sync.h"
 #include "kivo/internationalization/ff_localizations.h"
+#include "kivo/util/async.h"
 #include "kivo/util/log.h"
 #include "kivo/widgets/haptic_feedback.h"
 #include "l10n/chat_strings.h"
@@ -130,7 +132,7 @@ QCoro::Task<AddTransactionChatModeWidgetState::ActionOutcome> AddTransactionChat
     }
     ChatFeatureHooks& hooks = ChatFeatureHooks::instance();
     hooks.widgetDataSyncFromQuery();
-    hooks.widgetBudgetSync(true);
+    startTask(WidgetBudgetSync::instance().sync(true), QStringLiteral("[WidgetBudgetSync]"));
     hooks.islandSyncAfterLog();
     co_return outcome;
 }

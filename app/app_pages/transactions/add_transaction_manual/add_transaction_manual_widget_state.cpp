@@ -1,6 +1,7 @@
 #include "app_pages/transactions/add_transaction_manual/add_transaction_manual_widget_state.h"
 
 #include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/nav/param_codecs.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"

@@ -326,7 +326,7 @@ QCoro::Task<void> TransactionFormState::runAttachImage() {
     sheetTexts.photoGallery = MediaStrings::photoGallery();
     sheetTexts.camera = MediaStrings::camera();
     const std::optional<QList<SelectedFile>> files =
-        co_await MediaPicker::instance().selectMediaWithSourceBottomSheet(50, currentUserUid(), std::move(sheetTexts));
+        co_await MediaPicker::instance().selectMediaWithSourceBottomSheet(50, signedInUserId(), std::move(sheetTexts));
     if (!self || !files || files->isEmpty()) co_return;
     for (const SelectedFile& file : *files)
         if (!validateFileFormat(file.storagePath, file.bytes, AppStrings::invalidFileFormat())) co_return;
@@ -442,6 +442,3 @@ void TransactionFormState::leave() {
     emit closed();
 }
 
-QString TransactionFormState::currentUserUid() {
-    return signedInUserId();
-}

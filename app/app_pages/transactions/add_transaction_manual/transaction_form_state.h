@@ -142,9 +142,6 @@ public:
     // The close button: leaves without saving.
     Q_INVOKABLE void close();
 
-    // The user id of the signed-in session; empty when signed out.
-    static QString currentUserUid();
-
 signals:
     void typeChanged();
     void itemChanged();

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "app_pages/wallet/wallet_invitation/invite_link_wait.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/wallet_selection/make_current_wallet.h"
@@ -18,7 +19,6 @@
 #include "repositories/wallet_invite_repository.h"
 #include "repositories/wallet_repository.h"
 #include "services/connectivity/connectivity_service.h"
-#include "startup/navigation_hops.h"
 
 namespace {
 

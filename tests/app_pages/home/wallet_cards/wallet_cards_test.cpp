@@ -168,24 +168,20 @@ TEST_F(HomeCardsTest, LockedWalletOpensOnlyAfterTheDevicesCheck) {
     EXPECT_FALSE(LockedWalletAccess::instance().isOpen(secret));
 }
 
-// The pencil opens the wallet's settings with the row; a long press hands the order
-// sheet the wallets by sequence.
+// The pencil opens the wallet's settings with the row; a long press opens the order
+// sheet with the wallets, which Escape closes.
 TEST_F(HomeCardsTest, PencilOpensSettingsAndLongPressTheOrderSheet) {
     addProfile();
     const qint64 first = addWallet("First");
     const qint64 second = addWallet("Second");
     HomePageWidgetState* home = openSynced(2);
     ASSERT_TRUE(home);
-    QList<QList<qint64>> sheets;
-    HomeHooks::instance().rearrangeWallets = [&](QQuickItem*, QList<WalletViewWithMembersRow> wallets) -> QCoro::Task<void> {
-        QList<qint64> ids;
-        for (const auto& w : wallets) ids.append(w.id().value_or(0));
-        sheets.append(ids);
-        co_return;
-    };
-    home->longPressWalletCard();
-    ASSERT_EQ(sheets.size(), 1);
-    EXPECT_EQ(sheets.first().size(), 2);
+    home->longPressWalletCard(page->root());
+    const QString firstRow = QStringLiteral("wallet_%1").arg(first);
+    const QString secondRow = QStringLiteral("wallet_%1").arg(second);
+    ASSERT_TRUE(waitUntil([&] { return page->findShown(firstRow) && page->findShown(secondRow); }));
+    page->pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !page->findShown(firstRow); }));
 
     select(home, {first}, false);
     home->tapWalletPencil(indexOf(home, second));

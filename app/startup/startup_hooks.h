@@ -5,11 +5,11 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-// Where features still to come plug into start-up and the root application, grouped by
-// feature. Each does nothing (or completes at once) until its feature installs the real
-// call; start-up keeps every step and its line in place meanwhile. Features that exist
-// are wired directly by the app's composition (app_composition.cpp), not here.
-struct FeatureHooks {
+// Where features still to come plug into start-up (the sequence and its notification
+// hops), grouped by the feature each waits for. Each does nothing (or completes at once)
+// until its feature installs the real call; start-up keeps every step and its line in
+// place meanwhile. Features that exist are called by start-up directly.
+struct StartupHooks {
     using Step = std::function<QCoro::Task<void>()>;
     static QCoro::Task<void> done() { co_return; }
 
@@ -28,24 +28,14 @@ struct FeatureHooks {
     // The home-screen widget and its quick add.
     std::function<QCoro::Task<void>(const QString& appGroupId)> homeWidgetSetup = [](const QString&) { return done(); };
     Step registerQuickAddCallback = done;
-    Step widgetBudgetSyncOnReconnect = done;
-    Step drainQuickAddQueue = done;
 
     // The app update prompt.
     Step appUpdateConfigInitialize = done;
 
-    // The queue of chat messages written while offline.
-    Step pendingChatQueueInitialize = done;
-    Step pendingChatOnAuthChanged = done;
-
     // Capture of payment notifications.
     Step notificationCaptureStart = done;
-    Step refreshNotificationCapture = done;
 
-    // The category icon cache.
-    Step precacheCategoryIcons = done;
-
-    static FeatureHooks& instance();
+    static StartupHooks& instance();
     // A fresh set of hooks (tests start from the defaults).
     static void reset();
 };
