@@ -5,7 +5,7 @@
 #include "auth/password_reset_link.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
-#include "component/backend_query_loading/loading_animation.h"
+#include "component/common/backend_query_loading/loading_animation.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/input_repository.h"

@@ -4,9 +4,9 @@
 #include <QTimer>
 
 #include "auth/welcome/root_choices.h"
-#include "component/categorisation_rules/categorisation_rule_service.h"
-#include "component/category_icon/icon_precache_service.h"
-#include "component/widget_budget_sync/widget_budget_sync.h"
+#include "component/category/categorisation_rules/categorisation_rule_service.h"
+#include "component/category/category_icon/icon_precache_service.h"
+#include "component/budget/widget_budget_sync/widget_budget_sync.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/async.h"
 #include "platform/analytics/dovra_airbridge.h"

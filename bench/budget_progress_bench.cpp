@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
-#include "component/budget_progress/budget_progress_data.h"
+#include "component/budget/budget_progress/budget_progress_data.h"
 #include "kivo/custom_functions/budget_period.h"
 
 // The budget list computes every card from all its budgets' rows and the transactions

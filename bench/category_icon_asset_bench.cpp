@@ -3,7 +3,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 
-#include "component/category_icon/category_icon_asset.h"
+#include "component/category/category_icon/category_icon_asset.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "app_pages/category/category_transaction/category_transaction_widget_state.h"
 #include "app_pages/category/category_transaction/subcategory_list.h"
 #include "app_state.h"
-#include "component/transaction_list/transaction_list_entry.h"
-#include "component/transaction_list/transaction_totals.h"
+#include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/transaction_totals.h"
 #include "offscreen_page.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)

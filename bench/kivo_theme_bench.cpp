@@ -1,7 +1,7 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include "component/comma_text_field/comma_text_field_state.h"
+#include "component/common/comma_text_field/comma_text_field_state.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/theme/text_style_helper.h"
 

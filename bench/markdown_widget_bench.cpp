@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
-#include "component/markdown_widget/markdown_conversion.h"
+#include "component/chat/markdown_widget/markdown_conversion.h"
 
 namespace {
 

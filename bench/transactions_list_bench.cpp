@@ -11,9 +11,9 @@
 
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
 #include "app_state.h"
-#include "component/transaction_list/transaction_list_entry.h"
-#include "component/transaction_list/transaction_list_model.h"
-#include "component/transaction_list/transaction_totals.h"
+#include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/transaction_list_model.h"
+#include "component/transactions/transaction_list/transaction_totals.h"
 #include "month_of_transactions.h"
 #include "offscreen_page.h"
 

@@ -19,7 +19,7 @@
 #include "platform/preferences/preferences_store.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
-#include "component/widget_budget_sync/widget_budget_sync.h"
+#include "component/budget/widget_budget_sync/widget_budget_sync.h"
 #include "root_hooks.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/connectivity/connectivity_service.h"

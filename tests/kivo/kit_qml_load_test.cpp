@@ -12,12 +12,12 @@ TEST(KitQml, EveryKitComponentLoads) {
                              "kivo/widgets/FFButtonWidget.qml", "kivo/widgets/KivoIconButton.qml",
                              "kivo/widgets/AutoSizeText.qml", "kivo/widgets/KivoText.qml",
                              "kivo/widgets/KivoDropDown.qml", "kivo/animations/KivoAnimated.qml",
-                             "component/notice_to_user/NoticeToUserWidget.qml",
-                             "component/empty_stats/EmptyStatsWidget.qml",
-                             "component/backend_query_loading/BackendQueryLoadingWidget.qml",
-                             "component/offline_feature_message/OfflineFeatureMessageWidget.qml",
+                             "component/common/notice_to_user/NoticeToUserWidget.qml",
+                             "component/common/empty_stats/EmptyStatsWidget.qml",
+                             "component/common/backend_query_loading/BackendQueryLoadingWidget.qml",
+                             "component/common/offline_feature_message/OfflineFeatureMessageWidget.qml",
                              "kivo/widgets/AdaptivePageBody.qml", "kivo/widgets/KivoExpandedImageView.qml",
-                             "component/alert_information/AlertInformationWidget.qml",
+                             "component/common/alert_information/AlertInformationWidget.qml",
                              "kivo/gallery/KitGalleryPage.qml", "kivo/gallery/KitGalleryWindow.qml"}) {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Dovra/") + QLatin1String(path)));
         EXPECT_FALSE(component.isError()) << path << ": " << component.errorString().toStdString();

@@ -4,7 +4,7 @@
 #include <QSet>
 
 #include "app_pages/budget/budget_form/budget_form_state.h"
-#include "component/category_selection/category_selection_widget_state.h"
+#include "component/category/category_selection/category_selection_widget_state.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/clock.h"
 #include "list_page_fixture.h"

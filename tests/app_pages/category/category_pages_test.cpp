@@ -1,11 +1,11 @@
 #include <QDate>
 
 #include "category_pages_fixture.h"
-#include "component/category_icon/category_icon_catalogue.h"
-#include "component/create_category/create_category_widget_state.h"
-#include "component/confirm_delete_category/confirm_delete_category_widget_state.h"
-#include "component/confirm_delete_subcategory/confirm_delete_subcategory_widget_state.h"
-#include "component/edit_category/edit_category_widget_state.h"
+#include "component/category/category_icon/category_icon_catalogue.h"
+#include "component/category/create_category/create_category_widget_state.h"
+#include "component/category/confirm_delete_category/confirm_delete_category_widget_state.h"
+#include "component/category/confirm_delete_subcategory/confirm_delete_subcategory_widget_state.h"
+#include "component/category/edit_category/edit_category_widget_state.h"
 #include "l10n/category_strings.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "component/locked_wallet_access/locked_wallet_access.h"
-#include "component/wallet_selection/make_current_wallet.h"
-#include "component/widget_budget_sync/widget_budget_sync.h"
+#include "component/wallet/locked_wallet_access/locked_wallet_access.h"
+#include "component/wallet/wallet_selection/make_current_wallet.h"
+#include "component/budget/widget_budget_sync/widget_budget_sync.h"
 #include "fake_device_authentication.h"
 #include "home_page_fixture.h"
 #include "kivo/nav/route_page_entry.h"

@@ -3,7 +3,7 @@
 
 #include "app_pages/home/home_page/home_animations.h"
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
-#include "component/home_page_state_selection/home_page_state_selection_widget_state.h"
+#include "component/period/home_page_state_selection/home_page_state_selection_widget_state.h"
 #include "home_page_fixture.h"
 #include "restartable_backend.h"
 #include "kivo/animations/animation_info.h"

@@ -8,7 +8,7 @@
 #include "kivo/custom_functions/day_grouping.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
-#include "component/period_selection/selected_period.h"
+#include "component/period/period_selection/selected_period.h"
 #include "kivo/util/clock.h"
 #include "zoned_clock_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/input_view.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
-#include "component/budget_progress/budget_progress_data.h"
+#include "component/budget/budget_progress/budget_progress_data.h"
 #include "services/connectivity/connectivity_mixin.h"
 
 // The budget list: the user's budgets and income goals in the wallet scope, each as a

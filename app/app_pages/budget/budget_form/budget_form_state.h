@@ -14,9 +14,9 @@
 
 #include "backend/schema/structs/category_data_struct.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
-#include "component/budget_category_options/budget_category_option.h"
-#include "component/budget_category_options/budget_category_picker_config.h"
-#include "component/category_selection/category_selection_widget_state.h"
+#include "component/budget/budget_category_options/budget_category_option.h"
+#include "component/budget/budget_category_options/budget_category_picker_config.h"
+#include "component/category/category_selection/category_selection_widget_state.h"
 #include "repositories/budget_repository.h"
 
 // What the create and edit budget pages share: the type chips, title, amount, start

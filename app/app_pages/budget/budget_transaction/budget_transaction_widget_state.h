@@ -9,9 +9,9 @@
 
 #include "backend/schema/structs/budget_multi_cat_input_struct.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
-#include "component/transaction_list/transaction_list_entry.h"
-#include "component/transaction_list/transaction_list_model.h"
-#include "component/transaction_list/transaction_lookups.h"
+#include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/transaction_list_model.h"
+#include "component/transactions/transaction_list/transaction_lookups.h"
 
 // The transactions that count towards one budget in one of its periods, with the
 // period's total against the budget amount. The period lives in the app state

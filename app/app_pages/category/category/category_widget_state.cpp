@@ -6,7 +6,7 @@
 
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
-#include "component/copy_categories/copy_categories_sheet_presenter.h"
+#include "component/category/copy_categories/copy_categories_sheet_presenter.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/serialization_util.h"
 #include "kivo/nav/transition_info.h"

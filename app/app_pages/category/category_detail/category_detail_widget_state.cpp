@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "component/category_form/category_owner_check.h"
+#include "component/category/category_form/category_owner_check.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"

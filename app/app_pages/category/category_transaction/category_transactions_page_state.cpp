@@ -5,9 +5,9 @@
 
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
-#include "component/period_selection/period_controls.h"
-#include "component/period_selection/selected_period.h"
-#include "component/transaction_list/transaction_row_routes.h"
+#include "component/period/period_selection/period_controls.h"
+#include "component/period/period_selection/selected_period.h"
+#include "component/transactions/transaction_list/transaction_row_routes.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/local_day_start.h"

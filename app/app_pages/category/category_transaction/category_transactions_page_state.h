@@ -8,12 +8,12 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "component/period_selection/period_kind.h"
-#include "component/period_selection/period_swipe_controller.h"
-#include "component/transaction_list/transaction_list_entry.h"
-#include "component/transaction_list/transaction_list_model.h"
-#include "component/transaction_list/transaction_lookups.h"
-#include "component/transaction_list/transaction_totals.h"
+#include "component/period/period_selection/period_kind.h"
+#include "component/period/period_selection/period_swipe_controller.h"
+#include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/transaction_list_model.h"
+#include "component/transactions/transaction_list/transaction_lookups.h"
+#include "component/transactions/transaction_list/transaction_totals.h"
 #include "kivo/widgets/auto_size_group.h"
 
 // What the category and subcategory transaction pages share: the app-wide period with

@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "backend/schema/structs/subcategory_data_struct.h"
-#include "component/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/transaction_list_entry.h"
 
 // The page's transactions by subcategory, one entry per group in the order the groups
 // first appear (rows come newest first). Subcategories group by their category's title

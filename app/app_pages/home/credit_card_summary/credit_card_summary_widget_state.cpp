@@ -8,7 +8,7 @@
 #include "app_pages/home/home_page/home_amount_text.h"
 #include "app_state.h"
 #include "backend/schema/structs/wallet_data_struct.h"
-#include "component/add_transfer/transfer_sheet_presenter.h"
+#include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/number_helpers.h"
 #include "kivo/internationalization/localizations_scope.h"

@@ -6,7 +6,7 @@
 #include "app_pages/home/home_budget_card/home_budget_rows.h"
 #include "app_pages/home/home_page/home_amount_text.h"
 #include "app_state.h"
-#include "component/widget_budget_sync/widget_budget_sync.h"
+#include "component/budget/widget_budget_sync/widget_budget_sync.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
-#include "component/budget_progress/budget_spent_ratio.h"
+#include "component/budget/budget_progress/budget_spent_ratio.h"
 
 double homeBudgetRatio(const BudgetMultiCatInputStruct& budget) {
     return budgetSpentRatio(budget.inputSum(), budget.budgetAmount());

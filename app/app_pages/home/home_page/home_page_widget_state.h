@@ -23,9 +23,9 @@
 #include "backend/supabase/database/tables/profile_with_dovra_personality.h"
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
-#include "component/period_selection/period_kind.h"
-#include "component/period_selection/period_swipe_controller.h"
-#include "component/period_selection/selected_period.h"
+#include "component/period/period_selection/period_kind.h"
+#include "component/period/period_selection/period_swipe_controller.h"
+#include "component/period/period_selection/selected_period.h"
 
 #include "kivo/nav/route_page_entry.h"
 

@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "backend/supabase/database/tables/wallet_with_members.h"
-#include "component/wallet_selection/make_current_wallet.h"
+#include "component/wallet/wallet_selection/make_current_wallet.h"
 
 // The home page's writes of the wallet selection in the app state.
 

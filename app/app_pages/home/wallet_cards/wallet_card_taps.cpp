@@ -1,9 +1,9 @@
 #include "app_pages/home/wallet_cards/wallet_card_taps.h"
 
 #include "app_state.h"
-#include "component/locked_wallet_access/locked_wallet_access.h"
-#include "component/wallet_selection/clear_current_wallet.h"
-#include "component/wallet_selection/make_current_wallet.h"
+#include "component/wallet/locked_wallet_access/locked_wallet_access.h"
+#include "component/wallet/wallet_selection/clear_current_wallet.h"
+#include "component/wallet/wallet_selection/make_current_wallet.h"
 #include "services/currency/main_currency_service.h"
 
 namespace {

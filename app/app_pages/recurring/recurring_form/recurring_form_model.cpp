@@ -4,8 +4,8 @@
 #include <qcoro/qcoroqml.h>
 
 #include "app_state.h"
-#include "component/comma_text_field/comma_text_field_state.h"
-#include "component/recurring_amount_field/recurring_amount_fields.h"
+#include "component/common/comma_text_field/comma_text_field_state.h"
+#include "component/recurring/recurring_amount_field/recurring_amount_fields.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/internationalization/ff_localizations.h"

@@ -7,7 +7,7 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
-#include "component/uncategorised_category_selection/uncategorised_sheet_presenter.h"
+#include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
 #include "kivo/custom_functions/date_text_forms.h"
 #include "kivo/internationalization/device_language.h"
 #include "kivo/internationalization/ff_localizations.h"

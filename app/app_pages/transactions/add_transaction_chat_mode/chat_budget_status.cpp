@@ -7,7 +7,7 @@
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "backend/schema/util/schema_param_codecs.h"
-#include "component/budget_progress/budget_progress_data.h"
+#include "component/budget/budget_progress/budget_progress_data.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/nav/serialization_util.h"
 #include "kivo/util/clock.h"

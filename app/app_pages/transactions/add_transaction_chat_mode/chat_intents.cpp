@@ -8,7 +8,7 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
-#include "component/add_transfer/transfer_sheet_presenter.h"
+#include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
-#include "component/confirm_delete_chat/confirm_delete_chat_widget.h"
+#include "component/chat/confirm_delete_chat/confirm_delete_chat_widget.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"

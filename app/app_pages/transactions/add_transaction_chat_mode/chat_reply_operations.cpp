@@ -9,7 +9,7 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "backend/schema/util/fallback_icon_url.h"
-#include "component/widget_budget_sync/widget_budget_sync.h"
+#include "component/budget/widget_budget_sync/widget_budget_sync.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"

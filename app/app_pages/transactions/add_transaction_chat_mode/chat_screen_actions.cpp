@@ -6,7 +6,7 @@
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
-#include "component/categorisation_rules/categorisation_rule_sheet_presenter.h"
+#include "component/category/categorisation_rules/categorisation_rule_sheet_presenter.h"
 #include "kivo/custom_functions/keyed_debounce.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/transition_info.h"

@@ -15,7 +15,7 @@
 
 #include "backend/schema/structs/category_data_struct.h"
 #include "backend/schema/structs/subcategory_data_struct.h"
-#include "component/currency_conversion_line/conversion_line.h"
+#include "component/currency/currency_conversion_line/conversion_line.h"
 
 // What the manual add form and the edit form share: the type chips, item and note,
 // the amount typed in the wallet currency or another one with its rate, the date,

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app_state.h"
-#include "component/categorisation_rules/categorisation_rule_service.h"
+#include "component/category/categorisation_rules/categorisation_rule_service.h"
 #include "kivo/custom_functions/number_helpers.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "component/transaction_list/transaction_list_entry.h"
-#include "component/transaction_list/transaction_list_model.h"
-#include "component/transaction_list/transaction_lookups.h"
-#include "component/transaction_list/transaction_totals.h"
+#include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/transaction_list_model.h"
+#include "component/transactions/transaction_list/transaction_lookups.h"
+#include "component/transactions/transaction_list/transaction_totals.h"
 #include "services/connectivity/connectivity_mixin.h"
 
 #include "kivo/widgets/auto_size_group.h"

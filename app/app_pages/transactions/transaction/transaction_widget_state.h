@@ -12,15 +12,15 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/input_view.h"
-#include "component/period_selection/period_kind.h"
+#include "component/period/period_selection/period_kind.h"
 #include "kivo/util/stream.h"
-#include "component/transaction_list/transaction_list_entry.h"
-#include "component/transaction_list/transaction_list_model.h"
-#include "component/transaction_list/transaction_lookups.h"
-#include "component/transaction_list/transaction_totals.h"
+#include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/transaction_list_model.h"
+#include "component/transactions/transaction_list/transaction_lookups.h"
+#include "component/transactions/transaction_list/transaction_totals.h"
 
 #include "kivo/widgets/auto_size_group.h"
-#include "component/period_selection/period_swipe_controller.h"
+#include "component/period/period_selection/period_swipe_controller.h"
 
 // The transactions tab: the selected wallets' transactions of the selected period,
 // newest first and grouped by day, with the period totals, the in-page search, the

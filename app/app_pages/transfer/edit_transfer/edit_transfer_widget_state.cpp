@@ -6,7 +6,7 @@
 
 #include "app_state.h"
 #include "backend/supabase/database/supa_serialize.h"
-#include "component/currency_conversion_line/conversion_line.h"
+#include "component/currency/currency_conversion_line/conversion_line.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/local_day_start.h"

@@ -13,7 +13,7 @@
 #include "app_pages/transfer/edit_transfer/edit_transfer_save_plan.h"
 #include "backend/supabase/database/tables/input_view.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
-#include "component/currency_conversion_line/rate_source.h"
+#include "component/currency/currency_conversion_line/rate_source.h"
 
 // The edit page of a transfer, opened with either leg: item, amount, date, note and
 // both wallets; between currencies the amount converted into the other leg's

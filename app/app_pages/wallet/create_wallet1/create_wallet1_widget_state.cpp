@@ -1,8 +1,8 @@
 #include "app_pages/wallet/create_wallet1/create_wallet1_widget_state.h"
 
 #include "app_state.h"
-#include "component/due_date_picker/due_date_picker_widget_state.h"
-#include "component/due_date_picker/ordinal_day_of_month.h"
+#include "component/wallet/due_date_picker/due_date_picker_widget_state.h"
+#include "component/wallet/due_date_picker/ordinal_day_of_month.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"

@@ -7,7 +7,7 @@
 
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
-#include "component/due_date_picker/ordinal_day_of_month.h"
+#include "component/wallet/due_date_picker/ordinal_day_of_month.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/format_number.h"
 #include "kivo/internationalization/localizations_scope.h"

@@ -5,7 +5,7 @@
 #include "app_pages/wallet/wallet_invitation/invite_link_wait.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
-#include "component/wallet_selection/make_current_wallet.h"
+#include "component/wallet/wallet_selection/make_current_wallet.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"

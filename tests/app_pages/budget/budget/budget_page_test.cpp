@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "budget_fixture.h"
-#include "component/wallet_selection/wallet_selection_widget_state.h"
-#include "component/budget_progress/budget_spent_ratio.h"
+#include "component/wallet/wallet_selection/wallet_selection_widget_state.h"
+#include "component/budget/budget_progress/budget_spent_ratio.h"
 #include "kivo/nav/serialization_util.h"
 #include "kivo/presenter/dialog_request.h"
 

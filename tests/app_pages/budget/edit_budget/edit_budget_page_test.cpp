@@ -2,7 +2,7 @@
 
 #include "app_pages/budget/edit_budget/edit_budget_widget_state.h"
 #include "budget_form_fixture.h"
-#include "component/confirm_delete_budget/confirm_delete_budget_widget_state.h"
+#include "component/budget/confirm_delete_budget/confirm_delete_budget_widget_state.h"
 
 namespace {
 

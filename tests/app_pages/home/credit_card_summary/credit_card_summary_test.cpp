@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../home_cards_fixture.h"
-#include "component/add_transfer/transfer_sheet_presenter.h"
+#include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 
 namespace {
 

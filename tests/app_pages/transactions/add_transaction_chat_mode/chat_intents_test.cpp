@@ -1,6 +1,6 @@
 #include "chat_page_fixture.h"
 #include "chat_page_router.h"
-#include "component/add_transfer/transfer_sheet_presenter.h"
+#include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/util/async.h"
 
 // Replies that steer the app: the offer to set up a record in Money Tools and the

@@ -3,8 +3,8 @@
 #include "app_state.h"
 #include "chat_page_router.h"
 #include "chat_page_view_fixture.h"
-#include "component/add_transfer/transfer_sheet_presenter.h"
-#include "component/categorisation_rules/categorisation_rule_sheet_presenter.h"
+#include "component/transfer/add_transfer/transfer_sheet_presenter.h"
+#include "component/category/categorisation_rules/categorisation_rule_sheet_presenter.h"
 #include "kivo/nav/serialization_util.h"
 #include "l10n/chat_page_strings.h"
 

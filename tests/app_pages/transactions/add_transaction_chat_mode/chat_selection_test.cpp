@@ -1,6 +1,6 @@
 #include "chat_page_fixture.h"
-#include "component/add_transfer/transfer_legs.h"
-#include "component/add_transfer/transfer_shape_writer.h"
+#include "component/transfer/add_transfer/transfer_legs.h"
+#include "component/transfer/add_transfer/transfer_shape_writer.h"
 #include "kivo/widgets/haptic_feedback.h"
 #include "l10n/chat_page_strings.h"
 #include "repositories/input_repository.h"

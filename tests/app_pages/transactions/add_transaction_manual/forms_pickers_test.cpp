@@ -1,8 +1,8 @@
 #include "forms_fixture.h"
 
 #include "backend/schema/structs/category_data_struct.h"
-#include "component/category_selection/category_selection_widget_state.h"
-#include "component/subcategory_selection/subcategory_selection_widget_state.h"
+#include "component/category/category_selection/category_selection_widget_state.h"
+#include "component/category/subcategory_selection/subcategory_selection_widget_state.h"
 
 namespace {
 

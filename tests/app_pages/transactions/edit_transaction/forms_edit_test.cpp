@@ -1,7 +1,7 @@
 #include "forms_fixture.h"
 
 #include "backend/supabase/database/tables/categorisation_rule.h"
-#include "component/categorisation_rules/categorisation_rule_service.h"
+#include "component/category/categorisation_rules/categorisation_rule_service.h"
 #include "screenshot_path.h"
 
 namespace {

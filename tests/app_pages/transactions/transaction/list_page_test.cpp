@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
-#include "component/wallet_selection/wallet_selection_widget_state.h"
+#include "component/wallet/wallet_selection/wallet_selection_widget_state.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
 #include "list_page_fixture.h"

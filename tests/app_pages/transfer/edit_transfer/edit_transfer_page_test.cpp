@@ -3,7 +3,7 @@
 #include "backend/supabase/database/tables/input_view.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "app_pages/transfer/edit_transfer/edit_transfer_widget_state.h"
-#include "component/add_transfer/transfer_shape_writer.h"
+#include "component/transfer/add_transfer/transfer_shape_writer.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"

@@ -1,5 +1,5 @@
-#include "component/create_category_during_selection/create_category_during_selection_widget_state.h"
-#include "component/currency_picker/currency_pickerv2_state.h"
+#include "component/category/create_category_during_selection/create_category_during_selection_widget_state.h"
+#include "component/currency/currency_picker/currency_pickerv2_state.h"
 #include "l10n/wallet_creation_strings.h"
 #include "wallet_creation_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <QtTest/QTest>
 
 #include "app_pages/wallet/wallet_invitation/wallet_invitation_widget_state.h"
-#include "component/wallet_members/wallet_members_widget_state.h"
+#include "component/wallet/wallet_members/wallet_members_widget_state.h"
 #include "l10n/wallet_strings.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/deep_links/single_instance.h"
@@ -142,7 +142,7 @@ TEST_F(WalletInvitationTest, ALinkOpenedSignedOutIsAcceptedAfterSignIn) {
     // The member's sheet: the list only, no invite section, no remove buttons.
     const auto view = runTask(repos().wallet().queryWalletViewOnline(household, userId));
     ASSERT_EQ(view.size(), 1);
-    QObject* popup = openSheet("qrc:/qt/qml/Dovra/component/wallet_members/WalletMembersWidget.qml",
+    QObject* popup = openSheet("qrc:/qt/qml/Dovra/component/wallet/wallet_members/WalletMembersWidget.qml",
                                {{"wallet", view.first().data().toVariantMap()}});
     auto* members = stateOf<WalletMembersWidgetState>(popup);
     ASSERT_TRUE(waitUntil([&] { return !members->membersLoading() && members->memberRows().size() == 2; }, 10000));

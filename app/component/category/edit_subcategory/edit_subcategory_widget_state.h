@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include "backend/supabase/database/tables/subcategory_view.h"
+#include "component/category/category_form/category_form_state.h"
+
+// The edit-subcategory sheet: renames a subcategory (trimmed title).
+class EditSubcategoryWidgetState : public CategoryFormState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantMap subcategory READ subcategory WRITE setSubcategory NOTIFY formChanged)
+public:
+    explicit EditSubcategoryWidgetState(QObject* parent = nullptr) : CategoryFormState(parent) {}
+
+    QVariantMap subcategory() const { return row_.data().toVariantMap(); }
+    void setSubcategory(const QVariantMap& row);
+    void reset() override;
+
+protected:
+    QCoro::Task<bool> write(QString title) override;
+    QString emptyTitleMessage() const override;
+    QString iconBeforePick() const override { return QString(); }
+
+private:
+    SubcategoryViewRow row_{QJsonObject()};
+};

@@ -1,0 +1,65 @@
+#include "component/period/period_selection/period_swipe_controller.h"
+
+#include "component/period/period_selection/selected_period.h"
+
+PeriodSwipeController::PeriodSwipeController(std::function<int()> kind, std::function<void(bool)> step,
+                                             QObject* parent)
+    : QObject(parent), kind_(std::move(kind)), step_(std::move(step)) {
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setOffset(v.toDouble()); });
+}
+
+void PeriodSwipeController::onDragUpdate(double deltaX) {
+    if (animating_) return;
+    setOffset(offset_ + deltaX);
+}
+
+void PeriodSwipeController::onDragEnd(double velocity, double width) {
+    if (animating_) return;
+    switch (decideSwipeEnd(kind_(), velocity, offset_, width)) {
+    case SwipeDecision::Forward: completeSwipe(true, width); break;
+    case SwipeDecision::Back: completeSwipe(false, width); break;
+    case SwipeDecision::SnapBack: snapBack(); break;
+    }
+}
+
+void PeriodSwipeController::completeSwipe(bool forward, double width) {
+    if (animating_) return;
+    animating_ = true;
+    emit swipeOffsetChanged();
+    const double exit = forward ? -width : width;
+    runPhase(offset_, exit, kOutMs, QEasingCurve::InCubic, [this, forward, exit] {
+        step_(forward);
+        setOffset(-exit);
+        runPhase(-exit, 0, kInMs, QEasingCurve::OutCubic, [this] {
+            animating_ = false;
+            setOffset(0);
+            emit swipeOffsetChanged();
+        });
+    });
+}
+
+void PeriodSwipeController::snapBack() { runPhase(offset_, 0, kSnapBackMs, QEasingCurve::OutCubic, {}); }
+
+void PeriodSwipeController::setOffset(double offset) {
+    if (offset == offset_) return;
+    offset_ = offset;
+    emit swipeOffsetChanged();
+}
+
+void PeriodSwipeController::runPhase(double from, double to, int ms, QEasingCurve curve, std::function<void()> then) {
+    // A new phase takes the animation over from the running one.
+    disconnect(finished_);
+    animation_.stop();
+    animation_.setStartValue(from);
+    animation_.setEndValue(to);
+    animation_.setDuration(ms);
+    animation_.setEasingCurve(curve);
+    if (then) {
+        finished_ = connect(&animation_, &QVariantAnimation::finished, this, [this, then = std::move(then)] {
+            const std::function<void()> next = then;  // the connection goes before it runs
+            disconnect(finished_);
+            next();
+        });
+    }
+    animation_.start();
+}

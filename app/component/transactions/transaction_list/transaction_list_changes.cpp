@@ -1,0 +1,52 @@
+#include "component/transactions/transaction_list/transaction_list_changes.h"
+
+#include <QHash>
+
+namespace {
+
+// The position of each id in a list (of a repeated id, its last).
+QHash<qint64, int> positionsOfIds(const QList<TransactionListEntry>& entries) {
+    QHash<qint64, int> positions;
+    positions.reserve(entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        if (const std::optional<qint64>& id = entries[i].id) positions.insert(*id, i);
+    }
+    return positions;
+}
+
+void addStep(TransactionListChanges& changes, TransactionListChanges::Step::Kind kind, int count) {
+    if (count <= 0) return;
+    if (!changes.steps.isEmpty() && changes.steps.last().kind == kind) {
+        changes.steps.last().count += count;
+        return;
+    }
+    changes.steps.append({kind, count});
+    if (kind != TransactionListChanges::Step::Keep) ++changes.rangeCount;
+}
+
+}  // namespace
+
+TransactionListChanges TransactionListChanges::between(const QList<TransactionListEntry>& before,
+                                                       const QList<TransactionListEntry>& after) {
+    const QHash<qint64, int> afterPositions = positionsOfIds(after);
+    // An old row is kept when its id comes later in the new list than the last kept
+    // one; a row that moved up is removed and inserted again. Both lists are in the
+    // same order (newest first), so nearly every common row is kept. Every new row is
+    // either kept or inserted once, whatever the ids, so the steps always make the
+    // new list.
+    TransactionListChanges changes;
+    int next = 0;  // the first row of the new list not yet placed
+    for (int i = 0; i < before.size(); ++i) {
+        const std::optional<qint64>& id = before[i].id;
+        const int at = id ? afterPositions.value(*id, -1) : -1;
+        if (at < next) {
+            addStep(changes, Step::Remove, 1);
+            continue;
+        }
+        addStep(changes, Step::Insert, at - next);
+        addStep(changes, Step::Keep, 1);
+        next = at + 1;
+    }
+    addStep(changes, Step::Insert, int(after.size()) - next);
+    return changes;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+
+#include "component/transactions/transaction_list/transaction_list_entry.h"
+
+// How one transaction list becomes the next while the rows both hold (the same id)
+// keep their places: the steps in list order, so that a view keeps the items of the
+// rows that stay and makes items only for the new ones.
+struct TransactionListChanges {
+    struct Step {
+        enum Kind { Keep, Remove, Insert } kind;
+        int count;  // rows of the old list kept or removed, or of the new list inserted
+    };
+    QList<Step> steps;
+    int rangeCount = 0;  // Remove and Insert steps
+
+    // Rows are matched by id; rows without one are never kept.
+    static TransactionListChanges between(const QList<TransactionListEntry>& before,
+                                                         const QList<TransactionListEntry>& after);
+};

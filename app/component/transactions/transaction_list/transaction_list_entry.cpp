@@ -1,0 +1,289 @@
+#include "component/transactions/transaction_list/transaction_list_entry.h"
+
+#include "services/currency/main_currency_service.h"
+
+#include "component/transactions/transaction_list/delivery_column_reader.h"
+#include "component/transactions/transaction_list/transaction_totals.h"
+
+#include <QHash>
+#include <QSet>
+#include <array>
+
+namespace {
+
+// The columns read, in the order of the list below.
+enum Column {
+    Id,
+    Type,
+    CategoryType,
+    CategoryTitle,
+    CategoryId,
+    SubcategoryTitle,
+    SubcategoryId,
+    Item,
+    Note,
+    IconImageUrl,
+    ImageUrl,
+    Amount,
+    OriginalAmount,
+    OriginalCurrency,
+    Date,
+    WalletId,
+    WalletName,
+    WalletCurrencyCode,
+    WalletCurrencySymbol,
+    WalletMemberCount,
+    UserName,
+    SourceWalletId,
+    SourceWalletName,
+    DestinationWalletId,
+    DestinationWalletName,
+    SavingsTitle,
+    SavingsType,
+    DebtTitle,
+    ChallengeId,
+    LoanTitle,
+    LoanId,
+    LinkingLoanId,
+    LinkingSavingsId,
+    LinkingDebtId,
+    LinkingTransferId,
+    kColumnCount
+};
+
+QList<QLatin1StringView> columnNames() {
+    using L = QLatin1StringView;
+    return {L("id"),
+            L("type"),
+            L("category_type"),
+            L("category_title"),
+            L("category_id"),
+            L("subcategory_title"),
+            L("subcategory_id"),
+            L("item"),
+            L("note"),
+            L("icon_image_url"),
+            L("image_url"),
+            L("amount"),
+            L("original_amount"),
+            L("original_currency"),
+            L("date"),
+            L("wallet_id"),
+            L("wallet_name"),
+            L("wallet_currency_code"),
+            L("wallet_currency_symbol"),
+            L("wallet_member_count"),
+            L("user_name"),
+            L("source_wallet_id"),
+            L("source_wallet_name"),
+            L("destination_wallet_id"),
+            L("destination_wallet_name"),
+            L("savings_title"),
+            L("savings_type"),
+            L("debt_title"),
+            L("challenge_id"),
+            L("loan_title"),
+            L("loan_id"),
+            L("linking_loan_id"),
+            L("linking_savings_id"),
+            L("linking_debt_id"),
+            L("linking_transfer_id")};
+}
+
+// What the rows of one delivery share, worked out once for it: where the columns sit,
+// one copy of each text (types, categories, wallets and currencies repeat from row to
+// row; entries that share their texts are copied and freed without touching each
+// text), the lower-cased form of each searched text, the local date-time of each date
+// text (a month has at most 31 days, and each local date-time made from a text asks
+// the system's time zone again), and whether totals convert amounts.
+class DeliveryReading {
+public:
+    void setRow(const InputViewRow& row) { columns_.setRow(row.data()); }
+
+    // A column as the row's own getter reads it (a value of the wrong type throws).
+    template <typename T>
+    std::optional<T> get(Column column) const {
+        return supaDeserialize<T>(columns_.value(column));
+    }
+    // A text column as the row's getter reads it, in its delivery's one copy.
+    std::optional<QString> optionalText(Column column) {
+        if (columns_.type(column) != QJsonValue::String) return get<QString>(column);  // null, or throws
+        return shared(column, columns_.string(column));
+    }
+    QString text(Column column) { return optionalText(column).value_or(QString()); }
+
+    // A text the search compares, and its lower-cased form.
+    struct Searched {
+        QString text;
+        QString lower;
+    };
+    Searched searched(const QString& text) {
+        auto it = lowered_.constFind(text);
+        if (it == lowered_.cend()) it = lowered_.insert(text, text.toLower());
+        return {it.key(), it.value()};
+    }
+
+    QDateTime date() {
+        if (columns_.type(Date) != QJsonValue::String) return get<QDateTime>(Date).value_or(QDateTime());  // null, or throws
+        const QString text = columns_.string(Date);
+        auto it = dates_.constFind(text);
+        if (it == dates_.cend()) it = dates_.insert(text, supaParseDateTime(text).value_or(QDateTime()));
+        return *it;
+    }
+
+    const bool totalsConverted = totalsAreConverted();
+
+private:
+    // Most rows repeat the text of the row before them in the same column: that
+    // comparison is cheaper than finding the text among all of the delivery's.
+    QString shared(Column column, const QString& text) {
+        QString& last = lastTexts_[column];
+        if (text != last || text.isNull() != last.isNull()) last = *texts_.insert(text);
+        return last;
+    }
+
+    DeliveryColumnReader columns_{columnNames()};
+    QSet<QString> texts_;
+    std::array<QString, kColumnCount> lastTexts_;
+    QHash<QString, QDateTime> dates_;
+    QHash<QString, QString> lowered_;
+};
+
+// Reads a searched column into its text and its lower-cased form.
+void readSearched(DeliveryReading& r, Column column, QString& text, QString& lower) {
+    DeliveryReading::Searched s = r.searched(r.text(column));
+    text = std::move(s.text);
+    lower = std::move(s.lower);
+}
+
+void readSearched(DeliveryReading& r, Column column, std::optional<QString>& text, QString& lower) {
+    text = r.optionalText(column);
+    DeliveryReading::Searched s = r.searched(text.value_or(QString()));
+    if (text) text = std::move(s.text);
+    lower = std::move(s.lower);
+}
+
+void readColumns(TransactionListEntry& c, DeliveryReading& r) {
+    c.id = r.get<qint64>(Id);
+    c.type = r.text(Type);
+    c.categoryType = r.text(CategoryType);
+    readSearched(r, CategoryTitle, c.categoryTitle, c.categoryTitleLower);
+    c.categoryId = r.get<qint64>(CategoryId);
+    readSearched(r, SubcategoryTitle, c.subcategoryTitle, c.subcategoryTitleLower);
+    c.subcategoryId = r.get<qint64>(SubcategoryId);
+    readSearched(r, Item, c.item, c.itemLower);
+    c.note = r.text(Note);
+    c.iconImageUrl = r.optionalText(IconImageUrl);
+    c.imageUrl = r.text(ImageUrl);
+    c.amount = r.get<double>(Amount);
+    c.originalAmount = r.get<double>(OriginalAmount);
+    c.originalCurrency = r.text(OriginalCurrency);
+    c.date = r.date();
+    c.walletId = r.get<qint64>(WalletId);
+    c.walletName = r.optionalText(WalletName);
+    c.walletCurrencyCode = r.text(WalletCurrencyCode);
+    c.walletCurrencySymbol = r.optionalText(WalletCurrencySymbol);
+    c.walletMemberCount = r.get<qint64>(WalletMemberCount);
+    c.userName = r.text(UserName);
+    c.sourceWalletId = r.get<qint64>(SourceWalletId);
+    c.sourceWalletName = r.text(SourceWalletName);
+    c.destinationWalletId = r.get<qint64>(DestinationWalletId);
+    c.destinationWalletName = r.text(DestinationWalletName);
+    c.savingsTitle = r.text(SavingsTitle);
+    c.savingsType = r.text(SavingsType);
+    c.debtTitle = r.text(DebtTitle);
+    c.challengeId = r.text(ChallengeId);
+    c.loanTitle = r.text(LoanTitle);
+    c.loanId = r.get<qint64>(LoanId);
+    c.linkingLoanId = r.get<qint64>(LinkingLoanId);
+    c.linkingSavingsId = r.get<qint64>(LinkingSavingsId);
+    c.linkingDebtId = r.get<qint64>(LinkingDebtId);
+    c.linkingTransferId = r.get<qint64>(LinkingTransferId);
+}
+
+void convertForTotals(TransactionListEntry& e, bool totalsConverted) {
+    if (totalsConverted) {
+        // Converted totals are combined ones.
+        const TotalsAmount totals = MainCurrencyService::instance().totalsAmount(e.amount, e.walletCurrencyCode, true);
+        e.amountForTotals = totals.amount;
+        e.unconvertedInTotals = totals.unconverted;
+    } else {
+        e.amountForTotals = e.amount;
+        e.unconvertedInTotals = false;
+    }
+}
+
+void read(TransactionListEntry& e, const InputViewRow& row, DeliveryReading& r) {
+    e.row = row;
+    r.setRow(row);
+    readColumns(e, r);
+    convertForTotals(e, r.totalsConverted);
+    e.day = e.date.date();
+}
+
+}  // namespace
+
+TransactionListEntry TransactionListEntry::fromRow(const InputViewRow& row) {
+    DeliveryReading reading;
+    TransactionListEntry e;
+    read(e, row, reading);
+    return e;
+}
+
+QList<TransactionListEntry> TransactionListEntry::fromRows(const QList<InputViewRow>& rows) {
+    DeliveryReading reading;
+    QList<TransactionListEntry> entries(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) read(entries[i], rows[i], reading);
+    return entries;
+}
+
+void TransactionListEntry::convertAllForTotals(QList<TransactionListEntry>& entries) {
+    const bool converted = totalsAreConverted();
+    for (TransactionListEntry& e : entries) convertForTotals(e, converted);
+}
+
+bool TransactionListEntry::isCategoryCard() const {
+    return type == u"Expense" || type == u"Income" || type == u"Transaction";
+}
+
+bool TransactionListEntry::isMovementCard() const {
+    return type == u"Transfer" || type == u"Savings" || type == u"Debt" || type == u"Challenge" || type == u"Lend" ||
+           type == u"Borrow";
+}
+
+namespace {
+
+// The entries that pass, in order. They are copied once, into a list of their number:
+// an entry is large, and a growing list would move them again at each growth.
+template <typename Passes>
+QList<TransactionListEntry> entriesThatPass(const QList<TransactionListEntry>& entries, Passes passes) {
+    QList<qsizetype> passing;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (passes(entries[i])) passing.append(i);
+    }
+    QList<TransactionListEntry> kept;
+    kept.reserve(passing.size());
+    for (const qsizetype i : passing) kept.append(entries[i]);
+    return kept;
+}
+
+}  // namespace
+
+QList<TransactionListEntry> applyTransactionSearch(const QList<TransactionListEntry>& entries, const QString& text) {
+    const QString query = text.trimmed().toLower();
+    if (query.isEmpty()) return entries;
+    return entriesThatPass(entries, [&](const TransactionListEntry& e) {
+        return e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
+               e.subcategoryTitleLower.contains(query);
+    });
+}
+
+QList<TransactionListEntry> filterByTypedText(const QList<TransactionListEntry>& entries, const QString& text,
+                                              bool includeUserName) {
+    if (text.isEmpty()) return entries;
+    const QString query = text.toLower();
+    return entriesThatPass(entries, [&](const TransactionListEntry& e) {
+        return e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
+               e.subcategoryTitleLower.contains(query) || (includeUserName && e.userName.toLower().contains(query));
+    });
+}

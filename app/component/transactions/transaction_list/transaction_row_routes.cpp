@@ -1,0 +1,81 @@
+#include "component/transactions/transaction_list/transaction_row_routes.h"
+
+#include "kivo/nav/navigator_key.h"
+#include "kivo/nav/serialization_util.h"
+#include "kivo/nav/transition_info.h"
+
+namespace {
+
+template <typename Row>
+std::optional<Row> firstWithId(const std::optional<QList<Row>>& rows, std::optional<qint64> id) {
+    if (!rows || !id) return std::nullopt;
+    for (const Row& row : *rows) {
+        if (row.id() == id) return row;
+    }
+    return std::nullopt;
+}
+
+template <typename Row>
+std::optional<QString> rowParam(const std::optional<Row>& row) {
+    return serializeParam(row, ParamType::SupabaseRow);
+}
+
+std::optional<QString> walletsParam(const TransactionLookups& lookups) {
+    return lookups.wallets ? serializeParamList(*lookups.wallets, ParamType::SupabaseRow) : std::nullopt;
+}
+
+TransactionRowRoute route(const QString& name, const ParamEntries& params = {}) {
+    return {name, withoutNulls(params)};
+}
+
+}  // namespace
+
+std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntry& e, const TransactionLookups& lookups,
+                                                       bool editNeedsWallets) {
+    if (e.isCategoryCard()) {
+        if (editNeedsWallets && !lookups.wallets) return std::nullopt;
+        return route(QStringLiteral("EditTransaction"),
+                     {{QStringLiteral("transaction"), rowParam(std::optional(e.row))},
+                      {QStringLiteral("availableWallet"), walletsParam(lookups)}});
+    }
+    if (e.type == u"Transfer") {
+        return route(QStringLiteral("EditTransfer"), {{QStringLiteral("currentTransfer"), rowParam(std::optional(e.row))},
+                                                      {QStringLiteral("availableWallet"), walletsParam(lookups)}});
+    }
+    if (e.type == u"Savings") {
+        const auto goal = firstWithId(lookups.savings, e.linkingSavingsId);
+        const QString name = e.savingsType == u"one-off" ? QStringLiteral("SavingsDetailOneOff")
+                                                         : QStringLiteral("SavingsDetailRecurring");
+        return route(name, {{QStringLiteral("savings"), rowParam(goal)}});
+    }
+    if (e.type == u"Lend" || e.type == u"Borrow") {
+        const auto loan = firstWithId(lookups.loans, e.linkingLoanId ? e.linkingLoanId : e.loanId);
+        if (!loan) return route(QStringLiteral("LoanList"));
+        return route(QStringLiteral("LoanDetail"), {{QStringLiteral("loan"), rowParam(loan)}});
+    }
+    if (e.type == u"Challenge") {
+        std::optional<ChallengeMembersSavingsViewRow> membership;
+        if (lookups.challenges) {
+            for (const auto& c : *lookups.challenges) {
+                if (c.challengeId().value_or(QString()) == e.challengeId) {
+                    membership = c;
+                    break;
+                }
+            }
+        }
+        return route(QStringLiteral("ChallengeDetail"), {{QStringLiteral("challenge"), rowParam(membership)}});
+    }
+    if (e.type == u"Debt") {
+        return route(QStringLiteral("DebtDetail"),
+                     {{QStringLiteral("debt"), rowParam(firstWithId(lookups.debts, e.linkingDebtId))}});
+    }
+    return std::nullopt;
+}
+
+void openTransactionRowRoute(const TransactionRowRoute& route) {
+    AppRouter* router = appNavigatorKey().currentRouter();
+    if (!router) return;
+    const QVariantMap extra{
+        {kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::BottomToTop, 300))}};
+    router->pushNamed(route.name, route.query, extra);
+}

@@ -1,0 +1,176 @@
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/transaction_list_model.h"
+#include "component/transactions/transaction_list/transaction_totals.h"
+#include "list_rows.h"
+
+namespace {
+
+QList<TransactionListEntry> entries(const QList<InputViewRow>& rows) { return TransactionListEntry::fromRows(rows); }
+
+QStringList items(const QList<TransactionListEntry>& list) {
+    QStringList out;
+    for (const auto& e : list) out.append(e.item);
+    return out;
+}
+
+}  // namespace
+
+TEST(ListSearch, MatchesItemCategoryAndSubcategoryOnly) {
+    const auto list = entries({
+        listRow({{"id", 1}, {"type", "Expense"}, {"item", "coffee beans"}, {"date", "2025-05-05"}}),
+        listRow({{"id", 2}, {"type", "Expense"}, {"item", "Lunch"}, {"category_title", "Coffee shop"}, {"date", "2025-05-05"}}),
+        listRow({{"id", 3}, {"type", "Expense"}, {"item", "Snack"}, {"subcategory_title", "COFFEE"}, {"date", "2025-05-05"}}),
+        listRow({{"id", 4}, {"type", "Expense"}, {"item", "Tea"}, {"note", "coffee was out"}, {"date", "2025-05-05"}}),
+        listRow({{"id", 5}, {"type", "Expense"}, {"item", "Bus"}, {"user_name", "Coffee Lover"}, {"date", "2025-05-05"}}),
+    });
+    EXPECT_EQ(items(applyTransactionSearch(list, "  Coffee ")), (QStringList{"coffee beans", "Lunch", "Snack"}));
+    EXPECT_EQ(applyTransactionSearch(list, "   ").size(), 5) << "blanks only filter nothing";
+    // The search page searches the text as typed, and the member's name where the
+    // backend would search it.
+    EXPECT_TRUE(filterByTypedText(list, " coffee", false).isEmpty());
+    EXPECT_EQ(items(filterByTypedText(list, "coffee", true)), (QStringList{"coffee beans", "Lunch", "Snack", "Bus"}));
+    EXPECT_EQ(filterByTypedText(list, "coffee", false).size(), 3);
+}
+
+TEST(ListDays, HeadersAndTotalsFollowTheCalendarDay) {
+    // The backend may store a time of day; two rows of one day with different times
+    // still share one header and one total.
+    const auto list = entries({
+        expenseRow(1, "2025-05-05T18:30:00", 30),
+        incomeRow(2, "2025-05-05T08:00:00", 100),
+        expenseRow(3, "2025-05-05", 5),
+        expenseRow(4, "2025-05-04", 12),
+        listRow({{"id", 5}, {"type", "Expense"}, {"category_type", "Expense"}, {"date", "2025-05-04"}}),  // no amount
+    });
+    EXPECT_EQ(dayHeaderFlags(list), (QList<bool>{true, false, false, true, false}));
+    const auto totals = dayNetTotals(list);
+    EXPECT_DOUBLE_EQ(totals.value(QDate(2025, 5, 5)), 65);
+    EXPECT_DOUBLE_EQ(totals.value(QDate(2025, 5, 4)), -12);
+
+    TransactionListModel model;
+    model.setEntries(list, {});
+    auto at = [&](int row, int role) { return model.data(model.index(row), role); };
+    EXPECT_EQ(at(0, TransactionListModel::HeaderTotalRole).toString(), "$65");
+    EXPECT_EQ(at(1, TransactionListModel::HeaderTotalRole).toString(), "") << "no header, no total";
+    EXPECT_EQ(at(3, TransactionListModel::HeaderTotalRole).toString(), "$-12");
+    EXPECT_EQ(at(0, TransactionListModel::HeaderDateRole).toString(), "Mon, May 5, 2025");
+}
+
+TEST(ListTotals, TransfersCountByWallet) {
+    // Wallet 1 to wallet 2, 50; each leg is a row of its own wallet.
+    const QList<InputViewRow> rows{expenseRow(1, "2025-05-05", 40), incomeRow(2, "2025-05-05", 100),
+                                   transferLeg(3, 4, 1, 1, 2, "2025-05-05", 25),
+                                   transferLeg(4, 3, 2, 1, 2, "2025-05-05", 25)};
+    const auto both = entries(rows);
+    const auto sourceOnly = entries(rows.mid(0, 3));
+
+    const PeriodTotals one = periodTotals(sourceOnly, {1});
+    EXPECT_DOUBLE_EQ(one.expense, 40);
+    EXPECT_DOUBLE_EQ(one.income, 100);
+    EXPECT_DOUBLE_EQ(one.net(), 35);
+    EXPECT_DOUBLE_EQ(dayNetTotals(sourceOnly).value(QDate(2025, 5, 5)), 35);
+
+    const PeriodTotals two = periodTotals(both, {1, 2});
+    EXPECT_DOUBLE_EQ(two.moneyIn, 50) << "both legs enter a selected wallet";
+    EXPECT_DOUBLE_EQ(two.moneyOut, 50);
+    EXPECT_DOUBLE_EQ(two.net(), 60) << "a transfer between shown wallets changes nothing";
+    EXPECT_DOUBLE_EQ(dayNetTotals(both).value(QDate(2025, 5, 5)), 60);
+
+    const auto onlyExpenses = applyTransactionSearch(both, "coffee");
+    EXPECT_DOUBLE_EQ(periodTotals(onlyExpenses, {1}).income, 0);
+    EXPECT_DOUBLE_EQ(periodTotals(onlyExpenses, {1}).net(), -40);
+}
+
+TEST(ListCards, TextsFallBackAndMovementsReadTheirLeg) {
+    TransactionListModel model;
+    TransactionListDisplay display;
+    display.multipleWalletMode = true;
+    display.challengeTitles = {{"ch-1", "Save 1k"}};
+    model.setEntries(entries({
+                         listRow({{"type", "Expense"}, {"category_type", "Expense"}, {"subcategory_id", 4},
+                                  {"wallet_name", "A very long wallet name"}, {"wallet_member_count", 2},
+                                  {"user_name", "Alexandra Konstantinopoulou"}, {"amount", 12.5}, {"date", "2025-05-05"}}),
+                         transferLeg(3, 4, 2, 1, 2, "2025-05-05", 25),
+                         listRow({{"id", 6}, {"type", "Savings"}, {"date", "2025-05-05"}}),
+                         listRow({{"id", 7}, {"type", "Challenge"}, {"challenge_id", "ch-1"}, {"date", "2025-05-05"}}),
+                         listRow({{"id", 8}, {"type", "Lend"}, {"source_wallet_id", 1}, {"amount", 9}, {"date", "2025-05-05"}}),
+                         listRow({{"id", 9}, {"type", "Refund"}, {"date", "2025-05-05"}}),
+                     }),
+                     display);
+    auto at = [&](int row, int role) { return model.data(model.index(row), role).toString(); };
+    using M = TransactionListModel;
+    EXPECT_EQ(at(0, M::TitleRole), "Category title");
+    EXPECT_EQ(at(0, M::SubcategoryRole), "Subcategory");
+    EXPECT_EQ(at(0, M::ItemRole), "item");
+    EXPECT_EQ(at(0, M::WalletLineRole), "A very long wal…");
+    EXPECT_EQ(at(0, M::MemberRole), "Alexandra Konst");
+    EXPECT_EQ(at(0, M::AmountRole), "$12.5");
+    EXPECT_EQ(at(0, M::CaretRole), "down");
+    EXPECT_FALSE(model.data(model.index(0), M::HasIdRole).toBool()) << "not on the backend yet";
+
+    EXPECT_EQ(at(1, M::CardKindRole), "movement");
+    EXPECT_EQ(at(1, M::TitleRole), "Main") << "the incoming leg names the wallet it came from";
+    EXPECT_EQ(at(1, M::CaretRole), "up");
+    EXPECT_EQ(at(1, M::AmountToneRole), "income");
+    EXPECT_EQ(at(2, M::TitleRole), "Others");
+    EXPECT_EQ(at(3, M::TitleRole), "Save 1k");
+    EXPECT_EQ(at(4, M::TitleRole), "Lent");
+    EXPECT_EQ(at(4, M::AmountToneRole), "expense");
+    EXPECT_EQ(at(5, M::CardKindRole), "") << "an unknown type has no card";
+
+    model.setSelectedIds({7});
+    EXPECT_TRUE(model.data(model.index(3), M::SelectedRole).toBool());
+    EXPECT_FALSE(model.data(model.index(2), M::SelectedRole).toBool());
+}
+
+TEST(ListChanges, ANewListAnnouncesOnlyTheRowsThatLeftCameOrChanged) {
+    using M = TransactionListModel;
+    TransactionListModel model;
+    model.setEntries(entries({expenseRow(1, "2025-05-05", 10, "Tea"), expenseRow(2, "2025-05-05", 20, "Cake"),
+                              expenseRow(3, "2025-05-04", 30, "Bus"), expenseRow(4, "2025-05-03", 40, "Book")}),
+                     {});
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    // Each announcement leaves the model reading as the view expects at that moment.
+    QStringList seenOnInsert;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        for (int i = first; i <= last; ++i) seenOnInsert << model.data(model.index(i), M::ItemRole).toString();
+        seenOnInsert << QString::number(model.rowCount());
+    });
+
+    // "Cake" leaves, "Taxi" comes and opens the 4th, "Book" costs more.
+    const auto after = entries({expenseRow(1, "2025-05-05", 10, "Tea"), expenseRow(5, "2025-05-04", 7, "Taxi"),
+                                expenseRow(3, "2025-05-04", 30, "Bus"), expenseRow(4, "2025-05-03", 41, "Book")});
+    model.setEntries(after, {});
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+    EXPECT_EQ(removed[0][2].toInt(), 1);
+    EXPECT_EQ(seenOnInsert, (QStringList{"Taxi", "4"}));
+    // The 5th's total, the header "Bus" lost to "Taxi", and the new amount of "Book".
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 0);
+    EXPECT_EQ(changed[1][0].toModelIndex().row(), 2);
+    EXPECT_EQ(changed[1][1].toModelIndex().row(), 3);
+
+    TransactionListModel fresh;
+    fresh.setEntries(after, {});
+    ASSERT_EQ(model.rowCount(), fresh.rowCount());
+    for (int row = 0; row < fresh.rowCount(); ++row) {
+        for (int role = M::RowIdRole; role <= M::SelectedRole; ++role) {
+            EXPECT_EQ(model.data(model.index(row), role), fresh.data(fresh.index(row), role)) << row << " " << role;
+        }
+    }
+
+    // The same rows written another way: every item is made again.
+    TransactionListDisplay shortAmounts;
+    shortAmounts.shortForm = true;
+    model.setEntries(after, shortAmounts);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(model.data(model.index(3), M::AmountRole).toString(), "$0.04K");
+}

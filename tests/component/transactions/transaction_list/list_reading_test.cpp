@@ -1,0 +1,63 @@
+#include <QJsonArray>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "list_rows.h"
+
+namespace {
+
+// What each row's own getters give, for the columns a delivery's reading shares
+// between rows.
+void expectReadAsItsGetters(const TransactionListEntry& e, const InputViewRow& row, int r) {
+    EXPECT_EQ(e.id, row.id()) << r;
+    EXPECT_EQ(e.type, row.type().value_or(QString())) << r;
+    EXPECT_EQ(e.type.isNull(), !row.type().has_value()) << r << ": null stays apart from empty";
+    EXPECT_EQ(e.item, row.item().value_or(QString())) << r;
+    EXPECT_EQ(e.note.isNull(), !row.note().has_value()) << r;
+    EXPECT_EQ(e.note, row.note().value_or(QString())) << r;
+    EXPECT_EQ(e.categoryTitle, row.categoryTitle()) << r;
+    EXPECT_EQ(e.walletName, row.walletName()) << r;
+    EXPECT_EQ(e.walletCurrencySymbol, row.walletCurrencySymbol()) << r;
+    EXPECT_EQ(e.amount, row.amount()) << r;
+    EXPECT_EQ(e.walletId, row.walletId()) << r;
+    EXPECT_EQ(e.date, row.date().value_or(QDateTime())) << r;
+    EXPECT_EQ(e.itemLower, row.item().value_or(QString()).toLower()) << r;
+}
+
+// Rows read one after the other share their repeated texts: each must still read as
+// its own getters read it, whatever the row before it held.
+TEST(ListReading, EveryRowReadsAsItsOwnGettersWhateverTheRowsBeforeIt) {
+    const QList<InputViewRow> rows{
+        listRow({{"id", 1}, {"type", "Expense"}, {"item", "Café au lait"}, {"note", ""}, {"wallet_name", "Main"},
+                 {"amount", 2.5}, {"date", "2025-05-05"}}),
+        // The same texts again, then the same texts as null, missing, empty and other.
+        listRow({{"id", 2}, {"type", "Expense"}, {"item", "Café au lait"}, {"note", ""}, {"wallet_name", "Main"},
+                 {"amount", 3}, {"date", "2025-05-05"}}),
+        listRow({{"id", 3}, {"type", QJsonValue::Null}, {"item", QJsonValue::Null}, {"note", QJsonValue::Null},
+                 {"wallet_name", QJsonValue::Null}, {"wallet_currency_symbol", QJsonValue::Null},
+                 {"date", QJsonValue::Null}}),
+        listRow({{"id", 4}, {"type", ""}, {"item", ""}, {"note", "日本語のメモ"}, {"wallet_name", "Main"}}),
+        listRow({{"id", 9007199254740993LL}, {"type", "Expense"}, {"item", "CAFÉ"}, {"wallet_name", "Ünïcödé 👛"},
+                 {"amount", -0.1}, {"date", "2025-05-04T23:30:00"}}),
+        listRow({{"id", 6.0}, {"item", "Café au lait"}, {"note", ""}, {"wallet_name", "Main"}}),
+    };
+    const QList<TransactionListEntry> read = TransactionListEntry::fromRows(rows);
+    ASSERT_EQ(read.size(), rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        expectReadAsItsGetters(read[r], rows[r], r);
+        EXPECT_TRUE(read[r].sameColumns(TransactionListEntry::fromRow(rows[r]))) << r << ": as the row read alone";
+    }
+    EXPECT_EQ(read[4].id, 9007199254740993LL) << "a whole number keeps every digit";
+}
+
+// A text column holding another kind of value fails as the row's getter fails.
+TEST(ListReading, AValueOfTheWrongKindFailsAsTheGetterDoes) {
+    for (const QJsonValue& wrong : {QJsonValue(5), QJsonValue(true), QJsonValue(QJsonArray{"a"})}) {
+        const QList<InputViewRow> rows{expenseRow(1, "2025-05-05", 1), listRow({{"id", 2}, {"item", wrong}})};
+        EXPECT_THROW(rows[1].item(), std::exception);
+        EXPECT_THROW(TransactionListEntry::fromRows(rows), std::exception) << wrong.type();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "qml_test_helper.h"
+
+namespace {
+
+QVariantMap rowProperties(bool showCategory) {
+    return {{"index", 0},
+            {"showHeader", false},
+            {"headerDate", QString()},
+            {"headerTotal", QString()},
+            {"cardKind", "category"},
+            {"title", "Food"},
+            {"titleIcon", QString()},
+            {"subcategory", "Groceries"},
+            {"itemText", "apples"},
+            {"note", QString()},
+            {"walletLine", QString()},
+            {"member", QString()},
+            {"amountText", "$30"},
+            {"amountTone", "expense"},
+            {"caret", "down"},
+            {"iconUrl", QString()},
+            {"incoming", false},
+            {"imageUrl", QString()},
+            {"originalAmount", QVariant()},
+            {"originalCurrency", QString()},
+            {"walletCurrencyCode", "USD"},
+            {"selected", false},
+            {"showCategory", showCategory}};
+}
+
+qreal leftIn(QQuickItem* item, QQuickItem* frame) { return item->mapToItem(frame, QPointF(0, 0)).x(); }
+
+// The row's width comes after the row is made, as in a list: the subcategory chip still
+// gets its text's width, at the title's place when the title is left out and after the
+// title when it is shown.
+TEST(TransactionRowItem, TheSubcategoryChipHasItsTextsWidthWithAndWithoutTheCategory) {
+    for (const bool showCategory : {false, true}) {
+        SCOPED_TRACE(showCategory ? "category shown" : "category left out");
+        QmlTestHelper page;
+        ASSERT_TRUE(page.load(QStringLiteral("qrc:/qt/qml/Dovra/component/transactions/transaction_list/TransactionRowItem.qml"),
+                              rowProperties(showCategory)))
+            << qPrintable(page.errors());
+        page.settle(100);
+        QQuickItem* chip = page.findShown(QStringLiteral("rowSubcategoryChip"));
+        QQuickItem* item = page.findShown(QStringLiteral("rowItem"));
+        ASSERT_TRUE(chip && item);
+        EXPECT_GT(chip->implicitWidth(), 30);
+        EXPECT_GE(chip->width(), chip->implicitWidth() - 1) << "room for the whole text and its padding";
+        EXPECT_FALSE(chip->property("truncated").toBool());
+        QQuickItem* root = page.root();
+        if (showCategory) {
+            QQuickItem* title = page.findShown(QStringLiteral("rowTitle"));
+            ASSERT_TRUE(title);
+            EXPECT_DOUBLE_EQ(leftIn(title, root), leftIn(item, root));
+            EXPECT_GE(leftIn(chip, root), leftIn(title, root) + title->width());
+        } else {
+            EXPECT_FALSE(page.findShown(QStringLiteral("rowTitle")));
+            EXPECT_DOUBLE_EQ(leftIn(chip, root), leftIn(item, root)) << "the chip stands where the title would";
+        }
+    }
+}
+
+}  // namespace
