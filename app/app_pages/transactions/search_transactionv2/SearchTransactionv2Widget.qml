@@ -102,28 +102,11 @@ Item {
                         anchors.leftMargin: 8
                         anchors.rightMargin: 8
                         spacing: 8
-                        Repeater {
-                            model: [
-                                {icon: "arrow_drop_down", text: search.expenseText, color: KivoTheme.error},
-                                {icon: "arrow_drop_up", text: search.incomeText, color: KivoTheme.success},
-                                {icon: "drag_handle", text: search.netText, color: KivoTheme.primaryText}
-                            ]
-                            delegate: RowLayout {
-                                required property var modelData
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 1
-                                spacing: 2
-                                KivoIcon { name: modelData.icon; size: 18; color: modelData.color }
-                                AutoSizeText {
-                                    Layout.fillWidth: true
-                                    Layout.preferredWidth: 1  // the cell's width, not the text's
-                                    text: modelData.text
-                                    textStyle: TextStyleHelper.override(KivoTheme.labelLarge, {color: modelData.color, fontWeight: 600})
-                                    minFontSize: 12
-                                    group: search.totalsTextGroup
-                                }
-                            }
-                        }
+                        // Three fixed cells rather than a repeater over a list of them: a new
+                        // list on every change of the totals would make the cells anew.
+                        TotalsStripCell { icon: "arrow_drop_down"; text: search.expenseText; color: KivoTheme.error; group: search.totalsTextGroup }
+                        TotalsStripCell { icon: "arrow_drop_up"; text: search.incomeText; color: KivoTheme.success; group: search.totalsTextGroup }
+                        TotalsStripCell { icon: "drag_handle"; text: search.netText; color: KivoTheme.primaryText; group: search.totalsTextGroup }
                     }
                     MouseArea { anchors.fill: parent; onClicked: detailsDialog.show(search.spendingDetails()) }
                 }

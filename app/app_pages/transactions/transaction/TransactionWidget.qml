@@ -14,28 +14,6 @@ Item {
     TransactionWidgetState { id: txn }
     Component.onCompleted: txn.pageShown()
 
-    // One figure of the totals strip.
-    component TotalsCell: RowLayout {
-        id: cell
-        property string icon
-        property string text
-        property color color
-        property string name
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        spacing: 2
-        KivoIcon { name: cell.icon; size: 18; color: cell.color }
-        AutoSizeText {
-            objectName: cell.name
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1  // the cell's width, not the text's
-            text: cell.text
-            textStyle: TextStyleHelper.override(KivoTheme.labelLarge, {color: cell.color, fontWeight: 600})
-            minFontSize: 12
-            group: txn.totalsTextGroup
-        }
-    }
-
     component MoveFadeIn: AnimationInfo {
         property int durationMs: 300
         AnimationEffect { kind: AnimationEffect.Move; duration: durationMs; begin: Qt.point(0, -10); end: Qt.point(0, 0); curve: Easing.InOutQuad }
@@ -243,9 +221,9 @@ Item {
                 spacing: 8
                 // Three fixed cells rather than a repeater over a list of them: a new
                 // list on every change of the totals would make the cells anew.
-                TotalsCell { icon: "arrow_drop_down"; text: txn.expenseText; color: KivoTheme.error; name: "stripExpense" }
-                TotalsCell { icon: "arrow_drop_up"; text: txn.incomeText; color: KivoTheme.success; name: "stripIncome" }
-                TotalsCell { icon: "drag_handle"; text: txn.netText; color: KivoTheme.primaryText; name: "stripNet" }
+                TotalsStripCell { icon: "arrow_drop_down"; text: txn.expenseText; color: KivoTheme.error; name: "stripExpense"; group: txn.totalsTextGroup }
+                TotalsStripCell { icon: "arrow_drop_up"; text: txn.incomeText; color: KivoTheme.success; name: "stripIncome"; group: txn.totalsTextGroup }
+                TotalsStripCell { icon: "drag_handle"; text: txn.netText; color: KivoTheme.primaryText; name: "stripNet"; group: txn.totalsTextGroup }
             }
             MouseArea { anchors.fill: parent; onClicked: detailsDialog.show(txn.spendingDetails()) }
         }

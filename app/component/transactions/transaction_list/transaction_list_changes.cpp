@@ -50,3 +50,22 @@ TransactionListChanges TransactionListChanges::between(const QList<TransactionLi
     addStep(changes, Step::Insert, int(after.size()) - next);
     return changes;
 }
+
+TransactionListChanges TransactionListChanges::asOneRange() const {
+    qsizetype first = 0;
+    qsizetype end = steps.size();
+    if (first < end && steps[first].kind == Step::Keep) ++first;
+    if (end > first && steps[end - 1].kind == Step::Keep) --end;
+    int removed = 0;
+    int inserted = 0;
+    for (qsizetype i = first; i < end; ++i) {
+        if (steps[i].kind != Step::Insert) removed += steps[i].count;
+        if (steps[i].kind != Step::Remove) inserted += steps[i].count;
+    }
+    TransactionListChanges changes;
+    if (first > 0) addStep(changes, Step::Keep, steps.first().count);
+    addStep(changes, Step::Remove, removed);
+    addStep(changes, Step::Insert, inserted);
+    if (end < steps.size()) addStep(changes, Step::Keep, steps.last().count);
+    return changes;
+}

@@ -18,4 +18,8 @@ struct TransactionListChanges {
     // Rows are matched by id; rows without one are never kept.
     static TransactionListChanges between(const QList<TransactionListEntry>& before,
                                                          const QList<TransactionListEntry>& after);
+
+    // The same change as at most one removal and one insertion: the rows kept before the
+    // first change and after the last stay; those between leave and come again.
+    TransactionListChanges asOneRange() const;
 };

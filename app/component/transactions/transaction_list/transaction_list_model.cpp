@@ -12,7 +12,7 @@ namespace {
 
 QString orDefault(const QString& value, const QString& fallback) { return value.isEmpty() ? fallback : value; }
 
-constexpr int kMostRangesAnnounced = 2000;
+constexpr int kMostRangesAnnounced = 16;
 
 }  // namespace
 
@@ -48,8 +48,11 @@ void TransactionListModel::setEntries(QList<TransactionListEntry> entries, Trans
     // Written another way, every row reads anew: the view makes all its items again.
     if (display == display_) changes = TransactionListChanges::between(entries_, entries);
     display_ = std::move(display);
-    // Many scattered changes cost the view more one by one than all at once.
-    if (changes && changes->rangeCount <= kMostRangesAnnounced) {
+    if (changes) {
+        // The view takes each range on its own, at a cost that grows with the ranges
+        // already taken: many scattered changes go as one, which costs it only the
+        // items on screen.
+        if (changes->rangeCount > kMostRangesAnnounced) changes = changes->asOneRange();
         announceChanges(std::move(entries), *changes);
     } else {
         reset(std::move(entries));

@@ -38,7 +38,8 @@ struct TransactionListDisplay {
 // header when the row opens a day. Rows are read once when the list is set; the texts
 // of an item are made when the view asks for them, so only the rows on screen cost.
 // A new list written the same way announces only the rows that left, came or changed,
-// so the view keeps the items of the others (a keystroke in a search, a delivery).
+// so the view keeps the items of the others and its place (a keystroke in a search, a
+// delivery); changes scattered over many runs of rows go as one run.
 class TransactionListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
