@@ -15,6 +15,7 @@
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
 #include "offscreen_page.h"
+#include "offscreen_main.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -149,12 +150,4 @@ BENCHMARK(BM_RowsToFirstFrame_Floor)->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runOffscreenBenchmarks(argc, argv); }

@@ -29,6 +29,7 @@
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 #include "services/currency/main_currency_service.h"
+#include "offscreen_main.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -215,12 +216,4 @@ BENCHMARK(BM_FirstFrameAfterRows_Floor)->Unit(benchmark::kMillisecond)->MinTime(
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runOffscreenBenchmarks(argc, argv); }

@@ -16,6 +16,7 @@
 #include "offscreen_page.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
+#include "offscreen_main.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -97,12 +98,4 @@ BENCHMARK(BM_SearchPageKeystrokeNarrowing_Floor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runOffscreenBenchmarks(argc, argv); }

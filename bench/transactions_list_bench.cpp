@@ -16,6 +16,7 @@
 #include "component/transactions/transaction_list/transaction_totals.h"
 #include "month_of_transactions.h"
 #include "offscreen_page.h"
+#include "offscreen_main.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -184,12 +185,4 @@ BENCHMARK(BM_SearchKeystroke_Floor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runOffscreenBenchmarks(argc, argv); }
