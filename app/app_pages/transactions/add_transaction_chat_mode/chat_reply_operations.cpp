@@ -69,14 +69,15 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::writeAnswer(std::optional<q
 }
 
 QCoro::Task<std::optional<AddTransactionChatModeWidgetState::ActionOutcome>>
-AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64> assistantRowId, QJsonValue body,
+AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64> assistantRowId,
+                                                           TransactionDataMultipleApiResponseStruct reply,
                                                            QString message, TransactionAction::InputSource source,
                                                            std::optional<QString> imageUrl) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     QString failedText = _transactionSaveFailedReply();
     lastActionFailed_ = false;
     try {
-        co_return co_await _runTransactionAction(assistantRowId, imageUrl, body, message, source);
+        co_return co_await _runTransactionAction(assistantRowId, imageUrl, reply, message, source);
     } catch (const EntryNotFoundError& e) {
         logLine(kTag, QStringLiteral("transaction action failed: ") + QString::fromUtf8(e.what()));
         failedText = ChatStrings::entryNotFound();
@@ -97,11 +98,18 @@ AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64>
 }
 
 QCoro::Task<AddTransactionChatModeWidgetState::ActionOutcome> AddTransactionChatModeWidgetState::_runTransactionAction(
-    std::optional<qint64> assistantRowId, std::optional<QString> imageUrl, QJsonValue body, QString message,
-    TransactionAction::InputSource source) {
+    std::optional<qint64> assistantRowId, std::optional<QString> imageUrl, TransactionDataMultipleApiResponseStruct reply,
+    QString message, TransactionAction::InputSource source) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    const TransactionActionContext ctx =
-        TransactionActionService::createContext(assistantRowId, imageUrl, body, message, source);
+    const FFAppState& app = FFAppState::instance();
+    TransactionActionContext ctx;
+    ctx.source = source;
+    ctx.reply = std::move(reply);
+    ctx.messageIn = std::move(message);
+    ctx.assistantRowId = assistantRowId;
+    ctx.imageUrl = std::move(imageUrl);
+    ctx.walletId = app.currentWalletId();
+    ctx.categories = app.categoryListExpense() + app.categoryListIncome();
     TransactionActionService service(uncategorisedSheet);
     const QString intent = ctx.intent().value_or(QString());
     ActionOutcome outcome;
