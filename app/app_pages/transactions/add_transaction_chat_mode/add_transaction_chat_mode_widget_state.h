@@ -23,7 +23,7 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_picture_pick_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_voice_recording_state.h"
-#include "app_pages/transactions/add_transaction_chat_mode/local_chat_row.h"
+#include "component/chat_message_list/local_chat_row.h"
 #include "backend/api_requests/api_manager.h"
 #include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
 #include "component/chat_message_list/chat_message_list_rows.h"
@@ -49,6 +49,7 @@
 #include "services/connectivity/connectivity_mixin.h"
 #include "services/pending_chat_parse/pending_chat_item.h"
 #include "services/transaction_action/chat_parse_call.h"
+#include "services/transaction_action/chat_reply_action.h"
 #include "services/transaction_action/transaction_action_service.h"
 
 // The chat page: the user logs transactions by talking to the assistant, always in the
@@ -146,10 +147,6 @@ public:
     // The user came back from a page the chat opened (an entry's detail or edit page).
     Q_INVOKABLE void returnedFromOpenedPage();
     bool _acceptChatRows(const QList<ChatHistoryWithInputViewRow>& rows, qint64 walletId, int pageSize, int sequence);
-    void _reconcileLocalChatRows(const QList<ChatHistoryWithInputViewRow>& rows, qint64 walletId, int pageSize,
-                                 int sequence);
-    QList<ChatHistoryWithInputViewRow> _withLocalChatRows(const QList<ChatHistoryWithInputViewRow>& fetched) const;
-    static QList<ChatHistoryWithInputViewRow> _buildPendingRows(const QList<PendingChatItem>& items);
     bool chatFetchInFlight() const { return chatFetch_.has_value(); }
     int chatRetryAttempts() const { return chatRetryAttempts_; }
     bool chatRetryPending() const;
@@ -192,10 +189,7 @@ public:
     void _showChatRowNow(std::optional<qint64> id, const QJsonObject& patch);
     void _forgetChatRow(std::optional<qint64> id);
     // What an add or edit reply wrote; none after a failure.
-    struct ActionOutcome {
-        QList<TransactionAddResult> added;
-        std::optional<InputRow> edited;
-    };
+    using ActionOutcome = ChatActionOutcome;
     QCoro::Task<std::optional<ActionOutcome>> handleTransactionAction(std::optional<qint64> assistantRowId,
                                                     TransactionDataMultipleApiResponseStruct reply,
                                                     QString message, TransactionAction::InputSource source,
@@ -391,7 +385,6 @@ private:
     QCoro::Task<ActionOutcome> _runTransactionAction(std::optional<qint64> assistantRowId, std::optional<QString> imageUrl,
                                                   TransactionDataMultipleApiResponseStruct reply, QString message,
                                                   TransactionAction::InputSource source);
-    void _showSavedTransactions(const QList<TransactionAddResult>& results, const TransactionActionContext& ctx);
     // The manual-entry offer, with the typed send's input-problem text unless another is given.
     QCoro::Task<void> showManualEntryDialog(std::optional<QString> prompt = std::nullopt);
     // Ends a send that could not go on: the text goes back into the field.
