@@ -18,3 +18,9 @@ std::optional<qint64> TransactionActionContext::editTransactionId() const {
     if (!reply) return std::nullopt;
     return reply->editTransactionId();
 }
+
+bool TransactionActionContext::hasCategory(qint64 categoryId) const {
+    for (const CategoryDataStruct& c : categories)
+        if (c.id() == categoryId) return true;
+    return false;
+}

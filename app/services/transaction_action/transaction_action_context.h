@@ -12,13 +12,17 @@
 #include "services/transaction_action/chat_input_source.h"
 
 // One parser reply as the transaction action reads it: where the message came from, the
-// parsed reply, the user's message, the exchange's assistant row and a receipt photo.
+// parsed reply, the user's message, the exchange's assistant row and a receipt photo,
+// and the wallet it is carried out in with that wallet's categories, as the sender saw
+// them.
 struct TransactionActionContext {
     TransactionAction::InputSource source = TransactionAction::InputSource::text;
     std::optional<TransactionDataMultipleApiResponseStruct> reply;
     QString messageIn;
     std::optional<qint64> assistantRowId;
     std::optional<QString> imageUrl;
+    qint64 walletId = 0;
+    QList<CategoryDataStruct> categories;
 
     // Empty without a reply.
     QList<TransactionDataApiResponseStruct> transactions() const;
@@ -26,6 +30,8 @@ struct TransactionActionContext {
     std::optional<QString> intent() const;
     std::optional<QString> message() const;
     std::optional<qint64> editTransactionId() const;
+    // The category is one of the wallet's.
+    bool hasCategory(qint64 categoryId) const;
 };
 
 // One added transaction: the saved row, whether the parser could only say Uncategorised,

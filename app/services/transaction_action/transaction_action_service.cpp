@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "backend/supabase/database/supa_serialize.h"
 #include "kivo/util/log.h"
@@ -22,19 +21,6 @@ QJsonValue orNull(const std::optional<qint64>& v) { return v ? QJsonValue(*v) : 
 
 }  // namespace
 
-TransactionActionContext TransactionActionService::createContext(std::optional<qint64> assistantRowId,
-                                                                  std::optional<QString> imageUrl,
-                                                                  const QJsonValue& responseBody, QString message,
-                                                                  TransactionAction::InputSource source) {
-    TransactionActionContext ctx;
-    ctx.source = source;
-    ctx.reply = TransactionDataMultipleApiResponseStruct::maybeFromMap(responseBody);
-    ctx.messageIn = std::move(message);
-    ctx.assistantRowId = assistantRowId;
-    ctx.imageUrl = std::move(imageUrl);
-    return ctx;
-}
-
 bool TransactionActionService::isUncategorised(const QString& categoryTitle) {
     return CategoryRepository::isUncategorisedTitle(categoryTitle);
 }
@@ -43,15 +29,6 @@ QJsonValue TransactionActionService::parsedDate(const QString& text) {
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid()) throw std::invalid_argument(("Invalid date format: \"" + text + "\"").toStdString());
     return supaSerialize<QDateTime>(QDateTime(date, QTime(0, 0)));
-}
-
-bool TransactionActionService::isWalletCategory(qint64 categoryId) {
-    const FFAppState& app = FFAppState::instance();
-    for (const auto* list : {&app.categoryListExpense(), &app.categoryListIncome()}) {
-        for (const CategoryDataStruct& c : *list)
-            if (c.id() == categoryId) return true;
-    }
-    return false;
 }
 
 QCoro::Task<QList<TransactionAddResult>> TransactionActionService::handleAddTransactions(TransactionActionContext ctx) {
@@ -79,11 +56,11 @@ QCoro::Task<QList<TransactionAddResult>> TransactionActionService::handleAddTran
 
 QCoro::Task<TransactionAddResult> TransactionActionService::addTransaction(TransactionActionContext ctx, int index,
                                                                            TransactionDataApiResponseStruct t) {
-    const qint64 walletId = FFAppState::instance().currentWalletId();
+    const qint64 walletId = ctx.walletId;
     const qint64 categoryId = t.categoryId();
     // An id of another wallet's category is no better than none: the row would show
     // under a category this wallet does not have.
-    if (categoryId < 1 || !isWalletCategory(categoryId)) {
+    if (categoryId < 1 || !ctx.hasCategory(categoryId)) {
         throw std::logic_error(QStringLiteral("Parser returned invalid category_id %1 for wallet %2 (%3)")
                                    .arg(categoryId)
                                    .arg(walletId)
@@ -136,7 +113,7 @@ QCoro::Task<std::optional<ChatHistoryRow>> TransactionActionService::updateChatH
     const std::optional<qint64> transactionId = row ? std::optional<qint64>(row->id()) : std::nullopt;
     if (index > 0) {
         QJsonObject values;
-        values.insert(QStringLiteral("wallet_id"), FFAppState::instance().currentWalletId());
+        values.insert(QStringLiteral("wallet_id"), ctx.walletId);
         values.insert(QStringLiteral("user_id"), signedInUserId());
         values.insert(QStringLiteral("role"), QStringLiteral("assistant"));
         values.insert(QStringLiteral("message"), QJsonValue::Null);
@@ -171,10 +148,10 @@ QCoro::Task<std::optional<InputRow>> TransactionActionService::handleEditTransac
     if (transactions.isEmpty() || !ctx.editTransactionId()) co_return std::nullopt;
     const TransactionDataApiResponseStruct t = transactions.first();
     const qint64 editId = *ctx.editTransactionId();
-    const qint64 walletId = FFAppState::instance().currentWalletId();
+    const qint64 walletId = ctx.walletId;
     const InputRow stored = co_await loggedEntryOfWallet(editId, walletId);
     const qint64 categoryId = t.categoryId();
-    if (!isWalletCategory(categoryId)) {
+    if (!ctx.hasCategory(categoryId)) {
         throw std::logic_error(QStringLiteral("Parser returned invalid category_id %1 for wallet %2 (%3)")
                                    .arg(categoryId)
                                    .arg(walletId)
@@ -215,7 +192,7 @@ QCoro::Task<void> TransactionActionService::handleDeleteTransaction(TransactionA
     const std::optional<qint64> id = ctx.editTransactionId();
     const bool namesEntry = id && *id > 0;
     // Checked before anything is written, so a refused delete leaves the chat as it was.
-    if (namesEntry) co_await loggedEntryOfWallet(*id, FFAppState::instance().currentWalletId());
+    if (namesEntry) co_await loggedEntryOfWallet(*id, ctx.walletId);
     if (ctx.assistantRowId) {
         QJsonObject values;
         values.insert(QStringLiteral("message"), ctx.message().value_or(QString()));

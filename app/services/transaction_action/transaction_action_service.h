@@ -33,9 +33,6 @@ public:
 
     explicit TransactionActionService(UncategorisedSheet context = {}) : context(std::move(context)) {}
 
-    static TransactionActionContext createContext(std::optional<qint64> assistantRowId, std::optional<QString> imageUrl,
-                                                  const QJsonValue& responseBody, QString message,
-                                                  TransactionAction::InputSource source);
 
     // In the reply's order. A failed add raises at once; the ones before it stay saved.
     QCoro::Task<QList<TransactionAddResult>> handleAddTransactions(TransactionActionContext ctx);
@@ -89,5 +86,4 @@ private:
                                             std::optional<qint64> subcategoryId);
     // The stored row the reply names, when it is this wallet's and its chat logged it.
     static QCoro::Task<InputRow> loggedEntryOfWallet(qint64 id, qint64 walletId);
-    static bool isWalletCategory(qint64 categoryId);
 };

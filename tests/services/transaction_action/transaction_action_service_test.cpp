@@ -40,15 +40,19 @@ TEST(TransactionActionService, ForeignCurrencyColumnsOfAnEdit) {
 }
 
 TEST(TransactionActionService, ContextGettersWithAndWithoutAReply) {
-    const auto none = TransactionActionService::createContext(5, std::nullopt, QJsonValue(QStringLiteral("x")), "m",
-                                                              TransactionAction::InputSource::voice);
+    const TransactionActionContext none;
     EXPECT_FALSE(none.intent());
     EXPECT_TRUE(none.transactions().isEmpty());
-    const auto ctx = TransactionActionService::createContext(5, std::nullopt, QJsonObject{{"intent", "add_transaction"}}, "m",
-                                                             TransactionAction::InputSource::voice);
+    TransactionActionContext ctx;
+    ctx.reply = TransactionDataMultipleApiResponseStruct::maybeFromMap(QJsonObject{{"intent", "add_transaction"}});
+    CategoryDataStruct category;
+    category.id = 7;
+    ctx.categories = {category};
     EXPECT_EQ(ctx.intent(), QStringLiteral("add_transaction"));
     EXPECT_EQ(ctx.message(), QString());
     EXPECT_EQ(ctx.editTransactionId(), 0);
+    EXPECT_TRUE(ctx.hasCategory(7));
+    EXPECT_FALSE(ctx.hasCategory(8));
     EXPECT_THROW(TransactionActionService::parsedDate(""), std::invalid_argument);
     EXPECT_THROW(TransactionActionService::parsedDate("27/12/2026"), std::invalid_argument);
 }

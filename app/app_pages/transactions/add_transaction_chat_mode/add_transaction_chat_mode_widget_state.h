@@ -23,7 +23,7 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_picture_pick_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_voice_recording_state.h"
-#include "app_pages/transactions/add_transaction_chat_mode/local_chat_row.h"
+#include "component/chat/chat_message_list/local_chat_row.h"
 #include "backend/api_requests/api_manager.h"
 #include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
 #include "component/chat/chat_message_list/chat_message_list_rows.h"
@@ -48,6 +48,8 @@
 #include "kivo/util/selected_file.h"
 #include "services/connectivity/connectivity_mixin.h"
 #include "services/pending_chat_parse/pending_chat_item.h"
+#include "services/transaction_action/chat_parse_call.h"
+#include "services/transaction_action/chat_reply_action.h"
 #include "services/transaction_action/transaction_action_service.h"
 
 // The chat page: the user logs transactions by talking to the assistant, always in the
@@ -145,10 +147,6 @@ public:
     // The user came back from a page the chat opened (an entry's detail or edit page).
     Q_INVOKABLE void returnedFromOpenedPage();
     bool _acceptChatRows(const QList<ChatHistoryWithInputViewRow>& rows, qint64 walletId, int pageSize, int sequence);
-    void _reconcileLocalChatRows(const QList<ChatHistoryWithInputViewRow>& rows, qint64 walletId, int pageSize,
-                                 int sequence);
-    QList<ChatHistoryWithInputViewRow> _withLocalChatRows(const QList<ChatHistoryWithInputViewRow>& fetched) const;
-    static QList<ChatHistoryWithInputViewRow> _buildPendingRows(const QList<PendingChatItem>& items);
     bool chatFetchInFlight() const { return chatFetch_.has_value(); }
     int chatRetryAttempts() const { return chatRetryAttempts_; }
     bool chatRetryPending() const;
@@ -191,11 +189,9 @@ public:
     void _showChatRowNow(std::optional<qint64> id, const QJsonObject& patch);
     void _forgetChatRow(std::optional<qint64> id);
     // What an add or edit reply wrote; none after a failure.
-    struct ActionOutcome {
-        QList<TransactionAddResult> added;
-        std::optional<InputRow> edited;
-    };
-    QCoro::Task<std::optional<ActionOutcome>> handleTransactionAction(std::optional<qint64> assistantRowId, QJsonValue body,
+    using ActionOutcome = ChatActionOutcome;
+    QCoro::Task<std::optional<ActionOutcome>> handleTransactionAction(std::optional<qint64> assistantRowId,
+                                                    TransactionDataMultipleApiResponseStruct reply,
                                                     QString message, TransactionAction::InputSource source,
                                                     std::optional<QString> imageUrl = std::nullopt);
     QCoro::Task<void> _finishTimedOutSend(std::optional<qint64> id, QString text);
@@ -204,14 +200,12 @@ public:
     static QString _transactionSaveFailedReply();
     static QString _aiTimeoutReply();
     // What every send road writes and sends: a chat row's columns in the current
-    // wallet, the history for the parser, the parse call with the page's context (the
-    // content or a picture; running out of time counts as status 408), and its reply
-    // when it is a parse record.
+    // wallet, the history for the parser, and the parse call with the page's context
+    // (the content or a picture), its reply read once.
     static QJsonObject _chatRowValues(const QString& role, const std::optional<QString>& message);
     QJsonArray _parserChatHistory() const;
-    QCoro::Task<ApiCallResponse> _callParser(QJsonArray history, QString content, QString imageUrl = {},
-                                             QString imageRuleMode = {});
-    static std::optional<TransactionDataMultipleApiResponseStruct> _readParseReply(const ApiCallResponse& response);
+    QCoro::Task<ChatParse> _callParser(QJsonArray history, QString content, QString imageUrl = {},
+                                       QString imageRuleMode = {});
     // The two rows of a voice or photo exchange, shown at once; neither insert has a
     // time limit. Empty rows when the page went meanwhile.
     struct ChatExchange {
@@ -263,7 +257,7 @@ private:
     QCoro::Task<void> runVoiceSend();
     QCoro::Task<void> queueVoiceNote();
     QCoro::Task<void> runPhotoSend(QList<SelectedFile> files);
-    QCoro::Task<void> dispatchPhotoReply(const TransactionDataMultipleApiResponseStruct& reply, QJsonValue body);
+    QCoro::Task<void> dispatchPhotoReply(TransactionDataMultipleApiResponseStruct reply);
 
     ChatVoiceRecordingState* voice_ = new ChatVoiceRecordingState(timings, this);
     std::optional<ApiCallResponse> transcriptionResponse_;
@@ -385,13 +379,12 @@ private:
         QString message;
         TransactionAction::InputSource source;
     };
-    QCoro::Task<void> dispatchReply(const TransactionDataMultipleApiResponseStruct& reply, QJsonValue body,
-                                    std::optional<qint64> userRowId, std::optional<ReplyRoad> road = std::nullopt);
+    QCoro::Task<void> dispatchReply(TransactionDataMultipleApiResponseStruct reply, std::optional<qint64> userRowId, std::optional<ReplyRoad> road = std::nullopt);
     QCoro::Task<void> openRecurringFromIntent(std::optional<qint64> assistantId, std::optional<qint64> userRowId);
     QCoro::Task<void> writeAnswer(std::optional<qint64> id, QString text);
     QCoro::Task<ActionOutcome> _runTransactionAction(std::optional<qint64> assistantRowId, std::optional<QString> imageUrl,
-                                                  QJsonValue body, QString message, TransactionAction::InputSource source);
-    void _showSavedTransactions(const QList<TransactionAddResult>& results, const TransactionActionContext& ctx);
+                                                  TransactionDataMultipleApiResponseStruct reply, QString message,
+                                                  TransactionAction::InputSource source);
     // The manual-entry offer, with the typed send's input-problem text unless another is given.
     QCoro::Task<void> showManualEntryDialog(std::optional<QString> prompt = std::nullopt);
     // Ends a send that could not go on: the text goes back into the field.

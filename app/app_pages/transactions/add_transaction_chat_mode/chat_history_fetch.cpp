@@ -1,9 +1,8 @@
 // The chat page's conversation: fetching the newest rows of the wallet with a time limit
 // and retries, the guard that keeps an older fetch from replacing a newer one, paging,
-// the local overlay merged in, and the rows that stand for queued messages.
+// and the shown rows rebuilt (see ChatShownRows) as fetches, the overlay and the queue
+// change.
 #include <QPointer>
-#include <QSet>
-#include <algorithm>
 #include <cmath>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
@@ -11,7 +10,7 @@
 #include "app_state.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
-#include "l10n/chat_strings.h"
+#include "component/chat/chat_message_list/chat_shown_rows.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/repository_registry.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
@@ -25,16 +24,6 @@ constexpr int kPageStep = 10;
 constexpr int kMaxRetries = 3;
 
 qint64 currentWalletId() { return FFAppState::instance().currentWalletId(); }
-
-std::optional<qint64> rowId(const ChatHistoryWithInputViewRow& row) {
-    const QJsonValue id = row.data().value(QStringLiteral("id"));
-    return id.isDouble() ? std::optional<qint64>(id.toInteger()) : std::nullopt;
-}
-
-std::optional<QDateTime> createdAt(const ChatHistoryWithInputViewRow& row) {
-    const QDateTime at = QDateTime::fromString(row.data().value(QStringLiteral("created_at")).toString(), Qt::ISODateWithMs);
-    return at.isValid() ? std::optional<QDateTime>(at) : std::nullopt;
-}
 
 }  // namespace
 
@@ -119,7 +108,7 @@ bool AddTransactionChatModeWidgetState::_acceptChatRows(const QList<ChatHistoryW
     lastChatRowsWalletId_ = walletId;
     if (chatRetryTimer_) chatRetryTimer_->stop();
     chatRetryAttempts_ = 0;
-    _reconcileLocalChatRows(rows, walletId, pageSize, sequence);
+    if (ChatShownRows::dropConfirmedRows(localChatRows_, rows, walletId, pageSize, sequence)) emit overlayChanged();
     return true;
 }
 
@@ -138,94 +127,6 @@ void AddTransactionChatModeWidgetState::_scheduleChatRetry() {
     ++chatRetryAttempts_;
 }
 
-void AddTransactionChatModeWidgetState::_reconcileLocalChatRows(const QList<ChatHistoryWithInputViewRow>& rows,
-                                                                qint64 walletId, int pageSize, int sequence) {
-    if (localChatRows_.isEmpty()) return;
-    QSet<qint64> fetchedIds;
-    for (const ChatHistoryWithInputViewRow& row : rows)
-        if (const auto id = rowId(row)) fetchedIds.insert(*id);
-    // Beyond a full page older rows may exist; an overlay row older than all of its rows
-    // may lie there.
-    std::optional<QDateTime> earliest;
-    if (rows.size() >= pageSize) {
-        for (const ChatHistoryWithInputViewRow& row : rows) {
-            const auto at = createdAt(row);
-            if (at && (!earliest || *at < *earliest)) earliest = at;
-        }
-    }
-    bool changed = false;
-    for (auto it = localChatRows_.begin(); it != localChatRows_.end();) {
-        const QJsonObject& data = it->row.data();
-        const auto at = createdAt(it->row);
-        const bool covered = fetchedIds.contains(it.key()) || !earliest || !at || !(*at < *earliest);
-        if (it->sequence < sequence && data.value(QStringLiteral("wallet_id")).toInteger() == walletId && covered) {
-            it = localChatRows_.erase(it);
-            changed = true;
-        } else {
-            ++it;
-        }
-    }
-    if (changed) emit overlayChanged();
-}
-
-QList<ChatHistoryWithInputViewRow> AddTransactionChatModeWidgetState::_withLocalChatRows(
-    const QList<ChatHistoryWithInputViewRow>& fetched) const {
-    const qint64 wallet = currentWalletId();
-    QList<ChatHistoryWithInputViewRow> merged;
-    QSet<qint64> overlayIds;
-    for (auto it = localChatRows_.constBegin(); it != localChatRows_.constEnd(); ++it) {
-        if (it->row.data().value(QStringLiteral("wallet_id")).toInteger() != wallet) continue;
-        merged.append(it->row);
-        overlayIds.insert(it.key());
-    }
-    if (merged.isEmpty()) return fetched;
-    for (const ChatHistoryWithInputViewRow& row : fetched) {
-        const auto id = rowId(row);
-        if (!id || !overlayIds.contains(*id)) merged.append(row);
-    }
-    const QDateTime epoch(QDate(1970, 1, 1), QTime(0, 0));
-    std::stable_sort(merged.begin(), merged.end(), [&epoch](const auto& a, const auto& b) {
-        const QDateTime ta = createdAt(a).value_or(epoch);
-        const QDateTime tb = createdAt(b).value_or(epoch);
-        if (ta != tb) return ta > tb;
-        return rowId(a).value_or(0) > rowId(b).value_or(0);
-    });
-    return merged;
-}
-
-QList<ChatHistoryWithInputViewRow> AddTransactionChatModeWidgetState::_buildPendingRows(
-    const QList<PendingChatItem>& items) {
-    QList<ChatHistoryWithInputViewRow> rows;
-    int k = 0;
-    for (auto it = items.crbegin(); it != items.crend(); ++it, ++k) {
-        const PendingChatItem& item = *it;
-        auto row = [&item](qint64 id, const QString& role, const QString& message, qint64 atMs) {
-            QJsonObject columns;
-            columns.insert(QStringLiteral("id"), id);
-            columns.insert(QStringLiteral("role"), role);
-            columns.insert(QStringLiteral("message"), message);
-            columns.insert(QStringLiteral("wallet_id"), item.walletId);
-            columns.insert(QStringLiteral("user_id"), item.userId);
-            columns.insert(QStringLiteral("created_at"),
-                           QDateTime::fromMSecsSinceEpoch(atMs, Qt::UTC).toString(Qt::ISODateWithMs));
-            columns.insert(QStringLiteral("is_transaction"), false);
-            columns.insert(QStringLiteral("is_edited"), false);
-            return ChatHistoryWithInputViewRow(columns);
-        };
-        const QString reply = item.status == PendingStatus::failed ? ChatStrings::pendingFailedReply()
-                                                                   : ChatStrings::pendingWaitingReply();
-        const QString said = item.source == PendingSource::image   ? ChatStrings::pendingPhoto()
-                             : item.source == PendingSource::voice ? ChatStrings::pendingVoiceNote()
-                                                                   : item.content.value_or(QString());
-        ChatHistoryWithInputViewRow answer = row(-(2 * k + 1), QStringLiteral("assistant"), reply, item.createdAtMs + 1);
-        // A failed item's row offers Retry and Discard.
-        if (item.status == PendingStatus::failed) answer.data().insert(QStringLiteral("pending_failed"), true);
-        rows.append(answer);
-        rows.append(row(-(2 * k + 2), QStringLiteral("user"), said, item.createdAtMs));
-    }
-    return rows;
-}
-
 void AddTransactionChatModeWidgetState::drawChatRows(int pageSize, qint64 walletId,
                                                      const QList<ChatHistoryWithInputViewRow>& rows) {
     // Rows of a wallet left meanwhile are never shown for the new one.
@@ -241,20 +142,18 @@ void AddTransactionChatModeWidgetState::drawChatRows(int pageSize, qint64 wallet
 
 void AddTransactionChatModeWidgetState::rebuildChatRows() {
     const bool sameWallet = drawnWalletId_ == currentWalletId();
-    chatRows = _withLocalChatRows(sameWallet ? drawnRows_ : QList<ChatHistoryWithInputViewRow>());
+    chatRows = ChatShownRows::withLocalRows(localChatRows_, sameWallet ? drawnRows_ : QList<ChatHistoryWithInputViewRow>(),
+                                            currentWalletId());
     emit chatRowsChanged();
 }
 
 void AddTransactionChatModeWidgetState::rebuildPendingRows() {
-    pendingRows = _buildPendingRows(PendingChatParseService::instance().itemsForWallet(currentWalletId()));
+    pendingRows = ChatShownRows::pendingRows(PendingChatParseService::instance().itemsForWallet(currentWalletId()));
     emit chatRowsChanged();
 }
 
 QVariantList AddTransactionChatModeWidgetState::displayRows() const {
-    QVariantList rows;
-    for (const auto* list : {&pendingRows, &chatRows})
-        for (const ChatHistoryWithInputViewRow& row : *list) rows.append(row.data().toVariantMap());
-    return rows;
+    return ChatShownRows::displayRows(pendingRows, chatRows);
 }
 
 void AddTransactionChatModeWidgetState::_onChatScroll(double position, double maxScrollExtent) {

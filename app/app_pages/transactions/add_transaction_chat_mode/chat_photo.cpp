@@ -99,11 +99,11 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<Selected
     photoAssistantRow_ = exchange.assistantRow;
     const QString timeoutText = _aiTimeoutReply();
 
-    const ApiCallResponse response = co_await _callParser(history, QString(), url, ruleMode);
+    const ChatParse parse = co_await _callParser(history, QString(), url, ruleMode);
     if (!self) co_return;
-    photoParseResponse_ = response;
+    photoParseResponse_ = parse.response;
     const std::optional<qint64> assistantId = exchange.assistantRow.id();
-    if (response.statusCode == 408) {
+    if (parse.timedOut()) {
         // The photo send leaves a typed send's state alone: only its own row is answered.
         co_await writeAnswer(assistantId, timeoutText);
         if (!self) co_return;
@@ -111,26 +111,24 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<Selected
         requestChatFetch();
         co_return;
     }
-    const std::optional<TransactionDataMultipleApiResponseStruct> reply = _readParseReply(response);
-    if (!reply) {
+    if (!parse.reply) {
         co_await _removeChatRow(assistantId);
         if (!self) co_return;
         picture_->reset();
         co_await showManualEntryDialog();
         co_return;
     }
-    co_await dispatchPhotoReply(*reply, response.jsonBody);
+    co_await dispatchPhotoReply(*parse.reply);
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchPhotoReply(const TransactionDataMultipleApiResponseStruct& reply,
-                                                                        QJsonValue body) {
+QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchPhotoReply(TransactionDataMultipleApiResponseStruct reply) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     const std::optional<qint64> assistantId =
         photoAssistantRow_ ? std::optional<qint64>(photoAssistantRow_->id()) : std::nullopt;
     const QString url = picture_->photoUrl();
     const QString intent = reply.intent();
     if (intent == u"add_transaction" || intent == u"edit_transaction" || intent == u"delete_transaction") {
-        co_await handleTransactionAction(assistantId, body, url, TransactionAction::InputSource::image, url);
+        co_await handleTransactionAction(assistantId, reply, url, TransactionAction::InputSource::image, url);
         if (!self) co_return;
         picture_->reset();
         requestChatFetch();

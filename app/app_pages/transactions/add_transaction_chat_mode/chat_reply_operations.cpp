@@ -2,14 +2,13 @@
 // overlay, carrying out an add, edit or delete reply, and the answers written into the
 // exchange's assistant row.
 #include <QPointer>
-#include <algorithm>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
-#include "backend/schema/util/fallback_icon_url.h"
 #include "component/budget/widget_budget_sync/widget_budget_sync.h"
+#include "component/chat/chat_message_list/chat_shown_rows.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
@@ -24,14 +23,7 @@ bool AddTransactionChatModeWidgetState::_isOffline() const {
     return !(connectivityService->hasNetworkInterface() && lastKnownConnected);
 }
 
-QVariantList AddTransactionChatModeWidgetState::localRows() const {
-    QList<const LocalChatRow*> entries;
-    for (const LocalChatRow& entry : localChatRows_) entries.append(&entry);
-    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->sequence < b->sequence; });
-    QVariantList rows;
-    for (const LocalChatRow* entry : entries) rows.append(entry->row.data().toVariantMap());
-    return rows;
-}
+QVariantList AddTransactionChatModeWidgetState::localRows() const { return ChatShownRows::localRowMaps(localChatRows_); }
 
 void AddTransactionChatModeWidgetState::_showChatRowNow(std::optional<qint64> id, const QJsonObject& patch) {
     if (!id) return;
@@ -71,14 +63,15 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::writeAnswer(std::optional<q
 }
 
 QCoro::Task<std::optional<AddTransactionChatModeWidgetState::ActionOutcome>>
-AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64> assistantRowId, QJsonValue body,
+AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64> assistantRowId,
+                                                           TransactionDataMultipleApiResponseStruct reply,
                                                            QString message, TransactionAction::InputSource source,
                                                            std::optional<QString> imageUrl) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     QString failedText = _transactionSaveFailedReply();
     lastActionFailed_ = false;
     try {
-        co_return co_await _runTransactionAction(assistantRowId, imageUrl, body, message, source);
+        co_return co_await _runTransactionAction(assistantRowId, imageUrl, reply, message, source);
     } catch (const EntryNotFoundError& e) {
         logLine(kTag, QStringLiteral("transaction action failed: ") + QString::fromUtf8(e.what()));
         failedText = ChatStrings::entryNotFound();
@@ -99,99 +92,30 @@ AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64>
 }
 
 QCoro::Task<AddTransactionChatModeWidgetState::ActionOutcome> AddTransactionChatModeWidgetState::_runTransactionAction(
-    std::optional<qint64> assistantRowId, std::optional<QString> imageUrl, QJsonValue body, QString message,
-    TransactionAction::InputSource source) {
+    std::optional<qint64> assistantRowId, std::optional<QString> imageUrl, TransactionDataMultipleApiResponseStruct reply,
+    QString message, TransactionAction::InputSource source) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    const TransactionActionContext ctx =
-        TransactionActionService::createContext(assistantRowId, imageUrl, body, message, source);
-    TransactionActionService service(uncategorisedSheet);
+    const FFAppState& app = FFAppState::instance();
+    TransactionActionContext ctx;
+    ctx.source = source;
+    ctx.reply = std::move(reply);
+    ctx.messageIn = std::move(message);
+    ctx.assistantRowId = assistantRowId;
+    ctx.imageUrl = std::move(imageUrl);
+    ctx.walletId = app.currentWalletId();
+    ctx.categories = app.categoryListExpense() + app.categoryListIncome();
     const QString intent = ctx.intent().value_or(QString());
-    ActionOutcome outcome;
-    if (intent == u"add_transaction") {
-        outcome.added = co_await service.handleAddTransactions(ctx);
-        if (!self) co_return outcome;
-        _showSavedTransactions(outcome.added, ctx);
-        TransactionActionService::clearCaches();
-        HapticFeedback::instance().impact(HapticFeedback::Impact::Medium);
-    } else if (intent == u"edit_transaction" || intent == u"delete_transaction") {
-        if (intent == u"edit_transaction") {
-            outcome.edited = co_await service.handleEditTransaction(ctx);
-        } else {
-            co_await service.handleDeleteTransaction(ctx);
-        }
-        if (!self) co_return outcome;
-        // The service wrote the answer into the row; the overlay shows it until the
-        // next fetch.
-        if (intent == u"delete_transaction" || outcome.edited) {
-            QJsonObject patch;
-            patch.insert(QStringLiteral("message"), ctx.message().value_or(QString()));
-            _showChatRowNow(assistantRowId, patch);
-        }
-        TransactionActionService::clearCaches();
-        if (intent == u"edit_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
-    }
+    ActionOutcome outcome =
+        co_await carryOutChatAction(ctx, uncategorisedSheet, subcategories_, app.currentWallet().currency());
+    if (!self) co_return outcome;
+    for (const ChatShownRow& row : outcome.shownRows) _showChatRowNow(row.id, row.columns);
+    if (intent == u"add_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Medium);
+    if (intent == u"edit_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
     ChatFeatureHooks& hooks = ChatFeatureHooks::instance();
     hooks.widgetDataSyncFromQuery();
     startTask(WidgetBudgetSync::instance().sync(true), QStringLiteral("[WidgetBudgetSync]"));
     hooks.islandSyncAfterLog();
     co_return outcome;
-}
-
-void AddTransactionChatModeWidgetState::_showSavedTransactions(const QList<TransactionAddResult>& results,
-                                                               const TransactionActionContext& ctx) {
-    const FFAppState& app = FFAppState::instance();
-    const CurrencyDataStruct currency = app.currentWallet().currency();
-    for (int i = 0; i < results.size(); ++i) {
-        const TransactionAddResult& result = results[i];
-        if (!result.chatLinked) continue;
-        const std::optional<qint64> chatId =
-            i == 0 ? ctx.assistantRowId : (result.chatRow ? std::optional<qint64>(result.chatRow->id()) : std::nullopt);
-        if (!chatId) continue;
-        const QJsonObject& saved = result.row.data();
-        std::optional<CategoryDataStruct> category = result.chosenCategory;
-        const qint64 categoryId = category ? category->id() : saved.value(QStringLiteral("category_id")).toInteger();
-        if (!category) {
-            for (const auto* list : {&app.categoryListExpense(), &app.categoryListIncome()}) {
-                for (const CategoryDataStruct& c : *list) {
-                    if (c.id() == categoryId && !category) category = c;
-                }
-            }
-        }
-        QJsonValue subcategoryTitle = QJsonValue::Null;
-        const qint64 subcategoryId = saved.value(QStringLiteral("subcategory_id")).toInteger();
-        for (const SubcategoryRow& s : subcategories_) {
-            if (s.id() == subcategoryId) {
-                subcategoryTitle = s.data().value(QStringLiteral("title"));
-                break;
-            }
-        }
-        QJsonObject patch = result.chatRow ? result.chatRow->data() : QJsonObject();
-        if (i == 0) patch.insert(QStringLiteral("message"), ctx.message().value_or(QString()));
-        patch.insert(QStringLiteral("is_transaction"), true);
-        patch.insert(QStringLiteral("transaction_id"), saved.value(QStringLiteral("id")));
-        patch.insert(QStringLiteral("excluded_from_ai_context"), true);
-        for (const char* column : {"item", "amount", "date", "type", "note", "image_url"})
-            patch.insert(QLatin1String(column), saved.value(QLatin1String(column)));
-        patch.insert(QStringLiteral("category_id"), categoryId);
-        if (category) {
-            patch.insert(QStringLiteral("category_title"), category->title());
-            patch.insert(QStringLiteral("category_type"),
-                         category->type().isEmpty() ? saved.value(QStringLiteral("type")) : QJsonValue(category->type()));
-            patch.insert(QStringLiteral("icon_image_url"),
-                         category->iconImageUrl.isSet() && !category->iconImageUrl().isEmpty()
-                             ? category->iconImageUrl()
-                             : fallbackIconUrl());
-        } else {
-            patch.insert(QStringLiteral("category_title"), QJsonValue::Null);
-            patch.insert(QStringLiteral("category_type"), saved.value(QStringLiteral("type")));
-            patch.insert(QStringLiteral("icon_image_url"), QJsonValue::Null);
-        }
-        patch.insert(QStringLiteral("subcategory_id"), saved.value(QStringLiteral("subcategory_id")));
-        patch.insert(QStringLiteral("subcategory_title"), subcategoryTitle);
-        patch.insert(QStringLiteral("wallet_currency_code"), currency.code());
-        patch.insert(QStringLiteral("wallet_currency_symbol"), currency.symbol());
-        _showChatRowNow(chatId, patch);
-    }
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::_finishTimedOutSend(std::optional<qint64> id, QString text) {

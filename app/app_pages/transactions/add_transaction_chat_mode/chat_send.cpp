@@ -8,7 +8,6 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
-#include "backend/api_requests/api_calls.h"
 #include "backend/schema/util/schema_param_codecs.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/nav/app_router.h"
@@ -31,12 +30,6 @@
 using ChatPageTags::kTag;
 
 namespace {
-
-QVariantList asVariantList(const QStringList& lines) {
-    QVariantList list;
-    for (const QString& line : lines) list.append(line);
-    return list;
-}
 
 // A keyed chat row written within the time limit: the row, none when the time ran out,
 // or the failure.
@@ -190,18 +183,17 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
     const QString timeoutText = _aiTimeoutReply();
 
-    const ApiCallResponse response = co_await _callParser(history, message);
+    const ChatParse parse = co_await _callParser(history, message);
     if (!self) co_return;
-    parseResponse_ = response;
+    parseResponse_ = parse.response;
     const std::optional<qint64> assistantId = placeholder->id();
 
-    if (response.statusCode == 408) {
+    if (parse.timedOut()) {
         co_await _finishTimedOutSend(assistantId, timeoutText);
         co_return;
     }
-    const std::optional<TransactionDataMultipleApiResponseStruct> reply = _readParseReply(response);
-    if (reply) {
-        co_await dispatchReply(*reply, response.jsonBody, userRow->id());
+    if (parse.reply) {
+        co_await dispatchReply(*parse.reply, userRow->id());
         co_return;
     }
     // Not a parse record, a failed call or another status: the placeholder goes and
@@ -279,51 +271,31 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_answerFailedSend(std::exce
     }
 }
 
-std::optional<TransactionDataMultipleApiResponseStruct> AddTransactionChatModeWidgetState::_readParseReply(
-    const ApiCallResponse& response) {
-    if (!response.succeeded()) return std::nullopt;
-    try {
-        return TransactionDataMultipleApiResponseStruct::maybeFromMap(response.jsonBody);
-    } catch (const std::exception& e) {
-        logLine(kTag, QStringLiteral("parse reply unreadable: ") + QString::fromUtf8(e.what()));
-    }
-    return std::nullopt;
-}
-
-QCoro::Task<ApiCallResponse> AddTransactionChatModeWidgetState::_callParser(QJsonArray history, QString content,
-                                                                          QString imageUrl, QString imageRuleMode) {
+QCoro::Task<ChatParse> AddTransactionChatModeWidgetState::_callParser(QJsonArray history, QString content,
+                                                                    QString imageUrl, QString imageRuleMode) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     // A wallet changed on the open page is parsed with its own categories.
     while (self && walletReloads_ > 0) co_await delayMs(20);
     if (self && FFAppState::instance().currentWalletId() != loadedWalletId_) co_await reloadForWallet();
-    if (!self) co_return ApiCallResponse();  // the page has gone: the caller stops
+    if (!self) co_return ChatParse();  // the page has gone: the caller stops
 
     const FFAppState& app = FFAppState::instance();
-    const QJsonObject profile = profileRows_.isEmpty() ? QJsonObject() : profileRows_.first().data();
-    AddTransactionCurrentCall::Args args;
-    args.date = requestDate();
-    args.content = content;
-    args.responseTone = app.dovraResponseTone();
-    args.mood = app.dovraPersonality();
-    args.categoryListExpense = asVariantList(_parserCategoryList(app.categoryListExpense()));
-    args.categoryListIncome = asVariantList(_parserCategoryList(app.categoryListIncome()));
-    args.categorisationRulesList = asVariantList(categorisationRules_);
-    args.currency = app.currency().code().isEmpty() ? QStringLiteral("USD") : app.currency().code();
-    args.financialGoal = profile.value(QStringLiteral("financial_goal")).toString();
-    args.reduceSpending = profile.value(QStringLiteral("reduce_spending")).toString();
-    args.language = profile.value(QStringLiteral("dovra_language")).toString();
-    args.userName = profile.value(QStringLiteral("name")).toString();
-    args.simpleMode = app.preference().simpleTransactionMode();
-    args.chatHistoryJson = history.toVariantList();
-    args.imageUrl = imageUrl;
-    args.imageRuleMode = imageRuleMode;
-
-    const std::optional<ApiCallResponse> response =
-        co_await withTimeLimit(AddTransactionCurrentCall::call(std::move(args)), timings.parseLimitMs);
-    if (response) co_return ApiCallResponse(*response);
-    ApiCallResponse timedOut;
-    timedOut.statusCode = 408;
-    co_return timedOut;
+    ChatParseInputs inputs;
+    inputs.date = requestDate();
+    inputs.content = content;
+    inputs.imageUrl = imageUrl;
+    inputs.imageRuleMode = imageRuleMode;
+    inputs.history = history;
+    inputs.expenseLines = _parserCategoryList(app.categoryListExpense());
+    inputs.incomeLines = _parserCategoryList(app.categoryListIncome());
+    inputs.currency = app.currency().code();
+    inputs.categorisationRules = categorisationRules_;
+    inputs.profile = profileRows_.isEmpty() ? QJsonObject() : profileRows_.first().data();
+    inputs.language = inputs.profile.value(QStringLiteral("dovra_language")).toString();
+    inputs.responseTone = app.dovraResponseTone();
+    inputs.mood = app.dovraPersonality();
+    inputs.simpleMode = app.preference().simpleTransactionMode();
+    co_return co_await callChatParser(std::move(inputs), timings.parseLimitMs);
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::showManualEntryDialog(std::optional<QString> prompt) {
@@ -344,8 +316,8 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::showManualEntryDialog(std::
     router->pushNamed(QStringLiteral("AddTransactionManual"), query);
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(const TransactionDataMultipleApiResponseStruct& reply,
-                                                                   QJsonValue body, std::optional<qint64> userRowId,
+QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(TransactionDataMultipleApiResponseStruct reply,
+                                                                   std::optional<qint64> userRowId,
                                                                    std::optional<ReplyRoad> road) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     if (!road) {
@@ -358,7 +330,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(const Transac
     const std::optional<qint64> assistantId = road->assistantId;
     const QString intent = reply.intent();
     if (intent == u"add_transaction" || intent == u"edit_transaction" || intent == u"delete_transaction") {
-        co_await handleTransactionAction(assistantId, body, road->message, road->source);
+        co_await handleTransactionAction(assistantId, reply, road->message, road->source);
         if (!self) co_return;
         endSend();
         startTask(refreshBudgetStatus(), kTag);

@@ -95,16 +95,15 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
     voiceAssistantRow_ = exchange.assistantRow;
     const QString timeoutText = _aiTimeoutReply();
 
-    const ApiCallResponse response = co_await _callParser(history, text);
+    const ChatParse parse = co_await _callParser(history, text);
     if (!self) co_return;
-    voiceParseResponse_ = response;
+    voiceParseResponse_ = parse.response;
     const std::optional<qint64> assistantId = exchange.assistantRow.id();
-    if (response.statusCode == 408) {
+    if (parse.timedOut()) {
         co_await _finishTimedOutSend(assistantId, timeoutText);
         co_return;
     }
-    const std::optional<TransactionDataMultipleApiResponseStruct> reply = _readParseReply(response);
-    if (!reply) {
+    if (!parse.reply) {
         // A failed call or a reply that is no parse record: the placeholder goes and
         // the manual form is offered.
         co_await _removeChatRow(assistantId);
@@ -117,5 +116,5 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
     road.assistantId = assistantId;
     road.message = text;
     road.source = TransactionAction::InputSource::voice;
-    co_await dispatchReply(*reply, response.jsonBody, exchange.userRow.id(), road);
+    co_await dispatchReply(*parse.reply, exchange.userRow.id(), road);
 }
