@@ -7,6 +7,7 @@ Item {
     z: 1000
     AppToast {}
     DialogHost {}
+    ViewDialogHost {}
     MediaSourceSheet {}
     KivoFilePicker {}
     Component.onCompleted: AppPresenter.hostAttached = true

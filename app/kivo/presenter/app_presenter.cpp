@@ -87,6 +87,25 @@ QCoro::Task<bool> AppPresenter::openDialog(DialogRequest::Content content) {
     co_return confirmed;
 }
 
+ViewDialogRequest* AppPresenter::currentView() const {
+    for (auto it = views_.crbegin(); it != views_.crend(); ++it)
+        if (*it && !(*it)->closed()) return *it;
+    return nullptr;
+}
+
+QCoro::Task<QVariant> AppPresenter::openView(QUrl view, QObject* viewState) {
+    QPointer<ViewDialogRequest> request = new ViewDialogRequest(std::move(view), viewState, this);
+    if (viewState) viewState->setParent(request);
+    views_.append(request);
+    emit currentViewChanged();
+    const QVariant result = co_await qCoro(request.data(), &ViewDialogRequest::finished);
+    views_.removeAll(request);
+    views_.removeAll(nullptr);
+    emit currentViewChanged();
+    if (request) request->deleteLater();
+    co_return result;
+}
+
 QCoro::Task<QUrl> AppPresenter::requestFilePick(const QStringList& nameFilters) {
     // One pick at a time: a second request waits for the first to end.
     while (filePickOpen_) co_await qCoro(this, &AppPresenter::filePickFinished);

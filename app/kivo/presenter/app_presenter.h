@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "kivo/presenter/dialog_request.h"
+#include "kivo/presenter/view_dialog_request.h"
 
 // The app's one toast slot and its stack of open dialogs. State objects open them
 // here; the root view (PresenterHost.qml) shows them, and tests read and answer them
@@ -29,6 +30,7 @@ class AppPresenter : public QObject {
     Q_PROPERTY(bool toastLeaving READ toastLeaving NOTIFY toastChanged)
     Q_PROPERTY(bool hostAttached READ hostAttached WRITE setHostAttached NOTIFY hostAttachedChanged)
     Q_PROPERTY(DialogRequest* currentDialog READ currentDialog NOTIFY currentDialogChanged)
+    Q_PROPERTY(ViewDialogRequest* currentView READ currentView NOTIFY currentViewChanged)
     Q_PROPERTY(bool filePickOpen READ filePickOpen NOTIFY filePickChanged)
     Q_PROPERTY(QStringList filePickFilters READ filePickFilters NOTIFY filePickChanged)
     // The file picker's button that leaves without a file, in the app's language.
@@ -83,10 +85,17 @@ public:
     // Opens a dialog and completes when it closes.
     QCoro::Task<bool> openDialog(DialogRequest::Content content);
 
+    // Opens the view (a QML file that takes `viewState`) in a bare modal frame and
+    // completes with the value it finished with, or an invalid one when dismissed. The
+    // request owns the state from then on.
+    QCoro::Task<QVariant> openView(QUrl view, QObject* viewState);
+    ViewDialogRequest* currentView() const;
+
 signals:
     void toastChanged();
     void hostAttachedChanged();
     void currentDialogChanged();
+    void currentViewChanged();
     void filePickChanged();
     void filePickFinished(const QUrl& file);
     void sourceSheetChanged();
@@ -100,6 +109,7 @@ private:
     bool hostAttached_ = false;
     QTimer toastTimer_;
     QList<QPointer<DialogRequest>> dialogs_;
+    QList<QPointer<ViewDialogRequest>> views_;
     bool filePickOpen_ = false;
     QStringList filePickFilters_;
     bool sourceSheetOpen_ = false;

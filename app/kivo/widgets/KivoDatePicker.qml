@@ -16,8 +16,6 @@ KivoPopup {
     property date lastDate: new Date(2050, 0, 1)
     signal finished(int year, int month, int day)
 
-    readonly property var dayLocale: Qt.locale(LocalizationsScope.languageCode)
-
     anchors.centerIn: parent
     width: Math.min(340, parent ? parent.width - 48 : 340)
     padding: 16
@@ -82,59 +80,71 @@ KivoPopup {
                 action: function () { picker.step(1) }
             }
         }
-        DayOfWeekRow {
-            id: weekdays
+        // Weeks start on Monday in every language, as in the app's other calendars.
+        Row {
             width: parent.width
-            locale: picker.dayLocale
-            delegate: KivoText {
-                required property string shortName
-                width: (weekdays.availableWidth - 6 * weekdays.spacing) / 7
-                text: shortName
-                horizontalAlignment: Text.AlignHCenter
-                textStyle: KivoTheme.labelSmall
+            Repeater {
+                model: MonthWeeks.weekdayLabels(LocalizationsScope.languageCode)
+                KivoText {
+                    required property string modelData
+                    width: parent.width / 7
+                    text: modelData
+                    horizontalAlignment: Text.AlignHCenter
+                    textStyle: KivoTheme.labelSmall
+                }
             }
         }
-        MonthGrid {
+        Grid {
             id: grid
             objectName: "datePickerGrid"
             width: parent.width
-            month: picker.shownMonth.getMonth()
-            year: picker.shownMonth.getFullYear()
-            locale: picker.dayLocale
-            delegate: Item {
-                id: cell
-                required property var model
-                readonly property bool inMonth: model.month === grid.month
-                readonly property bool selectable: picker.selectable(model.year, model.month, model.day)
-                readonly property bool chosen: model.year === picker.initialDate.getFullYear()
-                                               && model.month === picker.initialDate.getMonth()
-                                               && model.day === picker.initialDate.getDate()
-                objectName: inMonth ? "datePickerDay_" + model.day : ""
-                // A cell of the seven-column grid; without a width of its own every
-                // day would sit in the first column.
-                implicitWidth: (grid.availableWidth - 6 * grid.spacing) / 7
-                implicitHeight: 36
-                opacity: inMonth && selectable ? 1 : 0.35
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 36
+            // Room for six weeks whatever the month, so the picker keeps its size and
+            // place while paging.
+            height: 6 * 36
+            columns: 7
+            readonly property int month: picker.shownMonth.getMonth()
+            Repeater {
+                model: {
+                    const days = []
+                    const weeks = MonthWeeks.weeksOf(picker.shownMonth.getFullYear(), picker.shownMonth.getMonth() + 1)
+                    for (const week of weeks) for (const day of week.days) days.push(day)
+                    return days
+                }
+                delegate: Item {
+                    id: cell
+                    required property var modelData
+                    // Month 0 to 11, as the picker's own dates count them.
+                    readonly property var model: ({year: modelData.year, month: modelData.month - 1, day: modelData.day})
+                    readonly property bool inMonth: model.month === grid.month
+                    readonly property bool selectable: picker.selectable(model.year, model.month, model.day)
+                    readonly property bool chosen: model.year === picker.initialDate.getFullYear()
+                                                   && model.month === picker.initialDate.getMonth()
+                                                   && model.day === picker.initialDate.getDate()
+                    objectName: inMonth ? "datePickerDay_" + model.day : ""
+                    width: grid.width / 7
                     height: 36
-                    radius: 18
-                    color: cell.chosen ? KivoTheme.primary : "transparent"
-                }
-                KivoText {
-                    anchors.centerIn: parent
-                    text: cell.model.day
-                    textStyle: KivoTheme.bodyMedium
-                    color: cell.chosen ? "white" : KivoTheme.primaryText
-                }
-                // A mouse area takes the press for itself: a tap handler only watches it, so
-                // the press went on to the page below, and the release that closed the
-                // picker then clicked whatever lay under the day (the date field itself
-                // opened the picker again).
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: picker.pick(cell.model.year, cell.model.month, cell.model.day)
+                    opacity: inMonth && selectable ? 1 : 0.35
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 36
+                        height: 36
+                        radius: 18
+                        color: cell.chosen ? KivoTheme.primary : "transparent"
+                    }
+                    KivoText {
+                        anchors.centerIn: parent
+                        text: cell.model.day
+                        textStyle: KivoTheme.bodyMedium
+                        color: cell.chosen ? "white" : KivoTheme.primaryText
+                    }
+                    // A mouse area takes the press for itself: a tap handler only watches it, so
+                    // the press went on to the page below, and the release that closed the
+                    // picker then clicked whatever lay under the day (the date field itself
+                    // opened the picker again).
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: picker.pick(cell.model.year, cell.model.month, cell.model.day)
+                    }
                 }
             }
         }

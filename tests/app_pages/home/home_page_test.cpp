@@ -4,6 +4,9 @@
 #include "app_pages/home/home_page/home_animations.h"
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
 #include "component/period/home_page_state_selection/home_page_state_selection_widget_state.h"
+#include "component/period/period_picker/day_picker_dialog_state.h"
+#include "component/period/period_picker/month_picker_dialog_state.h"
+#include "kivo/presenter/app_presenter.h"
 #include "home_page_fixture.h"
 #include "restartable_backend.h"
 #include "kivo/animations/animation_info.h"
@@ -291,60 +294,53 @@ TEST_F(HomePageTest, SwipeAndPeriodSheet) {
     EXPECT_EQ(s.selectedMonthState()->date(), month.date().addMonths(1));
 }
 
-// The date chip's choosers: an answer is stored, a dismissal changes nothing.
-TEST_F(HomePageTest, DateChipChoosersStoreAnswersAndIgnoreDismissals) {
+// The date chip opens the day and month pickers on the stored period: a picked day is
+// stored at its first moment, a month on the profile's month-start day, and a dismissal
+// changes nothing.
+TEST_F(HomePageTest, DateChipPickersStorePicksAndIgnoreDismissals) {
     addProfile({{"month_start", 15}});
     newWallet("Main wallet");
-    std::optional<QDateTime> answer;
-    HomeHooks::instance().pickDay = [&](QDateTime) -> QCoro::Task<std::optional<QDateTime>> { co_return std::optional<QDateTime>(answer); };
-    HomeHooks::instance().pickMonth = [&](QDateTime, QDateTime, QDateTime) -> QCoro::Task<std::optional<QDateTime>> {
-        co_return std::optional<QDateTime>(answer);
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    FFAppState& s = FFAppState::instance();
+    const auto openPicker = [&]() -> ViewDialogRequest* {
+        page->click(page->findShown(QStringLiteral("periodDateChip")));
+        waitUntil([&] { return AppPresenter::instance().currentView() != nullptr; });
+        return AppPresenter::instance().currentView();
     };
-    HomePageWidgetState* home = openHome();
-    ASSERT_TRUE(home);
-    FFAppState& s = FFAppState::instance();
 
-    s.setHomePageSelectedStats(1);
-    const auto before = s.selectedDayState();
-    runTask(home->_tapDateChip());
-    EXPECT_EQ(s.selectedDayState(), before) << "a dismissed day picker changes nothing";
-    answer = QDateTime(QDate(2025, 3, 4), QTime(15, 30));
-    runTask(home->_tapDateChip());
-    EXPECT_EQ(s.selectedDayState(), QDateTime(QDate(2025, 3, 4), QTime(0, 0)));
-
-    s.setHomePageSelectedStats(3);
-    runTask(home->_tapDateChip());
-    EXPECT_EQ(s.selectedMonthState(), QDateTime(QDate(2025, 3, 15), QTime(0, 0)))
-        << "the profile's month start: " << s.selectedMonthState()->toString(Qt::ISODate).toStdString();
-    answer.reset();
-    runTask(home->_tapDateChip());
-    EXPECT_EQ(s.selectedMonthState(), QDateTime(QDate(2025, 3, 15), QTime(0, 0)));
-}
-
-// Without a chooser of another feature, the day chip opens the kit's day picker on the
-// stored day: a picked day is stored at its start, closing it changes nothing.
-TEST_F(HomePageTest, TheDayChipOpensTheDayPicker) {
-    addProfile();
-    newWallet("Main wallet");
-    HomePageWidgetState* home = openHome();
-    ASSERT_TRUE(home);
-    FFAppState& s = FFAppState::instance();
     s.setHomePageSelectedStats(1);
     s.setSelectedDayState(QDateTime(QDate(2025, 3, 4), QTime(9, 0)));
     page->settle(300);
-    const auto openPicker = [&] {
-        page->click(page->findShown(QStringLiteral("periodDateChip")));
-        return waitUntil([&] { return page->findShown(QStringLiteral("datePickerDay_20")) != nullptr; });
-    };
-    ASSERT_TRUE(openPicker());
-    EXPECT_EQ(page->findShown(QStringLiteral("datePickerHeader"))->property("text").toString(),
-              QStringLiteral("March 2025"));
-    page->pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([&] { return !page->findShown(QStringLiteral("datePicker")); }));
+    ViewDialogRequest* request = openPicker();
+    ASSERT_TRUE(request);
+    auto* day = qobject_cast<DayPickerDialogState*>(request->viewState());
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->monthLabel(), QStringLiteral("March 2025"));
+    request->dismiss();
+    page->settle(100);
     EXPECT_EQ(s.selectedDayState(), QDateTime(QDate(2025, 3, 4), QTime(9, 0))) << "closed without a day";
-    ASSERT_TRUE(openPicker());
-    page->click(page->findShown(QStringLiteral("datePickerDay_20")));
+    request = openPicker();
+    ASSERT_TRUE(request);
+    qobject_cast<DayPickerDialogState*>(request->viewState())->pick(2025, 3, 20);
     EXPECT_TRUE(waitUntil([&] { return s.selectedDayState() == QDateTime(QDate(2025, 3, 20), QTime(0, 0)); }));
+    EXPECT_EQ(PreferencesStore::instance().getInt(QStringLiteral("ff_selectedDayState")),
+              QDateTime(QDate(2025, 3, 20), QTime(0, 0)).toMSecsSinceEpoch());
+
+    s.setHomePageSelectedStats(3);
+    page->settle(100);
+    request = openPicker();
+    ASSERT_TRUE(request);
+    auto* month = qobject_cast<MonthPickerDialogState*>(request->viewState());
+    ASSERT_TRUE(month);
+    const QDateTime march15(QDate(month->shownYear(), 3, 15), QTime(0, 0));
+    month->pick(2);  // March
+    EXPECT_TRUE(waitUntil([&] { return s.selectedMonthState() == march15; })) << "the profile's month start";
+    request = openPicker();
+    ASSERT_TRUE(request);
+    request->dismiss();
+    page->settle(100);
+    EXPECT_EQ(s.selectedMonthState(), march15);
 }
 
 // Several wallets: the toggle chip and the pill, which leaves only the current wallet.

@@ -50,8 +50,8 @@ TEST_F(DatePickerTest, DaysSitInSevenDistinctColumnsAndATapPicksTheDay) {
         EXPECT_GT(box.width(), 30) << day;
         columns.insert(qRound(box.left()));
         rows.insert(qRound(box.top()));
-        if (day > 1 && QDate(2026, 12, day).dayOfWeek() != Qt::Sunday) {
-            // The week starts on Sunday in English: each other day sits right of the one before.
+        if (day > 1 && QDate(2026, 12, day).dayOfWeek() != Qt::Monday) {
+            // Weeks start on Monday in every language: each other day sits right of the one before.
             EXPECT_GE(box.left(), previous.right() - 0.5) << day;
             EXPECT_DOUBLE_EQ(box.top(), previous.top()) << day;
         }

@@ -411,14 +411,6 @@ Item {
         }
     }
 
-    KivoDatePicker {
-        id: dayPicker
-        onFinished: (year, month, day) => home.finishDayPick(year, month, day)
-    }
-    Connections {
-        target: home
-        function onDayPickerRequested(initial) { dayPicker.openOn(initial) }
-    }
     HomePageStateSelectionWidget {
         id: periodSheet
         onClosed: home.periodSheetClosed()

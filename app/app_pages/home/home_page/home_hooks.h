@@ -27,10 +27,8 @@ struct HomeHooks {
     Step showReminderSheet = done;
     Step drainQuickAddQueue = done;
 
-    // The date pickers of the period selector; the default stand-ins show a notice and
-    // answer nothing chosen.
-    DatePick pickDay;
-    std::function<QCoro::Task<std::optional<QDateTime>>(QDateTime initial, QDateTime first, QDateTime last)> pickMonth;
+    // The week, year and range choosers of the period selector; the default stand-ins
+    // show a notice and answer nothing chosen.
     DatePick pickWeek;
     DatePick pickYear;
     RangePick pickRange;

@@ -11,6 +11,7 @@
 #include "app_pages/home/wallet_cards/wallet_card_taps.h"
 #include "l10n/transactions_strings.h"
 #include "app_state.h"
+#include "component/period/period_picker/period_picker.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/period/period_selection/input_view_cache_key.h"
 #include "component/period/period_selection/period_controls.h"
@@ -454,26 +455,16 @@ QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
         rebuild();
         co_return;
     }
-    // The day picker is the view's own unless a feature brings another.
-    if (kind == PeriodKind::Day && !hooks.pickDay) {
-        emit dayPickerRequested(state.selectedDayState().value_or(now));
-        co_return;
-    }
     // One date: the day, the first day of the week or month, or of the year.
-    const HomeHooks::DatePick* pick = kind == PeriodKind::Day    ? &hooks.pickDay
-                                         : kind == PeriodKind::Week ? &hooks.pickWeek
-                                                                    : &hooks.pickYear;
     std::optional<QDateTime> picked;
-    if (kind == PeriodKind::Month && hooks.pickMonth) {
-        picked = co_await hooks.pickMonth(state.selectedMonthState().value_or(now), state.monthPickerStarting(),
-                                          state.monthPickerEnding());
-    } else if (kind != PeriodKind::Month && *pick) {
-        const QDateTime initial = kind == PeriodKind::Day    ? state.selectedDayState().value_or(now)
-                                  : kind == PeriodKind::Week ? state.selectedWeekState()
-                                              : state.selectedYearState();
-        picked = co_await (*pick)(initial);
+    if (kind == PeriodKind::Day) {
+        picked = co_await showDayPickerDialog(state.selectedDayState().value_or(now));
+    } else if (kind == PeriodKind::Month) {
+        picked = co_await showMonthPicker(state.selectedMonthState());
     } else {
-        picked = co_await chooserStandIn<QDateTime>();
+        const HomeHooks::DatePick& pick = kind == PeriodKind::Week ? hooks.pickWeek : hooks.pickYear;
+        if (pick) picked = co_await pick(kind == PeriodKind::Week ? state.selectedWeekState() : state.selectedYearState());
+        else picked = co_await chooserStandIn<QDateTime>();
     }
     if (!self) co_return;
     // A dismissed chooser changes nothing.
@@ -492,12 +483,6 @@ QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
         if (picked) state.setSelectedYearState(localDayStart(QDate(picked->date().year(), 1, 1)));
         break;
     }
-    rebuild();
-}
-
-void HomePageWidgetState::finishDayPick(int year, int month, int day) {
-    // A dismissed picker changes nothing.
-    if (year > 0) setPickedDay(QDate(year, month, day));
     rebuild();
 }
 

@@ -181,8 +181,6 @@ public:
     Q_INVOKABLE void periodSheetClosed();
     Q_INVOKABLE void tapDateChip();
     QCoro::Task<void> _tapDateChip();
-    // The day picker's answer (month 1 to 12); year 0 when it closed without a day.
-    Q_INVOKABLE void finishDayPick(int year, int month, int day);
     Q_INVOKABLE void _navigatePeriod(bool forward);
 
     // The walkthrough's handlers: Skip, a tap on the + button, a tap on the overlay.
@@ -223,8 +221,6 @@ signals:
     void walkthroughChanged();
     // The start-up sequence has ended (whichever way).
     void startUpFinished();
-    // The view opens the day picker on this day.
-    void dayPickerRequested(const QDateTime& initial);
 
 private:
     void setPickedDay(const QDate& day);

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import Dovra
+
+// Shows the presenter's current view dialog: the opener's view, bound to its state, in a
+// transparent frame that fills the window, without inset or shadow. The view draws its
+// own card and closes on a tap beside it; Escape, the back key and the mouse's back
+// button close it without a result here.
+KivoPopup {
+    id: host
+    objectName: "viewDialogHost"
+    readonly property ViewDialogRequest request: AppPresenter.currentView
+
+    x: 0; y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    padding: 0
+    dim: true
+    background: Item {}
+    visible: request !== null
+    onClosed: if (request) request.dismiss()
+    onRequestChanged: {
+        if (request) loader.setSource(request.view, {viewState: request.viewState})
+        else loader.source = ""
+    }
+
+    contentItem: Loader {
+        id: loader
+        focus: true
+        // The view leaves the keyboard to the popup unless it holds it.
+        onLoaded: item.forceActiveFocus()
+    }
+}
