@@ -24,7 +24,7 @@ TEST_F(OnboardingQuestionsTest, ASignUpAnswersEveryStepAndTheProfileHoldsTheAnsw
     tap("onboardingContinue");
     ASSERT_TRUE(reaches("OnBoarding2"));
     EXPECT_EQ(topParameters().value("profileName").toString(), "Ann ");
-    EXPECT_TRUE(item("onboardingBack")->isVisible());
+    EXPECT_TRUE(item("backButton")->isVisible());
 
     // Continue waits for a card; "Other" needs its text, which it keeps while another
     // card is chosen.
@@ -50,7 +50,7 @@ TEST_F(OnboardingQuestionsTest, ASignUpAnswersEveryStepAndTheProfileHoldsTheAnsw
     tap("onboardingContinue");
     ASSERT_TRUE(reaches("OnBoarding4"));
     EXPECT_EQ(topParameters().value("userJob").toString(), "Student");
-    tap("onboardingBack");
+    tap("backButton");
     ASSERT_TRUE(reaches("OnBoarding3"));
     EXPECT_TRUE(chosen(0));
     tap("choiceCard_3");
@@ -148,7 +148,7 @@ TEST_F(OnboardingQuestionsTest, AfterAnAppleSignUpStep2HasNoWayBack) {
     ASSERT_TRUE(reaches("OnBoarding1"));
     router->pushNamed("OnBoarding2", {{"profileName", ""}, {"showBack", "false"}});
     ASSERT_TRUE(reaches("OnBoarding2"));
-    EXPECT_FALSE(ui->findShown("onboardingBack"));
+    EXPECT_FALSE(ui->findShown("backButton"));
     key(Qt::Key_Escape);
     EXPECT_EQ(topRoute(), "OnBoarding2");
     tap("choiceCard_0");

@@ -49,7 +49,7 @@ QCoro::Task<void> OnBoarding6WidgetState::save() {
     values.insert(u"reduce_spending"_s, choices()->answer());
     values.insert(u"user_job"_s, orNull(received(u"userJob"_s)));
     values.insert(u"financial_problem"_s, orNull(received(u"financialProblem"_s)));
-    setSaving(true);
+    saving_ = true;
     QPointer<OnBoarding6WidgetState> self(this);
     bool written = false;
     try {
@@ -59,17 +59,11 @@ QCoro::Task<void> OnBoarding6WidgetState::save() {
         logLine(u"[onboarding]"_s, u"profile answers not written: "_s + QString::fromUtf8(e.what()));
     }
     if (!self) co_return;
-    setSaving(false);
+    saving_ = false;
     if (!written) {
         showAppSnackBar(ConnectivityService::instance().isConnected() ? OnboardingStrings::answersNotSaved()
                                                                       : FFLocalizations::of().getText(u"er4f237b"_s));
         co_return;
     }
     goOn(inputs);
-}
-
-void OnBoarding6WidgetState::setSaving(bool on) {
-    if (on == saving_) return;
-    saving_ = on;
-    emit savingChanged();
 }

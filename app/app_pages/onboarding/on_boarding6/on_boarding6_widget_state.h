@@ -10,21 +10,14 @@
 class OnBoarding6WidgetState : public OnboardingQuestionState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 public:
     explicit OnBoarding6WidgetState(QObject* parent = nullptr);
-
-    bool saving() const { return saving_; }
 
     // Continue: the check, the write, then the next step.
     Q_INVOKABLE QCoro::QmlTask saveTask();
     QCoro::Task<void> save();
 
-signals:
-    void savingChanged();
-
 private:
-    void setSaving(bool on);
-
+    // While the write runs, further presses are ignored.
     bool saving_ = false;
 };

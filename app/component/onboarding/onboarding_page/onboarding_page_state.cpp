@@ -13,11 +13,6 @@ void OnboardingPageState::setParameters(const QVariantMap& parameters) {
     emit parametersChanged();
 }
 
-void OnboardingPageState::goBack() {
-    if (!backArrow()) return;
-    if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
-}
-
 std::optional<QString> OnboardingPageState::received(const QString& name) const {
     const QVariant value = parameters_.value(name);
     if (!value.isValid() || value.isNull()) return std::nullopt;

@@ -31,9 +31,6 @@ public:
     bool backArrow() const { return back().arrow; }
     bool blocksBack() const { return !back().gesture; }
 
-    // The back arrow: the page below, or the root when there is none.
-    Q_INVOKABLE void goBack();
-
 signals:
     void parametersChanged();
 

@@ -44,7 +44,6 @@ Item {
             spacing: 16
 
             KivoBackButton {
-                objectName: "onboardingBack"
                 visible: frame.backArrow
                 iconSize: 24
                 activeFocusOnTab: false
