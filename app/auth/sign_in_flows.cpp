@@ -7,6 +7,7 @@
 #include "kivo/nav/navigator_key.h"
 #include "kivo/util/log.h"
 #include "platform/analytics/dovra_meta.h"
+#include "services/onboarding_run/onboarding_run.h"
 
 namespace {
 
@@ -43,7 +44,12 @@ QCoro::Task<void> runEmailSignIn(QPointer<QObject> page, QString email, QString 
     if (!user) co_return;
     // A failed check does not hold the user back; the next sign-in tries again.
     const std::optional<bool> unfinishedSignUp = co_await tryEnsureProfileRow(false);
-    goAfterSignIn(page, unfinishedSignUp.value_or(false) ? QStringLiteral("OnBoarding1") : QStringLiteral("HomePage"));
+    if (unfinishedSignUp.value_or(false)) {
+        OnboardingRun::instance().entered();
+        goAfterSignIn(page, QStringLiteral("OnBoarding1"));
+    } else {
+        goAfterSignIn(page, QStringLiteral("HomePage"));
+    }
 }
 
 QCoro::Task<void> runEmailSignUp(QPointer<QObject> page, QString email, QString password) {
@@ -54,6 +60,7 @@ QCoro::Task<void> runEmailSignUp(QPointer<QObject> page, QString email, QString 
     const std::optional<bool> checked = co_await tryEnsureProfileRow(false);
     if (!checked) co_return;
     DovraMeta::trackSignUp();
+    OnboardingRun::instance().signedUp();
     goAfterSignIn(page, QStringLiteral("OnBoarding1"));
 }
 
@@ -75,6 +82,7 @@ QCoro::Task<void> runSocialSignIn(QPointer<QObject> page, SocialProvider provide
         co_return;
     }
     DovraMeta::trackSignUp();
+    OnboardingRun::instance().signedUp();
     if (apple) {
         goAfterSignIn(page, QStringLiteral("OnBoarding2"), appleOnboardingQuery());
     } else {

@@ -1,6 +1,10 @@
 #include "startup/route_table.h"
 
+#include <QSet>
+
 #include "app_pages/route_placeholder/route_placeholder.h"
+#include "component/onboarding/onboarding_progress_bar/onboarding_step.h"
+#include "services/onboarding_run/onboarding_run.h"
 #include "backend/schema/structs/budget_category_api_response_struct.h"
 #include "backend/schema/structs/budget_multi_cat_input_struct.h"
 #include "backend/schema/structs/budget_summary_api_response_struct.h"
@@ -110,6 +114,11 @@ FFRoute parametersPageRoute(const QString& name, const QString& path, const QStr
         return PageSpec{componentUrl, {{u"parameters"_s, values}}};
     };
     return route;
+}
+
+// An onboarding page's view by its folder and page name.
+QString onboardingPageUrl(const QString& folder, const QString& page) {
+    return u"qrc:/qt/qml/Dovra/app_pages/onboarding/"_s + folder + u'/' + page + u"Widget.qml"_s;
 }
 
 // The four tabs: the tab bar opened on that tab, or the bare tab page when the
@@ -421,6 +430,20 @@ FFRoute walletInvitationRoute() {
     return route;
 }
 
+// The flow's pages open from outside the app only while this run is inside the flow;
+// anyone else goes to the home page, whose check brings an unfinished set-up back in.
+void openOnlyInsideTheFlow(QList<FFRoute>& routes) {
+    QSet<QString> flow;
+    for (int step = 0; step < kOnboardingStepCount; ++step) flow.insert(onboardingStepRoute(OnboardingStep(step)));
+    for (FFRoute& route : routes) {
+        if (!flow.contains(route.name)) continue;
+        route.outsideLinkDetour = []() -> std::optional<QString> {
+            if (OnboardingRun::instance().inFlow()) return std::nullopt;
+            return u"/homePage"_s;
+        };
+    }
+}
+
 }  // namespace
 
 PageSpec navBarPage(const QString& initialPage) {
@@ -434,7 +457,7 @@ PageSpec rootContent(bool signedIn) {
 }
 
 QList<FFRoute> routeTable() {
-    return {
+    QList<FFRoute> routes{
         qmlPageRoute(u"Welcome"_s, u"welcome"_s, false, kWelcomePageUrl),
         qmlPageRoute(u"CreateAccount"_s, u"createAccount"_s, false,
                      u"qrc:/qt/qml/Dovra/auth/create_account/CreateAccountWidget.qml"_s),
@@ -607,30 +630,31 @@ QList<FFRoute> routeTable() {
         pageRoute(u"image"_s, u"image"_s, false, {}),
 
         // Onboarding
-        pageRoute(u"OnBoarding1"_s, u"onBoarding1"_s, true, {
+        parametersPageRoute(u"OnBoarding1"_s, u"onBoarding1"_s, onboardingPageUrl(u"on_boarding1"_s, u"OnBoarding1"_s), {
             plain(u"prefilledName"_s, ParamType::String)}),
-        pageRoute(u"OnBoarding2"_s, u"onBoarding2"_s, true, {
+        parametersPageRoute(u"OnBoarding2"_s, u"onBoarding2"_s, onboardingPageUrl(u"on_boarding2"_s, u"OnBoarding2"_s), {
             plain(u"profileName"_s, ParamType::String),
             plain(u"showBack"_s, ParamType::Bool)}),
-        pageRoute(u"OnBoarding3"_s, u"onBoarding3-1"_s, true, {
+        parametersPageRoute(u"OnBoarding3"_s, u"onBoarding3-1"_s, onboardingPageUrl(u"on_boarding3"_s, u"OnBoarding3"_s), {
             plain(u"marketingSource"_s, ParamType::String),
             plain(u"profileName"_s, ParamType::String)}),
-        pageRoute(u"OnBoarding4"_s, u"onBoarding4"_s, true, {
+        parametersPageRoute(u"OnBoarding4"_s, u"onBoarding4"_s, onboardingPageUrl(u"on_boarding4"_s, u"OnBoarding4"_s), {
             plain(u"marketingSource"_s, ParamType::String),
             plain(u"profileName"_s, ParamType::String),
             plain(u"userJob"_s, ParamType::String)}),
-        pageRoute(u"OnBoarding5"_s, u"onBoarding5"_s, true, {
+        parametersPageRoute(u"OnBoarding5"_s, u"onBoarding5"_s, onboardingPageUrl(u"on_boarding5"_s, u"OnBoarding5"_s), {
             plain(u"marketingSource"_s, ParamType::String),
             plain(u"profileName"_s, ParamType::String),
             plain(u"userJob"_s, ParamType::String),
             plain(u"financialProblem"_s, ParamType::String)}),
-        pageRoute(u"OnBoarding6"_s, u"onBoarding6"_s, true, {
+        parametersPageRoute(u"OnBoarding6"_s, u"onBoarding6"_s, onboardingPageUrl(u"on_boarding6"_s, u"OnBoarding6"_s), {
             plain(u"marketingSource"_s, ParamType::String),
             plain(u"profileName"_s, ParamType::String),
             plain(u"userJob"_s, ParamType::String),
             plain(u"financialGoal"_s, ParamType::String),
             plain(u"financialProblem"_s, ParamType::String)}),
-        pageRoute(u"OnBoardingMotivational1"_s, u"onBoardingMotivational1"_s, true, {}),
+        qmlPageRoute(u"OnBoardingMotivational1"_s, u"onBoardingMotivational1"_s, true,
+                     onboardingPageUrl(u"on_boarding_motivational1"_s, u"OnBoardingMotivational1"_s)),
         pageRoute(u"OnBoardingMotivational2"_s, u"onBoardingMotivational2"_s, true, {}),
         pageRoute(u"OnBoardingTestimonial"_s, u"onBoardingTestimonial"_s, true, {}),
         pageRoute(u"OnBoardingDovraSettings1"_s, u"onBoardingDovraSettings1"_s, true, {}),
@@ -654,6 +678,8 @@ QList<FFRoute> routeTable() {
             plain(u"joinedWallet"_s, ParamType::Bool, false)}),
         pageRoute(u"OnBoardingAddImage"_s, u"onBoardingAddImage"_s, true, {}),
     };
+    openOnlyInsideTheFlow(routes);
+    return routes;
 }
 
 FFRoute rootRoute() {

@@ -198,6 +198,11 @@ bool AppRouter::openOutsideLink(const QString& location) {
                 return false;
             }
         }
+        if (const std::optional<QString> detour = route->outsideLinkDetour ? route->outsideLinkDetour() : std::nullopt) {
+            logLine(QStringLiteral("[deeplink]"), QStringLiteral("a link to %1 opens %2").arg(parsed.path, *detour));
+            go(*detour);
+            return true;
+        }
     }
     go(parsed.toString());
     return true;

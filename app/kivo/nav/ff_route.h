@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 #include "kivo/nav/ff_parameters.h"
 #include "kivo/nav/param_type.h"
@@ -42,6 +43,9 @@ struct FFRoute {
     QList<RouteParamSpec> params;
     RouteBuilder builder;
     QList<FFRoute> routes;
+    // Where a link from outside the app (a deep link, a widget, an invitation) to this
+    // route goes instead at this moment; none, or no rule, opens the route itself.
+    std::function<std::optional<QString>()> outsideLinkDetour;
 
     // The location of a child route: "/" followed by its segment.
     QString location() const { return path == QLatin1String("/") ? path : QLatin1Char('/') + path; }

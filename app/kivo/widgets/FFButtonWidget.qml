@@ -84,6 +84,25 @@ Item {
         color: root.labelColor
     }
 
+    // Reached by Tab where a page lets it take the focus; Space and Enter press it.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: root.options.borderRadius + 3
+        color: "transparent"
+        border.width: 2
+        border.color: KivoTheme.primary300
+        visible: root.activeFocus
+    }
+    Keys.onPressed: (event) => {
+        if (!root.enabledAction) return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            root.tapped()
+            runner.run(root.action, root.showLoadingIndicator)
+            event.accepted = true
+        }
+    }
+
     MouseArea {
         id: tapArea
         objectName: "buttonTapArea"

@@ -28,6 +28,7 @@
 #include "repositories/profile_repository.h"
 #include "repositories/remote_config_flags.h"
 #include "repositories/repository_registry.h"
+#include "services/onboarding_run/onboarding_run.h"
 #include "repositories/wallet_repository.h"
 #include "walkthroughs/walkthrough_flags.h"
 
@@ -146,14 +147,17 @@ QCoro::Task<void> HomePageWidgetState::runStartUp() {
             emit loadingChanged();
             co_return;
         }
+        OnboardingRun::instance().entered();
         if (AppRouter* r = router(); r && self) r->goNamed(QStringLiteral("OnBoarding1"));
         co_return;
     }
     const ProfileWithDovraPersonalityRow first = profileRows_->first();
     if (first.initialSetup() != true) {
+        OnboardingRun::instance().entered();
         if (AppRouter* r = router()) r->goNamed(QStringLiteral("OnBoarding1"));
         co_return;
     }
+    OnboardingRun::instance().left();
 
     FFAppState& state = FFAppState::instance();
     if (auto id = first.dovraPersonalityId()) state.setDovraMoodId(int(*id));
