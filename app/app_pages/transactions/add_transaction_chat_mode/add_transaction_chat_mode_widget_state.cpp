@@ -390,7 +390,6 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::postGreetingIfEmpty() {
     if (!existing.isEmpty()) co_return;
     QJsonObject values;
     values.insert(QStringLiteral("wallet_id"), wallet);
-    values.insert(QStringLiteral("user_id"), signedInUserId());
     values.insert(QStringLiteral("role"), QStringLiteral("assistant"));
     const ChatHistoryRow row = co_await chat.insert(values);
     if (!self) co_return;

@@ -7,7 +7,6 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/schema/util/schema_param_codecs.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/nav/app_router.h"
@@ -57,7 +56,6 @@ QJsonObject AddTransactionChatModeWidgetState::_chatRowValues(const QString& rol
     QJsonObject values;
     if (message) values.insert(QStringLiteral("message"), *message);
     values.insert(QStringLiteral("wallet_id"), FFAppState::instance().currentWalletId());
-    values.insert(QStringLiteral("user_id"), signedInUserId());
     values.insert(QStringLiteral("role"), role);
     return values;
 }
