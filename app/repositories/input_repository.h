@@ -65,15 +65,6 @@ public:
                                  std::optional<QString> analyticsInputMode = std::nullopt,
                                  std::optional<QString> analyticsText = std::nullopt,
                                  std::optional<bool> analyticsIsUncategorised = std::nullopt);
-    // insert(..., WriteMode::BackendFirstThenLocalCopy, ...) under its older name, for
-    // the chat's writers until they state the mode themselves.
-    QCoro::Task<InputRow> insertOnlineMirrored(QJsonObject data, QString source,
-                                               std::optional<QString> analyticsInputMode = std::nullopt,
-                                               std::optional<QString> analyticsText = std::nullopt,
-                                               std::optional<bool> analyticsIsUncategorised = std::nullopt) {
-        return insert(std::move(data), WriteMode::BackendFirstThenLocalCopy, std::move(source),
-                      std::move(analyticsInputMode), std::move(analyticsText), analyticsIsUncategorised);
-    }
     QCoro::Task<void> updateByServerId(qint64 id, QJsonObject data);
     QCoro::Task<QList<InputRow>> updateOnlineMirroredByServerId(qint64 id, QJsonObject data);
     QCoro::Task<void> updateByClientUuid(QString clientUuid, QJsonObject data);

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QUuid>
 
-#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/util/log.h"
 #include "platform/backend_client/backend_error.h"
 #include "repositories/category_repository.h"
@@ -26,7 +25,6 @@ bool isMissingCategory(const std::exception& e) {
 QJsonObject chatValues(qint64 walletId, const QString& role, const QJsonValue& message) {
     QJsonObject values;
     values.insert(QStringLiteral("wallet_id"), walletId);
-    values.insert(QStringLiteral("user_id"), signedInUserId());
     values.insert(QStringLiteral("role"), role);
     values.insert(QStringLiteral("message"), message);
     return values;
@@ -146,7 +144,7 @@ QCoro::Task<void> TransactionActionService::materializePending(TransactionDataMu
             bool categoryGone = false;
             bool repeat = false;
             try {
-                stored = co_await input.insertOnlineMirrored(row, kSource, analyticsMode, messageText);
+                stored = co_await input.insert(row, WriteMode::BackendFirstThenLocalCopy, kSource, analyticsMode, messageText);
             } catch (const std::exception& e) {
                 firstFailure = std::current_exception();
                 categoryGone = isMissingCategory(e);
@@ -163,7 +161,7 @@ QCoro::Task<void> TransactionActionService::materializePending(TransactionDataMu
                 row.insert(QStringLiteral("category_id"), categoryId);
                 row.insert(QStringLiteral("subcategory_id"),
                            subcategory ? QJsonValue(*subcategory) : QJsonValue(QJsonValue::Null));
-                stored = co_await input.insertOnlineMirrored(row, kSource, analyticsMode, messageText, true);
+                stored = co_await input.insert(row, WriteMode::BackendFirstThenLocalCopy, kSource, analyticsMode, messageText, true);
             }
             logLine(kTag, QStringLiteral("%1 input row %2").arg(found ? QStringLiteral("found") : QStringLiteral("stored")).arg(stored->id()));
             journal->inputIds[i] = stored->id();

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/supabase/database/supa_serialize.h"
 #include "kivo/util/log.h"
 #include "repositories/category_repository.h"
@@ -75,8 +74,8 @@ QCoro::Task<TransactionAddResult> TransactionActionService::addTransaction(Trans
         categoryId, walletId, ctx.source == TransactionAction::InputSource::voice, ctx.imageUrl, subcategory);
 
     TransactionAddResult result;
-    result.row = co_await RepositoryRegistry::instance().input().insertOnlineMirrored(
-        row, QStringLiteral("chat"), TransactionAction::inputSourceName(ctx.source), ctx.messageIn, uncategorised);
+    result.row = co_await RepositoryRegistry::instance().input().insert(
+        row, WriteMode::BackendFirstThenLocalCopy, QStringLiteral("chat"), TransactionAction::inputSourceName(ctx.source), ctx.messageIn, uncategorised);
     result.isUncategorised = uncategorised;
     result.categoryType = t.type();
     co_return result;
@@ -94,7 +93,6 @@ QJsonObject TransactionActionService::transactionRowValues(const TransactionData
     row.insert(QStringLiteral("type"), t.type());
     row.insert(QStringLiteral("message_out"), messageOut);
     row.insert(QStringLiteral("message_in"), messageIn);
-    row.insert(QStringLiteral("user_id"), signedInUserId());
     row.insert(QStringLiteral("category_id"), categoryId);
     row.insert(QStringLiteral("wallet_id"), walletId);
     row.insert(QStringLiteral("is_audio"), isAudio);
@@ -114,7 +112,6 @@ QCoro::Task<std::optional<ChatHistoryRow>> TransactionActionService::updateChatH
     if (index > 0) {
         QJsonObject values;
         values.insert(QStringLiteral("wallet_id"), ctx.walletId);
-        values.insert(QStringLiteral("user_id"), signedInUserId());
         values.insert(QStringLiteral("role"), QStringLiteral("assistant"));
         values.insert(QStringLiteral("message"), QJsonValue::Null);
         values.insert(QStringLiteral("is_transaction"), true);

@@ -15,11 +15,9 @@
 #include "kivo/util/log.h"
 #include "kivo/util/time_limit.h"
 #include "l10n/app_strings.h"
-#include "l10n/chat_strings.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/categorisation_rule_repository.h"
 #include "repositories/category_repository.h"
-#include "repositories/chat_history_repository.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
@@ -52,6 +50,9 @@ QCoro::Task<std::optional<QString>> guardedLoad(QCoro::Task<void> load) {
 
 AddTransactionChatModeWidgetState::AddTransactionChatModeWidgetState(QObject* parent) : QObject(parent) {
     uncategorisedSheet = [](InputRow row, QString type) { return UncategorisedSheetPresenter::instance().open(row, type); };
+    connect(sendFlow_, &ChatSendFlow::rowShown, this,
+            [this](qint64 id, const QJsonObject& columns) { _showChatRowNow(id, columns); });
+    connect(sendFlow_, &ChatSendFlow::rowForgotten, this, [this](qint64 id) { _forgetChatRow(id); });
     connect(selection_, &ChatMessageSelectionState::messagesDeleted, this, [this](const QSet<qint64>& ids) {
         startTask(refreshBudgetStatus(), kTag);
         removeMessagesFromChat(ids);
@@ -221,10 +222,6 @@ void AddTransactionChatModeWidgetState::rebuildParserLines() {
     app.setCategoryListIncome(build(incomeCategories_, QStringLiteral("Income")));
 }
 
-QStringList AddTransactionChatModeWidgetState::_parserCategoryList(const QList<CategoryDataStruct>& categories) const {
-    return ParserRequestTexts::parserCategoryList(categories, subcategories_);
-}
-
 QCoro::Task<QList<CategoryRow>> AddTransactionChatModeWidgetState::_chatCategoriesForWallet(QString type) {
     CategoryRepository& categories = RepositoryRegistry::instance().category();
     const qint64 wallet = FFAppState::instance().currentWalletId();
@@ -378,39 +375,6 @@ void AddTransactionChatModeWidgetState::startGoalListLoads() {
         emit self->goalListsChanged();
     };
     startTask(loadAll(self, user), kInitTag);
-}
-
-QCoro::Task<void> AddTransactionChatModeWidgetState::postGreetingIfEmpty() {
-    QPointer<AddTransactionChatModeWidgetState> self = this;
-    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
-    const qint64 wallet = FFAppState::instance().currentWalletId();
-    const QList<ChatHistoryRow> existing = co_await chat.queryFirstOfWallet(wallet);
-    if (!self) co_return;
-    greetingCheckRows_ = existing;
-    if (!existing.isEmpty()) co_return;
-    QJsonObject values;
-    values.insert(QStringLiteral("wallet_id"), wallet);
-    values.insert(QStringLiteral("user_id"), signedInUserId());
-    values.insert(QStringLiteral("role"), QStringLiteral("assistant"));
-    const ChatHistoryRow row = co_await chat.insert(values);
-    if (!self) co_return;
-    greetingRow_ = row;
-    _showChatRowNow(row.id(), row.data());
-    setSending(true);
-    try {
-        co_await delayMs(timings.greetingDelayMs);
-        if (!self) co_return;
-        const QString text = ChatStrings::greeting();
-        QJsonObject message;
-        message.insert(QStringLiteral("message"), text);
-        co_await chat.update(row.id(), message);
-        if (!self) co_return;
-        _showChatRowNow(row.id(), message);
-    } catch (...) {
-        if (self) setSending(false);
-        throw;
-    }
-    setSending(false);
 }
 
 void AddTransactionChatModeWidgetState::onAppStateChanged() {

@@ -50,6 +50,7 @@
 #include "services/pending_chat_parse/pending_chat_item.h"
 #include "services/transaction_action/chat_parse_call.h"
 #include "services/transaction_action/chat_reply_action.h"
+#include "services/transaction_action/chat_send_flow.h"
 #include "services/transaction_action/transaction_action_service.h"
 
 // The chat page: the user logs transactions by talking to the assistant, always in the
@@ -199,25 +200,11 @@ public:
     QCoro::Task<bool> handleStreakUpdateIfNeeded();
     static QString _transactionSaveFailedReply();
     static QString _aiTimeoutReply();
-    // What every send road writes and sends: a chat row's columns in the current
-    // wallet, the history for the parser, and the parse call with the page's context
-    // (the content or a picture), its reply read once.
-    static QJsonObject _chatRowValues(const QString& role, const std::optional<QString>& message);
+    // What every send road sends: the history for the parser, and the parse call with
+    // the page's context (the content or a picture), its reply read once.
     QJsonArray _parserChatHistory() const;
     QCoro::Task<ChatParse> _callParser(QJsonArray history, QString content, QString imageUrl = {},
                                        QString imageRuleMode = {});
-    // The two rows of a voice or photo exchange, shown at once; neither insert has a
-    // time limit. Empty rows when the page went meanwhile.
-    struct ChatExchange {
-        ChatHistoryRow userRow;
-        ChatHistoryRow assistantRow;
-    };
-    QCoro::Task<ChatExchange> _insertExchangeRows(QString message);
-    // The exchange's placeholder goes from chat_history and the overlay.
-    QCoro::Task<void> _removeChatRow(std::optional<qint64> id);
-    // A voice or photo send that threw: the reason goes to the log and, when the
-    // exchange has its assistant row, the failure answer into it.
-    QCoro::Task<void> _answerFailedSend(std::exception_ptr failure, QString road, std::optional<qint64> assistantId);
 
     // The parser's lines of the categories, with the page's subcategories.
     QStringList _parserCategoryList(const QList<CategoryDataStruct>& categories) const;
@@ -381,7 +368,6 @@ private:
     };
     QCoro::Task<void> dispatchReply(TransactionDataMultipleApiResponseStruct reply, std::optional<qint64> userRowId, std::optional<ReplyRoad> road = std::nullopt);
     QCoro::Task<void> openRecurringFromIntent(std::optional<qint64> assistantId, std::optional<qint64> userRowId);
-    QCoro::Task<void> writeAnswer(std::optional<qint64> id, QString text);
     QCoro::Task<ActionOutcome> _runTransactionAction(std::optional<qint64> assistantRowId, std::optional<QString> imageUrl,
                                                   TransactionDataMultipleApiResponseStruct reply, QString message,
                                                   TransactionAction::InputSource source);
@@ -393,6 +379,8 @@ private:
     void setSending(bool sending);
     void setAgentRunInFlight(bool started);
 
+    // The sends' chat rows: written, answered and removed there, shown here.
+    ChatSendFlow* sendFlow_ = new ChatSendFlow(this);
     std::optional<qint64> walletId_;
     QString prefill_;
     QString source_;

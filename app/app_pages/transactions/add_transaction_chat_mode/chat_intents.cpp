@@ -7,7 +7,6 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
@@ -128,7 +127,6 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runMoveFundSheet(QString in
         for (const TransferredLeg& leg : legs) {
             QJsonObject card;
             card.insert(QStringLiteral("wallet_id"), leg.walletId);
-            card.insert(QStringLiteral("user_id"), signedInUserId());
             card.insert(QStringLiteral("role"), QStringLiteral("assistant"));
             card.insert(QStringLiteral("is_transaction"), true);
             card.insert(QStringLiteral("transaction_id"), leg.rowId);

@@ -56,7 +56,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::sendPhotoTask() {
     if (!failure) co_return;
     std::optional<qint64> assistantId;
     if (photoAssistantRow_ && picture_->isSendingPhoto()) assistantId = photoAssistantRow_->id();
-    co_await _answerFailedSend(failure, QStringLiteral("photo"), assistantId);
+    co_await sendFlow_->answerFailedSend(failure, QStringLiteral("photo"), assistantId);
     if (self) picture_->reset();
 }
 
@@ -94,7 +94,8 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<Selected
     const QString ruleMode = imageRuleMode();
 
     const QJsonArray history = _parserChatHistory();
-    const ChatExchange exchange = co_await _insertExchangeRows(url);
+    const ChatSendFlow::Exchange exchange =
+        co_await sendFlow_->insertExchange(FFAppState::instance().currentWalletId(), url);
     if (!self) co_return;
     photoAssistantRow_ = exchange.assistantRow;
     const QString timeoutText = _aiTimeoutReply();
@@ -105,14 +106,14 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<Selected
     const std::optional<qint64> assistantId = exchange.assistantRow.id();
     if (parse.timedOut()) {
         // The photo send leaves a typed send's state alone: only its own row is answered.
-        co_await writeAnswer(assistantId, timeoutText);
+        co_await sendFlow_->writeAnswer(assistantId, timeoutText);
         if (!self) co_return;
         picture_->reset();
         requestChatFetch();
         co_return;
     }
     if (!parse.reply) {
-        co_await _removeChatRow(assistantId);
+        co_await sendFlow_->removeRow(assistantId);
         if (!self) co_return;
         picture_->reset();
         co_await showManualEntryDialog();

@@ -1,6 +1,6 @@
 // The operations the typed, voice and photo roads of the chat page end in: the local
-// overlay, carrying out an add, edit or delete reply, and the answers written into the
-// exchange's assistant row.
+// overlay, carrying out an add, edit or delete reply, and the answers they leave in the
+// exchange's assistant row (written by ChatSendFlow).
 #include <QPointer>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
@@ -14,8 +14,6 @@
 #include "kivo/util/log.h"
 #include "kivo/widgets/haptic_feedback.h"
 #include "l10n/chat_strings.h"
-#include "repositories/chat_history_repository.h"
-#include "repositories/repository_registry.h"
 
 using ChatPageTags::kTag;
 
@@ -54,14 +52,6 @@ QString AddTransactionChatModeWidgetState::_transactionSaveFailedReply() { retur
 
 QString AddTransactionChatModeWidgetState::_aiTimeoutReply() { return ChatStrings::aiTimeout(); }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::writeAnswer(std::optional<qint64> id, QString text) {
-    QPointer<AddTransactionChatModeWidgetState> self = this;
-    QJsonObject change;
-    change.insert(QStringLiteral("message"), text);
-    co_await RepositoryRegistry::instance().chatHistory().update(id, change);
-    if (self) _showChatRowNow(id, change);
-}
-
 QCoro::Task<std::optional<AddTransactionChatModeWidgetState::ActionOutcome>>
 AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64> assistantRowId,
                                                            TransactionDataMultipleApiResponseStruct reply,
@@ -81,13 +71,7 @@ AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64>
     if (!self) co_return std::nullopt;
     lastActionFailed_ = true;
     emit sendingChanged();
-    if (assistantRowId) {
-        try {
-            co_await writeAnswer(assistantRowId, failedText);
-        } catch (const std::exception& e) {
-            logLine(kTag, QStringLiteral("failure answer not written: ") + QString::fromUtf8(e.what()));
-        }
-    }
+    co_await sendFlow_->writeFailureAnswer(assistantRowId, failedText);
     co_return std::nullopt;
 }
 
@@ -120,7 +104,7 @@ QCoro::Task<AddTransactionChatModeWidgetState::ActionOutcome> AddTransactionChat
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::_finishTimedOutSend(std::optional<qint64> id, QString text) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    if (id) co_await writeAnswer(id, text);
+    if (id) co_await sendFlow_->writeAnswer(id, text);
     if (self) endSend();
 }
 
@@ -128,7 +112,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_persistClarifyReply(std::o
     QPointer<AddTransactionChatModeWidgetState> self = this;
     QString text = question.trimmed();
     if (text.isEmpty()) text = FFLocalizations::of().getText(QStringLiteral("tllmrex1"));  // "Could you tell me a bit more ..."
-    if (id) co_await writeAnswer(id, text);
+    if (id) co_await sendFlow_->writeAnswer(id, text);
     if (!self) co_return;
     for (ChatHistoryWithInputViewRow& row : chatRows) {
         if (id && row.data().value(QStringLiteral("id")).toInteger() == *id) {

@@ -1,4 +1,5 @@
-// The typed send road of the chat page and the dispatch of the parser's reply.
+// The typed send road of the chat page (and the greeting of an empty chat), the parse
+// call with the page's context, and the dispatch of the parser's reply.
 #include <QPointer>
 #include <QUuid>
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/schema/util/schema_param_codecs.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/nav/app_router.h"
@@ -16,8 +16,6 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
-#include "kivo/util/time_limit.h"
-#include "kivo/widgets/haptic_feedback.h"
 #include "l10n/chat_strings.h"
 #include "l10n/transactions_strings.h"
 #include "platform/backend_client/backend_error.h"
@@ -29,45 +27,37 @@
 
 using ChatPageTags::kTag;
 
-namespace {
-
-// A keyed chat row written within the time limit: the row, none when the time ran out,
-// or the failure.
-struct KeyedRowAttempt {
-    std::optional<ChatHistoryRow> row;
-    std::exception_ptr failure;
-};
-
-QCoro::Task<KeyedRowAttempt> insertKeyedRow(QJsonObject values, QString key, int limitMs) {
-    values.insert(QStringLiteral("client_key"), key);
-    KeyedRowAttempt attempt;
-    try {
-        const std::optional<ChatHistoryRepository::KeyedInsert> stored =
-            co_await withTimeLimit(RepositoryRegistry::instance().chatHistory().insertOnce(values), limitMs);
-        if (stored) attempt.row = stored->row;
-    } catch (...) {
-        attempt.failure = std::current_exception();
-    }
-    co_return attempt;
-}
-
-}  // namespace
-
-QJsonObject AddTransactionChatModeWidgetState::_chatRowValues(const QString& role, const std::optional<QString>& message) {
-    QJsonObject values;
-    if (message) values.insert(QStringLiteral("message"), *message);
-    values.insert(QStringLiteral("wallet_id"), FFAppState::instance().currentWalletId());
-    values.insert(QStringLiteral("user_id"), signedInUserId());
-    values.insert(QStringLiteral("role"), role);
-    return values;
-}
-
 QJsonArray AddTransactionChatModeWidgetState::_parserChatHistory() const {
     QList<ChatHistoryWithInputViewRow> ordered = chatRows;
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
         return a.data().value(QStringLiteral("created_at")).toString() < b.data().value(QStringLiteral("created_at")).toString();
     });
     return ParserRequestTexts::listOfSupabaseChatToJSON(ordered);
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::postGreetingIfEmpty() {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
+    const qint64 wallet = FFAppState::instance().currentWalletId();
+    const QList<ChatHistoryRow> existing = co_await chat.queryFirstOfWallet(wallet);
+    if (!self) co_return;
+    greetingCheckRows_ = existing;
+    if (!existing.isEmpty()) co_return;
+    const ChatHistoryRow row =
+        co_await chat.insert(ChatSendFlow::rowValues(wallet, QStringLiteral("assistant"), std::nullopt));
+    if (!self) co_return;
+    greetingRow_ = row;
+    _showChatRowNow(row.id(), row.data());
+    setSending(true);
+    try {
+        co_await delayMs(timings.greetingDelayMs);
+        if (!self) co_return;
+        co_await sendFlow_->writeAnswer(row.id(), ChatStrings::greeting());
+    } catch (...) {
+        if (self) setSending(false);
+        throw;
+    }
+    setSending(false);
 }
 
 void AddTransactionChatModeWidgetState::bindSendAction() { sendActionBound_ = true; }
@@ -131,20 +121,13 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::sendTypedMessage() {
         if (failure) std::rethrow_exception(failure);
         co_return;
     }
-    if (assistantRow_) {
-        try {
-            co_await writeAnswer(assistantRow_->id(), _transactionSaveFailedReply());
-        } catch (const std::exception& e) {
-            logLine(kTag, QStringLiteral("failure answer not written: ") + QString::fromUtf8(e.what()));
-        }
-    }
+    if (assistantRow_) co_await sendFlow_->writeFailureAnswer(assistantRow_->id());
     if (self) endSend();
     std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
     const QString message = sendingMessage();
 
     const QJsonArray history = _parserChatHistory();
@@ -154,33 +137,23 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     // whose replay then finds a row that landed unnoticed.
     MaterializeJournal exchange;
     exchange.seed = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const KeyedRowAttempt user = co_await insertKeyedRow(_chatRowValues(QStringLiteral("user"), message),
-                                                         exchange.userRowKey(), timings.rowInsertLimitMs);
-    const std::optional<ChatHistoryRow>& userRow = user.row;
+    const ChatSendFlow::KeyedExchange rows =
+        co_await sendFlow_->insertKeyedExchange(FFAppState::instance().currentWalletId(), message, exchange.userRowKey(),
+                                                exchange.placeholderKey(), timings.rowInsertLimitMs);
     if (!self) co_return;
-    if (!userRow) {
-        // No row exists yet, or none that anything shows: the message can wait.
-        co_await keepUnsentMessage(message, exchange.seed, user.failure);
+    if (!rows.userRow || (!rows.placeholder && rows.failure)) {
+        // No row exists yet, or none that anything shows; or the user row is stored
+        // under its key and the replay takes it up and answers it: the message can wait.
+        co_await keepUnsentMessage(message, exchange.seed, rows.failure);
         co_return;
     }
-    _showChatRowNow(userRow->id(), userRow->data());
-    const KeyedRowAttempt waiting = co_await insertKeyedRow(_chatRowValues(QStringLiteral("assistant"), std::nullopt),
-                                                            exchange.placeholderKey(), timings.rowInsertLimitMs);
-    const std::optional<ChatHistoryRow>& placeholder = waiting.row;
-    if (!self) co_return;
-    if (!placeholder && waiting.failure) {
-        // The user row is stored under the key: the replay takes it up and answers it.
-        _forgetChatRow(userRow->id());
-        co_await keepUnsentMessage(message, exchange.seed, waiting.failure);
-        co_return;
-    }
-    if (!placeholder) {
+    if (!rows.placeholder) {
         giveBackMessage(_aiTimeoutReply());
         co_return;
     }
+    const std::optional<ChatHistoryRow>& userRow = rows.userRow;
+    const std::optional<ChatHistoryRow>& placeholder = rows.placeholder;
     assistantRow_ = placeholder;
-    _showChatRowNow(placeholder->id(), placeholder->data());
-    HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
     const QString timeoutText = _aiTimeoutReply();
 
     const ChatParse parse = co_await _callParser(history, message);
@@ -199,10 +172,9 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     // Not a parse record, a failed call or another status: the placeholder goes and
     // the user is offered the manual form.
     setSending(false);
-    co_await chat.remove(assistantId);
+    co_await sendFlow_->removeRow(assistantId);
     if (!self) co_return;
     assistantRow_.reset();
-    _forgetChatRow(assistantId);
     co_await showManualEntryDialog();
     if (self) endSend();
 }
@@ -233,42 +205,8 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::keepUnsentMessage(QString m
     }
 }
 
-QCoro::Task<AddTransactionChatModeWidgetState::ChatExchange> AddTransactionChatModeWidgetState::_insertExchangeRows(
-    QString message) {
-    QPointer<AddTransactionChatModeWidgetState> self = this;
-    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
-    ChatExchange exchange;
-    exchange.userRow = co_await chat.insert(_chatRowValues(QStringLiteral("user"), message));
-    if (!self) co_return exchange;
-    _showChatRowNow(exchange.userRow.id(), exchange.userRow.data());
-    exchange.assistantRow = co_await chat.insert(_chatRowValues(QStringLiteral("assistant"), std::nullopt));
-    if (!self) co_return exchange;
-    _showChatRowNow(exchange.assistantRow.id(), exchange.assistantRow.data());
-    HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
-    co_return exchange;
-}
-
-QCoro::Task<void> AddTransactionChatModeWidgetState::_removeChatRow(std::optional<qint64> id) {
-    QPointer<AddTransactionChatModeWidgetState> self = this;
-    co_await RepositoryRegistry::instance().chatHistory().remove(id);
-    if (self) _forgetChatRow(id);
-}
-
-QCoro::Task<void> AddTransactionChatModeWidgetState::_answerFailedSend(std::exception_ptr failure, QString road,
-                                                                       std::optional<qint64> assistantId) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        logLine(kTag, road + QStringLiteral(" send failed: ") + QString::fromUtf8(e.what()));
-    } catch (...) {
-        logLine(kTag, road + QStringLiteral(" send failed"));
-    }
-    if (!assistantId) co_return;
-    try {
-        co_await writeAnswer(assistantId, _transactionSaveFailedReply());
-    } catch (const std::exception& e) {
-        logLine(kTag, QStringLiteral("failure answer not written: ") + QString::fromUtf8(e.what()));
-    }
+QStringList AddTransactionChatModeWidgetState::_parserCategoryList(const QList<CategoryDataStruct>& categories) const {
+    return ParserRequestTexts::parserCategoryList(categories, subcategories_);
 }
 
 QCoro::Task<ChatParse> AddTransactionChatModeWidgetState::_callParser(QJsonArray history, QString content,
@@ -351,7 +289,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(TransactionDa
     } else if (intent == u"move_fund") {
         co_await _openMoveFundFromIntent(assistantId, reply.moveFundType(), userRowId);
     } else {
-        co_await writeAnswer(assistantId, reply.message());
+        co_await sendFlow_->writeAnswer(assistantId, reply.message());
     }
     if (!self) co_return;
     endSend();

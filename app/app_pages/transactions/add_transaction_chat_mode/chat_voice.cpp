@@ -36,7 +36,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::stopAndSendVoiceTask() {
     std::optional<qint64> assistantId;
     if (voiceAssistantRow_ && voice_->stage() == ChatVoiceRecordingState::Stage::SendingTranscript)
         assistantId = voiceAssistantRow_->id();
-    co_await _answerFailedSend(failure, QStringLiteral("voice"), assistantId);
+    co_await sendFlow_->answerFailedSend(failure, QStringLiteral("voice"), assistantId);
     // The bar is idle again.
     if (!self) co_return;
     if (sendInFlight_) endSend();
@@ -90,7 +90,8 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
     setSending(true);
 
     const QJsonArray history = _parserChatHistory();
-    const ChatExchange exchange = co_await _insertExchangeRows(text);
+    const ChatSendFlow::Exchange exchange =
+        co_await sendFlow_->insertExchange(FFAppState::instance().currentWalletId(), text);
     if (!self) co_return;
     voiceAssistantRow_ = exchange.assistantRow;
     const QString timeoutText = _aiTimeoutReply();
@@ -106,7 +107,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
     if (!parse.reply) {
         // A failed call or a reply that is no parse record: the placeholder goes and
         // the manual form is offered.
-        co_await _removeChatRow(assistantId);
+        co_await sendFlow_->removeRow(assistantId);
         if (!self) co_return;
         endSend();
         co_await showManualEntryDialog();
