@@ -79,6 +79,10 @@ QCoro::Task<QList<ChatHistoryWithInputViewRow>> ChatHistoryRepository::queryWall
     co_return co_await ChatHistoryWithInputViewTable().queryRows(std::move(newest), limit);
 }
 
+bool ChatHistoryRepository::failureMayPassLater(const std::exception_ptr& failure) {
+    return isTemporaryBackendFailure(failure);
+}
+
 QCoro::Task<ChatHistoryRepository::KeyedInsert> ChatHistoryRepository::insertOnce(QJsonObject values) {
     const QString key = values.value(QStringLiteral("client_key")).toString();
     if (key.isEmpty()) throw std::invalid_argument("chat row without client_key");

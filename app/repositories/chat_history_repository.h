@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <exception>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -23,6 +24,9 @@ public:
     // The created row with its id; the message is the signed-in user's.
     QCoro::Task<ChatHistoryRow> insert(QJsonObject values);
     QCoro::Task<void> update(std::optional<qint64> id, QJsonObject values);
+    // Whether a write that failed this way may get through later (the server gone, the
+    // link dropped, a time-out), so the message can wait rather than go back to its writer.
+    static bool failureMayPassLater(const std::exception_ptr& failure);
     QCoro::Task<void> remove(std::optional<qint64> id);
     // Every message with one of these ids; every message that carries one of these
     // transactions (nothing for an empty list).

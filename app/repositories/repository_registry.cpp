@@ -122,3 +122,7 @@ QCoro::Task<void> RepositoryRegistry::waitForFirstSync(QString table) {
     co_await sync.waitReady();
     if (useLocalFirst(table) && !sync.hasSynced()) co_await qCoro(&sync, &PowerSyncService::firstSyncCompleted);
 }
+
+QCoro::Task<int> RepositoryRegistry::queuedUploadCount() {
+    co_return co_await PowerSyncService::instance().queuedEntryCount();
+}

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <qcoro/qcorotask.h>
 #include <QCoro/QCoroTask>
 #include <functional>
 #include <memory>
@@ -49,6 +50,8 @@ public:
     // named in "powersync_tables" (comma-separated, blanks ignored, exact names) and is
     // not backend only. "wallet" also governs wallet_members and the local wallet view.
     static bool useLocalFirst(const QString& table);
+    // How many local writes still wait to be uploaded; throws without a local database.
+    static QCoro::Task<int> queuedUploadCount();
     // Ends once the table's rows are the user's: at once when the table is read from the
     // backend, else after the local database's first sync.
     static QCoro::Task<void> waitForFirstSync(QString table);

@@ -18,7 +18,6 @@
 #include "kivo/util/log.h"
 #include "l10n/chat_strings.h"
 #include "l10n/transactions_strings.h"
-#include "platform/backend_client/backend_error.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/repository_registry.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
@@ -192,7 +191,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::keepUnsentMessage(QString m
     }
     // Without a failure the row ran out of time; a failure for want of the server is
     // as good as being offline. Anything else is the message's own fault: it goes back.
-    const bool temporary = !failure || isTemporaryBackendFailure(failure);
+    const bool temporary = !failure || ChatHistoryRepository::failureMayPassLater(failure);
     if (temporary && PendingChatParseService::isEnabled()) {
         co_await queueTypedMessage(message, key);
         co_return;

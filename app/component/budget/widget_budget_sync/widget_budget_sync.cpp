@@ -10,7 +10,7 @@
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
-#include "services/powersync/power_sync_service.h"
+#include "repositories/repository_registry.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ QCoro::Task<void> WidgetBudgetSync::syncOnceUploaded() {
     for (int waited = 0; waited < kGiveUpMs; waited += kPollMs) {
         int queued = 0;
         try {
-            queued = co_await PowerSyncService::instance().queuedEntryCount();
+            queued = co_await RepositoryRegistry::queuedUploadCount();
         } catch (const std::exception&) {
             break;  // no local database: nothing waits to go up
         }
