@@ -13,6 +13,7 @@
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/dovra_meta.h"
 #include "root_hooks.h"
+#include "services/onboarding_run/onboarding_run.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "startup/route_table.h"
 
@@ -72,6 +73,8 @@ void MyAppState::onUser(const SignInState& user) {
         DovraAirbridge::clearUser();
         // The choice about learning rules was that user's own.
         CategorisationRuleService::forgetConsent();
+        // A link arriving before the next user's home check must not find the flow open.
+        OnboardingRun::instance().left();
         // The budget figures of the home card and the widget were that user's too.
         startTask(WidgetBudgetSync::instance().clear(), QStringLiteral("[WidgetBudgetSync]"));
         startTask(services_.syncDisconnect(), kSyncTag);

@@ -21,6 +21,7 @@
 #include "screenshot_path.h"
 #include "component/budget/widget_budget_sync/widget_budget_sync.h"
 #include "root_hooks.h"
+#include "services/onboarding_run/onboarding_run.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/connectivity/connectivity_service.h"
 
@@ -305,6 +306,7 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
 
     FFAppState::instance().setDovraMemoryDecided(true);
     FFAppState::instance().setDovraMemoryEnabled(true);
+    OnboardingRun::instance().signedUp();
     users.add(SignInState::signedOut());
     EXPECT_FALSE(notifier.loggedIn());
     // That user's budget figures leave the widget.
@@ -312,6 +314,9 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     // The choice about learning rules goes with its user.
     EXPECT_FALSE(FFAppState::instance().dovraMemoryDecided());
     EXPECT_FALSE(FFAppState::instance().dovraMemoryEnabled());
+    // So does being inside the first-run flow, and its unreported sign-up.
+    EXPECT_FALSE(OnboardingRun::instance().inFlow());
+    EXPECT_FALSE(OnboardingRun::instance().takeSignUpReport());
     app->didChangeAppLifecycleState(Qt::ApplicationSuspended);
     app->didChangeAppLifecycleState(Qt::ApplicationActive);
     EXPECT_EQ(takeCalls(), (QStringList{"drain", "capture"}));
