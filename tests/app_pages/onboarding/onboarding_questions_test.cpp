@@ -1,4 +1,5 @@
 #include "l10n/onboarding_strings.h"
+#include "kivo/theme/kivo_theme.h"
 #include "onboarding_fixture.h"
 
 // The six question steps on the router's page stack against dovra-backend: the answers
@@ -208,7 +209,7 @@ TEST_F(OnboardingQuestionsTest, NothingRightNowStoresOneSpace) {
 
 namespace {
 
-TEST_F(OnboardingQuestionsTest, EveryPageInJapanese) {
+TEST_F(OnboardingQuestionsTest, EveryPageInJapaneseLightAndDark) {
     LocalizationsScope::instance().setAppLanguage("ja");
     OnboardingRun::instance().entered();
     const struct {
@@ -228,6 +229,10 @@ TEST_F(OnboardingQuestionsTest, EveryPageInJapanese) {
         // The chart's labels have faded in 1950 ms after its first frame.
         if (!page.choose) ui->settle(1200);
         shot(page.shotName);
+        // The same page in the dark: its cards, bubble and bar follow the theme.
+        KivoTheme::instance().setMode(KivoTheme::Dark);
+        shot(QString::fromLatin1(page.shotName) + QStringLiteral("_dark"));
+        KivoTheme::instance().setMode(KivoTheme::System);
     }
 }
 
