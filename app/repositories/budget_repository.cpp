@@ -1,11 +1,15 @@
 #include "repositories/budget_repository.h"
 
+#include "repositories/repository_registry.h"
+
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
 #include "backend/supabase/database/tables/budget.h"
 #include "backend/supabase/database/tables/budget_category_links.h"
 #include "backend/supabase/database/tables/budget_wallet_links.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/log.h"
+#include "repositories/category_repository.h"
+#include "repositories/repository_registry.h"
 #include "repositories/row_owner.h"
 
 #include <exception>
@@ -20,6 +24,12 @@ PostgrestQuery& inIds(PostgrestQuery& query, const QString& column, const std::o
 
 }  // namespace
 
+BudgetRepository::BudgetRepository(RepositoryRegistry& registry)
+    : registry_(registry),
+      backend_(registry.backendSourceFor({QStringLiteral("budget"), QStringLiteral("budget_wallet_links"),
+                                          QStringLiteral("budget_category_links"),
+                                          QStringLiteral("budget_multi_wallet_flat_view")})) {}
+
 QCoro::Task<QList<BudgetMultiWalletFlatViewRow>> BudgetRepository::queryBudgetRows(QString userId,
                                                                                    WalletIds walletIds) {
     BudgetMultiWalletFlatViewTable::ApplyQuery filter = [userId, walletIds](PostgrestQuery query) {
@@ -27,7 +37,7 @@ QCoro::Task<QList<BudgetMultiWalletFlatViewRow>> BudgetRepository::queryBudgetRo
         inIds(query, QStringLiteral("wallet_id"), walletIds);
         return query.order(QStringLiteral("created_at"), true);
     };
-    co_return co_await BudgetMultiWalletFlatViewTable().queryRows(std::move(filter));
+    co_return co_await backend_.table<BudgetMultiWalletFlatViewTable>().queryRows(std::move(filter));
 }
 
 QCoro::Task<QList<BudgetMultiWalletFlatViewRow>> BudgetRepository::queryBudgetRowsByIds(QString userId,
@@ -38,7 +48,7 @@ QCoro::Task<QList<BudgetMultiWalletFlatViewRow>> BudgetRepository::queryBudgetRo
         inIds(query, QStringLiteral("budget_id"), budgetIds);
         return query.order(QStringLiteral("created_at"), true);
     };
-    co_return co_await BudgetMultiWalletFlatViewTable().queryRows(std::move(filter));
+    co_return co_await backend_.table<BudgetMultiWalletFlatViewTable>().queryRows(std::move(filter));
 }
 
 QCoro::Task<QList<InputViewRow>> BudgetRepository::queryTransactionsSince(QDateTime from, QList<qint64> categoryIds,
@@ -73,7 +83,7 @@ QCoro::Task<void> BudgetRepository::deleteBudgets(QList<qint64> budgetIds) {
     BudgetTable::ApplyQuery match = [budgetIds](PostgrestQuery query) {
         return inIds(query, QStringLiteral("id"), budgetIds);
     };
-    co_await BudgetTable().delete_(std::move(match));
+    co_await backend_.table<BudgetTable>().delete_(std::move(match));
 }
 
 namespace {
@@ -95,33 +105,34 @@ QJsonObject linkRow(qint64 budgetId, const QString& column, qint64 value) {
 
 // Writes the links one request at a time, recording each row as it is made so that a
 // failure part-way can be undone.
-QCoro::Task<void> insertLinks(qint64 budgetId, BudgetRepository::Links links, WrittenLinks* written) {
+QCoro::Task<void> insertLinks(const BackendSource& backend, qint64 budgetId, BudgetRepository::Links links,
+                              WrittenLinks* written) {
     for (qint64 walletId : links.walletIds) {
         const BudgetWalletLinksRow row =
-            co_await BudgetWalletLinksTable().insert(linkRow(budgetId, QStringLiteral("wallet_id"), walletId));
+            co_await backend.table<BudgetWalletLinksTable>().insert(linkRow(budgetId, QStringLiteral("wallet_id"), walletId));
         written->walletLinkIds.append(row.id());
     }
     for (qint64 categoryId : links.categoryIds) {
         const BudgetCategoryLinksRow row =
-            co_await BudgetCategoryLinksTable().insert(linkRow(budgetId, QStringLiteral("category_id"), categoryId));
+            co_await backend.table<BudgetCategoryLinksTable>().insert(linkRow(budgetId, QStringLiteral("category_id"), categoryId));
         written->categoryLinkIds.append(row.id());
     }
 }
 
 template <typename Table>
-QCoro::Task<void> deleteById(QList<qint64> ids) {
+QCoro::Task<void> deleteById(const BackendSource& backend, QList<qint64> ids) {
     if (ids.isEmpty()) co_return;
     typename Table::ApplyQuery match = [ids](PostgrestQuery query) {
         return inIds(query, QStringLiteral("id"), ids);
     };
-    co_await Table().delete_(std::move(match));
+    co_await backend.template table<Table>().delete_(std::move(match));
 }
 
 // Undoing is best effort: the failure that made it necessary is the one reported.
-QCoro::Task<void> removeLinks(WrittenLinks links) {
+QCoro::Task<void> removeLinks(const BackendSource& backend, WrittenLinks links) {
     try {
-        co_await deleteById<BudgetWalletLinksTable>(links.walletLinkIds);
-        co_await deleteById<BudgetCategoryLinksTable>(links.categoryLinkIds);
+        co_await deleteById<BudgetWalletLinksTable>(backend, links.walletLinkIds);
+        co_await deleteById<BudgetCategoryLinksTable>(backend, links.categoryLinkIds);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("new links not removed: ") + QString::fromUtf8(e.what()));
     }
@@ -130,12 +141,12 @@ QCoro::Task<void> removeLinks(WrittenLinks links) {
 }  // namespace
 
 QCoro::Task<qint64> BudgetRepository::createBudget(QJsonObject row, Links links) {
-    const BudgetRow created = co_await BudgetTable().insert(withSignedInOwner(std::move(row)));
+    const BudgetRow created = co_await backend_.table<BudgetTable>().insert(withSignedInOwner(std::move(row)));
     const qint64 budgetId = created.id();
     WrittenLinks written;
     std::exception_ptr failure;
     try {
-        co_await insertLinks(budgetId, links, &written);
+        co_await insertLinks(backend_, budgetId, links, &written);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -154,12 +165,12 @@ QCoro::Task<void> BudgetRepository::replaceBudget(qint64 budgetId, QJsonObject c
     BudgetWalletLinksTable::ApplyQuery ofWallets = [budgetId](PostgrestQuery query) {
         return query.eq(QStringLiteral("budget_id"), budgetId);
     };
-    const QList<BudgetWalletLinksRow> oldWallets = co_await BudgetWalletLinksTable().queryRows(std::move(ofWallets));
+    const QList<BudgetWalletLinksRow> oldWallets = co_await backend_.table<BudgetWalletLinksTable>().queryRows(std::move(ofWallets));
     BudgetCategoryLinksTable::ApplyQuery ofCategories = [budgetId](PostgrestQuery query) {
         return query.eq(QStringLiteral("budget_id"), budgetId);
     };
     const QList<BudgetCategoryLinksRow> oldCategories =
-        co_await BudgetCategoryLinksTable().queryRows(std::move(ofCategories));
+        co_await backend_.table<BudgetCategoryLinksTable>().queryRows(std::move(ofCategories));
     Links old;
     QList<qint64> oldWalletLinkIds, oldCategoryLinkIds;
     for (const auto& r : oldWallets) {
@@ -175,26 +186,26 @@ QCoro::Task<void> BudgetRepository::replaceBudget(qint64 budgetId, QJsonObject c
     bool oldWalletsGone = false, oldCategoriesGone = false;
     std::exception_ptr failure;
     try {
-        co_await insertLinks(budgetId, links, &written);
-        co_await deleteById<BudgetWalletLinksTable>(oldWalletLinkIds);
+        co_await insertLinks(backend_, budgetId, links, &written);
+        co_await deleteById<BudgetWalletLinksTable>(backend_, oldWalletLinkIds);
         oldWalletsGone = true;
-        co_await deleteById<BudgetCategoryLinksTable>(oldCategoryLinkIds);
+        co_await deleteById<BudgetCategoryLinksTable>(backend_, oldCategoryLinkIds);
         oldCategoriesGone = true;
         BudgetTable::ApplyQuery match = [budgetId](PostgrestQuery query) {
             return query.eq(QStringLiteral("id"), budgetId);
         };
-        co_await BudgetTable().update(columns, std::move(match));
+        co_await backend_.table<BudgetTable>().update(columns, std::move(match));
     } catch (...) {
         failure = std::current_exception();
     }
     if (!failure) co_return;
-    co_await removeLinks(written);
+    co_await removeLinks(backend_, written);
     Links restore;
     if (oldWalletsGone) restore.walletIds = old.walletIds;
     if (oldCategoriesGone) restore.categoryIds = old.categoryIds;
     try {
         WrittenLinks restored;
-        co_await insertLinks(budgetId, restore, &restored);
+        co_await insertLinks(backend_, budgetId, restore, &restored);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("old links not restored: ") + QString::fromUtf8(e.what()));
     }
@@ -205,7 +216,7 @@ QCoro::Task<QList<qint64>> BudgetRepository::queryWalletLinks(qint64 budgetId) {
     BudgetWalletLinksTable::ApplyQuery filter = [budgetId](PostgrestQuery query) {
         return query.eq(QStringLiteral("budget_id"), budgetId);
     };
-    const QList<BudgetWalletLinksRow> rows = co_await BudgetWalletLinksTable().queryRows(std::move(filter));
+    const QList<BudgetWalletLinksRow> rows = co_await backend_.table<BudgetWalletLinksTable>().queryRows(std::move(filter));
     QList<qint64> ids;
     for (const auto& r : rows)
         if (const auto w = r.getField<qint64>(QStringLiteral("wallet_id"))) ids.append(*w);
@@ -213,10 +224,5 @@ QCoro::Task<QList<qint64>> BudgetRepository::queryWalletLinks(qint64 budgetId) {
 }
 
 QCoro::Task<QList<CategoryRow>> BudgetRepository::queryCategoriesOfWallets(QList<qint64> walletIds) {
-    if (walletIds.isEmpty()) co_return QList<CategoryRow>{};
-    CategoryTable::ApplyQuery filter = [walletIds](PostgrestQuery query) {
-        inIds(query, QStringLiteral("wallet_id"), walletIds);
-        return query.order(QStringLiteral("created_at"), true);
-    };
-    co_return co_await CategoryTable().queryRows(std::move(filter));
+    co_return co_await registry_.category().queryForWalletsOnline(walletIds);
 }

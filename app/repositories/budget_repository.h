@@ -6,6 +6,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "repositories/backend_source.h"
+
 #include <QJsonObject>
 
 #include "backend/supabase/database/tables/budget_multi_wallet_flat_view.h"
@@ -23,7 +25,7 @@ class BudgetRepository {
 public:
     using WalletIds = std::optional<QList<qint64>>;
 
-    explicit BudgetRepository(RepositoryRegistry&) {}
+    explicit BudgetRepository(RepositoryRegistry& registry);
 
     // The user's budget rows in the wallets (none or empty: every wallet), oldest first.
     QCoro::Task<QList<BudgetMultiWalletFlatViewRow>> queryBudgetRows(QString userId, WalletIds walletIds);
@@ -57,4 +59,8 @@ public:
     QCoro::Task<QList<qint64>> queryWalletLinks(qint64 budgetId);
     // The category rows of these wallets, oldest first.
     QCoro::Task<QList<CategoryRow>> queryCategoriesOfWallets(QList<qint64> walletIds);
+
+private:
+    RepositoryRegistry& registry_;
+    BackendSource backend_;
 };

@@ -4,6 +4,8 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include "repositories/backend_source.h"
+
 #include "backend/supabase/database/tables/categorisation_rule.h"
 
 class RepositoryRegistry;
@@ -12,7 +14,7 @@ class RepositoryRegistry;
 // table categorisation_rule (not kept locally).
 class CategorisationRuleRepository {
 public:
-    explicit CategorisationRuleRepository(RepositoryRegistry&) {}
+    explicit CategorisationRuleRepository(RepositoryRegistry& registry);
 
     QCoro::Task<QList<CategorisationRuleRow>> queryOf(QString userId);
     // The user's rules as the memory sheet lists them: oldest first.
@@ -20,4 +22,7 @@ public:
     QCoro::Task<void> updateText(qint64 id, QString text);
     QCoro::Task<void> insert(QString userId, QString text);
     QCoro::Task<void> remove(qint64 id);
+
+private:
+    BackendSource backend_;
 };

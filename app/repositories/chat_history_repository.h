@@ -7,6 +7,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "repositories/backend_source.h"
+
 #include "backend/supabase/database/tables/chat_history.h"
 #include "backend/supabase/database/tables/chat_history_with_input_view.h"
 
@@ -16,7 +18,7 @@ class RepositoryRegistry;
 // matches the messages without one, never every message.
 class ChatHistoryRepository {
 public:
-    explicit ChatHistoryRepository(RepositoryRegistry&) {}
+    explicit ChatHistoryRepository(RepositoryRegistry& registry);
 
     // Points the message at the wallet (none: no wallet).
     QCoro::Task<void> updateWallet(std::optional<qint64> id, std::optional<qint64> walletId);
@@ -50,4 +52,7 @@ public:
     QCoro::Task<KeyedInsert> insertOnce(QJsonObject values);
     // One message with the transaction it logged (none: no such message).
     QCoro::Task<std::optional<ChatHistoryWithInputViewRow>> queryWithTransaction(qint64 id);
+
+private:
+    BackendSource backend_;
 };

@@ -5,6 +5,8 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include "repositories/backend_source.h"
+
 #include "backend/supabase/database/tables/challenge_members_savings_view.h"
 #include "backend/supabase/database/tables/debt.h"
 #include "backend/supabase/database/tables/debt_with_total.h"
@@ -19,7 +21,7 @@ class RepositoryRegistry;
 // throws on failure.
 class LinkedRecordRepository {
 public:
-    explicit LinkedRecordRepository(RepositoryRegistry& registry) : registry_(registry) {}
+    explicit LinkedRecordRepository(RepositoryRegistry& registry);
 
     QCoro::Task<QList<SavingsWithTotalRow>> querySavingsOf(QString userId);
     QCoro::Task<QList<DebtWithTotalRow>> queryDebtsOf(QString userId);
@@ -39,4 +41,5 @@ public:
 
 private:
     RepositoryRegistry& registry_;
+    BackendSource backend_;
 };

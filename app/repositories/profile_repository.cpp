@@ -10,10 +10,17 @@ ProfileRepository::ProfileRepository(RepositoryRegistry& registry)
     : ProfileRepository(registry.contextFor(kTable), std::make_unique<ProfileRemoteSource>(registry.changes())) {}
 
 ProfileRepository::ProfileRepository(RepositoryContext context, std::unique_ptr<ProfileRemoteSource> remote)
-    : sources_(std::move(context), std::move(remote)) {}
+    : sources_(std::move(context), std::move(remote)),
+      backend_(RepositoryRegistry::backendSourceFor({QStringLiteral("profile_with_dovra_personality"),
+                                                     QStringLiteral("profile_badges_view"),
+                                                     QStringLiteral("dovra_personality")})) {}
 
 QCoro::Task<std::optional<ProfileRow>> ProfileRepository::queryCurrent(QString userId) {
     co_return co_await sources_.current().queryCurrent(userId);
+}
+
+QCoro::Task<std::optional<ProfileRow>> ProfileRepository::queryCurrentOnline(QString userId) {
+    co_return co_await sources_.remote().queryCurrent(userId);
 }
 
 Stream<std::optional<ProfileRow>> ProfileRepository::watchCurrent(QString userId) {
@@ -55,17 +62,17 @@ QCoro::Task<QList<ProfileWithDovraPersonalityRow>> ProfileRepository::queryWithP
     ProfileWithDovraPersonalityTable::ApplyQuery ofUser = [userId](PostgrestQuery q) {
         return q.eq(QStringLiteral("id"), userId);
     };
-    co_return co_await ProfileWithDovraPersonalityTable().queryRows(std::move(ofUser));
+    co_return co_await backend_.table<ProfileWithDovraPersonalityTable>().queryRows(std::move(ofUser));
 }
 
 QCoro::Task<QList<ProfileBadgesViewRow>> ProfileRepository::queryBadges(QString userId) {
     ProfileBadgesViewTable::ApplyQuery ofUser = [userId](PostgrestQuery q) {
         return q.eq(QStringLiteral("profile_id"), userId);
     };
-    co_return co_await ProfileBadgesViewTable().queryRows(std::move(ofUser));
+    co_return co_await backend_.table<ProfileBadgesViewTable>().queryRows(std::move(ofUser));
 }
 
 QCoro::Task<QList<DovraPersonalityRow>> ProfileRepository::queryPersonalities() {
     DovraPersonalityTable::ApplyQuery all = [](PostgrestQuery q) { return q; };
-    co_return co_await DovraPersonalityTable().queryRows(std::move(all));
+    co_return co_await backend_.table<DovraPersonalityTable>().queryRows(std::move(all));
 }

@@ -12,6 +12,7 @@
 #include "backend/supabase/database/tables/profile_badges_view.h"
 #include "backend/supabase/database/tables/profile_with_dovra_personality.h"
 #include "kivo/util/stream.h"
+#include "repositories/backend_source.h"
 #include "repositories/profile_local_source.h"
 #include "repositories/profile_remote_source.h"
 #include "repositories/repository_registry.h"
@@ -28,6 +29,8 @@ public:
     ProfileRepository(RepositoryContext context, std::unique_ptr<ProfileRemoteSource> remote);
 
     QCoro::Task<std::optional<ProfileRow>> queryCurrent(QString userId);
+    // The same from the backend, whatever source the profile is read from.
+    QCoro::Task<std::optional<ProfileRow>> queryCurrentOnline(QString userId);
     Stream<std::optional<ProfileRow>> watchCurrent(QString userId);
     QCoro::Task<void> updateNameOnlineMirrored(QString userId, QString name);
     // Updates the user's row on the backend and copies the changed row locally.
@@ -46,4 +49,6 @@ public:
 
 private:
     SourceSelector<ProfileSource, ProfileLocalSource, ProfileRemoteSource> sources_;
+    // The profile's joined views and the assistant's personalities.
+    BackendSource backend_;
 };

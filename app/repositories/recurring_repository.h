@@ -5,6 +5,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "repositories/backend_source.h"
+
 #include "backend/supabase/database/tables/recurring_transactions.h"
 #include "backend/supabase/database/tables/recurring_transactions_view.h"
 
@@ -15,7 +17,7 @@ class RepositoryRegistry;
 // Every method throws when the request fails.
 class RecurringRepository {
 public:
-    explicit RecurringRepository(RepositoryRegistry&) {}
+    explicit RecurringRepository(RepositoryRegistry& registry);
 
     // The wallet's definitions with their category's display columns, in no order.
     QCoro::Task<QList<RecurringTransactionsViewRow>> queryViewForWallet(qint64 walletId);
@@ -27,4 +29,7 @@ public:
     QCoro::Task<void> update(qint64 id, QJsonObject changes);
     // Deleting a definition that is already gone succeeds.
     QCoro::Task<void> remove(qint64 id);
+
+private:
+    BackendSource backend_;
 };

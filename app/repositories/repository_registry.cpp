@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/remote_config/remote_config_util.h"
+#include "repositories/backend_source.h"
 #include "repositories/categorisation_rule_repository.h"
 #include "repositories/budget_repository.h"
 #include "repositories/recurring_repository.h"
@@ -51,7 +52,8 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
         QStringLiteral("recurring_transactions"), QStringLiteral("recurring_transactions_view"),
         QStringLiteral("wallet_invites"),
         // the records movement rows point at, and their views with totals
-        QStringLiteral("savings"), QStringLiteral("savings_with_total"), QStringLiteral("debt_with_total"),
+        QStringLiteral("savings"), QStringLiteral("savings_with_total"), QStringLiteral("debt"),
+        QStringLiteral("debt_with_total"),
         QStringLiteral("loan_with_total"), QStringLiteral("challenge_members_savings_view"),
         // how transactions arrive in a wallet by themselves
         QStringLiteral("bank_connection"), QStringLiteral("capture_inbox"), QStringLiteral("finverse"),
@@ -65,6 +67,13 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
 }
 
 bool RepositoryRegistry::isBackendOnly(const QString& table) { return backendOnlyTables().contains(table); }
+
+BackendSource RepositoryRegistry::backendSourceFor(const QStringList& tables) {
+    for (const QString& table : tables) {
+        if (!isBackendOnly(table)) throw std::logic_error("not a backend-only table: " + table.toStdString());
+    }
+    return BackendSource(tables);
+}
 
 bool RepositoryRegistry::useLocalFirst(const QString& table) {
     if (isBackendOnly(table)) return false;

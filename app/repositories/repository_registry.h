@@ -10,6 +10,7 @@
 #include "repositories/local_database.h"
 #include "repositories/repository_changes.h"
 
+class BackendSource;
 class InputRepository;
 class WalletRepository;
 class CategoryRepository;
@@ -63,6 +64,9 @@ public:
     bool localFirst(const QString& table) const;
     // The context of a repository of the table.
     RepositoryContext contextFor(const QString& table);
+    // The source of a repository of backend-only tables; raises for a table that is not
+    // on backendOnlyTables().
+    static BackendSource backendSourceFor(const QStringList& tables);
     RepositoryChanges& changes() { return changes_; }
 
     InputRepository& input();

@@ -1,5 +1,8 @@
 #include "repositories/wallet_intake_repository.h"
 
+#include "repositories/profile_repository.h"
+#include "repositories/repository_registry.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -7,37 +10,40 @@
 
 namespace {
 
-QCoro::Task<QJsonArray> rowsOf(PostgrestQuery query) {
-    const QJsonValue reply = co_await SupaFlow::client().execute(std::move(query));
+QCoro::Task<QJsonArray> rowsOf(const BackendSource& backend, PostgrestQuery query) {
+    const QJsonValue reply = co_await backend.execute(std::move(query));
     co_return reply.toArray();
 }
 
 }  // namespace
 
+WalletIntakeRepository::WalletIntakeRepository(RepositoryRegistry& registry)
+    : registry_(registry),
+      backend_(registry.backendSourceFor({QStringLiteral("bank_connection"), QStringLiteral("capture_inbox")})) {}
+
 QCoro::Task<bool> WalletIntakeRepository::hasLiveBankConnection(qint64 walletId) {
-    PostgrestQuery query = SupaFlow::client().from(QStringLiteral("bank_connection")).select(QStringLiteral("id"));
+    PostgrestQuery query = backend_.from(QStringLiteral("bank_connection")).select(QStringLiteral("id"));
     query.eq(QStringLiteral("wallet_id"), walletId)
         .eq(QStringLiteral("status"), QStringLiteral("active"))
         .not_(QStringLiteral("grant_id"), QStringLiteral("like"), QStringLiteral("pending:*"))
         .not_(QStringLiteral("grant_id"), QStringLiteral("like"), QStringLiteral("exchanged:*"))
         .limit(1);
-    const QJsonArray rows = co_await rowsOf(std::move(query));
+    const QJsonArray rows = co_await rowsOf(backend_, std::move(query));
     co_return !rows.isEmpty();
 }
 
 QCoro::Task<bool> WalletIntakeRepository::bankSyncInvited(QString userId) {
-    PostgrestQuery query = SupaFlow::client().from(QStringLiteral("profile")).select(QStringLiteral("bank_sync_enabled"));
-    query.eq(QStringLiteral("id"), userId).limit(1);
-    const QJsonArray rows = co_await rowsOf(std::move(query));
-    co_return !rows.isEmpty() && rows.first().toObject().value(QStringLiteral("bank_sync_enabled")).toBool();
+    // The backend's row: the invitation is switched on there and need not have synced yet.
+    const std::optional<ProfileRow> profile = co_await registry_.profile().queryCurrentOnline(userId);
+    co_return profile && profile->data().value(QStringLiteral("bank_sync_enabled")).toBool();
 }
 
 QCoro::Task<bool> WalletIntakeRepository::emailCaptureUsed(qint64 walletId) {
-    PostgrestQuery query = SupaFlow::client().from(QStringLiteral("capture_inbox")).select(QStringLiteral("id"));
+    PostgrestQuery query = backend_.from(QStringLiteral("capture_inbox")).select(QStringLiteral("id"));
     query.eq(QStringLiteral("wallet_id"), walletId)
         .eq(QStringLiteral("source"), QStringLiteral("email"))
         .eq(QStringLiteral("status"), QStringLiteral("logged"))
         .limit(1);
-    const QJsonArray rows = co_await rowsOf(std::move(query));
+    const QJsonArray rows = co_await rowsOf(backend_, std::move(query));
     co_return !rows.isEmpty();
 }

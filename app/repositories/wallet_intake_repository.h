@@ -3,6 +3,8 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include "repositories/backend_source.h"
+
 class RepositoryRegistry;
 
 // Whether transactions already arrive in a wallet by themselves, as the wallet settings
@@ -11,7 +13,7 @@ class RepositoryRegistry;
 // request fails.
 class WalletIntakeRepository {
 public:
-    explicit WalletIntakeRepository(RepositoryRegistry&) {}
+    explicit WalletIntakeRepository(RepositoryRegistry& registry);
 
     // An active bank_connection of the wallet whose grant is neither pending nor only
     // exchanged.
@@ -20,4 +22,8 @@ public:
     QCoro::Task<bool> bankSyncInvited(QString userId);
     // A capture_inbox row of the wallet from e-mail with status "logged".
     QCoro::Task<bool> emailCaptureUsed(qint64 walletId);
+
+private:
+    RepositoryRegistry& registry_;
+    BackendSource backend_;
 };

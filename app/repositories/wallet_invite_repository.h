@@ -6,6 +6,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "repositories/backend_source.h"
+
 #include "backend/supabase/database/tables/wallet_invites.h"
 
 class RepositoryRegistry;
@@ -15,7 +17,7 @@ class RepositoryRegistry;
 // when the request fails.
 class WalletInviteRepository {
 public:
-    explicit WalletInviteRepository(RepositoryRegistry&) {}
+    explicit WalletInviteRepository(RepositoryRegistry& registry);
 
     // The wallet's open invitations (none for a wallet id: those without a wallet), in
     // the backend's order.
@@ -26,4 +28,7 @@ public:
     QCoro::Task<WalletInvitesRow> insertInvite(QJsonObject values);
     // Withdraws every open invitation of the wallet: their links open nothing any more.
     QCoro::Task<void> revokeActiveInvites(qint64 walletId);
+
+private:
+    BackendSource backend_;
 };

@@ -1,19 +1,14 @@
 #include "services/widget_wallets/widget_wallets.h"
 
-#include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/util/log.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 
 namespace WidgetWallets {
 
-QCoro::Task<bool> adoptWalletForAdd(qint64 walletId) {
-    FFAppState& app = FFAppState::instance();
-    if (!app.multipleWalletMode() && app.currentWalletId() == walletId) co_return false;
+QCoro::Task<std::optional<CurrentWalletStruct>> currentWalletFor(qint64 walletId, QString userId) {
+    if (userId.isEmpty()) co_return std::nullopt;
     try {
-        const QString userId = signedInUserId();
-        if (userId.isEmpty()) co_return false;
         const auto wallets = co_await RepositoryRegistry::instance().wallet().queryWalletView(userId);
         for (const WalletViewWithMembersRow& w : wallets) {
             if (w.id() != walletId) continue;
@@ -26,17 +21,12 @@ QCoro::Task<bool> adoptWalletForAdd(qint64 walletId) {
             current.currency = currency;
             if (w.type()) current.type = *w.type();
             if (w.creditLimit()) current.creditLimit = *w.creditLimit();
-            app.setMultipleWalletMode(false);
-            app.setCurrentWalletIdList({walletId});
-            app.setCurrentWalletNameList({current.name()});
-            app.setCurrentWallet(current);
-            app.setCurrency(currency);
-            co_return true;
+            co_return current;
         }
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[WidgetWallets]"), QStringLiteral("adopt failed: ") + QString::fromUtf8(e.what()));
     }
-    co_return false;
+    co_return std::nullopt;
 }
 
 }  // namespace WidgetWallets

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <qcoro/qcorotask.h>
+
+#include "backend/schema/structs/current_wallet_struct.h"
 
 // The wallet a home-screen widget asks the app to add to.
 namespace WidgetWallets {
 
-// Makes the wallet the app's only current wallet (multi-wallet mode off, selection,
-// current wallet and display currency) when it is one of the user's active wallets.
-// True when something changed; false when it already was the only current wallet, is
-// unknown or unusable, or anything failed.
-QCoro::Task<bool> adoptWalletForAdd(qint64 walletId);
+// The wallet as the app's current wallet (name, currency, type, limit) when it is one
+// of the user's active wallets; none when it is unknown or anything failed.
+QCoro::Task<std::optional<CurrentWalletStruct>> currentWalletFor(qint64 walletId, QString userId);
 
 }  // namespace WidgetWallets

@@ -3,23 +3,23 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QMap>
 #include <QSet>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "app_pages/transactions/add_transaction_chat_mode/chat_budget_chips.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_coach_marks_state.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_history_fetch.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_message_selection_state.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_page_loads.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_picture_pick_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_voice_recording_state.h"
@@ -29,25 +29,11 @@
 #include "component/chat/chat_message_list/chat_message_list_rows.h"
 #include "component/transactions/transaction_list/transaction_lookups.h"
 #include "component/transactions/transaction_list/transaction_row_routes.h"
-#include "backend/schema/structs/budget_multi_cat_input_struct.h"
-#include "backend/supabase/database/tables/budget_category_links_flat_view.h"
-#include "backend/supabase/database/tables/input_view.h"
-#include "backend/schema/structs/wallet_data_struct.h"
-#include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/chat_history.h"
-#include "backend/supabase/database/tables/challenge_members_savings_view.h"
-#include "backend/supabase/database/tables/debt_with_total.h"
-#include "backend/supabase/database/tables/loan_with_total.h"
-#include "backend/supabase/database/tables/profile_badges_view.h"
-#include "backend/supabase/database/tables/profile_with_dovra_personality.h"
-#include "backend/supabase/database/tables/savings_with_total.h"
-#include "backend/supabase/database/tables/subcategory.h"
-#include "backend/supabase/database/tables/wallet_with_members.h"
-#include "kivo/animations/instant_timer.h"
-#include "kivo/util/ff_uploaded_file.h"
 #include "kivo/util/selected_file.h"
 #include "services/connectivity/connectivity_mixin.h"
 #include "services/pending_chat_parse/pending_chat_item.h"
+#include "services/transaction_action/chat_agent_run.h"
 #include "services/transaction_action/chat_parse_call.h"
 #include "services/transaction_action/chat_reply_action.h"
 #include "services/transaction_action/chat_send_flow.h"
@@ -112,16 +98,16 @@ public:
     QString messageText() const { return messageText_; }
     void setMessageText(const QString& text);
     QString messageError() const { return messageError_; }
-    bool hasMultipleWallets() const { return hasMultipleWallets_; }
+    bool hasMultipleWallets() const { return loads_->walletRows.size() > 1; }
     bool online() const { return lastKnownConnected; }
     // The overlay's rows as column maps, in the order they were shown.
     QVariantList localRows() const;
     QVariantList displayRows() const;
-    int chatPageSize() const { return chatPageSize_; }
-    bool hasMoreChats() const { return hasMoreChats_; }
-    bool isLoadingMoreChats() const { return isLoadingMoreChats_; }
-    bool budgetStatusLoaded() const { return budgetStatusLoaded_; }
-    bool goalListsLoaded() const { return goalListsLoaded_; }
+    int chatPageSize() const { return historyFetch_->pageSize(); }
+    bool hasMoreChats() const { return historyFetch_->hasMore(); }
+    bool isLoadingMoreChats() const { return historyFetch_->loadingMore(); }
+    bool budgetStatusLoaded() const { return budgetChips_->loaded(); }
+    bool goalListsLoaded() const { return loads_->goalListsLoaded; }
 
     // The page's start: listeners, the single-wallet switch, and after the first frame
     // the start-up loads (and a prefill send). Runs once.
@@ -132,10 +118,8 @@ public:
     Q_INVOKABLE void send();
     QCoro::Task<void> sendTypedMessage();
 
-    // The chat rows last shown (fetched rows merged with the overlay, newest first) and
-    // those of the last accepted fetch (the overlay starts from them).
+    // The chat rows last shown: fetched rows merged with the overlay, newest first.
     QList<ChatHistoryWithInputViewRow> chatRows;
-    QList<ChatHistoryWithInputViewRow> lastChatRows;
     // The rows of the signed-in user's messages of this wallet waiting in the offline
     // queue, newest first, with negative ids.
     QList<ChatHistoryWithInputViewRow> pendingRows;
@@ -147,10 +131,9 @@ public:
     Q_INVOKABLE void _onChatScroll(double position, double maxScrollExtent);
     // The user came back from a page the chat opened (an entry's detail or edit page).
     Q_INVOKABLE void returnedFromOpenedPage();
-    bool _acceptChatRows(const QList<ChatHistoryWithInputViewRow>& rows, qint64 walletId, int pageSize, int sequence);
-    bool chatFetchInFlight() const { return chatFetch_.has_value(); }
-    int chatRetryAttempts() const { return chatRetryAttempts_; }
-    bool chatRetryPending() const;
+    bool chatFetchInFlight() const { return historyFetch_->inFlight(); }
+    int chatRetryAttempts() const { return historyFetch_->retryAttempts(); }
+    bool chatRetryPending() const { return historyFetch_->retryPending(); }
 
     // Offline queue: the parser's snapshot of this moment, and whether a send is queued.
     PendingChatContext _buildPendingContext() const;
@@ -162,26 +145,25 @@ public:
     // Budget chips: the progress record of the budget that covers each category in the
     // current wallet.
     QCoro::Task<void> refreshBudgetStatus();
-    std::optional<BudgetMultiCatInputStruct> getBudgetStatusForCategory(qint64 categoryId) const;
+    std::optional<BudgetMultiCatInputStruct> getBudgetStatusForCategory(qint64 categoryId) const {
+        return budgetChips_->recordOf(categoryId);
+    }
     // The record as the chip takes it (its serialised text); empty without one.
-    Q_INVOKABLE QString budgetStatusText(qint64 categoryId) const;
-    const QList<BudgetCategoryLinksFlatViewRow>& budgetLinkRows() const { return budgetLinkRows_; }
-    const QList<InputViewRow>& budgetInputRows() const { return budgetInputRows_; }
+    Q_INVOKABLE QString budgetStatusText(qint64 categoryId) const { return budgetChips_->recordText(categoryId); }
+    const QList<InputViewRow>& budgetInputRows() const { return budgetChips_->inputRows(); }
     const QMap<qint64, LocalChatRow>& localChatRows() const { return localChatRows_; }
 
     // Reads of the start-up loads.
-    const QStringList& categorisationRules() const { return categorisationRules_; }
-    const QList<CategoryRow>& expenseCategories() const { return expenseCategories_; }
-    const QList<CategoryRow>& incomeCategories() const { return incomeCategories_; }
-    const QList<SubcategoryRow>& subcategories() const { return subcategories_; }
-    const QList<WalletDataStruct>& wallets() const { return wallets_; }
-    const QList<ProfileWithDovraPersonalityRow>& profileRows() const { return profileRows_; }
-    std::optional<int> monthStart() const { return monthStart_; }
-    QString requestDate() const { return requestDate_.value_or(QString()); }
-    QString deviceLanguage() const { return deviceLanguage_; }
-    const std::optional<ApiCallResponse>& parseResponse() const { return parseResponse_; }
+    const QStringList& categorisationRules() const { return loads_->categorisationRules; }
+    const QList<CategoryRow>& expenseCategories() const { return loads_->expenseCategories; }
+    const QList<CategoryRow>& incomeCategories() const { return loads_->incomeCategories; }
+    const QList<SubcategoryRow>& subcategories() const { return loads_->subcategories; }
+    const QList<WalletDataStruct>& wallets() const { return loads_->wallets; }
+    const QList<ProfileWithDovraPersonalityRow>& profileRows() const { return loads_->profileRows; }
+    std::optional<int> monthStart() const { return loads_->monthStart; }
+    QString requestDate() const { return loads_->requestDate.value_or(QString()); }
+    QString deviceLanguage() const { return loads_->deviceLanguage; }
     const std::optional<ChatHistoryRow>& assistantRow() const { return assistantRow_; }
-    bool streakUpdatedThisVisit() const { return streakUpdatedThisVisit_; }
 
     // Shared reply operations of the typed, voice and photo roads.
     // The page cannot reach the backend: no network interface, or the internet was
@@ -198,8 +180,6 @@ public:
     QCoro::Task<void> _finishTimedOutSend(std::optional<qint64> id, QString text);
     QCoro::Task<void> _persistClarifyReply(std::optional<qint64> id, QString question);
     QCoro::Task<bool> handleStreakUpdateIfNeeded();
-    static QString _transactionSaveFailedReply();
-    static QString _aiTimeoutReply();
     // What every send road sends: the history for the parser, and the parse call with
     // the page's context (the content or a picture), its reply read once.
     QJsonArray _parserChatHistory() const;
@@ -237,7 +217,6 @@ public:
     static QString imageRuleMode();
 
     const std::optional<ApiCallResponse>& transcriptionResponse() const { return transcriptionResponse_; }
-    const std::optional<ChatHistoryRow>& voiceAssistantRow() const { return voiceAssistantRow_; }
     const std::optional<ChatHistoryRow>& photoAssistantRow() const { return photoAssistantRow_; }
 
 private:
@@ -249,10 +228,8 @@ private:
     ChatVoiceRecordingState* voice_ = new ChatVoiceRecordingState(timings, this);
     std::optional<ApiCallResponse> transcriptionResponse_;
     std::optional<ChatHistoryRow> voiceAssistantRow_;
-    std::optional<ApiCallResponse> voiceParseResponse_;
     ChatPicturePickState* picture_ = new ChatPicturePickState(this);
     std::optional<ChatHistoryRow> photoAssistantRow_;
-    std::optional<ApiCallResponse> photoParseResponse_;
     // ---- end of voice notes and receipt photos ----
 
 public:
@@ -282,7 +259,7 @@ public:
     Q_INVOKABLE bool showsBudgetChips() const;
     ChatMessageListRows* listRows() const { return listRows_; }
     bool hasNetworkInterface() const;
-    bool chatListLoading() const { return !drawnWalletId_.has_value(); }
+    bool chatListLoading() const { return !historyFetch_->drawnWalletId().has_value(); }
     int chatRowCount() const { return int(chatRows.size()); }
     // The message field's edits: taken into messageText after 100 ms of quiet.
     Q_INVOKABLE void typeMessage(const QString& text);
@@ -317,22 +294,7 @@ signals:
     void goalListsChanged();
 
 private:
-    struct ChatFetch {
-        int sequence = 0;
-        int pageSize = 0;
-        qint64 walletId = 0;
-    };
-    struct ChatFetchProgress {
-        bool fellBack = false;
-        bool done = false;
-    };
-    void _startChatFetch(int pageSize, qint64 walletId);
-    QCoro::Task<void> runChatFetch(std::shared_ptr<ChatFetchProgress> progress, ChatFetch fetch);
-    void _endChatFetch(const ChatFetch& fetch, const std::optional<QList<ChatHistoryWithInputViewRow>>& rows,
-                       bool fellBack);
-    QList<ChatHistoryWithInputViewRow> _degradedChatRows(qint64 walletId) const;
-    void _scheduleChatRetry();
-    void drawChatRows(int pageSize, qint64 walletId, const QList<ChatHistoryWithInputViewRow>& rows);
+    ChatHistoryFetch* makeHistoryFetch();
     void rebuildChatRows();
     void rebuildPendingRows();
     // `key` is the exchange's own (see MaterializeJournal), when its rows may have landed.
@@ -342,17 +304,11 @@ private:
     QCoro::Task<void> keepUnsentMessage(QString message, QString key, std::exception_ptr failure);
     std::optional<QString> pendingItemOfRow(qint64 rowId) const;
 
+    // The wallet a link names becomes the app's only current wallet, when it is one of
+    // the user's; true when anything changed.
+    static QCoro::Task<bool> adoptLinkedWallet(qint64 walletId);
     QCoro::Task<void> loadPageData();
     QCoro::Task<void> postGreetingIfEmpty();
-    QCoro::Task<void> _loadChatCategories();
-    QCoro::Task<QList<CategoryRow>> _chatCategoriesForWallet(QString type);
-    QCoro::Task<void> loadSubcategories();
-    QCoro::Task<void> loadWallets();
-    QCoro::Task<void> loadRules();
-    QCoro::Task<void> loadMonthStart();
-    QCoro::Task<void> loadProfileAndAssistant();
-    void startGoalListLoads();
-    void rebuildParserLines();
     // A wallet change on the open page: the next parse uses the new wallet's lists.
     QCoro::Task<void> reloadForWallet();
     void onAppStateChanged();
@@ -379,6 +335,9 @@ private:
     void setSending(bool sending);
     void setAgentRunInFlight(bool started);
 
+    ChatPageLoads* loads_ = new ChatPageLoads(this);
+    ChatBudgetChips* budgetChips_ = new ChatBudgetChips(this);
+    ChatHistoryFetch* historyFetch_ = makeHistoryFetch();
     // The sends' chat rows: written, answered and removed there, shown here.
     ChatSendFlow* sendFlow_ = new ChatSendFlow(this);
     std::optional<qint64> walletId_;
@@ -392,13 +351,8 @@ private:
     // here, the agent runs (a picture's among them) in their count.
     bool sendInFlight_ = false;
     int agentRunsInFlight_ = 0;
-    QStringList categorisationRules_;
     bool lastActionFailed_ = false;
-    QList<WalletDataStruct> wallets_;
-    int walletLoadIndex_ = 0;
-    std::optional<QString> requestDate_;
     bool streakUpdatedThisVisit_ = false;
-    bool hasMultipleWallets_ = false;
     std::optional<QString> sendingMessage_;
     bool sendActionBound_ = false;
     bool prefillAutoSubmitStarted_ = false;
@@ -406,39 +360,7 @@ private:
     bool initialLoadDone_ = false;
     QMap<qint64, LocalChatRow> localChatRows_;
     int localRowSequence_ = 0;
-    int chatRetryAttempts_ = 0;
-    int chatPageSize_ = 10;
-    bool hasMoreChats_ = true;
-    bool isLoadingMoreChats_ = false;
-    std::optional<qint64> lastChatRowsWalletId_;
-    std::optional<ChatFetch> chatFetch_;
-    bool chatFetchAgain_ = false;
-    int acceptedChatSequence_ = 0;
-    // The rows of the result last drawn and their wallet.
-    QList<ChatHistoryWithInputViewRow> drawnRows_;
-    std::optional<qint64> drawnWalletId_;
-    QTimer* chatRetryTimer_ = nullptr;
-    QHash<qint64, BudgetMultiCatInputStruct> budgetStatusByCategory_;
-    bool budgetStatusLoaded_ = false;
-    QList<BudgetCategoryLinksFlatViewRow> budgetLinkRows_;
-    QList<InputViewRow> budgetInputRows_;
-    QList<CategoryRow> expenseCategories_;
-    QList<CategoryRow> incomeCategories_;
-    QList<SubcategoryRow> subcategories_;
-    QList<WalletWithMembersRow> walletRows_;
-    QString deviceLanguage_;
-    QList<ProfileWithDovraPersonalityRow> profileRows_;
-    std::optional<int> monthStart_;
-    QList<ProfileBadgesViewRow> badgeRows_;
-    QList<SavingsWithTotalRow> savingsRows_;
-    QList<DebtWithTotalRow> debtRows_;
-    QList<ChallengeMembersSavingsViewRow> challengeRows_;
-    QList<LoanWithTotalRow> loanRows_;
-    bool goalListsLoaded_ = false;
-    QList<ChatHistoryRow> greetingCheckRows_;
-    std::optional<ChatHistoryRow> greetingRow_;
     std::optional<ChatHistoryRow> assistantRow_;
-    std::optional<ApiCallResponse> parseResponse_;
     QString messageText_;
     QString messageError_;
     // The wallet whose categories and lines are loaded, and whether a reload runs.
@@ -479,7 +401,6 @@ public:
     // Money to move: the move-money sheet on the reply's tab; what it saved becomes cards.
     QCoro::Task<void> _openMoveFundFromIntent(std::optional<qint64> assistantRowId, QString moveFundType,
                                               std::optional<qint64> userRowId);
-    static std::optional<QString> _moveFundTypeToTabName(const QString& moveFundType);
     // The move-money sheet on the tab (empty: its first), and a card in the chat for each
     // row it wrote; the intent and the shortcut chip both open it.
     QCoro::Task<void> runMoveFundSheet(QString initialMode);
@@ -492,10 +413,6 @@ public:
     Q_SIGNAL void moveSheetChanged();
 
 private:
-    struct AgentStream {
-        QString buffer;
-        std::optional<QString> status;
-    };
     // Leaves both rows of an exchange that only steered the app out of the assistant's
     // memory, and writes the hint (when given) into its assistant row.
     QCoro::Task<void> _answerSteeringExchange(std::optional<qint64> assistantRowId, std::optional<qint64> userRowId,
@@ -503,8 +420,8 @@ private:
     void setChatRowMessage(qint64 rowId, const QString& text);
 
     std::optional<qint64> agentRowId_;
-    std::shared_ptr<AgentStream> agentStream_ = std::make_shared<AgentStream>();
-    QHash<qint64, std::shared_ptr<AgentStream>> agentStreamsByRow_;
+    std::shared_ptr<ChatAgentAnswer> agentStream_ = std::make_shared<ChatAgentAnswer>();
+    QHash<qint64, std::shared_ptr<ChatAgentAnswer>> agentStreamsByRow_;
     bool moveSheetOpen_ = false;
 
     // ---- The first-entry tour and the question chips, and the message field they fill.
@@ -520,5 +437,5 @@ signals:
     void messageFocusRequested();
 
 private:
-    ChatCoachMarksState* coachMarks_ = new ChatCoachMarksState(profileRows_, this);
+    ChatCoachMarksState* coachMarks_ = new ChatCoachMarksState(loads_->profileRows, this);
 };

@@ -46,11 +46,11 @@ void AddTransactionChatModeWidgetState::tapCard(const QVariantMap& columns) {
 
 TransactionLookups AddTransactionChatModeWidgetState::cardLookups() const {
     TransactionLookups lookups;
-    lookups.wallets = walletRows_;
-    lookups.savings = savingsRows_;
-    lookups.debts = debtRows_;
-    lookups.loans = loanRows_;
-    lookups.challenges = challengeRows_;
+    lookups.wallets = loads_->walletRows;
+    lookups.savings = loads_->savingsRows;
+    lookups.debts = loads_->debtRows;
+    lookups.loans = loads_->loanRows;
+    lookups.challenges = loads_->challengeRows;
     return lookups;
 }
 
@@ -73,7 +73,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::openCategoryCard(ChatHistor
     TransactionRowRoute route{
         QStringLiteral("EditTransaction"),
         withoutNulls({{QStringLiteral("transaction"), serializeParam(*transaction, ParamType::SupabaseRow)},
-                      {QStringLiteral("availableWallet"), serializeParamList(walletRows_, ParamType::SupabaseRow)},
+                      {QStringLiteral("availableWallet"), serializeParamList(loads_->walletRows, ParamType::SupabaseRow)},
                       {QStringLiteral("chatHistory"), serializeParam(row, ParamType::SupabaseRow)}})};
     openCardPage(route);
 }

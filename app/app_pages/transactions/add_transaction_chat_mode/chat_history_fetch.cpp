@@ -1,19 +1,12 @@
-// The chat page's conversation: fetching the newest rows of the wallet with a time limit
-// and retries, the guard that keeps an older fetch from replacing a newer one, paging,
-// and the shown rows rebuilt (see ChatShownRows) as fetches, the overlay and the queue
-// change.
-#include <QPointer>
-#include <cmath>
+#include "app_pages/transactions/add_transaction_chat_mode/chat_history_fetch.h"
 
-#include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
+#include <QPointer>
+
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
-#include "app_state.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
-#include "component/chat/chat_message_list/chat_shown_rows.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/repository_registry.h"
-#include "services/pending_chat_parse/pending_chat_parse_service.h"
 
 using ChatPageTags::kTag;
 
@@ -23,44 +16,44 @@ constexpr double kPagingEdge = 200;
 constexpr int kPageStep = 10;
 constexpr int kMaxRetries = 3;
 
-qint64 currentWalletId() { return FFAppState::instance().currentWalletId(); }
-
 }  // namespace
 
-void AddTransactionChatModeWidgetState::requestChatFetch() {
-    if (isDisposed_) return;
-    const qint64 wallet = currentWalletId();
+ChatHistoryFetch::ChatHistoryFetch(const ChatTimings& timings, Page page, QObject* parent)
+    : QObject(parent), timings_(timings), page_(std::move(page)) {}
+
+void ChatHistoryFetch::request() {
+    if (disposed_) return;
+    const qint64 wallet = page_.currentWalletId();
     // A fetch of the same rows under way may have started before the occasion (a write
     // of the page): one more follows it.
-    if (chatFetch_ && chatFetch_->pageSize == chatPageSize_ && chatFetch_->walletId == wallet) {
-        chatFetchAgain_ = true;
+    if (fetch_ && fetch_->pageSize == pageSize_ && fetch_->walletId == wallet) {
+        fetchAgain_ = true;
         return;
     }
-    _startChatFetch(chatPageSize_, wallet);
+    start(pageSize_, wallet);
 }
 
-void AddTransactionChatModeWidgetState::_startChatFetch(int pageSize, qint64 walletId) {
-    const ChatFetch fetch{++localRowSequence_, pageSize, walletId};
-    chatFetch_ = fetch;
-    chatFetchAgain_ = false;
-    if (!connectivityService->hasNetworkInterface()) {
+void ChatHistoryFetch::start(int pageSize, qint64 walletId) {
+    const Fetch fetch{page_.nextSequence(), pageSize, walletId};
+    fetch_ = fetch;
+    fetchAgain_ = false;
+    if (!page_.hasNetworkInterface()) {
         // Not a fallback: nothing is retried until an occasion after the interface returns.
-        _endChatFetch(fetch, _degradedChatRows(walletId), false);
+        end(fetch, fallbackRows(walletId), false);
         return;
     }
-    auto progress = std::make_shared<ChatFetchProgress>();
-    QPointer<AddTransactionChatModeWidgetState> self = this;
-    QTimer::singleShot(timings.chatFetchLimitMs, this, [self, progress, fetch] {
+    auto progress = std::make_shared<Progress>();
+    QPointer<ChatHistoryFetch> self = this;
+    QTimer::singleShot(timings_.chatFetchLimitMs, this, [self, progress, fetch] {
         if (!self || progress->done) return;
         progress->fellBack = true;
-        self->_endChatFetch(fetch, self->_degradedChatRows(fetch.walletId), true);
+        self->end(fetch, self->fallbackRows(fetch.walletId), true);
     });
-    startTask(runChatFetch(progress, fetch), kTag);
+    startTask(run(progress, fetch), kTag);
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::runChatFetch(std::shared_ptr<ChatFetchProgress> progress,
-                                                                  ChatFetch fetch) {
-    QPointer<AddTransactionChatModeWidgetState> self = this;
+QCoro::Task<void> ChatHistoryFetch::run(std::shared_ptr<Progress> progress, Fetch fetch) {
+    QPointer<ChatHistoryFetch> self = this;
     std::optional<QList<ChatHistoryWithInputViewRow>> rows;
     try {
         rows = co_await RepositoryRegistry::instance().chatHistory().queryWalletHistory(fetch.walletId, fetch.pageSize);
@@ -71,116 +64,81 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runChatFetch(std::shared_pt
     const bool answered = progress->fellBack;
     progress->done = true;
     if (!rows) {
-        if (!answered) _endChatFetch(fetch, _degradedChatRows(fetch.walletId), true);
+        if (!answered) end(fetch, fallbackRows(fetch.walletId), true);
         co_return;
     }
-    const bool accepted = _acceptChatRows(*rows, fetch.walletId, fetch.pageSize, fetch.sequence);
+    const bool kept = accept(*rows, fetch.walletId, fetch.pageSize, fetch.sequence);
     if (answered) {
         // Late rows, after the fallback was shown: drawn as they are, without a new fetch.
-        if (accepted) drawChatRows(fetch.pageSize, fetch.walletId, *rows);
+        if (kept) draw(fetch.pageSize, fetch.walletId, *rows);
         co_return;
     }
-    _endChatFetch(fetch, accepted ? rows : std::nullopt, false);
+    end(fetch, kept ? rows : std::nullopt, false);
 }
 
-void AddTransactionChatModeWidgetState::_endChatFetch(const ChatFetch& fetch,
-                                                      const std::optional<QList<ChatHistoryWithInputViewRow>>& rows,
-                                                      bool fellBack) {
-    if (rows) drawChatRows(fetch.pageSize, fetch.walletId, *rows);
-    if (!chatFetch_ || chatFetch_->sequence != fetch.sequence) return;
-    chatFetch_.reset();
-    if (fellBack) _scheduleChatRetry();
-    if (chatFetchAgain_) {
-        chatFetchAgain_ = false;
-        requestChatFetch();
+void ChatHistoryFetch::end(const Fetch& fetch, const std::optional<QList<ChatHistoryWithInputViewRow>>& rows,
+                           bool fellBack) {
+    if (rows) draw(fetch.pageSize, fetch.walletId, *rows);
+    if (!fetch_ || fetch_->sequence != fetch.sequence) return;
+    fetch_.reset();
+    if (fellBack) scheduleRetry();
+    if (fetchAgain_) {
+        fetchAgain_ = false;
+        request();
     }
 }
 
-QList<ChatHistoryWithInputViewRow> AddTransactionChatModeWidgetState::_degradedChatRows(qint64 walletId) const {
-    return lastChatRowsWalletId_ == walletId ? lastChatRows : QList<ChatHistoryWithInputViewRow>();
+QList<ChatHistoryWithInputViewRow> ChatHistoryFetch::fallbackRows(qint64 walletId) const {
+    return lastRowsWalletId_ == walletId ? lastRows_ : QList<ChatHistoryWithInputViewRow>();
 }
 
-bool AddTransactionChatModeWidgetState::_acceptChatRows(const QList<ChatHistoryWithInputViewRow>& rows, qint64 walletId,
-                                                        int pageSize, int sequence) {
-    if (sequence < acceptedChatSequence_) return false;
-    acceptedChatSequence_ = sequence;
-    lastChatRows = rows;
-    lastChatRowsWalletId_ = walletId;
-    if (chatRetryTimer_) chatRetryTimer_->stop();
-    chatRetryAttempts_ = 0;
-    if (ChatShownRows::dropConfirmedRows(localChatRows_, rows, walletId, pageSize, sequence)) emit overlayChanged();
+bool ChatHistoryFetch::accept(const QList<ChatHistoryWithInputViewRow>& rows, qint64 walletId, int pageSize,
+                              int sequence) {
+    if (sequence < acceptedSequence_) return false;
+    acceptedSequence_ = sequence;
+    lastRows_ = rows;
+    lastRowsWalletId_ = walletId;
+    if (retryTimer_) retryTimer_->stop();
+    retryAttempts_ = 0;
+    emit accepted(rows, walletId, pageSize, sequence);
     return true;
 }
 
-bool AddTransactionChatModeWidgetState::chatRetryPending() const { return chatRetryTimer_ && chatRetryTimer_->isActive(); }
-
-void AddTransactionChatModeWidgetState::_scheduleChatRetry() {
-    if (isDisposed_ || !connectivityService->hasNetworkInterface() || chatRetryPending() ||
-        chatRetryAttempts_ >= kMaxRetries)
-        return;
-    if (!chatRetryTimer_) {
-        chatRetryTimer_ = new QTimer(this);
-        chatRetryTimer_->setSingleShot(true);
-        connect(chatRetryTimer_, &QTimer::timeout, this, &AddTransactionChatModeWidgetState::requestChatFetch);
-    }
-    chatRetryTimer_->start(timings.chatRetryBaseMs * (1 << chatRetryAttempts_));
-    ++chatRetryAttempts_;
+void ChatHistoryFetch::removeMessages(const QSet<qint64>& ids) {
+    auto removeFrom = [&ids](QList<ChatHistoryWithInputViewRow>& rows) {
+        rows.removeIf([&ids](const ChatHistoryWithInputViewRow& row) { return row.id() && ids.contains(*row.id()); });
+    };
+    removeFrom(drawnRows_);
+    removeFrom(lastRows_);
 }
 
-void AddTransactionChatModeWidgetState::drawChatRows(int pageSize, qint64 walletId,
-                                                     const QList<ChatHistoryWithInputViewRow>& rows) {
+void ChatHistoryFetch::scheduleRetry() {
+    if (disposed_ || !page_.hasNetworkInterface() || retryPending() || retryAttempts_ >= kMaxRetries) return;
+    if (!retryTimer_) {
+        retryTimer_ = new QTimer(this);
+        retryTimer_->setSingleShot(true);
+        connect(retryTimer_, &QTimer::timeout, this, &ChatHistoryFetch::request);
+    }
+    retryTimer_->start(timings_.chatRetryBaseMs * (1 << retryAttempts_));
+    ++retryAttempts_;
+}
+
+void ChatHistoryFetch::draw(int pageSize, qint64 walletId, const QList<ChatHistoryWithInputViewRow>& rows) {
     // Rows of a wallet left meanwhile are never shown for the new one.
-    if (walletId != currentWalletId()) return;
+    if (walletId != page_.currentWalletId()) return;
     drawnRows_ = rows;
     drawnWalletId_ = walletId;
-    if (pageSize == chatPageSize_) {
-        hasMoreChats_ = rows.size() >= chatPageSize_;
-        isLoadingMoreChats_ = false;
+    if (pageSize == pageSize_) {
+        hasMore_ = rows.size() >= pageSize_;
+        loadingMore_ = false;
     }
-    rebuildChatRows();
+    emit drawn();
 }
 
-void AddTransactionChatModeWidgetState::rebuildChatRows() {
-    const bool sameWallet = drawnWalletId_ == currentWalletId();
-    chatRows = ChatShownRows::withLocalRows(localChatRows_, sameWallet ? drawnRows_ : QList<ChatHistoryWithInputViewRow>(),
-                                            currentWalletId());
-    emit chatRowsChanged();
-}
-
-void AddTransactionChatModeWidgetState::rebuildPendingRows() {
-    pendingRows = ChatShownRows::pendingRows(PendingChatParseService::instance().itemsForWallet(currentWalletId()));
-    emit chatRowsChanged();
-}
-
-QVariantList AddTransactionChatModeWidgetState::displayRows() const {
-    return ChatShownRows::displayRows(pendingRows, chatRows);
-}
-
-void AddTransactionChatModeWidgetState::_onChatScroll(double position, double maxScrollExtent) {
-    if (position < maxScrollExtent - kPagingEdge || isLoadingMoreChats_ || !hasMoreChats_) return;
-    isLoadingMoreChats_ = true;
-    chatPageSize_ += kPageStep;
-    emit chatRowsChanged();
-    requestChatFetch();
-}
-
-void AddTransactionChatModeWidgetState::returnedFromOpenedPage() {
-    requestChatFetch();
-    startTask(refreshBudgetStatus(), kTag);
-}
-
-std::optional<QString> AddTransactionChatModeWidgetState::pendingItemOfRow(qint64 rowId) const {
-    if (rowId >= 0) return std::nullopt;
-    const QList<PendingChatItem> items = PendingChatParseService::instance().itemsForWallet(currentWalletId());
-    const qsizetype newestFirst = (-rowId - 1) / 2;
-    if (newestFirst >= items.size()) return std::nullopt;
-    return items[items.size() - 1 - newestFirst].localId;
-}
-
-void AddTransactionChatModeWidgetState::retryPendingRow(qint64 rowId) {
-    if (const auto id = pendingItemOfRow(rowId)) PendingChatParseService::instance().retryItem(*id, currentWalletId());
-}
-
-void AddTransactionChatModeWidgetState::discardPendingRow(qint64 rowId) {
-    if (const auto id = pendingItemOfRow(rowId)) PendingChatParseService::instance().discardItem(*id);
+void ChatHistoryFetch::scrolled(double position, double maxScrollExtent) {
+    if (position < maxScrollExtent - kPagingEdge || loadingMore_ || !hasMore_) return;
+    loadingMore_ = true;
+    pageSize_ += kPageStep;
+    emit pagingChanged();
+    request();
 }

@@ -15,30 +15,23 @@
 #include "l10n/chat_intent_strings.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/repository_registry.h"
+#include "services/transaction_action/chat_steering.h"
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::_answerSteeringExchange(std::optional<qint64> assistantRowId,
                                                                              std::optional<qint64> userRowId,
                                                                              std::optional<QString> hint) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
-    QList<qint64> ids;
-    if (assistantRowId) ids << *assistantRowId;
-    if (userRowId) ids << *userRowId;
-    if (!ids.isEmpty()) {
-        co_await chat.excludeFromAiContext(ids);
-        if (!self) co_return;
-        for (ChatHistoryWithInputViewRow& row : chatRows) {
-            if (ids.contains(row.data().value(QStringLiteral("id")).toInteger()))
-                row.data().insert(QStringLiteral("excluded_from_ai_context"), true);
-        }
+    const QList<qint64> ids = exchangeRowIds(assistantRowId, userRowId);
+    co_await leaveAssistantMemory(ids);
+    if (!self) co_return;
+    for (ChatHistoryWithInputViewRow& row : chatRows) {
+        if (ids.contains(row.data().value(QStringLiteral("id")).toInteger()))
+            row.data().insert(QStringLiteral("excluded_from_ai_context"), true);
     }
     if (assistantRowId && hint) {
-        QJsonObject change;
-        change.insert(QStringLiteral("message"), *hint);
-        co_await chat.update(assistantRowId, change);
+        co_await sendFlow_->writeAnswer(assistantRowId, *hint);
         if (!self) co_return;
         setChatRowMessage(*assistantRowId, *hint);
-        _showChatRowNow(assistantRowId, change);
     }
     emit chatRowsChanged();
 }
@@ -59,21 +52,12 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_handleCreateResourceIntent
     if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(QStringLiteral("MoneyTools"));
 }
 
-std::optional<QString> AddTransactionChatModeWidgetState::_moveFundTypeToTabName(const QString& moveFundType) {
-    if (moveFundType == u"savings") return QStringLiteral("Savings");
-    if (moveFundType == u"debt") return QStringLiteral("Debt");
-    if (moveFundType == u"challenge") return QStringLiteral("Challenge");
-    if (moveFundType == u"lend_borrow") return QStringLiteral("LendBorrow");
-    if (moveFundType == u"transfer") return QStringLiteral("Transfer");
-    return std::nullopt;
-}
-
 QCoro::Task<void> AddTransactionChatModeWidgetState::_openMoveFundFromIntent(std::optional<qint64> assistantRowId,
                                                                              QString moveFundType,
                                                                              std::optional<qint64> userRowId) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     co_await _answerSteeringExchange(assistantRowId, userRowId, ChatIntentStrings::moveFundOpened());
-    if (self) co_await runMoveFundSheet(_moveFundTypeToTabName(moveFundType).value_or(QString()));
+    if (self) co_await runMoveFundSheet(moveFundTabName(moveFundType).value_or(QString()));
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::_showTransferCardNow(ChatHistoryRow card) {
@@ -105,7 +89,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runMoveFundSheet(QString in
     };
     auto saved = std::make_shared<Saved>();
     AddTransferParams params;
-    params.wallets = wallets_;
+    params.wallets = loads_->wallets;
     params.initialMode = initialMode;
     params.onCreated = [saved](qint64 id) -> QCoro::Task<void> {
         saved->createdId = id;
@@ -125,12 +109,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runMoveFundSheet(QString in
         if (legs.isEmpty()) legs.append(TransferredLeg{FFAppState::instance().currentWalletId(), *saved->createdId});
         ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
         for (const TransferredLeg& leg : legs) {
-            QJsonObject card;
-            card.insert(QStringLiteral("wallet_id"), leg.walletId);
-            card.insert(QStringLiteral("role"), QStringLiteral("assistant"));
-            card.insert(QStringLiteral("is_transaction"), true);
-            card.insert(QStringLiteral("transaction_id"), leg.rowId);
-            const ChatHistoryRow row = co_await chat.insert(card);
+            const ChatHistoryRow row = co_await chat.insert(transferCardValues(leg.walletId, leg.rowId));
             if (!self) co_return;
             // A card of this wallet's chat is shown at once; another wallet's waits for its chat.
             if (leg.walletId == FFAppState::instance().currentWalletId()) co_await _showTransferCardNow(row);

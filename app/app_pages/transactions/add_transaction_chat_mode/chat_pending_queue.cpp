@@ -26,13 +26,13 @@ std::optional<QString> profileText(const QJsonObject& profile, const char* colum
 
 PendingChatContext AddTransactionChatModeWidgetState::_buildPendingContext() const {
     const FFAppState& app = FFAppState::instance();
-    const bool hasProfile = !profileRows_.isEmpty();
-    const QJsonObject profile = hasProfile ? profileRows_.first().data() : QJsonObject();
+    const bool hasProfile = !loads_->profileRows.isEmpty();
+    const QJsonObject profile = hasProfile ? loads_->profileRows.first().data() : QJsonObject();
     PendingChatContext context;
     context.date = requestDate();
     context.categoryListExpense = _parserCategoryList(app.categoryListExpense());
     context.categoryListIncome = _parserCategoryList(app.categoryListIncome());
-    context.categorisationRules = categorisationRules_;
+    context.categorisationRules = loads_->categorisationRules;
     const QString code = app.currentWallet().currency().code();
     context.currency = code.isEmpty() ? QStringLiteral("USD") : code;
     context.financialGoal = profileText(profile, "financial_goal", hasProfile);

@@ -98,11 +98,10 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<Selected
         co_await sendFlow_->insertExchange(FFAppState::instance().currentWalletId(), url);
     if (!self) co_return;
     photoAssistantRow_ = exchange.assistantRow;
-    const QString timeoutText = _aiTimeoutReply();
+    const QString timeoutText = ChatStrings::aiTimeout();
 
     const ChatParse parse = co_await _callParser(history, QString(), url, ruleMode);
     if (!self) co_return;
-    photoParseResponse_ = parse.response;
     const std::optional<qint64> assistantId = exchange.assistantRow.id();
     if (parse.timedOut()) {
         // The photo send leaves a typed send's state alone: only its own row is answered.

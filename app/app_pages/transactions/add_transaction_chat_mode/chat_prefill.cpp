@@ -12,11 +12,11 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_maybeAutoSubmitPrefill() {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     QElapsedTimer waited;
     waited.start();
-    while (self && !(initialLoadDone_ && !profileRows_.isEmpty()) && waited.elapsed() < timings.prefillDataWaitMs)
+    while (self && !(initialLoadDone_ && !loads_->profileRows.isEmpty()) && waited.elapsed() < timings.prefillDataWaitMs)
         co_await delayMs(timings.prefillDataStepMs);
     if (!self) co_return;
     setMessageText(text);
-    if (!initialLoadDone_ || profileRows_.isEmpty() || !autoSubmitPrefill_) co_return;
+    if (!initialLoadDone_ || loads_->profileRows.isEmpty() || !autoSubmitPrefill_) co_return;
     waited.restart();
     while (self && !sendActionBound_ && waited.elapsed() < timings.prefillButtonWaitMs)
         co_await delayMs(timings.prefillButtonStepMs);

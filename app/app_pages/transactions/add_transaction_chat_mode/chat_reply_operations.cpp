@@ -29,7 +29,7 @@ void AddTransactionChatModeWidgetState::_showChatRowNow(std::optional<qint64> id
     if (const auto it = localChatRows_.constFind(*id); it != localChatRows_.constEnd()) {
         columns = it->row.data();
     } else {
-        for (const ChatHistoryWithInputViewRow& row : lastChatRows) {
+        for (const ChatHistoryWithInputViewRow& row : historyFetch_->lastRows()) {
             if (row.data().value(QStringLiteral("id")).toInteger() == *id) {
                 columns = row.data();
                 break;
@@ -39,7 +39,7 @@ void AddTransactionChatModeWidgetState::_showChatRowNow(std::optional<qint64> id
     for (auto it = patch.begin(); it != patch.end(); ++it) columns.insert(it.key(), it.value());
     columns.insert(QStringLiteral("id"), *id);
     localChatRows_.insert(*id, LocalChatRow{ChatHistoryWithInputViewRow(columns), ++localRowSequence_});
-    chatRetryAttempts_ = 0;
+    historyFetch_->resetRetries();
     emit overlayChanged();
 }
 
@@ -48,17 +48,13 @@ void AddTransactionChatModeWidgetState::_forgetChatRow(std::optional<qint64> id)
     emit overlayChanged();
 }
 
-QString AddTransactionChatModeWidgetState::_transactionSaveFailedReply() { return ChatStrings::transactionSaveFailed(); }
-
-QString AddTransactionChatModeWidgetState::_aiTimeoutReply() { return ChatStrings::aiTimeout(); }
-
 QCoro::Task<std::optional<AddTransactionChatModeWidgetState::ActionOutcome>>
 AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64> assistantRowId,
                                                            TransactionDataMultipleApiResponseStruct reply,
                                                            QString message, TransactionAction::InputSource source,
                                                            std::optional<QString> imageUrl) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    QString failedText = _transactionSaveFailedReply();
+    QString failedText = ChatStrings::transactionSaveFailed();
     lastActionFailed_ = false;
     try {
         co_return co_await _runTransactionAction(assistantRowId, imageUrl, reply, message, source);
@@ -90,7 +86,7 @@ QCoro::Task<AddTransactionChatModeWidgetState::ActionOutcome> AddTransactionChat
     ctx.categories = app.categoryListExpense() + app.categoryListIncome();
     const QString intent = ctx.intent().value_or(QString());
     ActionOutcome outcome =
-        co_await carryOutChatAction(ctx, uncategorisedSheet, subcategories_, app.currentWallet().currency());
+        co_await carryOutChatAction(ctx, uncategorisedSheet, loads_->subcategories, app.currentWallet().currency());
     if (!self) co_return outcome;
     for (const ChatShownRow& row : outcome.shownRows) _showChatRowNow(row.id, row.columns);
     if (intent == u"add_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Medium);
@@ -124,7 +120,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_persistClarifyReply(std::o
 
 QCoro::Task<bool> AddTransactionChatModeWidgetState::handleStreakUpdateIfNeeded() {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    StreakContext context{profileRows_, badgeRows_, streakUpdatedThisVisit_};
+    StreakContext context{loads_->profileRows, loads_->badgeRows, streakUpdatedThisVisit_};
     const bool updated = co_await ChatFeatureHooks::instance().handleStreakUpdate(context);
     if (!self) co_return updated;
     if (updated) {

@@ -6,6 +6,7 @@
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "component/category/categorisation_rules/categorisation_rule_sheet_presenter.h"
 #include "kivo/custom_functions/keyed_debounce.h"
 #include "kivo/nav/navigator_key.h"
@@ -34,7 +35,7 @@ void pushFromBottom(const QString& route, const AppRouter::Query& query = {}) {
 
 QVariantList AddTransactionChatModeWidgetState::walletRowMaps() const {
     QVariantList maps;
-    for (const WalletWithMembersRow& row : walletRows_) maps.append(row.data().toVariantMap());
+    for (const WalletWithMembersRow& row : loads_->walletRows) maps.append(row.data().toVariantMap());
     return maps;
 }
 
@@ -63,7 +64,7 @@ void AddTransactionChatModeWidgetState::openMemory() {
     auto run = [](QPointer<AddTransactionChatModeWidgetState> self) -> QCoro::Task<void> {
         co_await showCategorisationRuleSheet();
         // A failed read keeps the rules as they were.
-        if (self) co_await self->loadRules();
+        if (self) co_await self->loads_->loadRules(signedInUserId());
     };
     startTask(run(self), kTag);
 }
@@ -103,11 +104,7 @@ QString AddTransactionChatModeWidgetState::selectedWord(int count, const QString
 }
 
 void AddTransactionChatModeWidgetState::removeMessagesFromChat(const QSet<qint64>& ids) {
-    auto removeFrom = [&ids](QList<ChatHistoryWithInputViewRow>& rows) {
-        rows.removeIf([&ids](const ChatHistoryWithInputViewRow& row) { return row.id() && ids.contains(*row.id()); });
-    };
-    removeFrom(drawnRows_);
-    removeFrom(lastChatRows);
+    historyFetch_->removeMessages(ids);
     for (qint64 id : ids) localChatRows_.remove(id);
     rebuildChatRows();
 }

@@ -1,7 +1,6 @@
 // The typed send road of the chat page (and the greeting of an empty chat), the parse
 // call with the page's context, and the dispatch of the parser's reply.
 #include <QPointer>
-#include <QUuid>
 #include <algorithm>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
@@ -21,7 +20,8 @@
 #include "repositories/chat_history_repository.h"
 #include "repositories/repository_registry.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
-#include "services/transaction_action/materialize_journal.h"
+#include "services/transaction_action/chat_reply_route.h"
+#include "services/transaction_action/chat_typed_exchange.h"
 #include "services/transaction_action/parser_request_texts.h"
 
 using ChatPageTags::kTag;
@@ -40,12 +40,10 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::postGreetingIfEmpty() {
     const qint64 wallet = FFAppState::instance().currentWalletId();
     const QList<ChatHistoryRow> existing = co_await chat.queryFirstOfWallet(wallet);
     if (!self) co_return;
-    greetingCheckRows_ = existing;
     if (!existing.isEmpty()) co_return;
     const ChatHistoryRow row =
         co_await chat.insert(ChatSendFlow::rowValues(wallet, QStringLiteral("assistant"), std::nullopt));
     if (!self) co_return;
-    greetingRow_ = row;
     _showChatRowNow(row.id(), row.data());
     setSending(true);
     try {
@@ -128,44 +126,34 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::sendTypedMessage() {
 QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     const QString message = sendingMessage();
-
     const QJsonArray history = _parserChatHistory();
-
-    // The exchange's seed: its rows carry keys made from it, so a request the network
-    // sends again stores once, and so does the message if it has to wait in the queue,
-    // whose replay then finds a row that landed unnoticed.
-    MaterializeJournal exchange;
-    exchange.seed = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const ChatSendFlow::KeyedExchange rows =
-        co_await sendFlow_->insertKeyedExchange(FFAppState::instance().currentWalletId(), message, exchange.userRowKey(),
-                                                exchange.placeholderKey(), timings.rowInsertLimitMs);
+    const TypedExchangeParse parse = [self, history, message](ChatHistoryRow placeholder) -> QCoro::Task<ChatParse> {
+        if (!self) co_return ChatParse();
+        self->assistantRow_ = placeholder;
+        co_return co_await self->_callParser(history, message);
+    };
+    const TypedExchange exchange = co_await runTypedExchange(*sendFlow_, FFAppState::instance().currentWalletId(),
+                                                             message, timings.rowInsertLimitMs, parse);
     if (!self) co_return;
-    if (!rows.userRow || (!rows.placeholder && rows.failure)) {
-        // No row exists yet, or none that anything shows; or the user row is stored
-        // under its key and the replay takes it up and answers it: the message can wait.
-        co_await keepUnsentMessage(message, exchange.seed, rows.failure);
+    switch (exchange.outcome) {
+    case TypedExchange::Outcome::Abandoned:
+        co_return;
+    case TypedExchange::Outcome::Unsent:
+        co_await keepUnsentMessage(message, exchange.seed, exchange.failure);
+        co_return;
+    case TypedExchange::Outcome::PlaceholderTimedOut:
+        giveBackMessage(ChatStrings::aiTimeout());
+        co_return;
+    case TypedExchange::Outcome::Parsed:
+        break;
+    }
+    const std::optional<qint64> assistantId = exchange.placeholder->id();
+    if (exchange.parse.timedOut()) {
+        co_await _finishTimedOutSend(assistantId, ChatStrings::aiTimeout());
         co_return;
     }
-    if (!rows.placeholder) {
-        giveBackMessage(_aiTimeoutReply());
-        co_return;
-    }
-    const std::optional<ChatHistoryRow>& userRow = rows.userRow;
-    const std::optional<ChatHistoryRow>& placeholder = rows.placeholder;
-    assistantRow_ = placeholder;
-    const QString timeoutText = _aiTimeoutReply();
-
-    const ChatParse parse = co_await _callParser(history, message);
-    if (!self) co_return;
-    parseResponse_ = parse.response;
-    const std::optional<qint64> assistantId = placeholder->id();
-
-    if (parse.timedOut()) {
-        co_await _finishTimedOutSend(assistantId, timeoutText);
-        co_return;
-    }
-    if (parse.reply) {
-        co_await dispatchReply(*parse.reply, userRow->id());
+    if (exchange.parse.reply) {
+        co_await dispatchReply(*exchange.parse.reply, exchange.userRow->id());
         co_return;
     }
     // Not a parse record, a failed call or another status: the placeholder goes and
@@ -197,15 +185,15 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::keepUnsentMessage(QString m
         co_return;
     }
     if (!failure) {
-        giveBackMessage(_aiTimeoutReply());
+        giveBackMessage(ChatStrings::aiTimeout());
     } else {
         giveBackMessage(temporary ? FFLocalizations::of().getText(QStringLiteral("er4f237b"))  // "You're offline. ..."
-                                  : _transactionSaveFailedReply());
+                                  : ChatStrings::transactionSaveFailed());
     }
 }
 
 QStringList AddTransactionChatModeWidgetState::_parserCategoryList(const QList<CategoryDataStruct>& categories) const {
-    return ParserRequestTexts::parserCategoryList(categories, subcategories_);
+    return ParserRequestTexts::parserCategoryList(categories, loads_->subcategories);
 }
 
 QCoro::Task<ChatParse> AddTransactionChatModeWidgetState::_callParser(QJsonArray history, QString content,
@@ -226,8 +214,8 @@ QCoro::Task<ChatParse> AddTransactionChatModeWidgetState::_callParser(QJsonArray
     inputs.expenseLines = _parserCategoryList(app.categoryListExpense());
     inputs.incomeLines = _parserCategoryList(app.categoryListIncome());
     inputs.currency = app.currency().code();
-    inputs.categorisationRules = categorisationRules_;
-    inputs.profile = profileRows_.isEmpty() ? QJsonObject() : profileRows_.first().data();
+    inputs.categorisationRules = loads_->categorisationRules;
+    inputs.profile = loads_->profileRows.isEmpty() ? QJsonObject() : loads_->profileRows.first().data();
     inputs.language = inputs.profile.value(QStringLiteral("dovra_language")).toString();
     inputs.responseTone = app.dovraResponseTone();
     inputs.mood = app.dovraPersonality();
@@ -266,7 +254,8 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(TransactionDa
     }
     const std::optional<qint64> assistantId = road->assistantId;
     const QString intent = reply.intent();
-    if (intent == u"add_transaction" || intent == u"edit_transaction" || intent == u"delete_transaction") {
+    switch (chatReplyRoute(intent)) {
+    case ChatReplyRoute::CarryOutEntry:
         co_await handleTransactionAction(assistantId, reply, road->message, road->source);
         if (!self) co_return;
         endSend();
@@ -276,19 +265,24 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(TransactionDa
             if (self) co_await handleStreakUpdateIfNeeded();
         }
         co_return;
-    }
-    if (intent == u"recurring_transaction") {
+    case ChatReplyRoute::OpenRecurring:
         co_await openRecurringFromIntent(assistantId, userRowId);
-    } else if (intent == u"clarify") {
+        break;
+    case ChatReplyRoute::Clarify:
         co_await _persistClarifyReply(assistantId, reply.message());
-    } else if (intent == u"analyze_transaction") {
+        break;
+    case ChatReplyRoute::Analyse:
         co_await _runAnalyseViaDovraAgent(assistantId, road->message);
-    } else if (intent == u"create_resource") {
+        break;
+    case ChatReplyRoute::CreateResource:
         co_await _handleCreateResourceIntent(assistantId, reply.resourceType(), userRowId);
-    } else if (intent == u"move_fund") {
+        break;
+    case ChatReplyRoute::MoveFund:
         co_await _openMoveFundFromIntent(assistantId, reply.moveFundType(), userRowId);
-    } else {
+        break;
+    case ChatReplyRoute::Answer:
         co_await sendFlow_->writeAnswer(assistantId, reply.message());
+        break;
     }
     if (!self) co_return;
     endSend();

@@ -50,7 +50,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::queueVoiceNote() {
         const QString name = audio.name.isEmpty() ? QStringLiteral("voice.m4a") : audio.name;
         try {
             co_await PendingChatParseService::instance().enqueueVoice(audio.bytes, _buildPendingContext(),
-                                                                      deviceLanguage_, name, signedInUserId(),
+                                                                      loads_->deviceLanguage, name, signedInUserId(),
                                                                       FFAppState::instance().currentWalletId());
         } catch (const std::exception& e) {
             logLine(kTag, QStringLiteral("voice note not queued: ") + QString::fromUtf8(e.what()));
@@ -68,7 +68,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
         co_await queueVoiceNote();
         co_return;
     }
-    const ApiCallResponse transcription = co_await VoiceTranscribeCall::call(voice_->recordedAudio(), deviceLanguage_);
+    const ApiCallResponse transcription = co_await VoiceTranscribeCall::call(voice_->recordedAudio(), loads_->deviceLanguage);
     if (!self) co_return;
     transcriptionResponse_ = transcription;
     voice_->dropRecordingFile();
@@ -94,11 +94,10 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
         co_await sendFlow_->insertExchange(FFAppState::instance().currentWalletId(), text);
     if (!self) co_return;
     voiceAssistantRow_ = exchange.assistantRow;
-    const QString timeoutText = _aiTimeoutReply();
+    const QString timeoutText = ChatStrings::aiTimeout();
 
     const ChatParse parse = co_await _callParser(history, text);
     if (!self) co_return;
-    voiceParseResponse_ = parse.response;
     const std::optional<qint64> assistantId = exchange.assistantRow.id();
     if (parse.timedOut()) {
         co_await _finishTimedOutSend(assistantId, timeoutText);

@@ -9,13 +9,13 @@ Item {
     id: root
     objectName: "chatMessageList"
     property var pageState
-    readonly property var rows: pageState.displayRows
+    readonly property var rows: pageState.listRows
     readonly property alias listView: list
     readonly property string language: LocalizationsScope.languageCode
 
     EmptyTransactionChatWidget {
         anchors.fill: parent
-        visible: root.rows.length === 0
+        visible: root.rows.count === 0
         isOffline: !root.pageState.hasNetworkInterface
         offlineTitle: root.pageState.pageText("offlineHistoryTitle", root.language)
         offlineBody: root.pageState.pageText("offlineHistoryBody", root.language)
@@ -25,14 +25,15 @@ Item {
         id: list
         objectName: "chatListView"
         anchors.fill: parent
-        visible: root.rows.length > 0
+        visible: root.rows.count > 0
         clip: true
         verticalLayoutDirection: ListView.BottomToTop
         // Older rows are built as they scroll into view.
         cacheBuffer: 400
+        model: root.rows
         delegate: ChatMessageRow {
             width: list.width
-            row: modelData
+            row: model.row
             rowIndex: index
             pageState: root.pageState
             onPictureTapped: function (url) { viewer.show(url) }
@@ -75,23 +76,31 @@ Item {
 
         // New rows start the list over at its newest end; a user who scrolled away (to
         // a page of older rows that just arrived, say) keeps the row they were reading
-        // where it stood.
-        function showRows(rows) {
+        // where it stood: noted before the model reads its rows again, placed after.
+        property var anchorId: undefined
+        property real anchorOffset: 0
+        function noteAnchor() {
             const anchorIndex = followsNewest ? -1 : indexAt(width / 2, contentY + height / 2)
             const anchorItem = anchorIndex >= 0 ? itemAtIndex(anchorIndex) : null
-            const anchorId = anchorItem ? model[anchorIndex].id : undefined
-            const anchorOffset = anchorItem ? anchorItem.y - contentY : 0
-            model = rows
-            if (anchorId === undefined) return
-            const index = rows.findIndex(r => r.id === anchorId)
+            anchorId = anchorItem ? root.rows.rowIdAt(anchorIndex) : undefined
+            anchorOffset = anchorItem ? anchorItem.y - contentY : 0
+        }
+        function restoreAnchor() {
+            const id = anchorId
+            anchorId = undefined
+            if (id === undefined) return
+            const index = root.rows.indexOfRow(id)
             if (index < 0) return
             positionViewAtIndex(index, ListView.Center)
             const item = itemAtIndex(index)
             if (item) contentY = item.y - anchorOffset
         }
+        Connections {
+            target: root.rows
+            function onModelAboutToBeReset() { list.noteAnchor() }
+            function onRowsReplaced() { list.restoreAnchor() }
+        }
     }
-    onRowsChanged: list.showRows(rows)
-    Component.onCompleted: list.showRows(rows)
 
     ChatPictureViewer { id: viewer; parent: Overlay.overlay }
 }

@@ -16,13 +16,50 @@ bool isSameCalendarDay(const QDateTime& a, const QDateTime& b) { return a.toLoca
 ChatMessageListRows::ChatMessageListRows(const QList<ChatHistoryWithInputViewRow>& pending,
                                          const QList<ChatHistoryWithInputViewRow>& chat,
                                          std::function<TransactionLookups()> cardLookups, QObject* parent)
-    : QObject(parent), pending_(pending), chat_(chat), cardLookups_(std::move(cardLookups)) {}
+    : QAbstractListModel(parent), pending_(pending), chat_(chat), cardLookups_(std::move(cardLookups)) {}
 
 const ChatHistoryWithInputViewRow* ChatMessageListRows::rowAt(qsizetype index) const {
     if (index < 0) return nullptr;
     if (index < pending_.size()) return &pending_[index];
     index -= pending_.size();
     return index < chat_.size() ? &chat_[index] : nullptr;
+}
+
+int ChatMessageListRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(pending_.size() + chat_.size());
+}
+
+QVariant ChatMessageListRows::data(const QModelIndex& index, int role) const {
+    const ChatHistoryWithInputViewRow* row = rowAt(index.row());
+    if (!row) return {};
+    if (role == RowRole) return row->data().toVariantMap();
+    if (role == RowIdRole) return row->data().value(QStringLiteral("id")).toVariant();
+    return {};
+}
+
+QHash<int, QByteArray> ChatMessageListRows::roleNames() const {
+    return {{RowRole, QByteArrayLiteral("row")}, {RowIdRole, QByteArrayLiteral("rowId")}};
+}
+
+void ChatMessageListRows::replaced() {
+    beginResetModel();
+    endResetModel();
+    emit countChanged();
+    emit rowsReplaced();
+}
+
+int ChatMessageListRows::indexOfRow(const QVariant& rowId) const {
+    if (!rowId.isValid() || rowId.isNull()) return -1;
+    const qint64 id = rowId.toLongLong();
+    for (int i = 0; i < rowCount(); ++i) {
+        if (rowAt(i)->data().value(QStringLiteral("id")).toInteger() == id) return i;
+    }
+    return -1;
+}
+
+QVariant ChatMessageListRows::rowIdAt(int index) const {
+    const ChatHistoryWithInputViewRow* row = rowAt(index);
+    return row ? row->data().value(QStringLiteral("id")).toVariant() : QVariant();
 }
 
 QString ChatMessageListRows::dayLabel(const QDateTime& t, const QString& languageCode) {

@@ -2,6 +2,7 @@
 #include "chat_page_router.h"
 #include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/util/async.h"
+#include "services/transaction_action/chat_steering.h"
 
 // Replies that steer the app: the offer to set up a record in Money Tools and the
 // move-money sheet, against dovra-backend with the demo user (Main wallet, Card, ...).
@@ -130,9 +131,9 @@ TEST_F(ChatIntentsTest, ARecordToSetUpLeavesAHintAndOffersMoneyTools) {
 }
 
 TEST_F(ChatIntentsTest, LendingToSomeoneOpensTheSheetOnLendBorrowAndACancelLeavesOnlyTheHint) {
-    EXPECT_EQ(AddTransactionChatModeWidgetState::_moveFundTypeToTabName("lend_borrow"), "LendBorrow");
-    EXPECT_EQ(AddTransactionChatModeWidgetState::_moveFundTypeToTabName("Savings"), std::nullopt);
-    EXPECT_EQ(AddTransactionChatModeWidgetState::_moveFundTypeToTabName("savings"), "Savings");
+    EXPECT_EQ(moveFundTabName("lend_borrow"), "LendBorrow");
+    EXPECT_EQ(moveFundTabName("Savings"), std::nullopt);
+    EXPECT_EQ(moveFundTabName("savings"), "Savings");
     openPage();
     const qint64 lastBefore = lastChatId();
     const qint64 inputsBefore = lastInputId();

@@ -1,11 +1,8 @@
-// The budget chips under logged transactions: which budget progress record belongs to
-// each category of the current wallet.
+#include "app_pages/transactions/add_transaction_chat_mode/chat_budget_chips.h"
+
 #include <QPointer>
 #include <algorithm>
 
-#include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
-#include "app_state.h"
-#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/schema/util/schema_param_codecs.h"
 #include "component/budget/budget_progress/budget_progress_data.h"
 #include "kivo/custom_functions/period_functions.h"
@@ -37,11 +34,9 @@ std::optional<double> convertAmount(const QString& from, const QString& to, doub
 
 }  // namespace
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::refreshBudgetStatus() {
-    QPointer<AddTransactionChatModeWidgetState> self = this;
+QCoro::Task<void> ChatBudgetChips::refresh(qint64 wallet, QString user) {
+    QPointer<ChatBudgetChips> self = this;
     BudgetRepository& budgets = RepositoryRegistry::instance().budget();
-    const QString user = signedInUserId();
-    const qint64 wallet = FFAppState::instance().currentWalletId();
 
     // The repository gives budget rows oldest first; the first record covering a
     // category is the newest budget's.
@@ -54,9 +49,9 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::refreshBudgetStatus() {
     for (const auto& row : ofWallet) appendOnce(budgetIds, idColumn(row.data(), kBudgetId));
     QHash<qint64, BudgetMultiCatInputStruct> byCategory;
     if (budgetIds.isEmpty()) {
-        budgetStatusByCategory_ = byCategory;
-        budgetStatusLoaded_ = true;
-        emit budgetStatusChanged();
+        byCategory_ = byCategory;
+        loaded_ = true;
+        emit changed();
         co_return;
     }
 
@@ -91,21 +86,20 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::refreshBudgetStatus() {
         if (!category || !budget || byCategory.contains(*category) || !byBudget.contains(*budget)) continue;
         byCategory.insert(*category, byBudget.value(*budget));
     }
-    budgetLinkRows_ = linkRows;
-    budgetInputRows_ = inputs;
-    budgetStatusByCategory_ = byCategory;
-    budgetStatusLoaded_ = true;
-    emit budgetStatusChanged();
+    inputRows_ = inputs;
+    byCategory_ = byCategory;
+    loaded_ = true;
+    emit changed();
 }
 
-std::optional<BudgetMultiCatInputStruct> AddTransactionChatModeWidgetState::getBudgetStatusForCategory(
+std::optional<BudgetMultiCatInputStruct> ChatBudgetChips::recordOf(
     qint64 categoryId) const {
-    const auto it = budgetStatusByCategory_.constFind(categoryId);
-    return it == budgetStatusByCategory_.constEnd() ? std::nullopt : std::optional<BudgetMultiCatInputStruct>(*it);
+    const auto it = byCategory_.constFind(categoryId);
+    return it == byCategory_.constEnd() ? std::nullopt : std::optional<BudgetMultiCatInputStruct>(*it);
 }
 
-QString AddTransactionChatModeWidgetState::budgetStatusText(qint64 categoryId) const {
-    const std::optional<BudgetMultiCatInputStruct> record = getBudgetStatusForCategory(categoryId);
+QString ChatBudgetChips::recordText(qint64 categoryId) const {
+    const std::optional<BudgetMultiCatInputStruct> record = recordOf(categoryId);
     if (!record) return QString();
     return serializeParam(*record, ParamType::DataStruct).value_or(QString());
 }
