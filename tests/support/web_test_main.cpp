@@ -1,25 +1,22 @@
-#include <QGuiApplication>
-#include <QQmlEngineExtensionPlugin>
-#include <qcoro/qcoroqml.h>
-#include <gtest/gtest.h>
+#include <QByteArray>
 
-#include "kivo/util/log.h"
 #include "platform/web_view/web_view_engine.h"
+#include "test_program.h"
 
-Q_IMPORT_QML_PLUGIN(DovraPlugin)
+#if defined(__SANITIZE_ADDRESS__)
+// In the sanitized build: the engine's own code, which is not instrumented, frees some of
+// its objects with a sized delete that does not match their allocation, and that check
+// would stop every web test inside the engine. Every other check stays on for our code.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+#endif
 
-// The web view tests' program: the test main with the web engine readied (offscreen,
-// software drawing, no sandbox as root). Its pages reach only the loopback: every
-// other host name resolves to nothing, so no test can reach the internet.
+// The web view tests' program: the engine readied (software drawing offscreen, no
+// sandbox as root). Its pages reach only the loopback: every other host name resolves
+// to nothing, so no test can reach the internet.
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", "UTC");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE 127.0.0.1\"");
-    installLogRedaction();
-    prepareWebViewEngine();
-    QGuiApplication app(argc, argv);
-    QCoro::Qml::registerTypes();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestProgram(argc, argv, [] {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
+                                                  " --host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE 127.0.0.1\"");
+        prepareWebViewEngine();
+    });
 }
