@@ -31,7 +31,7 @@ WebEngineView {
 
     onNavigationRequested: function(request) {
         if (!controller.allowsNavigation(request.url))
-            request.action = WebEngineNavigationRequest.IgnoreRequest
+            request.reject()
     }
 
     onLoadingChanged: function(info) {

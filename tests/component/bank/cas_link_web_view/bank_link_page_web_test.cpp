@@ -1,12 +1,16 @@
 #include <QQuickItem>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "backend_http.h"
 #include "component/bank/cas_link_web_view/bank_link_page.h"
 #include "demo_backend_fixture.h"
+#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/theme/kivo_theme.h"
+#include "platform/web_view/web_view_controller.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 #include "services/bank_sync/bank_sync_service.h"
@@ -21,6 +25,7 @@ protected:
         DemoBackendTest::SetUp();
         qunsetenv("DOVRA_BACKEND_BANK_CALLBACK");
         if (HasFatalFailure()) return;
+        runTask(FFLocalizations::initialize());
         BuildSettings settings = BuildSettings::instance();
         settings.webHost = QStringLiteral("app.test");
         BuildSettings::install(settings);
@@ -45,6 +50,8 @@ protected:
         opened = settle(openBankLinkPage(QUrl(*start.linkUrl), start.state), result, done);
         ASSERT_TRUE(waitUntil([&] { return qml.findShown("casLinkWebView") != nullptr; }, 10000));
         QObject* view = qml.findShown("casLinkWebView");
+        QObject::connect(controllerOf(view), &WebViewController::pageStarted, view,
+                         [this](const QUrl& address) { startedPages.push_back(address); });
         ASSERT_TRUE(waitUntil([&] { return view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool(); },
                               30000));
     }
@@ -52,11 +59,10 @@ protected:
         result = co_await std::move(page);
         done = true;
     }
+    static WebViewController* controllerOf(QObject* view) { return view->property("controller").value<WebViewController*>(); }
     // Runs a script in the bank's page through the view.
     QVariant inPage(const QString& script) {
-        auto* view = qml.findShown("casLinkWebView");
-        auto* controller = view->property("controller").value<WebViewController*>();
-        return runTask(controller->evaluate(script)).value_or(QVariant());
+        return runTask(controllerOf(qml.findShown("casLinkWebView"))->evaluate(script)).value_or(QVariant());
     }
     void shot(const QString& name) {
         qml.settle(500);
@@ -69,6 +75,7 @@ protected:
     QmlTestHelper qml;
     qint64 wallet = 0;
     QString state;
+    std::vector<QUrl> startedPages;
     QCoro::Task<void> opened;
 };
 
@@ -84,6 +91,7 @@ TEST_F(BankLinkPageWebTest, ContinueOnTheBanksPageEndsThePageWithTheTokenThatExc
     ASSERT_TRUE(waitUntil([&] { return done; }, 20000));
     ASSERT_TRUE(result);
     ASSERT_FALSE(result->isEmpty());
+    for (const QUrl& page : startedPages) EXPECT_NE(page.host(), "app.test") << "the callback was loaded";
     const BankLinkAccounts accounts = runTask(BankSyncService::exchange(*result, state));
     ASSERT_EQ(accounts.accounts.size(), 2);
     const std::optional<qint64> connection = runTask(BankSyncService::confirm(accounts.accounts[0], true, accounts.state));
@@ -93,14 +101,20 @@ TEST_F(BankLinkPageWebTest, ContinueOnTheBanksPageEndsThePageWithTheTokenThatExc
     EXPECT_FALSE(progress.empty());
 }
 
-TEST_F(BankLinkPageWebTest, ClosingThePageOrEscapeGivesNoResult) {
-    for (const bool byEscape : {false, true}) {
-        SCOPED_TRACE(byEscape ? "Escape" : "the close button");
+TEST_F(BankLinkPageWebTest, EveryWayOfClosingThePageGivesNoResult) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the close button", [&] { qml.click(QStringLiteral("bankLinkClose")); }},
+        {"Escape", [&] { qml.pressKey(Qt::Key_Escape); }},
+        {"the back key", [&] { qml.pressKey(Qt::Key_Back); }},
+        // Over the bank's page, which would otherwise take it as a step back in its history.
+        {"the mouse's back button", [&] { QTest::mouseClick(qml.window(), Qt::BackButton, Qt::NoModifier, QPoint(195, 400)); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
         std::optional<QString> result = QStringLiteral("unset");
         bool done = false;
         openLinkPage(result, done);
-        if (byEscape) qml.pressKey(Qt::Key_Escape);
-        else qml.click(QStringLiteral("bankLinkClose"));
+        close();
         ASSERT_TRUE(waitUntil([&] { return done; }, 10000));
         EXPECT_FALSE(result);
     }
