@@ -14,6 +14,7 @@
 #include "kivo/util/log.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/deep_links/single_instance.h"
+#include "platform/web_view/web_view_engine.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -110,6 +111,7 @@ QCoro::Task<void> startApp(Shell& shell, QStringList links, QString screenshotFi
 int main(int argc, char** argv) {
     applyOffscreenFlag(argc, argv);
     installLogRedaction();
+    prepareWebViewEngine();
     QGuiApplication app(argc, argv);
     // Lets QML views await the tasks that C++ actions return.
     QCoro::Qml::registerTypes();

@@ -369,15 +369,39 @@ struct BackendServer::Impl {
             });
         });
 
-        // The test bank's link page: done at once, it sends the browser on to the app's
-        // callback with the link's public token.
+        // The test bank's pages: the link page (the bank, its accounts, Continue), whose
+        // Continue sends the browser on to the app's callback with the link's public
+        // token, and the page that confirms a removal, which sends it there with the
+        // state alone.
         server.Get("/test-bank/link", [this](const httplib::Request& req, httplib::Response& res) {
-            const QString target = bankSync.linkPageRedirect(QString::fromStdString(req.get_param_value("state")));
-            if (target.isEmpty()) {
+            const std::optional<QString> page = bankSync.linkPage(QString::fromStdString(req.get_param_value("state")));
+            if (!page) {
                 res.status = 404;
                 return;
             }
-            res.set_redirect(target.toStdString(), 303);
+            res.set_content(page->toStdString(), "text/html; charset=utf-8");
+        });
+        const auto redirectTo = [](httplib::Response& res, const QString& target) {
+            if (target.isEmpty()) res.status = 404;
+            else res.set_redirect(target.toStdString(), 303);
+        };
+        server.Get("/test-bank/link/continue", [this, redirectTo](const httplib::Request& req, httplib::Response& res) {
+            redirectTo(res, bankSync.linkPageRedirect(QString::fromStdString(req.get_param_value("state"))));
+        });
+        server.Get("/test-bank/remove", [this, redirectTo](const httplib::Request& req, httplib::Response& res) {
+            redirectTo(res, bankSync.removalRedirect(QString::fromStdString(req.get_param_value("state"))));
+        });
+        server.Post("/admin/v1/bank-connection-status", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                const QString status = o.value("status").toString();
+                if (status.isEmpty() || !o.value("connection_id").isDouble())
+                    throw ApiError::badRequest(QStringLiteral("give connection_id and status"));
+                if (!bankSync.setStatus(o.value("connection_id").toInteger(), status))
+                    throw ApiError(404, "not_found", QStringLiteral("no such connection"));
+                return HttpReply::empty(204);
+            });
         });
 
         server.Post("/test-idp/token", [this](const httplib::Request& req, httplib::Response& res) {
@@ -537,7 +561,7 @@ struct BackendServer::Impl {
     AgentPacing agentPacing;
     ReceiptBook receipts{db};
     ExchangeRateBook rates{db, settings.exchangeRatesFile};
-    BankSync bankSync{db, settings.publicUrl(), settings.bankCallbackUrl};
+    BankSync bankSync{db, settings.publicUrl(), settings.bank};
     NotificationCapture notificationCapture{db, rates};
     std::unique_ptr<AgentAnswer> agent;
     HttpServer server;

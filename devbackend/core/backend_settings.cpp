@@ -82,7 +82,12 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
     if (s.remoteConfigFile.isEmpty()) s.remoteConfigFile = dir + "/remote-config.json";
     if (s.exchangeRatesFile.isEmpty()) s.exchangeRatesFile = dir + "/exchange-rates.json";
     if (const QByteArray callback = qgetenv("DOVRA_BACKEND_BANK_CALLBACK"); !callback.isEmpty())
-        s.bankCallbackUrl = QString::fromUtf8(callback);
+        s.bank.callbackUrl = QString::fromUtf8(callback);
+    if (const QByteArray syncs = qgetenv("DOVRA_BACKEND_BANK_DAILY_SYNCS"); !syncs.isEmpty())
+        s.bank.dailyManualSyncs = qMax(0, syncs.toInt());
+    s.bank.disconnectNeedsOtp = qgetenv("DOVRA_BACKEND_BANK_DISCONNECT_OTP") == "1";
+    if (const QByteArray delay = qgetenv("DOVRA_BACKEND_BANK_REMOVAL_DELAY_MS"); !delay.isEmpty())
+        s.bank.removalDelayMs = qMax(0, delay.toInt());
     if (const QByteArray demo = qgetenv("DOVRA_BACKEND_DEMO_PASSWORD"); !demo.isEmpty())
         s.demoPassword = QString::fromUtf8(demo);
     s.allowedRedirects << "http://127.0.0.1" << "http://localhost" << "dovra://";

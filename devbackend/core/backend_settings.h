@@ -39,8 +39,17 @@ struct BackendSettings {
     // (--read-range-values): below that the extra pass and threads cost more than they save.
     int readRangeValues = 60000;
     QString demoPassword = QStringLiteral("demo-password");  // DOVRA_BACKEND_DEMO_PASSWORD
-    // Where the test bank's link page sends the browser when done (DOVRA_BACKEND_BANK_CALLBACK).
-    QString bankCallbackUrl = QStringLiteral("http://localhost/cas_callback");
+    // The test bank: where its link page sends the browser when done
+    // (DOVRA_BACKEND_BANK_CALLBACK), how many manual syncs a connection gets a day
+    // (DOVRA_BACKEND_BANK_DAILY_SYNCS), whether a removal waits for the bank's own page
+    // (DOVRA_BACKEND_BANK_DISCONNECT_OTP=1) and how long after that page the connection
+    // goes (DOVRA_BACKEND_BANK_REMOVAL_DELAY_MS).
+    struct Bank {
+        QString callbackUrl = QStringLiteral("http://localhost/cas_callback");
+        int dailyManualSyncs = 5;
+        bool disconnectNeedsOtp = false;
+        int removalDelayMs = 3000;
+    } bank;
 
     QString publicUrl() const { return QStringLiteral("http://%1:%2").arg(host).arg(port); }
 

@@ -174,6 +174,9 @@ CREATE TABLE IF NOT EXISTS _bank_backfill (
   last_manual_sync INTEGER);
 CREATE TABLE IF NOT EXISTS _bank_imports (connection_id INTEGER NOT NULL, bank_key TEXT NOT NULL,
   PRIMARY KEY (connection_id, bank_key));
+CREATE TABLE IF NOT EXISTS _bank_manual_syncs (connection_id INTEGER NOT NULL, day TEXT NOT NULL, count INTEGER NOT NULL,
+  PRIMARY KEY (connection_id, day));
+CREATE TABLE IF NOT EXISTS _bank_removals (state TEXT PRIMARY KEY, connection_id INTEGER NOT NULL, remove_at INTEGER);
 CREATE TABLE IF NOT EXISTS _invite_presentations (invite_id TEXT NOT NULL, user_id TEXT NOT NULL,
   PRIMARY KEY (invite_id, user_id));
 CREATE TABLE IF NOT EXISTS _sync_pruned (id INTEGER PRIMARY KEY CHECK (id = 1), up_to INTEGER NOT NULL);

@@ -9,6 +9,7 @@
 #include "auth/crypto.h"
 #include "core/column_values.h"
 #include "core/wallet_membership.h"
+#include "functions/transaction_parser.h"
 
 namespace {
 
@@ -60,10 +61,68 @@ HttpReply answer(Operation&& operation) {
 
 qint64 integer(const QJsonValue& v) { return static_cast<qint64>(v.toDouble()); }
 
+QString htmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// The grant_id of a link in progress: "pending:<state>" until exchanged.
+std::string pendingGrant(const QString& state) { return ("pending:" + state).toStdString(); }
+std::string exchangedGrant(const QString& state) { return ("exchanged:" + state).toStdString(); }
+
+// The wallet's categories of one type with their subcategories, as the parser files into.
+std::vector<TransactionParser::Category> walletCategories(SqliteConnection& db, std::int64_t wallet, const std::string& type) {
+    std::vector<TransactionParser::Category> out;
+    for (const auto& row : db.query("SELECT id, title FROM category WHERE wallet_id = ? AND type = ? ORDER BY id", {wallet, type})) {
+        TransactionParser::Category c;
+        c.id = std::get<std::int64_t>(row[0]);
+        if (const auto* title = std::get_if<std::string>(&row[1])) c.title = QString::fromStdString(*title);
+        c.type = QString::fromStdString(type);
+        for (const auto& sub : db.query("SELECT id, title FROM subcategory WHERE category_id = ? ORDER BY id", {c.id})) {
+            const auto* title = std::get_if<std::string>(&sub[1]);
+            c.subcategories.push_back({title ? QString::fromStdString(*title) : QString(), std::get<std::int64_t>(sub[0])});
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+// The user's learned rules, the text of a JSON list; null when they have none.
+QJsonValue userRules(SqliteConnection& db, const std::string& user) {
+    const auto found = db.query("SELECT rules FROM categorisation_rule WHERE user_id = ? AND rules IS NOT NULL "
+                                "ORDER BY id DESC LIMIT 1", {user});
+    if (found.empty()) return QJsonValue::Null;
+    return QString::fromStdString(std::get<std::string>(found[0][0]));
+}
+
+SqlValue idOrNull(qint64 id) { return id > 0 ? SqlValue(std::int64_t(id)) : SqlValue(); }
+
 }  // namespace
 
-BankSync::BankSync(Database& db, QString linkPageBase, QString callbackUrl)
-    : db_(db), linkPageBase_(std::move(linkPageBase)), callbackUrl_(std::move(callbackUrl)) {}
+BankSync::BankSync(Database& db, QString linkPageBase, BackendSettings::Bank settings)
+    : db_(db), linkPageBase_(std::move(linkPageBase)), settings_(std::move(settings)) {
+    // Confirmed removals take a few seconds at the bank, as they do at a real one.
+    removals_ = std::thread([this] {
+        std::unique_lock lock(removalsMutex_);
+        while (!stopping_) {
+            removalsWake_.wait_for(lock, std::chrono::milliseconds(200));
+            if (stopping_) break;
+            lock.unlock();
+            try {
+                removeConfirmedConnections();
+            } catch (const std::exception&) {
+                // A busy database: the next round tries again.
+            }
+            lock.lock();
+        }
+    });
+}
+
+BankSync::~BankSync() {
+    {
+        std::lock_guard lock(removalsMutex_);
+        stopping_ = true;
+    }
+    removalsWake_.notify_all();
+    removals_.join();
+}
 
 HttpReply BankSync::link(const Caller& caller, const QJsonObject& request) {
     return answer([&] {
@@ -100,17 +159,51 @@ QJsonObject BankSync::create(const Caller& caller, const QJsonObject& request) {
                     {"accounts", QJsonDocument::fromJson(QByteArray::fromStdString(std::get<std::string>(open[0][1]))).array()}};
         }
     }
+    // A new link replaces this wallet's earlier unfinished ones.
+    WriteTransaction tx(db);
+    db.run("DELETE FROM _bank_links WHERE user_id = ? AND wallet_id = ? AND connection_id IS NULL", {user, std::int64_t(wallet)});
+    db.run("DELETE FROM bank_connection WHERE user_id = ? AND wallet_id = ? AND status = 'pending'", {user, std::int64_t(wallet)});
     const QString state = Crypto::randomToken(24);
+    const std::string now = ColumnValues::nowTimestampTz().toStdString();
     db.run("INSERT INTO _bank_links(state, user_id, wallet_id, public_token, created_at) VALUES (?, ?, ?, ?, ?)",
-           {state.toStdString(), user, std::int64_t(wallet), Crypto::randomToken(24).toStdString(),
-            ColumnValues::nowTimestampTz().toStdString()});
+           {state.toStdString(), user, std::int64_t(wallet), Crypto::randomToken(24).toStdString(), now});
+    db.run("INSERT INTO bank_connection(grant_id, status, user_id, wallet_id, created_at) VALUES (?, 'pending', ?, ?, ?)",
+           {pendingGrant(state), user, std::int64_t(wallet), now});
+    tx.commit();
+    db_.notifyChanged();
     return {{"mode", "link"}, {"state", state}, {"link_url", linkPageBase_ + "/test-bank/link?state=" + state}};
+}
+
+std::optional<QString> BankSync::linkPage(const QString& state) {
+    const auto found = db_.connection().query("SELECT connection_id FROM _bank_links WHERE state = ?", {state.toStdString()});
+    if (found.empty()) return std::nullopt;
+    QString accounts;
+    for (const QJsonValue& a : demoAccounts()) {
+        const QString number = a.toObject().value("account_number").toString();
+        accounts += "<li>" + htmlEscaped(a.toObject().value("account_name").toString()) + " &middot;&middot;&middot;&middot;" +
+                    htmlEscaped(number.right(4)) + "</li>";
+    }
+    const QString continueUrl = "/test-bank/link/continue?state=" + QString::fromLatin1(QUrl::toPercentEncoding(state));
+    return QStringLiteral(
+               "<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+               "content=\"width=device-width, initial-scale=1\"><title>%1</title><style>"
+               "body{font-family:sans-serif;margin:24px;color:#1b1f24;background:#f4f6fa}"
+               ".card{background:#fff;border-radius:12px;padding:20px;box-shadow:0 1px 4px #0002}"
+               "h1{font-size:22px;margin:0 0 8px}ul{padding-left:20px}"
+               "a.continue{display:block;text-align:center;background:#1f5eff;color:#fff;padding:12px;"
+               "border-radius:8px;text-decoration:none;font-weight:bold;margin-top:16px}</style></head>"
+               "<body><div class=\"card\"><h1 id=\"bank\">%1</h1><p>%2</p><ul id=\"accounts\">%3</ul>"
+               "<a class=\"continue\" id=\"continue\" href=\"%4\">Continue</a></div></body></html>")
+        .arg(htmlEscaped(kInstitution),
+             found[0][0].index() == 0 ? QStringLiteral("Share these accounts with the app:")
+                                      : QStringLiteral("Sign in again to keep these accounts connected:"),
+             accounts, htmlEscaped(continueUrl));
 }
 
 QString BankSync::linkPageRedirect(const QString& state) {
     const auto found = db_.connection().query("SELECT public_token FROM _bank_links WHERE state = ?", {state.toStdString()});
     if (found.empty()) return {};
-    QUrl target(callbackUrl_);
+    QUrl target(settings_.callbackUrl);
     QUrlQuery query;
     query.addQueryItem("publicToken", QString::fromStdString(std::get<std::string>(found[0][0])));
     query.addQueryItem("state", state);
@@ -139,6 +232,8 @@ QJsonObject BankSync::exchange(const Caller& caller, const QJsonObject& request)
     const QJsonArray accounts = demoAccounts();
     db.run("UPDATE _bank_links SET accounts = ?, grant_id = ? WHERE state = ?",
            {QJsonDocument(accounts).toJson(QJsonDocument::Compact).toStdString(), grant.toStdString(), state.toStdString()});
+    db.run("UPDATE bank_connection SET grant_id = ? WHERE grant_id = ?", {exchangedGrant(state), pendingGrant(state)});
+    db_.notifyChanged();
     return {{"mode", "link"}, {"state", state}, {"grant_id", grant}, {"accounts", accounts}};
 }
 
@@ -162,17 +257,18 @@ QJsonObject BankSync::confirm(const Caller& caller, const QJsonObject& request) 
     if (chosen.isEmpty()) fail(400, "unknown_account");
     const auto elsewhere = db.query(
         "SELECT w.name FROM bank_connection b JOIN wallet w ON w.id = b.wallet_id "
-        "WHERE b.user_id = ? AND b.account_number = ? AND b.wallet_id <> ?",
+        "WHERE b.user_id = ? AND b.account_number = ? AND b.wallet_id <> ? AND b.status <> 'pending'",
         {user, number.toStdString(), wallet});
     if (!elsewhere.empty()) {
         const auto* name = std::get_if<std::string>(&elsewhere[0][0]);
         fail(409, "account_linked_elsewhere", {{"linked_wallet_name", name ? QString::fromStdString(*name) : QString()}});
     }
-    const QString now = ColumnValues::nowTimestampTz();
-    db.run("INSERT INTO bank_connection(account_number, fi_name, grant_id, status, user_id, wallet_id, created_at) "
-           "VALUES (?, ?, ?, 'active', ?, ?, ?)",
-           {number.toStdString(), kInstitution.toStdString(), found[0][2], user, wallet, now.toStdString()});
-    const std::int64_t connection = db.lastInsertRowId();
+    // The link's row becomes the active connection.
+    const auto row = db.query("SELECT id FROM bank_connection WHERE grant_id = ?", {exchangedGrant(state)});
+    if (row.empty()) fail(400, "invalid_state");
+    const std::int64_t connection = std::get<std::int64_t>(row[0][0]);
+    db.run("UPDATE bank_connection SET account_number = ?, fi_name = ?, grant_id = ?, status = 'active' WHERE id = ?",
+           {number.toStdString(), kInstitution.toStdString(), found[0][2], connection});
     db.run("INSERT INTO _bank_backfill(connection_id, history_months) VALUES (?, ?)",
            {connection, std::int64_t(qBound(0, request.value("history_months").toInt(), 24))});
     db.run("DELETE FROM _bank_links WHERE state = ?", {state.toStdString()});
@@ -205,18 +301,63 @@ QJsonObject BankSync::disconnect(const Caller& caller, const QJsonObject& reques
     if (db.query("SELECT 1 FROM bank_connection WHERE id = ? AND user_id = ?", {connection, caller.userId.toStdString()})
             .empty())
         fail(404, "connection_not_found");
-    // The imported transactions stay in the wallet; only the link goes.
-    for (const char* sql : {"DELETE FROM _bank_imports WHERE connection_id = ?", "DELETE FROM _bank_backfill WHERE connection_id = ?",
-                            "DELETE FROM _bank_links WHERE connection_id = ?", "DELETE FROM bank_connection WHERE id = ?"})
-        db.run(sql, {connection});
+    if (settings_.disconnectNeedsOtp) {
+        // The bank confirms the removal on its own page first.
+        const QString state = Crypto::randomToken(24);
+        db.run("INSERT INTO _bank_removals(state, connection_id) VALUES (?, ?)", {state.toStdString(), connection});
+        tx.commit();
+        return {{"otp_required", true}, {"state", state},
+                {"link_url", linkPageBase_ + "/test-bank/remove?state=" + state}};
+    }
+    removeConnection(connection);
     tx.commit();
     db_.notifyChanged();
     return {{"otp_required", false}};
 }
 
+void BankSync::removeConnection(std::int64_t connection) {
+    // The imported transactions stay in the wallet; only the link goes.
+    for (const char* sql : {"DELETE FROM _bank_imports WHERE connection_id = ?", "DELETE FROM _bank_backfill WHERE connection_id = ?",
+                            "DELETE FROM _bank_links WHERE connection_id = ?", "DELETE FROM _bank_removals WHERE connection_id = ?",
+                            "DELETE FROM _bank_manual_syncs WHERE connection_id = ?", "DELETE FROM bank_connection WHERE id = ?"})
+        db_.connection().run(sql, {connection});
+}
+
+QString BankSync::removalRedirect(const QString& state) {
+    SqliteConnection& db = db_.connection();
+    const qint64 due = QDateTime::currentMSecsSinceEpoch() + settings_.removalDelayMs;
+    db.run("UPDATE _bank_removals SET remove_at = ? WHERE state = ? AND remove_at IS NULL", {std::int64_t(due), state.toStdString()});
+    if (db.query("SELECT 1 FROM _bank_removals WHERE state = ?", {state.toStdString()}).empty()) return {};
+    QUrl target(settings_.callbackUrl);
+    QUrlQuery query;
+    query.addQueryItem("state", state);
+    target.setQuery(query);
+    return target.toString(QUrl::FullyEncoded);
+}
+
+void BankSync::removeConfirmedConnections() {
+    SqliteConnection& db = db_.connection();
+    const auto due = db.query("SELECT connection_id FROM _bank_removals WHERE remove_at IS NOT NULL AND remove_at <= ?",
+                              {std::int64_t(QDateTime::currentMSecsSinceEpoch())});
+    if (due.empty()) return;
+    WriteTransaction tx(db);
+    for (const auto& row : due) removeConnection(std::get<std::int64_t>(row[0]));
+    tx.commit();
+    db_.notifyChanged();
+}
+
+bool BankSync::setStatus(qint64 connectionId, const QString& status) {
+    SqliteConnection& db = db_.connection();
+    db.run("UPDATE bank_connection SET status = ? WHERE id = ?", {status.toStdString(), std::int64_t(connectionId)});
+    if (sqlite3_changes(db.handle()) == 0) return false;
+    db_.notifyChanged();
+    return true;
+}
+
 int BankSync::importMonth(qint64 connectionId, qint64 walletId, const QString& userId, const QDate& month,
                           int* duplicates) {
     SqliteConnection& db = db_.connection();
+    const QJsonValue rules = userRules(db, userId.toStdString());
     int imported = 0;
     for (const BankTransaction& t : kMonthly) {
         const QDate day(month.year(), month.month(), t.day);
@@ -227,9 +368,13 @@ int BankSync::importMonth(qint64 connectionId, qint64 walletId, const QString& u
             ++*duplicates;
             continue;
         }
-        db.run("INSERT INTO input(item, amount, type, date, user_id, wallet_id, client_uuid, version, created_at) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
-               {std::string(t.item), t.amount, std::string(t.type),
+        // Filed as the chat's parser files: the user's rules, titles, keyword groups, else
+        // the wallet's Uncategorised category of the type.
+        const TransactionParser::Filing filing =
+            TransactionParser::fileItem(QString::fromLatin1(t.item), walletCategories(db, walletId, t.type), rules);
+        db.run("INSERT INTO input(category_id, subcategory_id, item, amount, type, date, user_id, wallet_id, client_uuid, "
+               "version, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)",
+               {idOrNull(filing.categoryId), idOrNull(filing.subcategoryId), std::string(t.item), t.amount, std::string(t.type),
                 ColumnValues::canonicalTimestamp(day.toString(Qt::ISODate) + "T12:00:00").toStdString(),
                 userId.toStdString(), std::int64_t(walletId), Crypto::newUuid().toStdString(),
                 ColumnValues::nowTimestampTz().toStdString()});
@@ -265,6 +410,17 @@ QJsonObject BankSync::syncConnection(const Caller& caller, const QJsonObject& re
         const qint64 epoch = QDateTime::currentSecsSinceEpoch();
         if (const auto* last = std::get_if<std::int64_t>(&found[0][4]); last && epoch - *last < kManualSyncSpacingSeconds)
             return {{"imported", 0}, {"skipped", "too_soon"}, {"retry_after_seconds", kManualSyncSpacingSeconds - (epoch - *last)}};
+        // A day's allowance of manual syncs per connection (UTC days).
+        const QDateTime nowUtc = QDateTime::currentDateTimeUtc();
+        const std::string day = nowUtc.date().toString(Qt::ISODate).toStdString();
+        const auto used = db.query("SELECT count FROM _bank_manual_syncs WHERE connection_id = ? AND day = ?", {connection, day});
+        const std::int64_t syncsToday = used.empty() ? 0 : std::get<std::int64_t>(used[0][0]);
+        if (syncsToday >= settings_.dailyManualSyncs) {
+            const qint64 untilTomorrow = nowUtc.secsTo(QDateTime(nowUtc.date().addDays(1), QTime(0, 0), Qt::UTC));
+            return {{"imported", 0}, {"skipped", "daily_cap"}, {"retry_after_seconds", untilTomorrow}};
+        }
+        db.run("INSERT INTO _bank_manual_syncs(connection_id, day, count) VALUES (?, ?, 1) "
+               "ON CONFLICT(connection_id, day) DO UPDATE SET count = count + 1", {connection, day});
         const QDate month(QDate::currentDate().year(), QDate::currentDate().month(), 1);
         const int imported = importMonth(connection, wallet, caller.userId, month, &duplicates);
         db.run("UPDATE _bank_backfill SET last_manual_sync = ? WHERE connection_id = ?", {std::int64_t(epoch), connection});

@@ -365,6 +365,13 @@ double TransactionParser::parseAmount(const QString& raw) {
     return ok ? value : -1;
 }
 
+TransactionParser::Filing TransactionParser::fileItem(const QString& item, const std::vector<Category>& categories,
+                                                    const QJsonValue& rules) {
+    const Choice choice = chooseCategory(item, categories, rulesOf(rules));
+    if (!choice.category) return {};
+    return {choice.category->id, choice.subcategoryId};
+}
+
 std::vector<TransactionParser::Category> TransactionParser::parseCategoryLines(const QJsonValue& lines,
                                                                                 const QString& type) {
     static const QRegularExpression line(QStringLiteral("^(.*)\\(id:(\\d+)\\)\\(subcategory:(.*)\\)\\s*$"));

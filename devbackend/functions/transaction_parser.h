@@ -28,6 +28,15 @@ public:
 
     // "Food(id:12)(subcategory:Lunch (id:40), Coffee (id:41))"
     static std::vector<Category> parseCategoryLines(const QJsonValue& lines, const QString& type);
+    // Where an item goes among the categories (of one type): the user's rules ("<item>
+    // should be <category>", a JSON list or its text), then subcategory and category
+    // titles, the keyword groups, an "Other" category, else the Uncategorised one.
+    // Category id 0: there is no category at all.
+    struct Filing {
+        qint64 categoryId = 0;
+        qint64 subcategoryId = 0;
+    };
+    static Filing fileItem(const QString& item, const std::vector<Category>& categories, const QJsonValue& rules);
     // "1,200.50" -> 1200.5, "4,50" -> 4.5, "12" -> 12; negative when it is no number.
     static double parseAmount(const QString& text);
 

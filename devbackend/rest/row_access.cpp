@@ -69,6 +69,8 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
         bank.read = "user_id IS current_user_id()";
         bank.check = bank.insertCheck = "(" + bank.read + ") AND (wallet_id IS NULL OR wallet_id IN " + memberWallets_ + ')';
     }
+    // Bank connections are the bank functions' to write; clients only read them.
+    if (has(catalog, "bank_connection", {"user_id"})) rules_["bank_connection"].manage = QStringLiteral("0");
     for (const RelationInfo& r : catalog.relations()) {
         Rules& rules = rules_[r.name];
         rules.synced = rules.read;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backend_http.h"
+#include "test_bank_link.h"
 
 // The bank-link and bank-sync stand-ins and the notification parser: the whole link
 // through the test bank's page, imports that never repeat a transaction, and what
@@ -15,33 +16,14 @@ protected:
     }
 
     HttpResult call(const char* function, const QJsonObject& body, const TestUser& user) {
-        return http->post(QStringLiteral("/functions/v1/") + function, body, user.token, {});
+        return callBankFunction(*http, function, body, user);
     }
-
-    // Runs create, the link page and exchange; gives the exchange reply.
-    QJsonObject linkedAccounts(const TestUser& user) {
-        const HttpResult created = call("cas-link-v1", {{"action", "create"}, {"wallet_id", wallet}, {"language", "en"},
-                                                        {"resume", true}}, user);
-        EXPECT_EQ(created.status, 200) << created.body.constData();
-        const QString state = created.object().value("state").toString();
-        const QUrl page(created.object().value("link_url").toString());
-        const HttpResult redirect = http->get(page.path() + '?' + page.query(), user.token);
-        EXPECT_EQ(redirect.status, 303);
-        const QUrlQuery callback(QUrl(QString::fromUtf8(redirect.header("Location"))));
-        EXPECT_EQ(callback.queryItemValue("state"), state);
-        return call("cas-link-v1", {{"action", "exchange"}, {"public_token", callback.queryItemValue("publicToken")},
-                                    {"state", state}}, user).object();
-    }
-
-    // Confirms the first account of an exchange (or resumed link) reply.
+    QJsonObject linkedAccounts(const TestUser& user) { return exchangeTestBankLink(*http, wallet, user); }
     qint64 confirm(const QJsonObject& accounts, int historyMonths, const TestUser& user) {
-        const HttpResult confirmed = call("cas-link-v1", {{"action", "confirm"}, {"state", accounts.value("state")},
-                                                          {"accounts", QJsonArray{accounts.value("accounts").toArray().first()}},
-                                                          {"history_months", historyMonths}}, user);
-        EXPECT_EQ(confirmed.status, 200) << confirmed.body.constData();
-        return confirmed.object().value("connections").toArray().first().toObject().value("id").toInteger();
+        return confirmTestBankLink(*http, accounts, historyMonths, user);
     }
-    qint64 connect(const TestUser& user, int historyMonths) { return confirm(linkedAccounts(user), historyMonths, user); }
+    qint64 connect(const TestUser& user, int historyMonths) { return connectTestBank(*http, wallet, user, historyMonths); }
+    QJsonArray connections(const TestUser& user) { return http->get("/rest/v1/bank_connection", user.token).array(); }
 
     int walletRows() { return http->get("/rest/v1/input?wallet_id=eq." + QString::number(wallet), alice.token).array().size(); }
 
@@ -163,4 +145,116 @@ TEST_F(BankFunctionsTest, PaymentNotificationsAreParsedAndWaitInTheWalletsInbox)
     const HttpResult intruder = call("notification-capture-v1", {{"title", "Paid"}, {"text", "Paid $3"}, {"wallet_id", wallet}}, bob);
     EXPECT_EQ(intruder.status, 403);
     EXPECT_EQ(http->get("/rest/v1/capture_inbox", alice.token).array().size(), 1);
+}
+
+TEST_F(BankFunctionsTest, ALinkInProgressIsAConnectionRowThatOnlyTheServerWrites) {
+    const QJsonObject created = startTestBankLink(*http, wallet, alice);
+    const QString state = created.value("state").toString();
+    ASSERT_EQ(connections(alice).size(), 1);
+    EXPECT_EQ(connections(alice).first()["grant_id"].toString(), "pending:" + state);
+
+    // The test bank's page shows the bank, its accounts and Continue.
+    const HttpResult page = http->get("/test-bank/link?state=" + state, alice.token);
+    EXPECT_EQ(page.status, 200);
+    for (const char* shown : {"Demo Bank", "Everyday Account", "Continue", "/test-bank/link/continue?state="})
+        EXPECT_TRUE(page.body.contains(shown)) << shown;
+
+    const QJsonObject accounts = linkedAccounts(alice);  // a fresh link replaces the first
+    ASSERT_EQ(connections(alice).size(), 1);
+    EXPECT_EQ(connections(alice).first()["grant_id"].toString(), "exchanged:" + accounts.value("state").toString());
+    const qint64 connection = confirm(accounts, 0, alice);
+    ASSERT_EQ(connections(alice).size(), 1);
+    EXPECT_EQ(connections(alice).first()["id"].toInteger(), connection);
+    EXPECT_EQ(connections(alice).first()["status"].toString(), "active");
+
+    // No client writes a connection row, its own included.
+    const QString row = "/rest/v1/bank_connection?id=eq." + QString::number(connection);
+    EXPECT_EQ(http->post("/rest/v1/bank_connection", {{"wallet_id", wallet}, {"user_id", alice.id}, {"status", "active"}},
+                         alice.token).status, 403);
+    EXPECT_EQ(http->patch(row, {{"status", "revoked"}}, alice.token).status / 100, 4);
+    http->remove(row, alice.token);
+    EXPECT_EQ(connections(alice).first()["status"].toString(), "active");
+}
+
+TEST_F(BankFunctionsTest, ImportedRowsAreFiledIntoTheWalletsCategories) {
+    const auto category = [&](const char* title, const char* type) {
+        return http->insert("category", {{"title", title}, {"type", type}, {"wallet_id", wallet}, {"user_id", alice.id}}, alice)
+            .value("id").toInteger();
+    };
+    const qint64 food = category("Food", "Expense");
+    const qint64 house = category("House", "Expense");
+    category("Uncategorised", "Expense");
+    const qint64 uncategorisedIncome = category("Uncategorised", "Income");
+    http->insert("categorisation_rule", {{"user_id", alice.id}, {"rules", "[\"electricity bill should be House\"]"}}, alice);
+
+    const qint64 connection = connect(alice, 0);
+    ASSERT_GT(call("cas-sync-v1", {{"connection_id", connection}, {"manual", true}}, alice).object().value("imported").toInt(), 0);
+    const QHash<QString, qint64> expected{{"Salary", uncategorisedIncome}, {"Grocery Store", food},
+                                          {"Coffee Shop", food}, {"Electricity Bill", house}};
+    const QJsonArray rows = http->get("/rest/v1/input?wallet_id=eq." + QString::number(wallet), alice.token).array();
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QJsonValue& r : rows) {
+        const QString item = r["item"].toString();
+        SCOPED_TRACE(item.toStdString());
+        EXPECT_EQ(r["category_id"].toInteger(), expected.value(item, -1));
+    }
+}
+
+// The test bank as set up for the connect sheet's harder roads: no manual sync allowed
+// today (the allowance used up), removals the bank confirms on its own page, and the admin calls.
+class BankSettingsTest : public BankFunctionsTest {
+protected:
+    static constexpr const char* kAdminToken = "bank-admin";
+    void SetUp() override {
+        const std::pair<const char*, const char*> env[] = {{"DOVRA_BACKEND_BANK_DAILY_SYNCS", "0"},
+                                                           {"DOVRA_BACKEND_BANK_DISCONNECT_OTP", "1"},
+                                                           {"DOVRA_BACKEND_BANK_REMOVAL_DELAY_MS", "1500"},
+                                                           {"DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken}};
+        for (const auto& [name, value] : env) qputenv(name, value);
+        BankFunctionsTest::SetUp();
+        for (const auto& [name, value] : env) qunsetenv(name);
+    }
+};
+
+TEST_F(BankSettingsTest, ManualSyncsStopAtTheDailyAllowance) {
+    const qint64 connection = connect(alice, 0);
+    const QJsonObject capped = call("cas-sync-v1", {{"connection_id", connection}, {"manual", true}}, alice).object();
+    EXPECT_EQ(capped.value("skipped").toString(), "daily_cap");
+    EXPECT_EQ(capped.value("imported").toInt(), 0);
+    EXPECT_GT(capped.value("retry_after_seconds").toInt(), 0);
+    EXPECT_LE(capped.value("retry_after_seconds").toInt(), 24 * 3600);
+    EXPECT_EQ(walletRows(), 0);
+}
+
+TEST_F(BankSettingsTest, ARemovalWaitsForTheBanksPageAndTheConnectionGoesAfterIt) {
+    const qint64 connection = connect(alice, 0);
+    const QJsonObject removal = call("cas-link-v1", {{"action", "disconnect"}, {"connection_id", connection}}, alice).object();
+    ASSERT_TRUE(removal.value("otp_required").toBool());
+    const QString state = removal.value("state").toString();
+    ASSERT_FALSE(state.isEmpty());
+    EXPECT_EQ(connections(alice).size(), 1) << "nothing goes before the bank confirms";
+
+    const QUrl page(removal.value("link_url").toString());
+    const HttpResult redirect = http->get(page.path() + '?' + page.query(), alice.token);
+    ASSERT_EQ(redirect.status, 303);
+    const QUrl callback(QString::fromUtf8(redirect.header("Location")));
+    EXPECT_EQ(callback.path(), "/cas_callback");
+    EXPECT_EQ(QUrlQuery(callback).queryItemValue("state"), state);
+    EXPECT_FALSE(QUrlQuery(callback).hasQueryItem("publicToken"));
+    EXPECT_TRUE(waitUntil([&] { return connections(alice).isEmpty(); }, 10000));
+}
+
+TEST_F(BankSettingsTest, TheAdminSetsAConnectionToLoginRequired) {
+    const qint64 connection = connect(alice, 0);
+    const QJsonObject body{{"connection_id", connection}, {"status", "login_required"}};
+    EXPECT_EQ(http->admin("POST", "/admin/v1/bank-connection-status", body, "wrong").status, 403);
+    ASSERT_EQ(http->admin("POST", "/admin/v1/bank-connection-status", body, kAdminToken).status, 204);
+    EXPECT_EQ(connections(alice).first()["status"].toString(), "login_required");
+    EXPECT_EQ(call("cas-sync-v1", {{"connection_id", connection}, {"manual", true}}, alice).status, 409);
+    // A renewal link now, not "already connected".
+    const QJsonObject renewal = call("cas-link-v1", {{"action", "update"}, {"connection_id", connection}}, alice).object();
+    EXPECT_EQ(renewal.value("mode").toString(), "update");
+    EXPECT_FALSE(renewal.value("link_url").toString().isEmpty());
+    EXPECT_EQ(http->admin("POST", "/admin/v1/bank-connection-status", {{"connection_id", 999999}, {"status", "x"}}, kAdminToken)
+                  .status, 404);
 }

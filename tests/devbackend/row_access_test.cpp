@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "backend_http.h"
+#include "test_bank_link.h"
 
 // Row-level access for every relation that holds user data, driven by the schema
 // description so that a relation added later is covered too: user B can neither read,
@@ -44,6 +45,9 @@ QJsonValue sampleValue(const QString& type) {
     if (type == "json" || type == "jsonb") return QJsonObject{};
     return "sample";
 }
+
+// Tables whose rows only the server writes (through its functions): clients read them.
+bool writtenByTheServerOnly(const QString& relation) { return relation == "bank_connection"; }
 
 }  // namespace
 
@@ -89,6 +93,8 @@ protected:
                                        .array();
             made.insert(key, own.first().toObject().value("id"));
         }
+        if (!made.contains(key) && name == "bank_connection")
+            made.insert(key, connectTestBank(*http, idOf("wallet", owner).toInteger(), owner));
         if (!made.contains(key)) {
             const QJsonObject stored = http->insert(name, rowFor(name, owner), owner);
             made.insert(key, stored.value(relations.value(name).value("primaryKey").toString("id")));
@@ -222,8 +228,12 @@ TEST_F(RowAccessTest, AMemberWhoNamesHimselfOwnerLocksTheOwnerOutOfNoRow) {
             EXPECT_EQ(stored.first().toObject().value("user_id").toString(), alice.id) << "a refusal changes nothing";
         // A write that sets nothing new still has to pass the write rule.
         const HttpResult rewritten = http->patch(path, {{key, id}}, alice.token);
-        EXPECT_EQ(rewritten.status, 200) << rewritten.body.constData();
-        EXPECT_EQ(rewritten.array().size(), 1) << rewritten.body.constData();
+        if (writtenByTheServerOnly(name)) {
+            EXPECT_EQ(rewritten.status, 403) << rewritten.body.constData();
+        } else {
+            EXPECT_EQ(rewritten.status, 200) << rewritten.body.constData();
+            EXPECT_EQ(rewritten.array().size(), 1) << rewritten.body.constData();
+        }
         ++covered;
     }
     EXPECT_GE(covered, 20);

@@ -10,9 +10,7 @@
 
 namespace {
 
-QString functionUrl(const char* name) {
-    return BuildSettings::instance().backendUrl + QStringLiteral("/functions/v1/") + QLatin1String(name);
-}
+QString functionUrl(const char* name) { return backendFunctionUrl(QLatin1String(name)); }
 
 // A JSON string literal, the way the text templates write text members.
 QString jsonString(const std::optional<QString>& text) {
@@ -91,15 +89,27 @@ QCoro::Task<std::optional<QString>> forcedEdgeRegion() {
     co_return region;
 }
 
-QCoro::Task<QString> userBearerToken() {
-    QString key = BuildSettings::instance().anonKey;
+QString backendFunctionUrl(const QString& name) {
+    return BuildSettings::instance().backendUrl + QStringLiteral("/functions/v1/") + name;
+}
+
+QCoro::Task<std::optional<QString>> signedInAccessToken() {
     try {
         BackendClient& client = SupaFlow::client();
-        key = client.anonKey();
         co_await client.ensureFreshSession(60);
-        co_return client.accessToken().value_or(key);
+        co_return client.accessToken();
     } catch (const std::exception&) {
-        co_return key;
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<QString> userBearerToken() {
+    const std::optional<QString> token = co_await signedInAccessToken();
+    if (token) co_return *token;
+    try {
+        co_return SupaFlow::client().anonKey();
+    } catch (const std::exception&) {
+        co_return BuildSettings::instance().anonKey;
     }
 }
 

@@ -13,6 +13,11 @@ QString serializeJsonList(const std::optional<QVariantList>& list);
 QString serializeJsonValue(const QVariant& value);
 // The "x-region" of the device's zone, looked up once per process; nothing for most zones.
 QCoro::Task<std::optional<QString>> forcedEdgeRegion();
+// The address of a backend function: the project URL + "/functions/v1/" + name.
+QString backendFunctionUrl(const QString& name);
+// The signed-in session's access token, refreshed first when it runs out within 60 s;
+// none without a session (or when the refresh failed and no token is left).
+QCoro::Task<std::optional<QString>> signedInAccessToken();
 // What a backend function call is authorised with: the session's access token (read from
 // the backend client), else the project key, after refreshing a session that runs out
 // within 60 s.

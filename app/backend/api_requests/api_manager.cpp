@@ -193,12 +193,12 @@ QString ApiManager::asQueryParams(const ApiParams& params) {
 
 QCoro::Task<ApiCallResponse> ApiManager::makeApiCall(const QString& callName, QString apiUrl, ApiCallType callType,
                                                      ApiHeaders headers, ApiParams params, std::optional<QString> body,
-                                                     std::optional<BodyType> bodyType, bool streaming) {
+                                                     std::optional<BodyType> bodyType, bool streaming, int timeoutMs) {
     Q_UNUSED(callName);
     if (!apiUrl.startsWith(QLatin1String("http"))) apiUrl = QStringLiteral("https://") + apiUrl;
     try {
         co_return co_await send(methodName(callType), std::move(apiUrl), std::move(headers), std::move(params),
-                                std::move(body), bodyType, streaming);
+                                std::move(body), bodyType, streaming, timeoutMs);
     } catch (...) {
         co_return ApiCallResponse::failure(std::current_exception());
     }
@@ -206,7 +206,7 @@ QCoro::Task<ApiCallResponse> ApiManager::makeApiCall(const QString& callName, QS
 
 QCoro::Task<ApiCallResponse> ApiManager::send(QByteArray method, QString url, ApiHeaders headers, ApiParams params,
                                               std::optional<QString> body, std::optional<BodyType> bodyType,
-                                              bool streaming) {
+                                              bool streaming, int timeoutMs) {
     const bool withBody = method == "POST" || method == "PUT" || method == "PATCH";
     if (!withBody && !params.isEmpty())
         url += (url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) + asQueryParams(params);
@@ -239,6 +239,7 @@ QCoro::Task<ApiCallResponse> ApiManager::send(QByteArray method, QString url, Ap
     }
 
     QNetworkRequest request(target);
+    if (timeoutMs > 0 && !streaming) request.setTransferTimeout(timeoutMs);
     for (const auto& [name, value] : headers) {
         // The multipart encoder writes its own Content-Type with the boundary.
         if (type == BodyType::MULTIPART && name.compare(QLatin1String("content-type"), Qt::CaseInsensitive) == 0) continue;

@@ -69,7 +69,8 @@ using ApiHeaders = QList<QPair<QString, QString>>;
 using ApiParams = QList<QPair<QString, ApiParam>>;
 
 // Calls to backend functions and other addresses, sent through the backend client's
-// network stack exactly as built here (the call's own headers, no others).
+// network stack exactly as built here (the call's own headers, no others). A time-out
+// above zero ends a plain call that gets no bytes for that long as a transport failure.
 class ApiManager {
 public:
     static ApiManager& instance();
@@ -77,7 +78,8 @@ public:
     QCoro::Task<ApiCallResponse> makeApiCall(const QString& callName, QString apiUrl, ApiCallType callType,
                                              ApiHeaders headers = {}, ApiParams params = {},
                                              std::optional<QString> body = std::nullopt,
-                                             std::optional<BodyType> bodyType = std::nullopt, bool streaming = false);
+                                             std::optional<BodyType> bodyType = std::nullopt, bool streaming = false,
+                                             int timeoutMs = 0);
 
     // "a=1&b=x%20y", encoded as URI components.
     static QString asQueryParams(const ApiParams& params);
@@ -87,5 +89,6 @@ public:
 private:
     ApiManager() = default;
     QCoro::Task<ApiCallResponse> send(QByteArray method, QString url, ApiHeaders headers, ApiParams params,
-                                      std::optional<QString> body, std::optional<BodyType> bodyType, bool streaming);
+                                      std::optional<QString> body, std::optional<BodyType> bodyType, bool streaming,
+                                      int timeoutMs);
 };

@@ -3,6 +3,7 @@
 #include "fake_device_authentication.h"
 #include "l10n/wallet_settings_strings.h"
 #include "l10n/wallet_strings.h"
+#include "test_bank_link.h"
 #include "wallet_page_fixture.h"
 
 // The wallet settings page against dovra-backend: rows by role and by the wallet's
@@ -68,9 +69,7 @@ TEST_F(WalletSettingsTest, AMemberOfAVndWalletSeesMembersLeaveAndTheWaysTransact
         http->insert("profile", {{"id", userId}, {"bank_sync_enabled", true}}, signedInUser());
     else
         http->patch("/rest/v1/profile?id=eq." + userId, {{"bank_sync_enabled", true}}, signedInUser().token);
-    http->insert("bank_connection", {{"wallet_id", shared}, {"user_id", other.id}, {"status", "active"},
-                                     {"grant_id", "pending:abc"}},
-                 other);
+    startTestBankLink(*http, shared, other);
     http->insert("capture_inbox", {{"wallet_id", shared}, {"source", "email"}, {"status", "logged"}}, other);
 
     auto* settings = openSettings(shared);
@@ -93,9 +92,7 @@ TEST_F(WalletSettingsTest, AMemberOfAVndWalletSeesMembersLeaveAndTheWaysTransact
     tap("leaveWalletCancel");
 
     // A live grant marks the row; the bank flow is not in this version yet.
-    http->insert("bank_connection", {{"wallet_id", shared}, {"user_id", other.id}, {"status", "active"},
-                                     {"grant_id", "grant-1"}},
-                 other);
+    connectTestBank(*http, shared, other);
     runTask(settings->loadMarks());
     EXPECT_TRUE(settings->bankConnected());
     runTask(settings->_connectBank(nullptr));
