@@ -45,20 +45,6 @@ QString HomeStrings::walkthroughCard(const FFLocalizations& l) {
         .zhHantText = QStringLiteral("點擊 + 按鈕記錄你的支出或收入。")});
 }
 
-QString HomeStrings::chooserComingSoon(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("Choosing dates here is coming soon. Swipe left or right to change the period."),
-        .esText = QStringLiteral("Pronto podrás elegir fechas aquí. Desliza a izquierda o derecha para cambiar el período."),
-        .frText = QStringLiteral("Le choix des dates arrive bientôt. Balayez vers la gauche ou la droite pour changer de période."),
-        .hiText = QStringLiteral("यहाँ तारीख चुनना जल्द आ रहा है। अवधि बदलने के लिए बाएँ या दाएँ स्वाइप करें।"),
-        .idText = QStringLiteral("Memilih tanggal di sini segera hadir. Geser ke kiri atau kanan untuk mengganti periode."),
-        .jaText = QStringLiteral("ここでの日付の選択は近日対応予定です。左右にスワイプして期間を切り替えてください。"),
-        .koText = QStringLiteral("여기서 날짜 선택 기능은 곧 제공됩니다. 좌우로 밀어 기간을 바꾸세요."),
-        .viText = QStringLiteral("Chọn ngày tại đây sắp ra mắt. Vuốt sang trái hoặc phải để đổi kỳ."),
-        .zhHansText = QStringLiteral("此处选择日期的功能即将推出。左右滑动可切换时间段。"),
-        .zhHantText = QStringLiteral("此處選擇日期的功能即將推出。左右滑動可切換時間段。")});
-}
-
 QString HomeStrings::profileSetupFailed(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Your profile could not be set up. Check your connection and try again."),

@@ -21,7 +21,6 @@ public:
     static QString promoBody(const FFLocalizations& l = FFLocalizations::of());
     static QString promoAction(const FFLocalizations& l = FFLocalizations::of());
     // The period chooser that is not available yet.
-    static QString chooserComingSoon(const FFLocalizations& l = FFLocalizations::of());
     // The start-up could not create the user's profile.
     static QString profileSetupFailed(const FFLocalizations& l = FFLocalizations::of());
     // The wallets could not be read (the backend out of reach) and none are kept here.

@@ -8,3 +8,7 @@ void ViewDialogRequest::finish(const QVariant& result) {
     closed_ = true;
     emit finished(result);
 }
+
+void ViewDialogRequest::finishFor(QObject* viewState, const QVariant& result) {
+    if (auto* request = viewState ? qobject_cast<ViewDialogRequest*>(viewState->parent()) : nullptr) request->finish(result);
+}

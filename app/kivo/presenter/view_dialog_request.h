@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE void finish(const QVariant& result);
     // Closes without a result (a tap outside the card, Escape, the back buttons).
     Q_INVOKABLE void dismiss() { finish(QVariant()); }
+    // Closes the dialog that shows this state (its owner), if it is in one.
+    static void finishFor(QObject* viewState, const QVariant& result = QVariant());
 
 signals:
     void finished(const QVariant& result);

@@ -27,6 +27,13 @@ Item {
 
     signal tapped()
 
+    // What a tap does, also for a key its owner handles (a dialog's Enter).
+    function tap() {
+        if (!enabledAction) return
+        tapped()
+        runner.run(action, showLoadingIndicator)
+    }
+
     implicitWidth: options.width >= 0 ? options.width
                  : (hasText ? TextFit.textWidth(text, options.textStyle.font) : 0)
                    + 2 * options.paddingHorizontal + (iconName.length > 0 ? iconSize + 2 * options.iconPadding + 8 : 0)
@@ -97,8 +104,7 @@ Item {
     Keys.onPressed: (event) => {
         if (!root.enabledAction) return
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            root.tapped()
-            runner.run(root.action, root.showLoadingIndicator)
+            root.tap()
             event.accepted = true
         }
     }
@@ -109,9 +115,6 @@ Item {
         anchors.fill: parent
         enabled: root.enabledAction
         cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            root.tapped()
-            runner.run(root.action, root.showLoadingIndicator)
-        }
+        onClicked: root.tap()
     }
 }

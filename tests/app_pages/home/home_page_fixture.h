@@ -121,6 +121,12 @@ protected:
         }
         return state;
     }
+    // Taps the period selector's date chip; the picker or chooser it opened.
+    ViewDialogRequest* openDateChipPicker() {
+        page->click(page->findShown(QStringLiteral("periodDateChip")));
+        waitUntil([&] { return AppPresenter::instance().currentView() != nullptr; });
+        return AppPresenter::instance().currentView();
+    }
 
     static bool hasItem(const std::optional<QList<InputViewRow>>& rows, const QString& item) {
         if (!rows) return false;

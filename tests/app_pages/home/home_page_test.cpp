@@ -6,6 +6,9 @@
 #include "component/period/home_page_state_selection/home_page_state_selection_widget_state.h"
 #include "component/period/period_picker/day_picker_dialog_state.h"
 #include "component/period/period_picker/month_picker_dialog_state.h"
+#include "component/period/select_date_range/select_date_range_widget_state.h"
+#include "component/period/week_selection_dropdown/week_selection_dropdown_widget_state.h"
+#include "component/period/year_selection_dropdown/year_selection_dropdown_widget_state.h"
 #include "kivo/presenter/app_presenter.h"
 #include "home_page_fixture.h"
 #include "restartable_backend.h"
@@ -303,16 +306,11 @@ TEST_F(HomePageTest, DateChipPickersStorePicksAndIgnoreDismissals) {
     HomePageWidgetState* home = openHome();
     ASSERT_TRUE(home);
     FFAppState& s = FFAppState::instance();
-    const auto openPicker = [&]() -> ViewDialogRequest* {
-        page->click(page->findShown(QStringLiteral("periodDateChip")));
-        waitUntil([&] { return AppPresenter::instance().currentView() != nullptr; });
-        return AppPresenter::instance().currentView();
-    };
 
     s.setHomePageSelectedStats(1);
     s.setSelectedDayState(QDateTime(QDate(2025, 3, 4), QTime(9, 0)));
     page->settle(300);
-    ViewDialogRequest* request = openPicker();
+    ViewDialogRequest* request = openDateChipPicker();
     ASSERT_TRUE(request);
     auto* day = qobject_cast<DayPickerDialogState*>(request->viewState());
     ASSERT_TRUE(day);
@@ -320,7 +318,7 @@ TEST_F(HomePageTest, DateChipPickersStorePicksAndIgnoreDismissals) {
     request->dismiss();
     page->settle(100);
     EXPECT_EQ(s.selectedDayState(), QDateTime(QDate(2025, 3, 4), QTime(9, 0))) << "closed without a day";
-    request = openPicker();
+    request = openDateChipPicker();
     ASSERT_TRUE(request);
     qobject_cast<DayPickerDialogState*>(request->viewState())->pick(2025, 3, 20);
     EXPECT_TRUE(waitUntil([&] { return s.selectedDayState() == QDateTime(QDate(2025, 3, 20), QTime(0, 0)); }));
@@ -329,18 +327,71 @@ TEST_F(HomePageTest, DateChipPickersStorePicksAndIgnoreDismissals) {
 
     s.setHomePageSelectedStats(3);
     page->settle(100);
-    request = openPicker();
+    request = openDateChipPicker();
     ASSERT_TRUE(request);
     auto* month = qobject_cast<MonthPickerDialogState*>(request->viewState());
     ASSERT_TRUE(month);
     const QDateTime march15(QDate(month->shownYear(), 3, 15), QTime(0, 0));
     month->pick(2);  // March
     EXPECT_TRUE(waitUntil([&] { return s.selectedMonthState() == march15; })) << "the profile's month start";
-    request = openPicker();
+    request = openDateChipPicker();
     ASSERT_TRUE(request);
     request->dismiss();
     page->settle(100);
     EXPECT_EQ(s.selectedMonthState(), march15);
+}
+
+// The week and year choosers and the range sheet store their picks themselves; the
+// chip shows them, and no notice stands in for any of them.
+TEST_F(HomePageTest, DateChipChoosersStoreAWeekAYearAndARange) {
+    addProfile();
+    newWallet("Main wallet");
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    FFAppState& s = FFAppState::instance();
+    const auto stored = [](const char* key) { return PreferencesStore::instance().getInt(QString::fromLatin1(key)); };
+
+    s.setHomePageSelectedStats(2);
+    page->settle(100);
+    ViewDialogRequest* request = openDateChipPicker();
+    ASSERT_TRUE(request);
+    auto* week = qobject_cast<WeekSelectionDropdownWidgetState*>(request->viewState());
+    ASSERT_TRUE(week);
+    week->_selectWeek(2025, 2, 3);
+    const QDateTime february3(QDate(2025, 2, 3), QTime(0, 0));
+    EXPECT_TRUE(waitUntil([&] { return home->dateChipText() == QStringLiteral("Feb 3 - Feb 9"); })) << home->dateChipText().toStdString();
+    EXPECT_EQ(stored("ff_selectedWeekState"), february3.toMSecsSinceEpoch());
+
+    s.setHomePageSelectedStats(4);
+    s.setSelectedYearState(QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
+    page->settle(100);
+    request = openDateChipPicker();
+    ASSERT_TRUE(request);
+    auto* year = qobject_cast<YearSelectionDropdownWidgetState*>(request->viewState());
+    ASSERT_TRUE(year);
+    year->_page(1);
+    year->pick(0);
+    EXPECT_TRUE(waitUntil([&] { return home->dateChipText() == QStringLiteral("2028"); })) << home->dateChipText().toStdString();
+    EXPECT_EQ(stored("ff_selectedYearState"), QDateTime(QDate(2028, 1, 1), QTime(0, 0)).toMSecsSinceEpoch());
+
+    s.setHomePageSelectedStats(6);
+    page->settle(100);
+    request = openDateChipPicker();
+    ASSERT_TRUE(request);
+    request->dismiss();
+    page->settle(100);
+    EXPECT_EQ(stored("ff_selectedStartCustom"), std::nullopt) << "a dismissal stores nothing";
+    request = openDateChipPicker();
+    ASSERT_TRUE(request);
+    auto* range = qobject_cast<SelectDateRangeWidgetState*>(request->viewState());
+    ASSERT_TRUE(range);
+    range->_tapDay(2025, 3, 5);
+    range->_tapDay(2025, 3, 12);
+    range->confirm();
+    EXPECT_TRUE(waitUntil([&] { return home->dateChipText() == QStringLiteral("Mar 5 - Mar 12"); })) << home->dateChipText().toStdString();
+    EXPECT_EQ(stored("ff_selectedStartCustom"), QDateTime(QDate(2025, 3, 5), QTime(0, 0)).toMSecsSinceEpoch());
+    EXPECT_EQ(stored("ff_selectedEndCustom"), QDateTime(QDate(2025, 3, 12), QTime(0, 0)).toMSecsSinceEpoch());
+    EXPECT_EQ(AppPresenter::instance().currentDialog(), nullptr) << "no notice";
 }
 
 // Several wallets: the toggle chip and the pill, which leaves only the current wallet.

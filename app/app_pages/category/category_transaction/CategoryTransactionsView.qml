@@ -41,7 +41,6 @@ Item {
     component Chip: Rectangle {
         id: chip
         property string label
-        property string which
         signal chosen()
         width: chipRow.implicitWidth + 20
         height: 32
@@ -146,20 +145,17 @@ Item {
         Row {
             visible: view.pageState.hasAnswer && view.pageState.periodKind !== PeriodKinds.AllTime
             spacing: 6
-            readonly property var kindPicker: ({1: "day", 2: "week", 3: "month", 4: "year"})
             Chip {
                 objectName: "periodChip"
                 visible: view.pageState.periodKind !== PeriodKinds.Custom
                 label: view.pageState.periodChipText
-                which: parent.kindPicker[view.pageState.periodKind] || "day"
-                onChosen: picker.openFor(which)
+                onChosen: view.pageState.openPeriodPicker()
             }
             Chip {
                 objectName: "customStartChip"
                 visible: view.pageState.periodKind === PeriodKinds.Custom
                 label: view.pageState.customStartText
-                which: "start"
-                onChosen: picker.openFor(which)
+                onChosen: view.pageState.openCustomDayPicker(false)
             }
             KivoText {
                 visible: view.pageState.periodKind === PeriodKinds.Custom
@@ -170,8 +166,7 @@ Item {
                 objectName: "customEndChip"
                 visible: view.pageState.periodKind === PeriodKinds.Custom
                 label: view.pageState.customEndText
-                which: "end"
-                onChosen: picker.openFor(which)
+                onChosen: view.pageState.openCustomDayPicker(true)
             }
         }
 
@@ -308,5 +303,4 @@ Item {
     }
 
     ImageViewerDialog { id: imageViewer }
-    PeriodPickerStandIn { id: picker; pageState: view.pageState }
 }

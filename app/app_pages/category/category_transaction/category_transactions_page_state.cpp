@@ -5,6 +5,8 @@
 
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
+#include "component/period/period_picker/period_picker.h"
+#include "component/period/period_picker/pick_period_value.h"
 #include "component/period/period_selection/period_controls.h"
 #include "component/period/period_selection/selected_period.h"
 #include "component/transactions/transaction_list/transaction_row_routes.h"
@@ -29,7 +31,6 @@ namespace {
 
 const QString kTag = QStringLiteral("[CategoryTransactions]");
 
-QDateTime dayOf(int year, int month, int day) { return localDayStart(QDate(year, month, day)); }
 
 }  // namespace
 
@@ -177,47 +178,26 @@ void CategoryTransactionsPageState::periodWritten() {
     FFAppState::instance().update();  // every page of the period follows; the page queries again
 }
 
-void CategoryTransactionsPageState::pickDay(int year, int month, int day) {
-    FFAppState::instance().setSelectedDayState(dayOf(year, month, day));
-    periodWritten();
+void CategoryTransactionsPageState::openPeriodPicker() { startTask(pickPeriod(), kTag); }
+
+QCoro::Task<void> CategoryTransactionsPageState::pickPeriod() {
+    QPointer<CategoryTransactionsPageState> self(this);
+    co_await pickPeriodValue(periodKindOf(FFAppState::instance().homePageSelectedStats()), lookups_.monthStart());
+    if (self) periodWritten();
 }
 
-void CategoryTransactionsPageState::pickWeek(int year, int month, int day) {
-    FFAppState::instance().setSelectedWeekState(dayOf(year, month, day));
-    periodWritten();
-}
+void CategoryTransactionsPageState::openCustomDayPicker(bool end) { startTask(pickCustomDay(end), kTag); }
 
-void CategoryTransactionsPageState::pickMonth(int year, int month) {
-    FFAppState::instance().setSelectedMonthState(
-        selectedMonthStartDate(lookups_.monthStart().value_or(1), dayOf(year, month, 1)));
+QCoro::Task<void> CategoryTransactionsPageState::pickCustomDay(bool end) {
+    QPointer<CategoryTransactionsPageState> self(this);
+    FFAppState& state = FFAppState::instance();
+    const QDateTime start = state.selectedStartCustom().value_or(Clock::instance().now());
+    const std::optional<QDateTime> picked =
+        co_await showDayPickerDialog(end ? state.selectedEndCustom().value_or(start) : start);
+    if (!self || !picked) co_return;
+    if (end) state.setSelectedEndCustom(*picked);
+    else state.setSelectedStartCustom(*picked);
     periodWritten();
-}
-
-void CategoryTransactionsPageState::pickYear(int year) {
-    FFAppState::instance().setSelectedYearState(dayOf(year, 1, 1));
-    periodWritten();
-}
-
-void CategoryTransactionsPageState::pickCustomStart(int year, int month, int day) {
-    FFAppState::instance().setSelectedStartCustom(dayOf(year, month, day));
-    periodWritten();
-}
-
-void CategoryTransactionsPageState::pickCustomEnd(int year, int month, int day) {
-    FFAppState::instance().setSelectedEndCustom(dayOf(year, month, day));
-    periodWritten();
-}
-
-QDateTime CategoryTransactionsPageState::pickerDate(const QString& which) const {
-    const FFAppState& state = FFAppState::instance();
-    const QDateTime now = Clock::instance().now();
-    if (which == u"day") return state.selectedDayState().value_or(now);
-    if (which == u"week") return state.selectedWeekState();
-    if (which == u"month") return state.selectedMonthState().value_or(now);
-    if (which == u"year") return state.selectedYearState();
-    if (which == u"start") return state.selectedStartCustom().value_or(now);
-    if (which == u"end") return state.selectedEndCustom().value_or(state.selectedStartCustom().value_or(now));
-    return now;
 }
 
 void CategoryTransactionsPageState::stepPeriod(bool forward) {

@@ -81,17 +81,12 @@ public:
     Q_INVOKABLE void tapRow(int index);
     Q_INVOKABLE void goBack();
 
-    // The pickers. Each writes the app-wide field it chose; a dismissed picker calls
-    // nothing and changes nothing. Months are 1 to 12.
-    Q_INVOKABLE void pickDay(int year, int month, int day);
-    Q_INVOKABLE void pickWeek(int year, int month, int day);
-    // The picked month's period starts on the profile's month-start day (1 without one).
-    Q_INVOKABLE void pickMonth(int year, int month);
-    Q_INVOKABLE void pickYear(int year);
-    Q_INVOKABLE void pickCustomStart(int year, int month, int day);
-    Q_INVOKABLE void pickCustomEnd(int year, int month, int day);
-    // The day a picker opens on, by kind ("day", "week", "month", "year", "start", "end").
-    Q_INVOKABLE QDateTime pickerDate(const QString& which) const;
+    // The pickers. Each writes the app-wide field it chose; a dismissed picker changes
+    // nothing. The period chip opens the chooser of the current kind (a month starts on
+    // the profile's month-start day); the custom range's start and end chips each open
+    // the day picker.
+    Q_INVOKABLE void openPeriodPicker();
+    Q_INVOKABLE void openCustomDayPicker(bool end);
     // One step of the period, as a swipe makes it.
     Q_INVOKABLE void stepPeriod(bool forward);
 
@@ -125,6 +120,8 @@ protected:
 private:
     QString totalText(double value) const;
     QCoro::Task<void> loadLookups();
+    QCoro::Task<void> pickPeriod();
+    QCoro::Task<void> pickCustomDay(bool end);
 
     TransactionListModel model_;
     QList<TransactionListEntry> entries_;

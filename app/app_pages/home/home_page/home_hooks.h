@@ -13,9 +13,6 @@
 // installs the real one.
 struct HomeHooks {
     using Step = std::function<QCoro::Task<void>()>;
-    using DatePick = std::function<QCoro::Task<std::optional<QDateTime>>(QDateTime initial)>;
-    using RangePick =
-        std::function<QCoro::Task<std::optional<std::pair<QDateTime, QDateTime>>>(QDateTime start, QDateTime end)>;
     static QCoro::Task<void> done() { co_return; }
 
     // Start-up jobs of other features: push notifications' registration, the rewards'
@@ -26,12 +23,6 @@ struct HomeHooks {
     std::function<QCoro::Task<bool>()> notificationsPermitted = []() -> QCoro::Task<bool> { co_return true; };
     Step showReminderSheet = done;
     Step drainQuickAddQueue = done;
-
-    // The week, year and range choosers of the period selector; the default stand-ins
-    // show a notice and answer nothing chosen.
-    DatePick pickWeek;
-    DatePick pickYear;
-    RangePick pickRange;
 
     // The home-screen widget's services the overview hands its figures to on every build
     // with rows; none is awaited: the widget summary (net change, expense, income) and

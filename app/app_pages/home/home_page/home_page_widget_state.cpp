@@ -11,7 +11,7 @@
 #include "app_pages/home/wallet_cards/wallet_card_taps.h"
 #include "l10n/transactions_strings.h"
 #include "app_state.h"
-#include "component/period/period_picker/period_picker.h"
+#include "component/period/period_picker/pick_period_value.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/period/period_selection/input_view_cache_key.h"
 #include "component/period/period_selection/period_controls.h"
@@ -422,73 +422,15 @@ void HomePageWidgetState::_navigatePeriod(bool forward) {
 
 void HomePageWidgetState::tapDateChip() { startTask(_tapDateChip(), kTag); }
 
-namespace {
-
-// The stand-in of a chooser still to come: a notice, and nothing chosen.
-template <typename T>
-QCoro::Task<std::optional<T>> chooserStandIn() {
-    co_await showAppNoticeDialog(HomeStrings::chooserComingSoon());
-    co_return std::nullopt;
-}
-
-}  // namespace
-
 QCoro::Task<void> HomePageWidgetState::_tapDateChip() {
     QPointer<HomePageWidgetState> self(this);
-    FFAppState& state = FFAppState::instance();
-    const HomeHooks& hooks = HomeHooks::instance();
-    const QDateTime now = Clock::instance().now();
     const PeriodKind kind = periodKindOf(periodKind());
     if (kind == PeriodKind::AllTime) co_return;
-    if (kind == PeriodKind::Custom) {
-        std::optional<std::pair<QDateTime, QDateTime>> range;
-        if (hooks.pickRange) {
-            range = co_await hooks.pickRange(state.selectedStartCustom().value_or(now), state.selectedEndCustom().value_or(now));
-        } else {
-            range = co_await chooserStandIn<std::pair<QDateTime, QDateTime>>();
-        }
-        if (!self) co_return;
-        if (range) {
-            state.setSelectedStartCustom(range->first);
-            state.setSelectedEndCustom(range->second);
-        }
-        rebuild();
-        co_return;
-    }
-    // One date: the day, the first day of the week or month, or of the year.
-    std::optional<QDateTime> picked;
-    if (kind == PeriodKind::Day) {
-        picked = co_await showDayPickerDialog(state.selectedDayState().value_or(now));
-    } else if (kind == PeriodKind::Month) {
-        picked = co_await showMonthPicker(state.selectedMonthState());
-    } else {
-        const HomeHooks::DatePick& pick = kind == PeriodKind::Week ? hooks.pickWeek : hooks.pickYear;
-        if (pick) picked = co_await pick(kind == PeriodKind::Week ? state.selectedWeekState() : state.selectedYearState());
-        else picked = co_await chooserStandIn<QDateTime>();
-    }
+    const std::optional<QDateTime> picked = co_await pickPeriodValue(kind, monthStart());
     if (!self) co_return;
-    // A dismissed chooser changes nothing.
-    switch (kind) {
-    case PeriodKind::Day:
-        if (picked) setPickedDay(picked->date());
-        break;
-    case PeriodKind::Week:
-        if (picked) state.setSelectedWeekState(*picked);
-        break;
-    case PeriodKind::Month:
-        monthPicked_ = picked;
-        if (picked) state.setSelectedMonthState(selectedMonthStartDate(monthStart().value_or(1), *picked));
-        break;
-    default:
-        if (picked) state.setSelectedYearState(localDayStart(QDate(picked->date().year(), 1, 1)));
-        break;
-    }
+    if (kind == PeriodKind::Day && picked) datePicked_ = localDayStart(picked->date());
+    if (kind == PeriodKind::Month) monthPicked_ = picked;
     rebuild();
-}
-
-void HomePageWidgetState::setPickedDay(const QDate& day) {
-    datePicked_ = localDayStart(day);
-    FFAppState::instance().setSelectedDayState(datePicked_);
 }
 
 // ---- add entry ----------------------------------------------------------------------

@@ -223,7 +223,6 @@ signals:
     void startUpFinished();
 
 private:
-    void setPickedDay(const QDate& day);
     void rebuild();
     void openPeriodFeedForSelection();
     void onWalletRows(const QList<WalletViewWithMembersRow>& rows);

@@ -42,7 +42,7 @@ Item {
             KivoIconButton {
                 objectName: "searchRangeButton"
                 iconName: "edit_calendar"
-                action: function () { rangeDialog.open() }
+                action: function () { search.openRangePicker() }
             }
         }
 
@@ -177,29 +177,4 @@ Item {
 
     ImageViewerDialog { id: imageViewer }
     SpendingDetailsDialog { id: detailsDialog }
-
-    // Stand-in for the date-range picker that the period pickers will bring: the two
-    // bounds as dates.
-    KivoPopup {
-        id: rangeDialog
-        objectName: "searchRangeDialog"
-        anchors.centerIn: parent
-        width: Math.min(360, (parent ? parent.width : 360) - 48)
-        padding: 20
-        background: Rectangle { color: KivoTheme.secondaryBackground; radius: 16 }
-        contentItem: ColumnLayout {
-            spacing: 10
-            TextField { id: fromField; objectName: "rangeFrom"; Layout.fillWidth: true; placeholderText: "yyyy-M-d" }
-            TextField { id: toField; objectName: "rangeTo"; Layout.fillWidth: true; placeholderText: "yyyy-M-d" }
-            KivoIconButton {
-                objectName: "rangeConfirm"
-                Layout.alignment: Qt.AlignRight
-                iconName: "check"
-                iconColor: "white"
-                fillColor: KivoTheme.primary
-                borderRadius: 20
-                action: function () { if (search.confirmRangeText(fromField.text, toField.text)) rangeDialog.close() }
-            }
-        }
-    }
 }

@@ -6,10 +6,10 @@
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/amount_text.h"
-#include "kivo/custom_functions/date_text_forms.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/keyed_debounce.h"
 #include "component/period/period_selection/selected_period.h"
+#include "component/period/select_date_range/select_date_range_widget_state.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/util/async.h"
@@ -93,12 +93,17 @@ void SearchTransactionv2WidgetState::confirmRange(const QDateTime& start, const 
     requery();
 }
 
-bool SearchTransactionv2WidgetState::confirmRangeText(const QString& start, const QString& end) {
-    const auto from = stringToDate(start.trimmed());
-    const auto to = end.trimmed().isEmpty() ? from : stringToDate(end.trimmed());
-    if (!from || !to || *to < *from) return false;
-    confirmRange(*from, *to);
-    return true;
+void SearchTransactionv2WidgetState::openRangePicker() {
+    QPointer<SearchTransactionv2WidgetState> self(this);
+    startTask(showSelectDateRange(rangeStart_, rangeEnd_,
+                                  [self](QDateTime start, QDateTime end) { return keepRange(self, start, end); }),
+              kTag);
+}
+
+QCoro::Task<void> SearchTransactionv2WidgetState::keepRange(QPointer<SearchTransactionv2WidgetState> self,
+                                                            QDateTime start, QDateTime end) {
+    if (self) self->confirmRange(start, end);
+    co_return;
 }
 
 void SearchTransactionv2WidgetState::requery() {

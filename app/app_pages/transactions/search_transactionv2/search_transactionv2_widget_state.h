@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -55,9 +56,9 @@ public:
     Q_INVOKABLE void pageShown();
     // Each keystroke; the search takes the text once typing has paused.
     Q_INVOKABLE void textEdited(const QString& text);
+    // The range sheet opens on the range searched; its confirmed days become the range.
+    Q_INVOKABLE void openRangePicker();
     Q_INVOKABLE void confirmRange(const QDateTime& start, const QDateTime& end);
-    // The range dialog's stand-in gives "yyyy-M-d" texts; false when one doesn't parse.
-    Q_INVOKABLE bool confirmRangeText(const QString& start, const QString& end);
     Q_INVOKABLE void tapRow(int index);
     Q_INVOKABLE QVariantMap spendingDetails() const;
     Q_INVOKABLE void goBack();
@@ -82,6 +83,7 @@ private:
     void setInitialRange();
     void requery();
     QCoro::Task<void> runQuery(int request);
+    static QCoro::Task<void> keepRange(QPointer<SearchTransactionv2WidgetState> self, QDateTime start, QDateTime end);
     QCoro::Task<void> loadLookups();
     void refilter();
     QString formatTotal(double value) const;

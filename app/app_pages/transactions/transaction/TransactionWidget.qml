@@ -202,7 +202,7 @@ Item {
                 KivoText { objectName: "periodValueText"; text: txn.periodValueText; textStyle: KivoTheme.labelLarge; font.weight: Font.DemiBold }
                 KivoIcon { name: "arrow_drop_down"; size: 18; color: KivoTheme.secondaryText }
             }
-            MouseArea { anchors.fill: parent; onClicked: pickerNotice.open() }
+            MouseArea { objectName: "valuePillTap"; anchors.fill: parent; onClicked: txn.tapPeriodValue() }
         }
 
         // Totals strip.
@@ -411,12 +411,6 @@ Item {
         allowMixedCurrency: true
         onWalletChanged: txn.walletSelectionChanged()
         onClosed: txn.walletSelectionChanged()
-    }
-    TransactionSheetsPlaceholder {
-        id: pickerNotice
-        objectName: "pickerNotice"
-        kind: "picker"
-        pageState: txn
     }
     SpendingDetailsDialog { id: detailsDialog }
 }

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <qcoro/qcorosignal.h>
 
+#include "component/period/period_picker/pick_period_value.h"
 #include "component/period/period_selection/period_controls.h"
 #include "component/period/period_selection/period_swipe_controller.h"
 #include "app_state.h"
@@ -435,32 +436,15 @@ void TransactionWidgetState::choosePeriodKind(int kind) {
     rebuild();
 }
 
-void TransactionWidgetState::pickDay(std::optional<QDateTime> picked) {
-    FFAppState& state = FFAppState::instance();
-    if (picked) {
-        _pickedDay = localDayStart(picked->date());
-    } else if (_pickedDay) {
-        _pickedDay = state.selectedDayState();
-    }
-    state.setSelectedDayState(_pickedDay ? *_pickedDay : Clock::instance().now());
-    rebuild();
-}
+void TransactionWidgetState::tapPeriodValue() { startTask(_tapPeriodValue(), kTag); }
 
-void TransactionWidgetState::pickMonth(std::optional<QDateTime> picked) {
-    _pickedMonth = picked;
-    if (_pickedMonth) {
-        FFAppState::instance().setSelectedMonthState(selectedMonthStartDate(lookups_.monthStart(), *_pickedMonth));
-    }
-    rebuild();
-}
-
-void TransactionWidgetState::pickWeek(const QDateTime& firstDay) {
-    FFAppState::instance().setSelectedWeekState(firstDay);
-    rebuild();
-}
-
-void TransactionWidgetState::pickYear(const QDateTime& firstOfYear) {
-    FFAppState::instance().setSelectedYearState(firstOfYear);
+QCoro::Task<void> TransactionWidgetState::_tapPeriodValue() {
+    QPointer<TransactionWidgetState> self(this);
+    const PeriodKind kind = periodKind();
+    const std::optional<QDateTime> picked = co_await pickPeriodValue(kind, lookups_.monthStart());
+    if (!self) co_return;
+    if (kind == PeriodKind::Day && picked) _pickedDay = localDayStart(picked->date());
+    if (kind == PeriodKind::Month) _pickedMonth = picked;
     rebuild();
 }
 

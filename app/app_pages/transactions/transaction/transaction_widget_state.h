@@ -120,10 +120,8 @@ public:
     // Period pills (the sheets and pickers give their results here).
     // The sheet gives the stored number of the kind (1 to 6).
     Q_INVOKABLE void choosePeriodKind(int kind);
-    void pickDay(std::optional<QDateTime> picked);
-    void pickMonth(std::optional<QDateTime> picked);
-    void pickWeek(const QDateTime& firstDay);
-    void pickYear(const QDateTime& firstOfYear);
+    // The value pill opens the chooser of the kind; what it picks is stored and shown.
+    Q_INVOKABLE void tapPeriodValue();
     void confirmRange(const QDateTime& start, const QDateTime& end);
     Q_INVOKABLE void _navigatePeriod(bool forward);
 
@@ -176,6 +174,7 @@ private:
     QCoro::Task<void> loadWallets();
     QCoro::Task<void> reloadWalletsAfterSettings();
     QCoro::Task<void> openWalletSettingsTask();
+    QCoro::Task<void> _tapPeriodValue();
     QCoro::Task<void> refreshTask();
     QCoro::Task<void> addButtonTask();
     void selectFirstWallet(bool resetSelection);

@@ -1,9 +1,7 @@
 #include "component/period/period_picker/day_picker_dialog_state.h"
 
+#include "component/period/period_picker/picker_labels.h"
 #include "kivo/custom_functions/calendar_date.h"
-#include "kivo/custom_functions/date_time_format.h"
-#include "kivo/custom_functions/local_day_start.h"
-#include "kivo/internationalization/localizations_scope.h"
 #include "l10n/period_picker_strings.h"
 
 DayPickerDialogState::DayPickerDialogState(QDate initialDay, QDate today, QObject* parent)
@@ -12,7 +10,7 @@ DayPickerDialogState::DayPickerDialogState(QDate initialDay, QDate today, QObjec
 QString DayPickerDialogState::title() const { return PeriodPickerStrings::selectDay(); }
 
 QString DayPickerDialogState::monthLabel() const {
-    return dateTimeFormat(QStringLiteral("yMMMM"), localDayStart(_month), LocalizationsScope::instance().languageCode());
+    return pickerMonthYearLabel(_month);
 }
 
 void DayPickerDialogState::_page(int delta) {

@@ -2,9 +2,7 @@
 
 #include <QVariantMap>
 
-#include "kivo/custom_functions/date_time_format.h"
-#include "kivo/custom_functions/local_day_start.h"
-#include "kivo/internationalization/localizations_scope.h"
+#include "component/period/period_picker/picker_labels.h"
 #include "l10n/period_picker_strings.h"
 
 MonthPickerDialogState::MonthPickerDialogState(QDate selectedMonth, MonthPickerBounds bounds, QDate today,
@@ -14,11 +12,11 @@ MonthPickerDialogState::MonthPickerDialogState(QDate selectedMonth, MonthPickerB
 QString MonthPickerDialogState::title() const { return PeriodPickerStrings::selectMonth(); }
 
 QString MonthPickerDialogState::yearLabel() const {
-    return dateTimeFormat(QStringLiteral("y"), localDayStart(QDate(_year, 1, 1)), LocalizationsScope::instance().languageCode());
+    return pickerYearLabel(_year);
 }
 
 QString MonthPickerDialogState::monthLabel(int index) const {
-    return dateTimeFormat(QStringLiteral("MMM"), localDayStart(cellDate(index)), LocalizationsScope::instance().languageCode());
+    return pickerMonthLabel(cellDate(index));
 }
 
 bool MonthPickerDialogState::isSelected(int index) const {

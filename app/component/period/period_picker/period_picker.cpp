@@ -14,9 +14,7 @@ const QUrl kMonthPickerView(QStringLiteral("qrc:/qt/qml/Dovra/component/period/p
 // The picker closes its dialog (the request that owns it) with what it picked.
 template <typename Picker>
 void finishOnPick(Picker* picker) {
-    QObject::connect(picker, &Picker::picked, picker, [picker](QDate day) {
-        if (auto* request = qobject_cast<ViewDialogRequest*>(picker->parent())) request->finish(day);
-    });
+    QObject::connect(picker, &Picker::picked, picker, [picker](QDate day) { ViewDialogRequest::finishFor(picker, day); });
 }
 
 std::optional<QDateTime> pickedDayStart(const QVariant& result) {

@@ -68,3 +68,9 @@ void navigatePeriod(bool forward, std::optional<int> monthStartDay) {
     default: break;
     }
 }
+
+QCoro::Task<void> storeCustomRange(QDateTime start, QDateTime end) {
+    FFAppState::instance().setSelectedStartCustom(start);
+    FFAppState::instance().setSelectedEndCustom(end);
+    co_return;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 #include "component/period/period_selection/period_kind.h"
 #include "component/period/period_selection/selected_period.h"
@@ -18,3 +20,7 @@ QString periodValueText(const PeriodSelection& period, const QString& languageCo
 // Moves the selected kind's date one period forward or back in the app state; all
 // time and custom ranges do not move.
 void navigatePeriod(bool forward, std::optional<int> monthStartDay);
+
+// Makes a confirmed range the app's custom period: what the range sheet's Confirm does
+// on the period pages.
+QCoro::Task<void> storeCustomRange(QDateTime start, QDateTime end);

@@ -2,6 +2,21 @@
 
 #include "component/period/period_selection/selected_period.h"
 
+namespace {
+
+// The slide-out speeds up to the edge, the slide-in and the spring-back slow down into
+// place: the cubic Béziers (0.42, 0, 1, 1) and (0, 0, 0.58, 1).
+QEasingCurve cubicBezier(QPointF c1, QPointF c2) {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(c1, c2, QPointF(1, 1));
+    return curve;
+}
+
+const QEasingCurve kEaseIn = cubicBezier(QPointF(0.42, 0), QPointF(1, 1));
+const QEasingCurve kEaseOut = cubicBezier(QPointF(0, 0), QPointF(0.58, 1));
+
+}  // namespace
+
 PeriodSwipeController::PeriodSwipeController(std::function<int()> kind, std::function<void(bool)> step,
                                              QObject* parent)
     : QObject(parent), kind_(std::move(kind)), step_(std::move(step)) {
@@ -27,10 +42,10 @@ void PeriodSwipeController::completeSwipe(bool forward, double width) {
     animating_ = true;
     emit swipeOffsetChanged();
     const double exit = forward ? -width : width;
-    runPhase(offset_, exit, kOutMs, QEasingCurve::InCubic, [this, forward, exit] {
+    runPhase(offset_, exit, kOutMs, kEaseIn, [this, forward, exit] {
         step_(forward);
         setOffset(-exit);
-        runPhase(-exit, 0, kInMs, QEasingCurve::OutCubic, [this] {
+        runPhase(-exit, 0, kInMs, kEaseOut, [this] {
             animating_ = false;
             setOffset(0);
             emit swipeOffsetChanged();
@@ -38,7 +53,7 @@ void PeriodSwipeController::completeSwipe(bool forward, double width) {
     });
 }
 
-void PeriodSwipeController::snapBack() { runPhase(offset_, 0, kSnapBackMs, QEasingCurve::OutCubic, {}); }
+void PeriodSwipeController::snapBack() { runPhase(offset_, 0, kSnapBackMs, kEaseOut, {}); }
 
 void PeriodSwipeController::setOffset(double offset) {
     if (offset == offset_) return;

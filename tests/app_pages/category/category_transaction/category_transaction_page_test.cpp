@@ -4,6 +4,11 @@
 #include "app_pages/category/category_transaction/category_transaction_widget_state.h"
 #include "app_pages/category/subcategory_transaction/subcategory_transaction_widget_state.h"
 #include "backend/schema/util/fallback_icon_url.h"
+#include "component/period/period_picker/day_picker_dialog_state.h"
+#include "component/period/period_picker/month_picker_dialog_state.h"
+#include "component/period/year_selection_dropdown/year_selection_dropdown_widget_state.h"
+#include "kivo/presenter/app_presenter.h"
+#include "platform/preferences/preferences_store.h"
 #include "backend/supabase/database/tables/profile.h"
 #include "kivo/nav/serialization_util.h"
 #include "repositories/subcategory_repository.h"
@@ -51,6 +56,13 @@ protected:
         for (const TransactionListEntry& e : state.entries()) out << e.item;
         return out;
     }
+    // The state of the picker or chooser the page opened.
+    template <typename State>
+    State* picker() {
+        waitUntil([&] { return AppPresenter::instance().currentView() != nullptr; });
+        ViewDialogRequest* request = AppPresenter::instance().currentView();
+        return request ? qobject_cast<State*>(request->viewState()) : nullptr;
+    }
     // Waits for the page's answer to a change of period.
     void settleQuery(CategoryTransactionsPageState& state) { runTask(state.query()); }
     QString role(CategoryTransactionsPageState& state, int row, TransactionListModel::Role r) {
@@ -73,12 +85,62 @@ TEST_F(CategoryTransactionPageTest, AMonthFromTheProfilesStartDayListsItsLastEve
         auto* state = openCategoryPage({food});
         ASSERT_TRUE(state);
         ASSERT_TRUE(waitUntil([&] { return state->lookups().profiles.has_value(); }, 5000));
-        state->pickMonth(2024, 5);
+        state->openPeriodPicker();
+        auto* month = picker<MonthPickerDialogState>();
+        ASSERT_TRUE(month);
+        month->_page(2024 - month->shownYear());
+        month->pick(4);  // May
+        ASSERT_TRUE(waitUntil([&] { return FFAppState::instance().selectedMonthState()->date() == QDate(2024, 5, 15); }));
         settleQuery(*state);
-        EXPECT_EQ(FFAppState::instance().selectedMonthState()->date(), QDate(2024, 5, 15));
         EXPECT_EQ(items(*state), (QStringList{"last evening", "first"}));
         router->pop();
     }
+}
+
+// The chips open the real pickers: the year chooser stores its year, the custom
+// range's start and end each come from the day picker; a dismissal changes nothing.
+TEST_F(CategoryTransactionPageTest, ThePeriodChipsPickAYearAndACustomRangesDays) {
+    runTask(FFAppState::instance().initializePersistedState());
+    selectMonth(2025, 5, {wallet});
+    entry("spring", 5, "2023-04-02T10:00:00");
+    entry("summer", 7, "2023-07-20T10:00:00");
+    auto* state = openCategoryPage({food});
+    ASSERT_TRUE(state);
+    FFAppState& app = FFAppState::instance();
+    const auto stored = [](const char* key) { return PreferencesStore::instance().getInt(QString::fromLatin1(key)); };
+    const auto day = [](int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); };
+
+    app.setHomePageSelectedStats(4);
+    app.setSelectedYearState(day(2025, 1, 1));
+    app.update();  // the page follows the kind
+    settleQuery(*state);
+    page->click(page->findShown(QStringLiteral("periodChip")));
+    auto* year = picker<YearSelectionDropdownWidgetState>();
+    ASSERT_TRUE(year);
+    year->pick(7);  // 2023 of 2016 - 2027
+    ASSERT_TRUE(waitUntil([&] { return items(*state) == QStringList{"summer", "spring"}; }));
+    EXPECT_EQ(stored("ff_selectedYearState"), day(2023, 1, 1).toMSecsSinceEpoch());
+    EXPECT_EQ(state->periodChipText(), QStringLiteral("2023"));
+
+    app.setHomePageSelectedStats(6);
+    app.setSelectedStartCustom(day(2023, 1, 1));
+    app.setSelectedEndCustom(day(2023, 12, 31));
+    app.update();
+    page->settle(100);
+    page->click(page->findShown(QStringLiteral("customEndChip")));
+    auto* end = picker<DayPickerDialogState>();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->monthLabel(), QStringLiteral("December 2023")) << "opens on the custom end";
+    AppPresenter::instance().currentView()->dismiss();
+    page->settle(100);
+    EXPECT_EQ(app.selectedEndCustom(), day(2023, 12, 31));
+    page->click(page->findShown(QStringLiteral("customStartChip")));
+    auto* start = picker<DayPickerDialogState>();
+    ASSERT_TRUE(start);
+    start->pick(2023, 6, 1);
+    ASSERT_TRUE(waitUntil([&] { return items(*state) == QStringList{"summer"}; }));
+    EXPECT_EQ(stored("ff_selectedStartCustom"), day(2023, 6, 1).toMSecsSinceEpoch());
+    EXPECT_EQ(AppPresenter::instance().currentDialog(), nullptr) << "no notice";
 }
 
 TEST_F(CategoryTransactionPageTest, TotalsDayNetsAndTheBreakdownFollowTheRows) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app_pages/transactions/search_transactionv2/search_transactionv2_widget_state.h"
+#include "component/period/select_date_range/select_date_range_widget_state.h"
+#include "kivo/presenter/app_presenter.h"
 #include "list_page_fixture.h"
 
 namespace {
@@ -48,11 +50,10 @@ TEST_F(SearchPageTest, TypingFiltersTheRangeInMemoryOncePaused) {
     EXPECT_EQ(s->queriesIssued(), 1) << "the text is applied in memory";
     screenshot("search_page_results.png");
 
-    // One picked day is both ends of the range.
-    ASSERT_TRUE(s->confirmRangeText("2025-6-1", ""));
+    // One day is both ends of the range.
+    const QDateTime june1(QDate(2025, 6, 1), QTime(0, 0));
+    s->confirmRange(june1, june1);
     ASSERT_TRUE(waitUntil([&] { return items(s) == QStringList{"June coffee"}; }));
-    EXPECT_EQ(s->rangeStart(), s->rangeEnd());
-    EXPECT_FALSE(s->confirmRangeText("June", ""));
 
     s->tapRow(0);
     EXPECT_EQ(router->top()->routeName(), "EditTransaction");
@@ -74,4 +75,39 @@ TEST_F(SearchPageTest, AllTimeStartsIn2024AndAFailedSearchIsTriedAgain) {
     s->confirmRange(QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2030, 1, 1), QTime()));
     ASSERT_TRUE(waitUntil([&] { return s->hasAnswer() && !s->failed(); }));
     EXPECT_EQ(items(s), QStringList{"New"});
+}
+
+// The range button opens the range sheet on the range searched; its confirmed days are
+// searched and shown, a dismissal keeps the range.
+TEST_F(SearchPageTest, TheRangeSheetSetsTheSearchedRange) {
+    addEntry("May tea", 3, "2025-05-07", food);
+    addEntry("June coffee", 6, "2025-06-01", food);
+    SearchTransactionv2WidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return s->hasAnswer(); }));
+    const auto openSheet = [&]() -> SelectDateRangeWidgetState* {
+        page->click(page->findShown(QStringLiteral("searchRangeButton")));
+        waitUntil([&] { return AppPresenter::instance().currentView() != nullptr; });
+        ViewDialogRequest* request = AppPresenter::instance().currentView();
+        return request ? qobject_cast<SelectDateRangeWidgetState*>(request->viewState()) : nullptr;
+    };
+
+    SelectDateRangeWidgetState* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->startText(), QStringLiteral("May 1, 2025"));
+    EXPECT_EQ(sheet->endText(), QStringLiteral("May 31, 2025"));
+    AppPresenter::instance().currentView()->dismiss();
+    page->settle(100);
+    EXPECT_EQ(s->rangeStartText(), QStringLiteral("May 1, 2025"));
+
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    sheet->_page(1);
+    sheet->_tapDay(2025, 6, 1);
+    sheet->_tapDay(2025, 6, 30);
+    sheet->confirm();
+    ASSERT_TRUE(waitUntil([&] { return items(s) == QStringList{"June coffee"}; }));
+    EXPECT_EQ(s->rangeStartText(), QStringLiteral("Jun 1, 2025"));
+    EXPECT_EQ(s->rangeEndText(), QStringLiteral("Jun 30, 2025"));
+    EXPECT_EQ(FFAppState::instance().homePageSelectedStats(), 3) << "the app's period stays";
+    screenshot("search_page_range.png");
 }

@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
+#include "component/period/period_picker/month_picker_dialog_state.h"
+#include "component/period/select_date_range/select_date_range_widget_state.h"
+#include "component/period/week_selection_dropdown/week_selection_dropdown_widget_state.h"
+#include "component/period/year_selection_dropdown/year_selection_dropdown_widget_state.h"
+#include "kivo/presenter/app_presenter.h"
+#include "platform/preferences/preferences_store.h"
 #include "component/wallet/wallet_selection/wallet_selection_widget_state.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
@@ -152,6 +158,60 @@ TEST_F(TransactionTabTest, SwipeMovesOneMonthAndIgnoresDragsWhileItAnimates) {
     EXPECT_EQ(s->periodValue(), "June 2025");
 }
 
+// The value pill opens the chooser of the kind; a pick is stored and shown, a
+// dismissal changes nothing.
+TEST_F(TransactionTabTest, ValuePillChoosersStoreWhatIsPicked) {
+    runTask(FFAppState::instance().initializePersistedState());
+    selectMonth(2025, 5, {wallet});
+    addEntry("June tea", 3, "2025-06-12", food);
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return s->hasList(); }));
+    const auto openChooser = [&]() -> QObject* {
+        page->click(page->findShown(QStringLiteral("valuePillTap")));
+        waitUntil([&] { return AppPresenter::instance().currentView() != nullptr; });
+        ViewDialogRequest* request = AppPresenter::instance().currentView();
+        return request ? request->viewState() : nullptr;
+    };
+    const auto stored = [](const char* key) { return PreferencesStore::instance().getInt(QString::fromLatin1(key)); };
+
+    auto* month = qobject_cast<MonthPickerDialogState*>(openChooser());
+    ASSERT_TRUE(month);
+    AppPresenter::instance().currentView()->dismiss();
+    page->settle(100);
+    EXPECT_EQ(s->periodValue(), "May 2025") << "dismissed";
+    month = qobject_cast<MonthPickerDialogState*>(openChooser());
+    ASSERT_TRUE(month);
+    month->pick(6);
+    ASSERT_TRUE(waitUntil([&] { return s->periodValue() == "July 2025"; }));
+    EXPECT_EQ(stored("ff_selectedMonthState"), QDateTime(QDate(2025, 7, 1), QTime(0, 0)).toMSecsSinceEpoch());
+
+    s->choosePeriodKind(2);
+    auto* week = qobject_cast<WeekSelectionDropdownWidgetState*>(openChooser());
+    ASSERT_TRUE(week);
+    week->_selectWeek(2025, 6, 2);
+    ASSERT_TRUE(waitUntil([&] { return s->periodValue() == "Jun 2 - Jun 8"; })) << s->periodValue().toStdString();
+    EXPECT_EQ(stored("ff_selectedWeekState"), QDateTime(QDate(2025, 6, 2), QTime(0, 0)).toMSecsSinceEpoch());
+
+    s->choosePeriodKind(4);
+    auto* year = qobject_cast<YearSelectionDropdownWidgetState*>(openChooser());
+    ASSERT_TRUE(year);
+    year->_page(-1);
+    year->pick(11);
+    const int picked = year->firstYear() + 11;
+    ASSERT_TRUE(waitUntil([&] { return s->periodValue() == QString::number(picked); })) << s->periodValue().toStdString();
+    EXPECT_EQ(stored("ff_selectedYearState"), QDateTime(QDate(picked, 1, 1), QTime(0, 0)).toMSecsSinceEpoch());
+
+    s->choosePeriodKind(6);
+    auto* range = qobject_cast<SelectDateRangeWidgetState*>(openChooser());
+    ASSERT_TRUE(range);
+    range->_tapDay(2025, 6, 1);
+    range->_tapDay(2025, 6, 30);
+    range->confirm();
+    ASSERT_TRUE(waitUntil([&] { return items(s) == QStringList{"June tea"}; }));
+    EXPECT_EQ(stored("ff_selectedEndCustom"), QDateTime(QDate(2025, 6, 30), QTime(0, 0)).toMSecsSinceEpoch());
+    EXPECT_EQ(AppPresenter::instance().currentDialog(), nullptr) << "no notice";
+}
+
 TEST_F(TransactionTabTest, SelectionDeletesChosenRowsWithTheOtherLegOfATransfer) {
     const qint64 mocha = addEntry("Mocha", 4, "2025-05-05", food);
     const qint64 tea = addEntry("Tea", 3, "2025-05-06", food);
@@ -271,30 +331,6 @@ TEST_F(TransactionTabTest, HeaderActionsWalletSettingsPillAndTheAddButtonWhileTh
     s->pressAddButton();
     AppPresenter::instance().currentDialog()->answer(true);
     EXPECT_TRUE(waitUntil([&] { return router->top()->routeName() == "AddTransactionManual"; }));
-}
-
-TEST_F(TransactionTabTest, MonthArrowsKeepTheirPlaceSoRepeatedTapsLand) {
-    addEntry("Coffee", 4, "2025-05-05", food);
-    TransactionWidgetState* s = open();
-    ASSERT_TRUE(waitUntil([&] { return s->hasList(); }));
-    page->click(QStringLiteral("periodValueText"));
-    page->settle(400);
-    QQuickItem* next = page->findShown(QStringLiteral("pickerNext"));
-    QQuickItem* previous = page->findShown(QStringLiteral("pickerPrevious"));
-    ASSERT_NE(next, nullptr);
-    ASSERT_NE(previous, nullptr);
-    const QPointF nextSpot = next->mapToScene(QPointF(next->width() / 2, next->height() / 2));
-    const QPointF previousSpot = previous->mapToScene(QPointF(previous->width() / 2, previous->height() / 2));
-    // May, June, July, August, September: names of very different widths.
-    QStringList seen{s->periodValue()};
-    for (int tap = 0; tap < 4; ++tap) {
-        page->click(next);
-        page->settle(100);
-        seen << s->periodValue();
-        EXPECT_EQ(next->mapToScene(QPointF(next->width() / 2, next->height() / 2)), nextSpot) << tap;
-        EXPECT_EQ(previous->mapToScene(QPointF(previous->width() / 2, previous->height() / 2)), previousSpot) << tap;
-    }
-    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 5) << "each tap moved a month";
 }
 
 TEST_F(TransactionTabTest, TheAddButtonGoesAwayWhileRowsAreSelected) {

@@ -1,42 +1,24 @@
-#include <QQuickItem>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "component/period/period_picker/period_picker.h"
 #include "event_loop.h"
-#include "kivo/internationalization/localizations_scope.h"
-#include "kivo/presenter/app_presenter.h"
-#include "kivo/theme/kivo_theme.h"
-#include "qml_test_helper.h"
+#include "picker_dialog_fixture.h"
 #include "screenshot_path.h"
-#include "zoned_clock_fixture.h"
 
 // The real pickers in the presenter's window, offscreen, in a zone west of Greenwich.
-class PeriodPickerDialogTest : public ZonedClockTest {
+class PeriodPickerDialogTest : public PickerDialogTest {
 protected:
     void SetUp() override {
-        ZonedClockTest::SetUp();
-        AppPresenter::install(new AppPresenter(nullptr));
-        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
+        PickerDialogTest::SetUp();
         setNow(QDateTime(QDate(2025, 1, 15), QTime(9, 30), Qt::LocalTime));
-        ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/support/qml/PresenterHarness.qml"))) << qml.errors().toStdString();
-    }
-    void TearDown() override {
-        KivoTheme::instance().setMode(KivoTheme::ThemeMode::Light);
-        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
-        AppPresenter::install(nullptr);
-        ZonedClockTest::TearDown();
-    }
-    QQuickItem* shown(const QString& name) {
-        qml.settle(100);
-        return qml.findShown(name);
     }
     int weekRows() {
         int rows = 0;
         while (shown(QStringLiteral("calendarWeek_%1").arg(rows))) ++rows;
         return rows;
     }
-    QmlTestHelper qml;
 };
 
 INSTANTIATE_TEST_SUITE_P(Zones, PeriodPickerDialogTest, ::testing::Values("America/New_York"));
@@ -64,6 +46,27 @@ TEST_P(PeriodPickerDialogTest, DayPickerShowsWholeWeeksAndGivesTheTappedDaysFirs
     ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("period_pickers/day-picker-en.png"))));
     qml.click(lastOfDecember);
     EXPECT_EQ(runTask(std::move(pick), 3000), QDateTime(QDate(2024, 12, 31), QTime(0, 0), Qt::LocalTime));
+}
+
+// Month names of very different widths leave the arrows where they were, so repeated
+// taps land.
+TEST_P(PeriodPickerDialogTest, NavArrowsKeepTheirPlaceSoRepeatedTapsLand) {
+    auto pick = showDayPickerDialog(QDateTime(QDate(2025, 5, 5), QTime(0, 0), Qt::LocalTime));
+    QQuickItem* next = shown(QStringLiteral("pickerNext"));
+    QQuickItem* previous = shown(QStringLiteral("pickerPrevious"));
+    ASSERT_TRUE(next && previous);
+    const auto centre = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
+    const QPointF nextSpot = centre(next), previousSpot = centre(previous);
+    QStringList seen{navLabel()};
+    for (int tap = 0; tap < 4; ++tap) {  // May to September
+        qml.click(next);
+        seen << navLabel();
+        EXPECT_EQ(centre(next), nextSpot) << tap;
+        EXPECT_EQ(centre(previous), previousSpot) << tap;
+    }
+    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 5) << "each tap moved a month";
+    AppPresenter::instance().currentView()->dismiss();
+    EXPECT_EQ(runTask(std::move(pick), 3000), std::nullopt);
 }
 
 TEST_P(PeriodPickerDialogTest, DismissalsPickNothing) {
@@ -111,8 +114,7 @@ TEST_P(PeriodPickerDialogTest, MonthPickerDisablesMonthsPastItsBounds) {
 }
 
 TEST_P(PeriodPickerDialogTest, ScreenshotsInKoreanAndDark) {
-    LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("ko")));
-    KivoTheme::instance().setMode(KivoTheme::ThemeMode::Dark);
+    useKoreanDark();
     auto day = showDayPickerDialog(QDateTime(QDate(2025, 1, 15), QTime(0, 0), Qt::LocalTime));
     ASSERT_NE(shown(QStringLiteral("dayPickerDialog")), nullptr);
     EXPECT_EQ(shown(QStringLiteral("pickerTitle"))->property("text").toString(), QStringLiteral("날짜 선택"));
