@@ -1,0 +1,33 @@
+#include "functions/demo_savings_seed.h"
+
+#include <QDate>
+#include <QJsonObject>
+
+#include "auth/crypto.h"
+#include "core/column_values.h"
+#include "functions/demo_seed.h"
+
+namespace DemoSeed {
+
+void addDemoSavingsGoals(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId) {
+    const QString now = ColumnValues::nowTimestampTz();
+    struct Goal { const char* title; const char* recurrence; double target; std::initializer_list<int> depositDaysAgo; };
+    const Goal goals[] = {{"Weekly coffee jar", "weekly", 50.0, {0, 2, 9}}, {"Holiday fund", "monthly", 300.0, {1, 12, 40}}};
+    for (const Goal& g : goals) {
+        const qint64 goalId = idOf(
+            conn, "savings",
+            insert(conn, catalog, "savings",
+                   QJsonObject{{"title", g.title}, {"type", "recurring"}, {"recurrence", g.recurrence}, {"user_id", userId},
+                               {"achieve_amount", g.target}, {"currency_code", "USD"}, {"currency_symbol", "$"},
+                               {"completed", false}, {"created_at", now}}));
+        for (int daysAgo : g.depositDaysAgo) {
+            insert(conn, catalog, "input",
+                   QJsonObject{{"item", g.title}, {"amount", g.target / 4}, {"savings_id", goalId}, {"user_id", userId},
+                               {"type", "Savings"},
+                               {"date", QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate) + "T09:00:00"},
+                               {"client_uuid", Crypto::newUuid()}, {"created_at", now}, {"version", 1}});
+        }
+    }
+}
+
+}  // namespace DemoSeed
