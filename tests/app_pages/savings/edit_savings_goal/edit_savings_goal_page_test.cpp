@@ -123,6 +123,7 @@ TEST_F(EditSavingsGoalTest, DebtsAndLoansGoWithTheirRecordsToo) {
             << page->errors().toStdString();
         auto* model = page->root()->property("dialogModel").value<ConfirmDeleteSavingsDebtGoalModel*>();
         ASSERT_TRUE(model);
+        ASSERT_TRUE(waitUntil([&] { return page->findShown("deleteGoalQuestion") != nullptr; }));
         EXPECT_EQ(model->question(), c.question);
         screenshotsInTwoLanguages("delete_dialog_" + c.table, [] {});
         ASSERT_TRUE(runTask(model->runDelete()));

@@ -14,5 +14,6 @@ Item {
         kind: harness.kind
         item: harness.item
     }
-    Component.onCompleted: dialog.open()
+    // Once the harness stands in its window.
+    Component.onCompleted: Qt.callLater(dialog.open)
 }
