@@ -197,27 +197,27 @@ TEST_F(AppShellQmlTest, EscapeBackKeyAndMouseBackButtonPop) {
 }
 
 TEST_F(AppShellQmlTest, StandInPagesShowALocalisedTitleAndComingSoonNeverRawData) {
-    const QString savingsRow = QStringLiteral(R"({"id":7,"name":"Trip","currency_code":"JPY"})");
+    const QString debtRow = QStringLiteral(R"({"id":7,"name":"Trip","currency_code":"JPY"})");
     const struct {
         QString language;
         QString title;
         QString line;
     } cases[] = {
-        {"en", "Edit savings goal", "This page is coming soon."},
-        {"ja", "貯金目標を編集", "このページは近日公開予定です。"},
-        {"hi", "बचत लक्ष्य संपादित करें", "यह पेज जल्द आ रहा है।"},
+        {"en", "Edit debt clearance", "This page is coming soon."},
+        {"ja", "借金返済プランを編集", "このページは近日公開予定です。"},
+        {"hi", "कर्ज़ चुकाने की योजना संपादित करें", "यह पेज जल्द आ रहा है।"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.toStdString());
         LocalizationsScope::instance().setAppLanguage(c.language);
-        push("EditSavingsGoal", {{"savings", savingsRow}});
+        push("EditDebtClerance", {{"debt", debtRow}});
         QQuickItem* page = topPage();
         ASSERT_NE(page, nullptr);
         const QStringList texts = QmlTestHelper::visibleTexts(page);
         EXPECT_TRUE(texts.contains(c.title)) << texts.join(" | ").toStdString();
         EXPECT_TRUE(texts.contains(c.line)) << texts.join(" | ").toStdString();
         for (const QString& text : texts) {
-            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("EditSavingsGoal"))
+            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("EditDebtClerance"))
                 << text.toStdString();
         }
         ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-edit-savings-goal-" + c.language + ".png")));

@@ -1,19 +1,5 @@
 #include "l10n/budget_strings.h"
 
-QString BudgetStrings::selected(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("selected"),
-        .esText = QStringLiteral("seleccionado"),
-        .frText = QStringLiteral("sélectionné"),
-        .hiText = QStringLiteral("चयनित"),
-        .idText = QStringLiteral("dipilih"),
-        .jaText = QStringLiteral("選択済み"),
-        .koText = QStringLiteral("선택됨"),
-        .viText = QStringLiteral("đã chọn"),
-        .zhHansText = QStringLiteral("已选择"),
-        .zhHantText = QStringLiteral("已選擇")});
-}
-
 QString BudgetStrings::deleteBudgetsTitle(int count, const FFLocalizations& l) {
     const QString s = count >= 2 ? QStringLiteral("s") : QString();
     return l.getVariableText(VariableTexts{
@@ -47,32 +33,6 @@ QString BudgetStrings::deleteBudgetsText(int count, const FFLocalizations& l) {
         .viText = QStringLiteral("Thao tác này sẽ xoá vĩnh viễn ") + n + QStringLiteral(" ngân sách. Không thể hoàn tác."),
         .zhHansText = QStringLiteral("这将永久删除 ") + n + QStringLiteral(" 个预算。此操作无法撤消。"),
         .zhHantText = QStringLiteral("這將永久刪除 ") + n + QStringLiteral(" 個預算。此操作無法撤消。")});
-}
-
-QString BudgetStrings::deleteBudgetsCancel(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{.enText = QStringLiteral("Cancel"),
-                                           .esText = QStringLiteral("Cancelar"),
-                                           .frText = QStringLiteral("Annuler"),
-                                           .hiText = QStringLiteral("रद्द करें"),
-                                           .idText = QStringLiteral("Batal"),
-                                           .jaText = QStringLiteral("キャンセル"),
-                                           .koText = QStringLiteral("취소"),
-                                           .viText = QStringLiteral("Huỷ"),
-                                           .zhHansText = QStringLiteral("取消"),
-                                           .zhHantText = QStringLiteral("取消")});
-}
-
-QString BudgetStrings::deleteBudgetsConfirm(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{.enText = QStringLiteral("Delete"),
-                                           .esText = QStringLiteral("Eliminar"),
-                                           .frText = QStringLiteral("Supprimer"),
-                                           .hiText = QStringLiteral("हटाएं"),
-                                           .idText = QStringLiteral("Hapus"),
-                                           .jaText = QStringLiteral("削除"),
-                                           .koText = QStringLiteral("삭제"),
-                                           .viText = QStringLiteral("Xoá"),
-                                           .zhHansText = QStringLiteral("删除"),
-                                           .zhHantText = QStringLiteral("刪除")});
 }
 
 QString BudgetStrings::retry(const FFLocalizations& l) {

@@ -4,19 +4,15 @@
 
 #include "kivo/internationalization/ff_localizations.h"
 
-// The budget pages' texts written in code, each in the ten languages: the selection bar
-// and the delete confirmation of the budget list, and the retry of the budget
+// The budget pages' texts written in code, each in the ten languages: the delete
+// confirmation of the budget list, and the retry of the budget
 // transactions page.
 class BudgetStrings {
 public:
-    // "selected", after the number of selected budgets
-    static QString selected(const FFLocalizations& l = FFLocalizations::of());
     // "Delete budgets?"
     static QString deleteBudgetsTitle(int count, const FFLocalizations& l = FFLocalizations::of());
     // "This will permanently delete 2 budgets. This action cannot be undone."
     static QString deleteBudgetsText(int count, const FFLocalizations& l = FFLocalizations::of());
-    static QString deleteBudgetsCancel(const FFLocalizations& l = FFLocalizations::of());
-    static QString deleteBudgetsConfirm(const FFLocalizations& l = FFLocalizations::of());
     // The button under a budget's transactions that could not be loaded.
     static QString retry(const FFLocalizations& l = FFLocalizations::of());
 };

@@ -232,6 +232,11 @@ QCoro::Task<void> InputRepository::deleteOnlineMirroredByServerIds(QList<qint64>
 QCoro::Task<void> InputRepository::deleteOnlineMirroredWhere(QJsonObject match) {
     if (!isSafeMatch(match)) co_return;
     co_await sources_.remote().remove(match);
+    co_await forgetLocalCopiesWhere(std::move(match));
+}
+
+QCoro::Task<void> InputRepository::forgetLocalCopiesWhere(QJsonObject match) {
+    if (!isSafeMatch(match)) co_return;
     std::function<QCoro::Task<void>(InputLocalSource&)> copy = [match](InputLocalSource& l) { return l.removeCopy(match); };
     co_await sources_.mirror(std::move(copy));
     sources_.wrote();

@@ -79,6 +79,9 @@ public:
     QCoro::Task<void> deleteOnlineMirroredByServerIds(QList<qint64> ids);
     QCoro::Task<void> deleteOnlineMirroredWhere(QJsonObject match);
     QCoro::Task<void> deleteByClientUuid(QString clientUuid);
+    // Rows the backend has already deleted by itself (along with a record they pointed
+    // at): the local copy drops them too, without queueing an upload.
+    QCoro::Task<void> forgetLocalCopiesWhere(QJsonObject match);
 
     // Called when a write touches savings or debts, so the milestone sweep runs again
     // soon (the milestone service installs it).

@@ -1,7 +1,12 @@
 #include "repositories/linked_record_repository.h"
 
+#include <QJsonArray>
+
+#include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/row_owner.h"
+#include "backend/supabase/database/supa_serialize.h"
+#include "backend/supabase/database/tables/loan.h"
 
 namespace {
 
@@ -59,6 +64,79 @@ QCoro::Task<QList<ChallengeMembersSavingsViewRow>> LinkedRecordRepository::query
 }
 QCoro::Task<QList<LoanWithTotalRow>> LinkedRecordRepository::queryPayableLoansOf(QString userId) {
     co_return co_await queryOwnRowsNewestFirst<LoanWithTotalRow, LoanWithTotalTable>(backend_, userId, QStringLiteral("created_at"));
+}
+
+QCoro::Task<QList<SavingsWithTotalRow>> LinkedRecordRepository::querySavingsNewestFirst(QString userId) {
+    co_return co_await queryOwnRowsNewestFirst<SavingsWithTotalRow, SavingsWithTotalTable>(userId,
+                                                                                         QStringLiteral("created_at"));
+}
+
+QCoro::Task<std::optional<SavingsWithTotalRow>> LinkedRecordRepository::querySavingsById(qint64 id) {
+    SavingsWithTotalTable::ApplyQuery filter = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
+    co_return co_await SavingsWithTotalTable().queryMaybeRow(std::move(filter));
+}
+
+QCoro::Task<QList<InputSavingsViewRow>> LinkedRecordRepository::queryDepositsOf(QList<qint64> savingsIds,
+                                                                               QDateTime since) {
+    if (savingsIds.isEmpty()) co_return QList<InputSavingsViewRow>();
+    QList<QJsonValue> ids;
+    for (qint64 id : savingsIds) ids.append(id);
+    const QJsonValue after = supaSerialize(since);
+    InputSavingsViewTable::ApplyQuery filter = [ids, after](PostgrestQuery q) {
+        return q.inFilter(QStringLiteral("savings_id"), ids)
+            .gt(QStringLiteral("date"), after)
+            .order(QStringLiteral("date"), false);
+    };
+    co_return co_await InputSavingsViewTable().queryRows(std::move(filter));
+}
+
+QCoro::Task<void> LinkedRecordRepository::updateSavings(qint64 id, QJsonObject columns) {
+    SavingsTable::ApplyQuery match = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
+    co_await SavingsTable().update(columns, std::move(match));
+    registry_.changes().wrote(QStringLiteral("savings"));
+}
+
+namespace {
+
+// Deletes the table's rows whose id is one of the ids.
+template <typename Table>
+QCoro::Task<void> deleteByIds(QList<QJsonValue> ids) {
+    typename Table::ApplyQuery match = [ids](PostgrestQuery q) { return q.inFilter(QStringLiteral("id"), ids); };
+    co_await Table().delete_(std::move(match));
+}
+
+}  // namespace
+
+QCoro::Task<void> LinkedRecordRepository::deleteRecords(RecordKind kind, QList<qint64> ids) {
+    if (ids.isEmpty()) co_return;
+    QList<QJsonValue> idValues;
+    QJsonArray idArray;
+    for (qint64 id : ids) {
+        idValues.append(id);
+        idArray.append(id);
+    }
+    QString table;
+    switch (kind) {
+    case RecordKind::Savings:
+        table = QStringLiteral("savings");
+        co_await deleteByIds<SavingsTable>(idValues);
+        break;
+    case RecordKind::Debt:
+        table = QStringLiteral("debt");
+        co_await deleteByIds<DebtTable>(idValues);
+        break;
+    case RecordKind::Loan:
+        table = QStringLiteral("loan");
+        co_await deleteByIds<LoanTable>(idValues);
+        break;
+    }
+    InputRepository& input = registry_.input();
+    for (const QString& column : {table + QStringLiteral("_id"), QStringLiteral("linking_") + table + QStringLiteral("_id")}) {
+        QJsonObject match;
+        match.insert(column, idArray);
+        co_await input.forgetLocalCopiesWhere(std::move(match));
+    }
+    registry_.changes().wrote(table);
 }
 
 QCoro::Task<SavingsRow> LinkedRecordRepository::insertSavings(QJsonObject row) {

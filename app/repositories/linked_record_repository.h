@@ -2,7 +2,9 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QDateTime>
 #include <QString>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "repositories/backend_source.h"
@@ -10,6 +12,7 @@
 #include "backend/supabase/database/tables/challenge_members_savings_view.h"
 #include "backend/supabase/database/tables/debt.h"
 #include "backend/supabase/database/tables/debt_with_total.h"
+#include "backend/supabase/database/tables/input_savings_view.h"
 #include "backend/supabase/database/tables/loan_with_total.h"
 #include "backend/supabase/database/tables/savings.h"
 #include "backend/supabase/database/tables/savings_with_total.h"
@@ -36,8 +39,26 @@ public:
     QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryPayableChallengesOf(QString userId);
     QCoro::Task<QList<LoanWithTotalRow>> queryPayableLoansOf(QString userId);
 
+    // The user's goals newest first (rows without a creation time last).
+    QCoro::Task<QList<SavingsWithTotalRow>> querySavingsNewestFirst(QString userId);
+    // One goal with its total; none when it is gone.
+    QCoro::Task<std::optional<SavingsWithTotalRow>> querySavingsById(qint64 id);
+    // The deposits and withdrawals of the goals dated after `since`, newest first. No
+    // request for no goals.
+    QCoro::Task<QList<InputSavingsViewRow>> queryDepositsOf(QList<qint64> savingsIds, QDateTime since);
+
     // A new savings goal of the signed-in user; the row as stored. Tells the watchers of "savings".
     QCoro::Task<SavingsRow> insertSavings(QJsonObject row);
+    // Writes the columns into the goal's row.
+    QCoro::Task<void> updateSavings(qint64 id, QJsonObject columns);
+
+    // The kinds of record that movement rows point at and that are deleted whole.
+    enum class RecordKind { Savings, Debt, Loan };
+    // Deletes the records by id in one request: the backend takes the transactions
+    // that belong to them or move money into or out of them (and a goal's challenge
+    // memberships) in the same transaction, or nothing. The local copy then drops
+    // those transactions too. No request for no ids.
+    QCoro::Task<void> deleteRecords(RecordKind kind, QList<qint64> ids);
 
 private:
     RepositoryRegistry& registry_;

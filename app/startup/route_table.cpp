@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "app_pages/route_placeholder/route_placeholder.h"
+#include "startup/savings_routes.h"
 #include "component/onboarding/onboarding_progress_bar/onboarding_step.h"
 #include "services/onboarding_run/onboarding_run.h"
 #include "backend/schema/structs/budget_category_api_response_struct.h"
@@ -539,15 +540,13 @@ QList<FFRoute> routeTable() {
         pageRoute(u"LineChart"_s, u"lineChart"_s, true, {}),
 
         // Savings goals
-        pageRoute(u"Savings"_s, u"savings"_s, true, {}),
+        savingsListRoute(),
         pageRoute(u"SavingsDetailOneOff"_s, u"savingsDetailOneOff"_s, true, {
             row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
         pageRoute(u"SavingsDetailRecurring"_s, u"savingsDetailRecurring"_s, true, {
             row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
-        pageRoute(u"CreateSavingsGoal"_s, u"createSavingsGoal"_s, true, {
-            plain(u"initialType"_s, ParamType::String)}),
-        pageRoute(u"EditSavingsGoal"_s, u"editSavingsGoal"_s, true, {
-            row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
+        createSavingsGoalRoute(),
+        editSavingsGoalRoute(),
         pageRoute(u"AddSavingsRecord"_s, u"addSavingsTransaction"_s, true, {
             rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
             row(u"savings"_s, u"SavingsWithTotalRow"_s)}),

@@ -1,6 +1,7 @@
 #include "rest/server_behaviours.h"
 
 #include "auth/crypto.h"
+#include "core/api_error.h"
 #include "core/column_values.h"
 
 namespace {
@@ -97,6 +98,12 @@ void ServerBehaviours::beforeDelete(SqliteConnection& db, const RelationInfo& re
             "UPDATE recurring_transactions SET subcategory_id = NULL WHERE subcategory_id IN " + ids);
         return;
     }
+    // A savings goal, a debt or a loan takes the transactions that belong to it or move
+    // money into or out of it (a goal also its challenge memberships), all or nothing.
+    if (relation.name == "savings" || relation.name == "debt" || relation.name == "loan") {
+        deleteRecordRows(db, relation.name, rows);
+        return;
+    }
     // A budget takes its link rows with it.
     if (relation.name != "budget") return;
     for (const char* links : {"budget_category_links", "budget_wallet_links"}) {
@@ -104,6 +111,36 @@ void ServerBehaviours::beforeDelete(SqliteConnection& db, const RelationInfo& re
         if (!r || !r->hasColumn("budget_id")) continue;
         db.run(std::string("DELETE FROM ") + links + " WHERE budget_id IN (SELECT id FROM budget WHERE rowid IN (" +
                rowidList(rowids) + "))");
+    }
+}
+
+void ServerBehaviours::deleteRecordRows(SqliteConnection& db, const QString& record, const std::string& rows) const {
+    const std::string ids = "(SELECT id FROM " + record.toStdString() + " WHERE rowid IN (" + rows + "))";
+    const std::string own = record.toStdString() + "_id";
+    const std::string linking = "linking_" + own;
+    struct Dependants {
+        QString table;
+        QStringList columns;
+        std::string match;
+    };
+    std::vector<Dependants> dependants{{"input", {QString::fromStdString(own), QString::fromStdString(linking)},
+                                        own + " IN " + ids + " OR " + linking + " IN " + ids}};
+    if (record == "savings") dependants.push_back({"challenge_members", {"savings_id"}, "savings_id IN " + ids});
+    for (const Dependants& d : dependants) {
+        const RelationInfo* r = catalog_.relation(d.table);
+        if (!r || !r->hasColumn("user_id")) continue;
+        bool hasAll = true;
+        for (const QString& c : d.columns) hasAll = hasAll && r->hasColumn(c);
+        if (!hasAll) continue;
+        // Another user's row (a member of a shared wallet or challenge) is not the
+        // caller's to take along: the whole delete is refused.
+        const auto others = db.query("SELECT count(*) FROM " + d.table.toStdString() + " WHERE (" + d.match +
+                                     ") AND user_id IS NOT current_user_id()");
+        if (std::get<std::int64_t>(others[0][0]) > 0) {
+            throw ApiError(403, "42501",
+                           QStringLiteral("row-level security policy forbids deleting from table \"%1\"").arg(d.table));
+        }
+        db.run("DELETE FROM " + d.table.toStdString() + " WHERE " + d.match);
     }
 }
 

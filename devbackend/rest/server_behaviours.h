@@ -29,6 +29,9 @@ public:
                             std::vector<SqlValue>& binds) const;
 
 private:
+    // The rows that point at a goal, debt or loan (`record` names its table), deleted
+    // before it; refused when one of them is not the caller's.
+    void deleteRecordRows(SqliteConnection& db, const QString& record, const std::string& rows) const;
     // Runs the statement when the relation has all the columns it names.
     void run(SqliteConnection& db, const QString& relation, const QStringList& columns, const std::string& sql) const;
 

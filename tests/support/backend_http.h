@@ -87,6 +87,14 @@ public:
         return userFrom(r.object());
     }
 
+    // The demo user of a backend started with --seed demo, signed in; fails the test otherwise.
+    TestUser signInDemo() {
+        const HttpResult r = post(QStringLiteral("/auth/v1/token?grant_type=password"),
+                                  {{"email", "demo@dovra.local"}, {"password", "demo-password"}});
+        EXPECT_EQ(r.status, 200) << r.body.constData();
+        return userFrom(r.object());
+    }
+
     static TestUser userFrom(const QJsonObject& session) {
         return {session.value("user").toObject().value("id").toString(), session.value("access_token").toString(),
                 session.value("refresh_token").toString()};

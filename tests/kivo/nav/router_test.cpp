@@ -233,7 +233,7 @@ TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
     EXPECT_FALSE(wallet.contains("selectedAccountName"));
     EXPECT_FALSE(wallet.contains("dueDate"));
     EXPECT_EQ(shown(QStringLiteral("/notificationCaptureSetup"))["walletId"], "0");
-    EXPECT_EQ(shown(QStringLiteral("/editSavingsGoal?savings=%5B1%5D"))["savings"], "none");
+    EXPECT_EQ(shown(QStringLiteral("/editDebtClearance?debt=%5B1%5D"))["debt"], "none");
 }
 
 TEST(AppStateNotifierTest, NotifiesOnChangesOfUser) {

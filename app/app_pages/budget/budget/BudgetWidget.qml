@@ -66,40 +66,13 @@ Item {
         }
 
         // Links to the sibling money pages.
-        ListView {
+        MoneyPageLinks {
             objectName: "budgetPageLinks"
             Layout.fillWidth: true
             Layout.preferredHeight: 36
-            orientation: ListView.Horizontal
-            spacing: 8
-            clip: true
-            model: [
-                {key: "66fir0ul", route: ""},          // Budget
-                {key: "0wjeqdqp", route: "Savings"},   // Savings
-                {key: "xxnlsxku", route: "Debt"},      // Debt
-                {key: "lndbrw41", route: "LoanList"},  // Lend/Borrow
-                {key: "52srogqe", route: "Challenge"}  // Challenge
-            ]
-            delegate: Rectangle {
-                required property var modelData
-                readonly property bool current: modelData.route === ""
-                width: linkText.implicitWidth + 24
-                height: 34
-                radius: 17
-                color: current ? KivoTheme.primary : KivoTheme.secondaryBackground
-                border.color: current ? KivoTheme.primary : KivoTheme.alternate
-                KivoText {
-                    id: linkText
-                    anchors.centerIn: parent
-                    text: CatalogueText.get(modelData.key, page.language)
-                    textStyle: KivoTheme.labelMedium
-                    color: parent.current ? "white" : KivoTheme.primaryText
-                }
-                TapHandler {
-                    enabled: !parent.current
-                    onTapped: budgets.openPageLink(parent.modelData.route)
-                }
-            }
+            currentRoute: "Budget"
+            labelKeys: ({Budget: "66fir0ul", Savings: "0wjeqdqp", Debt: "xxnlsxku", LoanList: "lndbrw41",
+                         Challenge: "52srogqe"})
         }
 
         // The wallet scope.

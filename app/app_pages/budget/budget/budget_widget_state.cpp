@@ -23,10 +23,10 @@
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
-#include "kivo/widgets/haptic_feedback.h"
 #include "l10n/app_strings.h"
 #include "l10n/auth_strings.h"
 #include "l10n/budget_strings.h"
+#include "l10n/list_selection_strings.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/budget_repository.h"
 #include "repositories/category_repository.h"
@@ -213,7 +213,7 @@ QVariantMap BudgetWidgetState::cardOf(const BudgetMultiCatInputStruct& r) const 
         {QStringLiteral("title"), r.budgetTitle().isEmpty() ? QStringLiteral("title") : r.budgetTitle()},
         {QStringLiteral("kind"), int(kind)},
         {QStringLiteral("status"), int(status)},
-        {QStringLiteral("selected"), selected_.contains(r.budgetId())},
+        {QStringLiteral("selected"), selection_.contains(r.budgetId())},
         {QStringLiteral("walletLine"), showWallet ? (r.walletName().isEmpty() ? AppStrings::walletName(l) : r.walletName())
                                                   : QString()},
         {QStringLiteral("categories"), categories},
@@ -230,9 +230,7 @@ QVariantMap BudgetWidgetState::cardOf(const BudgetMultiCatInputStruct& r) const 
     };
 }
 
-QString BudgetWidgetState::selectionText() const {
-    return QString::number(selected_.size()) + u' ' + BudgetStrings::selected();
-}
+QString BudgetWidgetState::selectionText() const { return selection_.countText(); }
 
 QString BudgetWidgetState::walletChipText() const {
     const FFAppState& state = FFAppState::instance();
@@ -245,29 +243,19 @@ QString BudgetWidgetState::walletChipText() const {
 }
 
 void BudgetWidgetState::_onLongPress(qint64 budgetId) {
-    if (budgetId == 0 || selectionMode_) return;
-    HapticFeedback::instance().mediumImpact();
-    selectionMode_ = true;
-    selected_ = {budgetId};
+    if (!selection_.longPress(budgetId)) return;
     rebuildCards();
     emit selectionChanged();
 }
 
 void BudgetWidgetState::_toggleSelection(qint64 budgetId) {
-    if (budgetId == 0) return;
-    if (selected_.contains(budgetId)) {
-        selected_.removeAll(budgetId);
-        if (selected_.isEmpty()) selectionMode_ = false;
-    } else {
-        selected_.append(budgetId);
-    }
+    if (!selection_.toggle(budgetId)) return;
     rebuildCards();
     emit selectionChanged();
 }
 
 void BudgetWidgetState::_toggleSelectionMode() {
-    selectionMode_ = false;
-    selected_.clear();
+    selection_.clear();
     rebuildCards();
     emit selectionChanged();
 }
@@ -275,7 +263,7 @@ void BudgetWidgetState::_toggleSelectionMode() {
 void BudgetWidgetState::tapCard(int index) {
     if (index < 0 || index >= records_.size()) return;
     const BudgetMultiCatInputStruct& record = records_[index];
-    if (selectionMode_) {
+    if (selection_.active()) {
         _toggleSelection(record.budgetId());
         return;
     }
@@ -292,16 +280,7 @@ void BudgetWidgetState::pushAndReloadOnReturn(const QString& route, const QList<
                                               bool slideUp) {
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return;
-    if (returnDepth_ < 0) {
-        returnDepth_ = int(router->stack().size());
-        QPointer<BudgetWidgetState> self(this);
-        connect(router, &AppRouter::stackChanged, this, [self, router] {
-            if (!self || self->returnDepth_ < 0 || int(router->stack().size()) > self->returnDepth_) return;
-            self->returnDepth_ = -1;
-            disconnect(router, &AppRouter::stackChanged, self, nullptr);
-            self->reload();
-        });
-    }
+    returnWatch_.watch(this, router, [this] { reload(); });
     QVariantMap extra;
     if (slideUp) {
         extra.insert(kTransitionInfoKey,
@@ -340,15 +319,6 @@ void BudgetWidgetState::createBudgetChosen(const QString& choice) {
     }
 }
 
-void BudgetWidgetState::openPageLink(const QString& route) {
-    AppRouter* router = appNavigatorKey().currentRouter();
-    if (!router) return;
-    if (router->canPop()) router->pop();
-    router->pushNamed(route, {},
-                      {{kTransitionInfoKey,
-                        QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::RightToLeft, 300))}});
-}
-
 void BudgetWidgetState::goBack() {
     if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
 }
@@ -384,7 +354,7 @@ QCoro::Task<void> BudgetWidgetState::_reloadForWalletChange() {
 }
 
 void BudgetWidgetState::_showDeleteBudgetsDialog() {
-    startTask(deleteBudgets(selected_), kTag);
+    startTask(deleteBudgets(selection_.ids()), kTag);
 }
 
 QCoro::Task<void> BudgetWidgetState::deleteBudgets(QList<qint64> ids) {
@@ -392,10 +362,10 @@ QCoro::Task<void> BudgetWidgetState::deleteBudgets(QList<qint64> ids) {
     const int n = int(ids.size());
     ConfirmDialogOptions options;
     options.message = BudgetStrings::deleteBudgetsText(n);
-    options.cancelText = BudgetStrings::deleteBudgetsCancel();
+    options.cancelText = ListSelectionStrings::cancel();
     options.destructive = true;
     const bool confirmed =
-        co_await showAppConfirmDialog(BudgetStrings::deleteBudgetsConfirm(), BudgetStrings::deleteBudgetsTitle(n),
+        co_await showAppConfirmDialog(ListSelectionStrings::deleteSelected(), BudgetStrings::deleteBudgetsTitle(n),
                                       std::move(options));
     if (!confirmed || ids.isEmpty()) co_return;
     try {

@@ -15,6 +15,8 @@
 #include "backend/supabase/database/tables/input_view.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "component/budget/budget_progress/budget_progress_data.h"
+#include "component/common/list_selection/list_selection.h"
+#include "component/common/page_return/page_return_watch.h"
 #include "services/connectivity/connectivity_mixin.h"
 
 // The budget list: the user's budgets and income goals in the wallet scope, each as a
@@ -52,14 +54,14 @@ public:
     bool failed() const { return failed_; }
     bool online() const { return hasNetworkConnection(); }
     QVariantList cards() const { return cards_; }
-    bool selectionMode() const { return selectionMode_; }
+    bool selectionMode() const { return selection_.active(); }
     QString selectionText() const;
     bool showAll() const { return showAll_; }
     QString walletChipText() const;
     bool walletsLoaded() const { return wallets_ && !wallets_->isEmpty(); }
     QVariantList walletRows() const;
     const QList<BudgetMultiCatInputStruct>& records() const { return records_; }
-    QList<qint64> selectedIds() const { return selected_; }
+    QList<qint64> selectedIds() const { return selection_.ids(); }
 
     Q_INVOKABLE void pageShown();
     Q_INVOKABLE void reload();
@@ -76,7 +78,6 @@ public:
     Q_INVOKABLE void walletSheetClosed();
     // The create-budget choice: "manual", "ai", or anything else for none.
     Q_INVOKABLE void createBudgetChosen(const QString& choice);
-    Q_INVOKABLE void openPageLink(const QString& route);
     Q_INVOKABLE void goBack();
 
     void _toggleSelection(qint64 budgetId);
@@ -106,15 +107,14 @@ private:
     bool loading_ = false;
     bool failed_ = false;
     bool shown_ = false;
-    bool selectionMode_ = false;
     bool showAll_ = false;
     int latestLoad_ = 0;
-    QList<qint64> selected_;
+    ListSelection selection_;
     std::optional<QList<BudgetMultiWalletFlatViewRow>> budgetRows_;
     BudgetTransactionIndex transactionIndex_;
     QList<BudgetMultiCatInputStruct> records_;
     QVariantList cards_;
     std::optional<QList<WalletWithMembersRow>> wallets_;
     std::optional<QList<CategoryRow>> categories_;
-    int returnDepth_ = -1;  // the router's depth to come back to before reloading
+    PageReturnWatch returnWatch_;
 };

@@ -89,13 +89,14 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
         const char* title;      // the tile's
         qreal fromY;            // where its animation starts
         const char* pageTitle;  // the stand-in's title; empty: the built list page
+        const char* builtPage;  // the built list page's name
     };
     const Case cases[] = {
-        {"Budget", "Budget", -10, ""},
-        {"Savings", "Savings", -20, "Savings"},
-        {"Debt", "Debt", -30, "Debt"},
-        {"LoanList", "Lend/Borrow", -30, "Lend/Borrow"},
-        {"Challenge", "Challenge", -30, "Challenge"},
+        {"Budget", "Budget", -10, "", "budgetPage"},
+        {"Savings", "Savings", -20, "", "savingsPage"},
+        {"Debt", "Debt", -30, "Debt", ""},
+        {"LoanList", "Lend/Borrow", -30, "Lend/Borrow", ""},
+        {"Challenge", "Challenge", -30, "Challenge", ""},
     };
     const QVariantMap animations = toolsState()->animationsMap();
     qreal previousY = sceneY(shownBelow(toolsPage(), "moneyToolsSubtitle"));
@@ -144,7 +145,7 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
         if (*c.pageTitle) {
             EXPECT_EQ(textOf(shownBelow(opened, "routePlaceholderTitle")), c.pageTitle);
         } else {
-            EXPECT_NE(shownBelow(opened, "budgetPage"), nullptr) << "the budget list itself";
+            EXPECT_NE(shownBelow(opened, c.builtPage), nullptr) << "the list page itself";
         }
         if (route == u"LoanList") {
             screenshot(QStringLiteral("lend_borrow_stand_in_en"));

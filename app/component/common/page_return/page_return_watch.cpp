@@ -1,0 +1,17 @@
+#include "component/common/page_return/page_return_watch.h"
+
+#include <QPointer>
+
+#include "kivo/nav/app_router.h"
+
+void PageReturnWatch::watch(QObject* owner, AppRouter* router, std::function<void()> back) {
+    if (!router || depth_ >= 0) return;
+    depth_ = int(router->stack().size());
+    QPointer<QObject> alive(owner);
+    connection_ = QObject::connect(router, &AppRouter::stackChanged, owner, [this, alive, router, back] {
+        if (!alive || depth_ < 0 || int(router->stack().size()) > depth_) return;
+        depth_ = -1;
+        QObject::disconnect(connection_);
+        back();
+    });
+}

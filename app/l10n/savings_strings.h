@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "kivo/internationalization/ff_localizations.h"
+
+// The savings pages' texts written in code, each in the ten languages: the days left
+// on a one-off goal's card, the bulk delete of the goal list and the question of the
+// dialog that deletes a goal, a debt or a loan.
+class SavingsStrings {
+public:
+    // "12 days left to savings goal date"
+    static QString daysLeft(int days, const FFLocalizations& l = FFLocalizations::of());
+    // "Delete savings goals?" (the plural from two goals on, where the language has one)
+    static QString deleteGoalsTitle(int count, const FFLocalizations& l = FFLocalizations::of());
+    // "This will permanently delete 2 savings goals. This action cannot be undone."
+    static QString deleteGoalsText(int count, const FFLocalizations& l = FFLocalizations::of());
+    // "Are you sure you want to remove Holiday?"
+    static QString removeQuestion(const QString& title, const FFLocalizations& l = FFLocalizations::of());
+};
