@@ -5,6 +5,7 @@
 #include "app_pages/home/home_page/milestone_generation.h"
 #include "backend/schema/util/schema_param_codecs.h"
 #include "home_page_fixture.h"
+#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/nav/route_page_entry.h"
 #include "kivo/nav/serialization_util.h"
 #include "platform/analytics/analytics_sink.h"
@@ -22,6 +23,7 @@ protected:
         // The widget summary the overview hands its figures to, in this test's own store.
         WidgetStore::setGroupId(QStringLiteral("group.home.test"));
         WidgetDataSync::instance().reset();
+        runTask(FFLocalizations::initialize());  // the summary carries the stored language
         HomeHooks& hooks = HomeHooks::instance();
         hooks.showImportPrompt = [this]() -> QCoro::Task<void> {
             ++importPrompts;

@@ -40,7 +40,7 @@ TEST_F(NotificationCaptureSetupTest, ContinueLeadsToAccessAndBackReturnsToTheInt
     EXPECT_TRUE(page.findShown("captureCloseButton"));
     bool viewed = false;
     for (const AnalyticsRecord& r : AnalyticsSink::instance().records())
-        viewed |= r.name == u"screen_view" && r.parameters.value("screen_name") == u"NotificationCaptureSetup";
+        viewed |= r.name == u"screen_view" && r.parameters.value("screen_name").toString() == u"NotificationCaptureSetup";
     EXPECT_TRUE(viewed);
 
     page.click("captureContinueButton");
@@ -61,8 +61,8 @@ TEST_F(NotificationCaptureSetupTest, ContinueLeadsToAccessAndBackReturnsToTheInt
 
 TEST_F(NotificationCaptureSetupTest, PreviewFollowsTheLanguage) {
     NotificationCaptureSetupWidgetState state;
-    EXPECT_EQ(state.preview("vi").value("bank1"), "Vietcombank");
-    for (const char* other : {"en", "ja", "zh_Hans"}) EXPECT_EQ(state.preview(other).value("bank1"), "GCash") << other;
+    EXPECT_EQ(state.preview("vi").value("bank1").toString(), "Vietcombank");
+    for (const char* other : {"en", "ja", "zh_Hans"}) EXPECT_EQ(state.preview(other).value("bank1").toString(), "GCash") << other;
 }
 
 TEST_F(NotificationCaptureSetupTest, ScreenshotsOfBothStepsInLightAndDarkEnglishAndVietnamese) {

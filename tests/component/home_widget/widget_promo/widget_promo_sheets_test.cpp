@@ -4,6 +4,7 @@
 #include "component/home_widget/widget_promo/widget_promo_sheets.h"
 #include "data_root_fixture.h"
 #include "event_loop.h"
+#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/async.h"
@@ -11,11 +12,20 @@
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 
+namespace {
+// A coroutine of its own, not a lambda's: the frame must not point into a closure that is gone.
+QCoro::Task<void> showAndMark(QQuickWindow* window, QPointer<QObject> page, bool* done) {
+    co_await WidgetPromoSheets::showWidgetPromoSheet(window, page);
+    *done = true;
+}
+}  // namespace
+
 // The widget promotion and the add-widget steps, opened over a phone-sized window.
 class WidgetPromoSheetsTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
+        runTask(FFLocalizations::initialize());
         LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
         KivoTheme::instance().setMode(KivoTheme::Light);
         ASSERT_TRUE(window.load(QStringLiteral("qrc:/tests/support/qml/PopupHarness.qml"))) << window.errors().toStdString();
@@ -29,13 +39,15 @@ protected:
     }
     // Opens the promotion; `done` turns true when it (and what it opened) closed.
     void openPromo() {
-        auto run = [this]() -> QCoro::Task<void> {
-            co_await WidgetPromoSheets::showWidgetPromoSheet(window.window(), QPointer<QObject>(page));
-            done = true;
-        };
-        startTask(run(), QStringLiteral("[test]"));
+        startTask(showAndMark(window.window(), page, &done), QStringLiteral("[test]"));
         ASSERT_TRUE(waitUntil([&] { return window.findShown("widgetPromoAdd"); }, 5000));
         window.settle(300);
+    }
+    // The sheets' buttons sit in the window's popup layer.
+    void tap(const char* name) {
+        QQuickItem* item = window.findShown(QString::fromLatin1(name));
+        ASSERT_TRUE(item) << name;
+        window.click(item);
     }
     static QStringList promoEvents() {
         QStringList names;
@@ -51,19 +63,21 @@ protected:
 
 TEST_F(WidgetPromoSheetsTest, AddClosesThePromotionThenShowsTheStepsOnce) {
     openPromo();
-    window.click("widgetPromoAdd");
+    tap("widgetPromoAdd");
     ASSERT_TRUE(waitUntil([&] { return window.findShown("addWidgetGotIt"); }, 5000));
     EXPECT_FALSE(window.findShown("widgetPromoAdd")) << "the steps come after the promotion is gone";
-    EXPECT_EQ(promoEvents(), (QStringList{"widget_promo_shown:postOnboarding", "widget_promo_add:postOnboarding"}));
+    EXPECT_EQ(promoEvents().mid(promoEvents().size() - 2),
+              (QStringList{"widget_promo_shown:postOnboarding", "widget_promo_add:postOnboarding"}));
     window.settle(300);
-    window.click("addWidgetGotIt");
+    tap("addWidgetGotIt");
     ASSERT_TRUE(waitUntil([&] { return done; }, 5000));
     EXPECT_FALSE(window.findShown("addWidgetGotIt"));
 }
 
 TEST_F(WidgetPromoSheetsTest, LaterLogsTheSkipAndEscapeOrAGonePageShowNoSteps) {
+    const qsizetype before = promoEvents().size();  // the sink outlives a test
     openPromo();
-    window.click("widgetPromoLater");
+    tap("widgetPromoLater");
     ASSERT_TRUE(waitUntil([&] { return done; }, 5000));
     EXPECT_EQ(promoEvents().last(), "widget_promo_skip:postOnboarding");
 
@@ -71,12 +85,12 @@ TEST_F(WidgetPromoSheetsTest, LaterLogsTheSkipAndEscapeOrAGonePageShowNoSteps) {
     openPromo();
     window.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return done; }, 5000));
-    EXPECT_EQ(promoEvents().size(), 3) << "closing by Escape logs nothing";
+    EXPECT_EQ(promoEvents().size(), before + 3) << "closing by Escape logs nothing";
 
     done = false;
     openPromo();
     delete page.data();
-    window.click("widgetPromoAdd");
+    tap("widgetPromoAdd");
     ASSERT_TRUE(waitUntil([&] { return done; }, 5000));
     window.settle(300);
     EXPECT_FALSE(window.findShown("addWidgetGotIt")) << "the page that asked is gone";
@@ -91,11 +105,11 @@ TEST_F(WidgetPromoSheetsTest, ScreenshotsInLightAndDarkEnglishAndVietnamese) {
             done = false;
             openPromo();
             EXPECT_TRUE(window.saveScreenshot(testScreenshotPath("widget_promo/promotion_" + suffix)));
-            window.click("widgetPromoAdd");
+            tap("widgetPromoAdd");
             ASSERT_TRUE(waitUntil([&] { return window.findShown("addWidgetGotIt"); }, 5000));
             window.settle(400);
             EXPECT_TRUE(window.saveScreenshot(testScreenshotPath("widget_promo/instructions_" + suffix)));
-            window.click("addWidgetGotIt");
+            tap("addWidgetGotIt");
             ASSERT_TRUE(waitUntil([&] { return done; }, 5000));
         }
     }
