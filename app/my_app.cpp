@@ -13,8 +13,10 @@
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/dovra_meta.h"
 #include "root_hooks.h"
+#include "services/notification_capture/notification_capture_service.h"
 #include "services/onboarding_run/onboarding_run.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
+#include "services/widget_data_sync/widget_data_sync.h"
 #include "startup/route_table.h"
 
 namespace {
@@ -56,6 +58,11 @@ void MyAppState::initState(const QString& initialLocation) {
         userSubscription_ = services_.userStream().listen([this](const SignInState& user) { onUser(user); });
     if (services_.connectionStream)
         connectionSubscription_ = services_.connectionStream().listen([this](bool online) { onConnection(online); });
+    // Entries the offline chat queue wrote change the widgets' figures as a chat entry does.
+    connect(&PendingChatParseService::instance(), &PendingChatParseService::itemProcessed, this, [] {
+        startTask(WidgetDataSync::instance().syncFromQuery(WidgetHomeView::current()), QStringLiteral("[WidgetSync]"));
+        startTask(WidgetBudgetSync::instance().sync(true), QStringLiteral("[WidgetBudgetSync]"));
+    });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         lifecycle_ = QGuiApplication::applicationState();
         connect(app, &QGuiApplication::applicationStateChanged, this, &MyAppState::didChangeAppLifecycleState);
@@ -102,7 +109,7 @@ void MyAppState::didChangeAppLifecycleState(Qt::ApplicationState state) {
     if (!resumed) return;
     const RootHooks& hooks = RootHooks::instance();
     startTask(hooks.drainQuickAddQueue(), QStringLiteral("[WidgetQuickAdd]"));
-    startTask(hooks.refreshNotificationCapture(), QStringLiteral("[NotificationCapture]"));
+    startTask(NotificationCaptureService::instance().start(), QStringLiteral("[NotificationCapture]"));
     if (services_.loggedIn()) startTask(services_.syncEnsureConnected(), kSyncTag);
 }
 

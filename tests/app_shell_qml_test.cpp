@@ -17,6 +17,8 @@
 #include "startup/route_table.h"
 #include "my_app.h"
 #include "platform/preferences/preferences_store.h"
+#include "platform/widget_store/widget_keys.h"
+#include "platform/widget_store/widget_store.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 #include "component/budget/widget_budget_sync/widget_budget_sync.h"
@@ -248,18 +250,14 @@ protected:
         RootHooks::reset();
         PendingChatParseService::install(nullptr);
         WidgetBudgetSync::instance().reset();
-        WidgetBudgetSync::instance().setWidgetWriter([this](QList<BudgetMultiCatInputStruct> budgets) -> QCoro::Task<void> {
-            calls.append(QStringLiteral("budget widget %1").arg(budgets.size()));
-            co_return;
-        });
+        WidgetStore::setGroupId(QStringLiteral("group.root.test"));
         RootHooks& hooks = RootHooks::instance();
         RootServices services;
         services.userStream = [this] { return users.stream(); };
         services.connectionStream = [this] { return online.stream(); };
         services.loggedIn = [this] { return notifier.loggedIn(); };
         for (auto [step, name] : {std::pair{&services.syncConnect, "connect"}, {&services.syncDisconnect, "disconnect"},
-                                  {&services.syncEnsureConnected, "ensure"}, {&hooks.drainQuickAddQueue, "drain"},
-                                  {&hooks.refreshNotificationCapture, "capture"}}) {
+                                  {&services.syncEnsureConnected, "ensure"}, {&hooks.drainQuickAddQueue, "drain"}}) {
             *step = [this, name = QString::fromLatin1(name)]() -> QCoro::Task<void> {
                 calls.append(name);
                 co_return;
@@ -302,7 +300,7 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
 
     app->didChangeAppLifecycleState(Qt::ApplicationInactive);
     app->didChangeAppLifecycleState(Qt::ApplicationActive);
-    EXPECT_EQ(takeCalls(), (QStringList{"drain", "capture", "ensure"}));
+    EXPECT_EQ(takeCalls(), (QStringList{"drain", "ensure"}));
 
     FFAppState::instance().setDovraMemoryDecided(true);
     FFAppState::instance().setDovraMemoryEnabled(true);
@@ -310,7 +308,9 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     users.add(SignInState::signedOut());
     EXPECT_FALSE(notifier.loggedIn());
     // That user's budget figures leave the widget.
-    EXPECT_EQ(takeCalls(), (QStringList{"budget widget 0", "disconnect"}));
+    EXPECT_EQ(takeCalls(), (QStringList{"disconnect"}));
+    EXPECT_EQ(WidgetStore::instance().get(WidgetKeys::budgets), "");
+    EXPECT_EQ(WidgetStore::instance().get(WidgetKeys::budgetsUpdated), "0");
     // The choice about learning rules goes with its user.
     EXPECT_FALSE(FFAppState::instance().dovraMemoryDecided());
     EXPECT_FALSE(FFAppState::instance().dovraMemoryEnabled());
@@ -319,7 +319,7 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     EXPECT_FALSE(OnboardingRun::instance().takeSignUpReport());
     app->didChangeAppLifecycleState(Qt::ApplicationSuspended);
     app->didChangeAppLifecycleState(Qt::ApplicationActive);
-    EXPECT_EQ(takeCalls(), (QStringList{"drain", "capture"}));
+    EXPECT_EQ(takeCalls(), (QStringList{"drain"}));
 }
 
 TEST_F(MyAppTest, SplashEndsAboutASecondAfterStart) {

@@ -42,6 +42,8 @@ const QString kBudgetAiOutcomeUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budgetwith_a_i_outcome/BudgetwithAIOutcomeWidget.qml"_s;
 const QString kEditTransactionUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml"_s;
 const QString kMoneyToolsPageUrl = u"qrc:/qt/qml/Dovra/app_pages/money_tools/money_tools/MoneyToolsWidget.qml"_s;
+const QString kNotificationCaptureSetupUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/notification_capture/notification_capture_setup/NotificationCaptureSetupWidget.qml"_s;
 const QString kChatModeUrl =
     u"qrc:/qt/qml/Dovra/app_pages/transactions/add_transaction_chat_mode/AddTransactionChatModeWidget.qml"_s;
 const QString kEditTransferUrl = u"qrc:/qt/qml/Dovra/app_pages/transfer/edit_transfer/EditTransferWidget.qml"_s;
@@ -612,7 +614,7 @@ QList<FFRoute> routeTable() {
         pageRoute(u"DataTools"_s, u"dataTools"_s, true, {}),
 
         // Widget bridge and notifications
-        pageRoute(u"NotificationCaptureSetup"_s, u"notificationCaptureSetup"_s, true, {
+        parametersPageRoute(u"NotificationCaptureSetup"_s, u"notificationCaptureSetup"_s, kNotificationCaptureSetupUrl, {
             plain(u"walletId"_s, ParamType::Int, 0),
             plain(u"walletName"_s, ParamType::String)}),
 

@@ -25,15 +25,11 @@ struct StartupHooks {
     std::function<QCoro::Task<std::optional<QString>>(TapHandler onTap)> initLocalNotifications =
         [](TapHandler) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
 
-    // The home-screen widget and its quick add.
-    std::function<QCoro::Task<void>(const QString& appGroupId)> homeWidgetSetup = [](const QString&) { return done(); };
+    // The home-screen widget's quick add.
     Step registerQuickAddCallback = done;
 
     // The app update prompt.
     Step appUpdateConfigInitialize = done;
-
-    // Capture of payment notifications.
-    Step notificationCaptureStart = done;
 
     static StartupHooks& instance();
     // A fresh set of hooks (tests start from the defaults).

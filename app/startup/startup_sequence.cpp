@@ -9,12 +9,26 @@
 #include "platform/analytics/dovra_meta.h"
 #include "platform/build_settings/build_settings.h"
 #include "platform/remote_config/remote_config_util.h"
+#include "platform/widget_store/widget_store.h"
+#include "services/notification_capture/notification_capture_service.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "startup/ff_dev_environment_values.h"
 #include "startup/navigation_hops.h"
 #include "startup/startup_hooks.h"
 
 namespace {
+
+// The widgets' shared store: named before anything writes to it, and opened now so the
+// home page's first figures pay no set-up.
+void setUpWidgetStore(const QString& groupId) {
+    try {
+        WidgetStore::setGroupId(groupId);
+        WidgetStore::instance();
+    } catch (const std::exception& e) {
+        logLine(QStringLiteral("[WidgetSync]"), QStringLiteral("widget store unavailable: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 
 const QString kTag = QStringLiteral("[startup]");
 
@@ -61,7 +75,7 @@ QCoro::Task<void> runStartupSequence(QQmlEngine& engine, StartupServices service
     announce("app state...");
     co_await services.appStateInitialize();
 
-    co_await hooks.homeWidgetSetup(BuildSettings::instance().appGroupId);
+    setUpWidgetStore(BuildSettings::instance().appGroupId);
     co_await hooks.registerQuickAddCallback();
     co_await initQuickAddNotificationTaps();
     CrashReporter::installUiErrorHandler(engine);
@@ -81,5 +95,5 @@ QCoro::Task<void> runStartupSequence(QQmlEngine& engine, StartupServices service
     announce("pending chat queue...");
     co_await PendingChatParseService::instance().initialize();
 
-    co_await hooks.notificationCaptureStart();
+    co_await NotificationCaptureService::instance().start();
 }

@@ -13,6 +13,7 @@
 #include "startup/navigation_hops.h"
 #include "app_state.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
+#include "platform/widget_store/widget_store.h"
 #include "startup/startup_hooks.h"
 #include "startup/startup_sequence.h"
 
@@ -57,10 +58,6 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     services.supaFlowInitialize = recorded("supabase");
     hooks.retryPendingTokenDelete = recorded("push token retry");
     services.appStateInitialize = recorded("app state");
-    hooks.homeWidgetSetup = [this](const QString& group) -> QCoro::Task<void> {
-        calls.append("home widget " + group);
-        co_return;
-    };
     hooks.registerQuickAddCallback = recorded("quick-add callback");
     services.exchangeRatesInit = recorded("exchange rates");
     services.mainCurrencyInit = recorded("main currency");
@@ -68,7 +65,6 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     services.syncConnect = recorded("sync connect");
     services.loggedIn = [] { return true; };
     hooks.appUpdateConfigInitialize = recorded("app update config");
-    hooks.notificationCaptureStart = recorded("notification capture");
 
     LogCapture log;
     QQmlEngine engine;
@@ -76,10 +72,10 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
 
     EXPECT_EQ(log.withPrefix("[startup]"), kStartupLines);
     EXPECT_EQ(calls, (QStringList{"supabase", "push token retry", "app state",
-                                  "home widget group.com.dovra.moneytracker", "quick-add callback", "exchange rates",
-                                  "main currency", "sync init", "sync connect", "app update config",
-                                  "notification capture"}));
+                                  "quick-add callback", "exchange rates",
+                                  "main currency", "sync init", "sync connect", "app update config"}));
     EXPECT_TRUE(PendingChatParseService::instance().isInitialized());
+    EXPECT_EQ(WidgetStore::groupId(), "group.com.dovra.moneytracker") << "the widgets' store is named at start-up";
 }
 
 TEST_F(StartupTest, SyncDatabaseStaysDisconnectedWithNobodySignedIn) {

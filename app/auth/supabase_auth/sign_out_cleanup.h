@@ -3,17 +3,15 @@
 #include <functional>
 #include <qcoro/qcorotask.h>
 
-// Where the home-screen widget and push notifications, features still to come, will plug
-// their share of this device into sign-out: run in this order, before the session ends,
-// each failure logged and passed over. Each completes at once until its feature installs
-// the real call. (The budget figures are forgotten by the root application when the
-// user stream says nobody is signed in.)
+// Where push notifications, a feature still to come, will plug its share of this device
+// into sign-out: run before the session ends (after the widget data are cleared), each
+// failure logged and passed over. Each completes at once until its feature installs the
+// real call. (The budget figures are forgotten by the root application when the user
+// stream says nobody is signed in.)
 struct SignOutCleanupHooks {
     using Step = std::function<QCoro::Task<void>()>;
     static QCoro::Task<void> done() { co_return; }
 
-    // The home-screen widget.
-    Step clearWidgetData = done;
     // Push notifications: the token goes while the session can still prove whose it is.
     Step unregisterPushToken = done;
 

@@ -14,6 +14,7 @@
 #include "platform/analytics/crash_reporter.h"
 #include "platform/backend_client/backend_error.h"
 #include "platform/build_settings/build_settings.h"
+#include "services/widget_data_sync/widget_data_sync.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ QCoro::Task<bool> SupabaseAuthManager::updatePassword(QString newPassword, QPoin
 
 QCoro::Task<void> SupabaseAuthManager::signOut() {
     const SignOutCleanupHooks& hooks = SignOutCleanupHooks::instance();
-    co_await runCleanupStep(hooks.clearWidgetData, QStringLiteral("widget data clear"));
+    // The widgets show nothing of the user who leaves.
+    WidgetDataSync::instance().clearWidgetData();
     // The push token goes while the session can still prove whose it is.
     co_await runCleanupStep(hooks.unregisterPushToken, QStringLiteral("push token removal"));
     co_await SupaFlow::client().signOut();

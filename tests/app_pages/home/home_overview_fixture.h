@@ -5,8 +5,13 @@
 #include "app_pages/home/home_page/milestone_generation.h"
 #include "backend/schema/util/schema_param_codecs.h"
 #include "home_page_fixture.h"
+#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/nav/route_page_entry.h"
 #include "kivo/nav/serialization_util.h"
+#include "platform/analytics/analytics_sink.h"
+#include "platform/widget_store/widget_keys.h"
+#include "platform/widget_store/widget_store.h"
+#include "services/widget_data_sync/widget_data_sync.h"
 
 // The home page with its overview, the hand-offs and prompts counted through the hooks;
 // the page is loaded as the router's root page, so it knows when another page is on top.
@@ -15,10 +20,11 @@ protected:
     void SetUp() override {
         HomePageTest::SetUp();
         if (IsSkipped()) return;
+        // The widget summary the overview hands its figures to, in this test's own store.
+        WidgetStore::setGroupId(QStringLiteral("group.home.test"));
+        WidgetDataSync::instance().reset();
+        runTask(FFLocalizations::initialize());  // the summary carries the stored language
         HomeHooks& hooks = HomeHooks::instance();
-        hooks.syncWidgetData = [this](double net, double expense, double income) {
-            widgetData.append({net, expense, income});
-        };
         hooks.showImportPrompt = [this]() -> QCoro::Task<void> {
             ++importPrompts;
             co_return;
@@ -27,10 +33,11 @@ protected:
             ++celebrationDrains;
             co_return;
         };
-        hooks.showWidgetPromoSheet = [this]() -> QCoro::Task<void> {
-            ++widgetPromos;
-            co_return;
-        };
+        // The promotion sheet itself opens over the page; its showing is counted.
+        QObject::connect(&AnalyticsSink::instance(), &AnalyticsSink::recorded, &sinkWatch,
+                         [this](const AnalyticsRecord& r) {
+                             if (r.name == u"widget_promo_shown") ++widgetPromos;
+                         });
     }
 
     // Remote switches as the fixture's, with the widget promotion's placement.
@@ -61,11 +68,9 @@ protected:
         return deserializeParamList<CategoryViewRow>(text, ParamType::SupabaseRow).value_or(QList<CategoryViewRow>{});
     }
 
-    struct WidgetFigures {
-        double net, expense, income;
-    };
-    QList<WidgetFigures> widgetData;
+    static std::optional<double> widgetNumber(WidgetKey<double> key) { return WidgetStore::instance().get(key); }
     int importPrompts = 0;
     int celebrationDrains = 0;
     int widgetPromos = 0;
+    QObject sinkWatch;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/widget_store/widget_keys.h"
+#include "platform/widget_store/widget_store.h"
 #include "auth/supabase_auth/apple_auth.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "auth/supabase_auth/supabase_auth_manager.h"
@@ -165,10 +167,11 @@ TEST_F(SignInServiceTest, SignOutCleansUpThisDeviceBeforeTheSessionEnds) {
             co_return;
         };
     };
-    hooks.clearWidgetData = step("widgets", true);
-    hooks.unregisterPushToken = step("push", false);
+    WidgetStore::setGroupId(QStringLiteral("group.sign-out.test"));
+    hooks.unregisterPushToken = step("push", true);
     runTask(auth.signOut());
-    EXPECT_EQ(steps, QStringList({"widgets signed in", "push signed in"}));
+    EXPECT_EQ(steps, QStringList({"push signed in"})) << "a failing step does not stop the sign-out";
+    EXPECT_EQ(WidgetStore::instance().get(WidgetKeys::authStatus), "logged_out") << "the widgets were cleared first";
     EXPECT_FALSE(client->currentSession());
     EXPECT_EQ(FFAppState::instance().dovraPersonality(), "calm") << "sign-out leaves the app state alone";
 }

@@ -202,6 +202,8 @@ Item {
                 }
             }
 
+            CapturedBanner { Layout.fillWidth: true }
+
             TotalBalanceCard {
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight

@@ -24,19 +24,15 @@ struct HomeHooks {
     Step showReminderSheet = done;
     Step drainQuickAddQueue = done;
 
-    // The home-screen widget's services the overview hands its figures to on every build
-    // with rows; none is awaited: the widget summary (net change, expense, income) and
-    // the quick-add context with its hint text.
-    std::function<void(double netChange, double expense, double income)> syncWidgetData = [](double, double, double) {};
+    // The home-screen widget's quick-add context with its hint text, handed over on every
+    // build of the overview with rows; not awaited.
     std::function<void(const QString& hint)> saveQuickAddContext = [](const QString&) {};
 
-    // The home prompts of the import, rewards and home-screen widget features: the
-    // import offer in a dialog (completes when it closes, however
-    // it was closed), the pending badge celebrations one after another, and the
-    // home-screen widget promotion sheet (completes when closed).
+    // The home prompts of the import and rewards features: the import offer in a dialog
+    // (completes when it closes, however it was closed) and the pending badge
+    // celebrations one after another.
     Step showImportPrompt = done;
     Step drainMilestoneCelebrations = done;
-    Step showWidgetPromoSheet = done;
 
     // QML components in the page's places (empty: the page's own stand-in): the
     // assistant's avatar.

@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include "app_pages/home/home_page/home_hooks.h"
@@ -9,6 +11,7 @@
 #include "app_pages/home/home_page/milestone_generation.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
+#include "component/home_widget/widget_promo/widget_promo_sheets.h"
 #include "kivo/util/async.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/profile_repository.h"
@@ -35,6 +38,14 @@ std::optional<bool> HomePrompts::profileFlag(const char* column) const {
 }
 
 bool HomePrompts::pageIsCurrent() const { return page_->isCurrentRoute(); }
+
+QQuickWindow* HomePrompts::pageWindow() const {
+    // The page's state lives inside its view: the first item up its parents has the window.
+    for (QObject* o = page_->parent(); o; o = o->parent()) {
+        if (auto* item = qobject_cast<QQuickItem*>(o)) return item->window();
+    }
+    return nullptr;
+}
 
 void HomePrompts::_maybeShowImportPrompt(double expense, double income) {
     if (importPromptChecked_) return;
@@ -84,5 +95,5 @@ void HomePrompts::_maybeShowWidgetPromo(double expense, double income) {
 QCoro::Task<void> HomePrompts::showWidgetPromo() {
     if (!pageIsCurrent()) co_return;
     FFAppState::instance().setWidgetPromoShown(true);
-    co_await HomeHooks::instance().showWidgetPromoSheet();
+    co_await WidgetPromoSheets::showWidgetPromoSheet(pageWindow(), QPointer<QObject>(page_));
 }

@@ -5,6 +5,7 @@
 #include <qcoro/qcorotask.h>
 
 class HomePageWidgetState;
+class QQuickWindow;
 
 // The three prompts over the home page: the import offer, the badge celebrations and
 // the widget promotion. Each check runs on every overview build with rows; when its
@@ -30,6 +31,7 @@ private:
     QCoro::Task<void> showWidgetPromo();
     std::optional<bool> profileFlag(const char* column) const;
     bool pageIsCurrent() const;
+    QQuickWindow* pageWindow() const;
 
     HomePageWidgetState* page_;
     bool importPromptChecked_ = false;

@@ -22,6 +22,7 @@
 #include "repositories/category_repository.h"
 #include "repositories/repository_registry.h"
 #include "services/currency/main_currency_service.h"
+#include "services/widget_data_sync/widget_data_sync.h"
 
 namespace {
 
@@ -107,7 +108,8 @@ void HomeOverviewState::build() {
 
     // The hand-offs and the prompts, in this order; none is awaited.
     const HomeHooks& hooks = HomeHooks::instance();
-    hooks.syncWidgetData(figures_.netChange, figures_.expense, figures_.income);
+    WidgetDataSync::instance().syncWithData(figures_.netChange, figures_.expense, figures_.income,
+                                            WidgetHomeView::current());
     startTask(WidgetBudgetSync::instance().sync(), kTag);
     hooks.saveQuickAddContext(LocalizationsScope::instance().getText(kQuickAddHintKey));
     HomePrompts& prompts = page_->prompts();

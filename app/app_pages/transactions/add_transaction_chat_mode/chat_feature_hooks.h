@@ -24,8 +24,6 @@ struct ChatFeatureHooks {
     };
     // The live activity island.
     std::function<void()> islandSyncAfterLog = [] {};
-    // The home-screen widget's summary (the budget figures are synced directly).
-    std::function<void()> widgetDataSyncFromQuery = [] {};
     // The store review prompt.
     std::function<QCoro::Task<void>()> rateMyApp = []() -> QCoro::Task<void> { co_return; };
     // Rewards: after money moved from the chat, goal badges the movement earned are

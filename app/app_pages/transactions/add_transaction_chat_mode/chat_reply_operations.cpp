@@ -9,6 +9,7 @@
 #include "app_state.h"
 #include "component/budget/widget_budget_sync/widget_budget_sync.h"
 #include "component/chat/chat_message_list/chat_shown_rows.h"
+#include "services/widget_data_sync/widget_data_sync.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
@@ -92,7 +93,7 @@ QCoro::Task<AddTransactionChatModeWidgetState::ActionOutcome> AddTransactionChat
     if (intent == u"add_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Medium);
     if (intent == u"edit_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
     ChatFeatureHooks& hooks = ChatFeatureHooks::instance();
-    hooks.widgetDataSyncFromQuery();
+    startTask(WidgetDataSync::instance().syncFromQuery(WidgetHomeView::current()), QStringLiteral("[WidgetSync]"));
     startTask(WidgetBudgetSync::instance().sync(true), QStringLiteral("[WidgetBudgetSync]"));
     hooks.islandSyncAfterLog();
     co_return outcome;

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QObject>
-#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -10,17 +9,14 @@
 
 // The signed-in user's budget progress as the home budget card and the home-screen
 // budget widget show it, computed again on request. A sync does nothing without a
-// signed-in user or while another one runs and, unless forced, within 45 s of the last
-// start; its failures are logged and swallowed and lift that wait.
+// signed-in user and, unless forced, within 45 s of the last start; one asked for while
+// another runs is dropped, but a forced one makes the running sync go once more (it
+// came after a write the run may have missed). Failures are logged and swallowed and
+// lift the wait. The widget's list goes to the widget store only when its text changed.
 class WidgetBudgetSync : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kWidgetBudgetLimit = 25;
     static constexpr qint64 kThrottleMs = 45'000;
-
-    // Writes the widget's budget list (highest spent ratio first, at most 25; empty to
-    // clear it) and asks the widget to reload. Does nothing until the widget bridge exists.
-    using WidgetWriter = std::function<QCoro::Task<void>(QList<BudgetMultiCatInputStruct> budgets)>;
 
     static WidgetBudgetSync& instance();
 
@@ -34,8 +30,6 @@ public:
     QCoro::Task<void> syncOnceUploaded();
     // Forgets the last records and empties the widget's list (at sign-out); never fails.
     QCoro::Task<void> clear();
-
-    void setWidgetWriter(WidgetWriter writer);
     // Back to a fresh start (tests).
     void reset();
 
@@ -44,9 +38,13 @@ signals:
 
 private:
     WidgetBudgetSync() = default;
+    QCoro::Task<void> runOnce(QString userId);
+    // The widget's list and its time, and a reload; nothing when the text is unchanged.
+    void _write(const QString& text);
 
     std::optional<QList<BudgetMultiCatInputStruct>> latest_;
-    WidgetWriter writer_;
+    std::optional<QString> lastWritten_;
     bool running_ = false;
+    bool rerunForced_ = false;
     std::optional<qint64> lastStartMs_;
 };

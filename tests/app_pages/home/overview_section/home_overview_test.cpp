@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 
 #include "app_pages/home/overview_section/home_overview_state.h"
@@ -55,8 +57,19 @@ TEST_F(DemoOverviewTest, MonthFiguresMatchInputViewAndChipsSwitchCards) {
     EXPECT_NEAR(overview->figures().expense, sumOf(month, "Expense"), 1e-6);
     EXPECT_NEAR(overview->figures().income, sumOf(month, "Income"), 1e-6);
     EXPECT_NEAR(overview->figures().netChange, sumOf(month, "Income") - sumOf(month, "Expense"), 1e-6);
-    ASSERT_FALSE(widgetData.isEmpty());
-    EXPECT_NEAR(widgetData.last().net, overview->figures().netChange, 1e-6);
+    // The summary widget got the same figures, and the wallet rows follow 600 ms later.
+    ASSERT_TRUE(waitUntil([&] { return widgetNumber(WidgetKeys::income) == overview->figures().income; }, 5000));
+    EXPECT_NEAR(widgetNumber(WidgetKeys::expense).value_or(-1), sumOf(month, "Expense"), 1e-6);
+    EXPECT_NEAR(widgetNumber(WidgetKeys::balance).value_or(-1), overview->figures().netChange, 1e-6);
+    EXPECT_EQ(WidgetStore::instance().get(WidgetKeys::authStatus), "logged_in");
+    EXPECT_EQ(WidgetStore::instance().get(WidgetKeys::periodType), "month");
+    ASSERT_TRUE(waitUntil([&] { return !WidgetStore::instance().get(WidgetKeys::summaryWallets).value_or("").isEmpty(); },
+                          5000));
+    const QJsonArray walletRows =
+        QJsonDocument::fromJson(WidgetStore::instance().get(WidgetKeys::summaryWallets)->toUtf8()).array();
+    ASSERT_GE(walletRows.size(), 2);
+    EXPECT_EQ(walletRows[0].toObject().value("id").toString(), "all") << "the aggregate row comes first";
+    EXPECT_EQ(walletRows[1].toObject().value("label").toString(), "single");
 
     EXPECT_TRUE(overview->showCategoryCard());
     EXPECT_TRUE(overview->showTrendCard());
@@ -117,8 +130,8 @@ TEST_F(HomeOverviewTest, EmptyPeriodShowsEmptyStateAndNoImportOffer) {
     EXPECT_FALSE(overview->showCategoryCard());
     EXPECT_FALSE(overview->showTrendCard());
     EXPECT_EQ(overview->netChangeText(), "$0");
-    ASSERT_FALSE(widgetData.isEmpty());
-    EXPECT_EQ(widgetData.last().expense, 0);
+    ASSERT_TRUE(waitUntil([&] { return widgetNumber(WidgetKeys::expense).has_value(); }, 5000));
+    EXPECT_EQ(widgetNumber(WidgetKeys::expense), 0.0);
     EXPECT_TRUE(page->findShown("overviewEmptyState"));
     page->settle(300);
     EXPECT_EQ(importPrompts, 0);
@@ -207,7 +220,7 @@ TEST_P(PromptUnderAnotherPageTest, NeitherShows) {
     addEntry("Lunch", 12, wallet, newCategory(wallet, "Food"));
     HomePageWidgetState* home = nullptr;
     bool pushed = false;
-    HomeHooks::instance().syncWidgetData = [&](double, double, double) {
+    HomeHooks::instance().saveQuickAddContext = [&](const QString&) {
         // The first build may come while the page is still loading, before `home` is set.
         HomePageWidgetState* state = home;
         if (!state && page && page->root()) state = page->root()->property("pageState").value<HomePageWidgetState*>();
