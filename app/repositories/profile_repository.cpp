@@ -16,6 +16,10 @@ QCoro::Task<std::optional<ProfileRow>> ProfileRepository::queryCurrent(QString u
     co_return co_await sources_.current().queryCurrent(userId);
 }
 
+QCoro::Task<std::optional<ProfileRow>> ProfileRepository::queryCurrentOnline(QString userId) {
+    co_return co_await sources_.remote().queryCurrent(userId);
+}
+
 Stream<std::optional<ProfileRow>> ProfileRepository::watchCurrent(QString userId) {
     std::function<Stream<std::optional<ProfileRow>>(ProfileSource&)> open = [userId](ProfileSource& s) {
         return s.watchCurrent(userId);

@@ -28,6 +28,8 @@ public:
     ProfileRepository(RepositoryContext context, std::unique_ptr<ProfileRemoteSource> remote);
 
     QCoro::Task<std::optional<ProfileRow>> queryCurrent(QString userId);
+    // The user's whole row from the backend: the local copy keeps only some columns.
+    QCoro::Task<std::optional<ProfileRow>> queryCurrentOnline(QString userId);
     Stream<std::optional<ProfileRow>> watchCurrent(QString userId);
     QCoro::Task<void> updateNameOnlineMirrored(QString userId, QString name);
     // Updates the user's row on the backend and copies the changed row locally.
