@@ -42,6 +42,14 @@ void makeCreatedWalletCurrent(CurrentWalletStruct wallet, qint64 walletId) {
     app.update();
 }
 
+CurrencyDataStruct pickedWalletCurrency() {
+    const CurrencyDataStruct& picked = FFAppState::instance().tempSelectedCurrency();
+    CurrencyDataStruct currency;
+    currency.code = picked.code().isEmpty() ? QStringLiteral("USD") : picked.code();
+    currency.symbol = picked.symbol().isEmpty() ? QStringLiteral("$") : picked.symbol();
+    return currency;
+}
+
 void clearWalletCreationChoices() {
     FFAppState& app = FFAppState::instance();
     app.setSelectedCategoryExpense({});

@@ -46,6 +46,9 @@ private:
 // dong, the amount format that currency is written in. Listeners are told once.
 void makeCreatedWalletCurrent(CurrentWalletStruct wallet, qint64 walletId);
 
+// The currency picked for the wallet being made, "USD" and "$" where missing.
+CurrencyDataStruct pickedWalletCurrency();
+
 // After a wallet is made its choices go: the selected categories and the currency
 // picked for it.
 void clearWalletCreationChoices();

@@ -72,14 +72,6 @@ qsizetype chosenExpenseCount() {
                          [](const CategoryDataStruct& c) { return !CategoryRepository::isUncategorisedTitle(c.title()); });
 }
 
-CurrencyDataStruct walletCurrency() {
-    const CurrencyDataStruct& picked = FFAppState::instance().tempSelectedCurrency();
-    CurrencyDataStruct currency;
-    currency.code = picked.code().isEmpty() ? u"USD"_s : picked.code();
-    currency.symbol = picked.symbol().isEmpty() ? u"$"_s : picked.symbol();
-    return currency;
-}
-
 }  // namespace
 
 OnboardingCreateWallet3WidgetState::OnboardingCreateWallet3WidgetState(QObject* parent)
@@ -111,7 +103,7 @@ QString OnboardingCreateWallet3WidgetState::accountName() const {
 }
 
 NewWallet OnboardingCreateWallet3WidgetState::newWallet() const {
-    const CurrencyDataStruct currency = walletCurrency();
+    const CurrencyDataStruct currency = pickedWalletCurrency();
     NewWallet wallet;
     wallet.walletValues.insert(u"name"_s, accountName());
     wallet.walletValues.insert(u"initial_balance"_s, 0.0);

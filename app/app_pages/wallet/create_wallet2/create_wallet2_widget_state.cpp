@@ -55,14 +55,6 @@ std::optional<double> numberParam(const QVariantMap& map, const char* key) {
 
 QJsonValue orNull(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
 
-CurrencyDataStruct workingCurrency() {
-    const CurrencyDataStruct& temp = FFAppState::instance().tempSelectedCurrency();
-    CurrencyDataStruct c;
-    c.code = temp.code().isEmpty() ? QStringLiteral("USD") : temp.code();
-    c.symbol = temp.symbol().isEmpty() ? QStringLiteral("$") : temp.symbol();
-    return c;
-}
-
 }  // namespace
 
 CreateWallet2WidgetState::CreateWallet2WidgetState(QObject* parent) : QObject(parent) {
@@ -160,7 +152,7 @@ void CreateWallet2WidgetState::back() {
 }
 
 QJsonObject CreateWallet2WidgetState::walletValues() const {
-    const CurrencyDataStruct currency = workingCurrency();
+    const CurrencyDataStruct currency = pickedWalletCurrency();
     QJsonObject values;
     values.insert(QStringLiteral("name"), textParam(parameters_, "accountName").value_or(QStringLiteral("Main Account")));
     values.insert(QStringLiteral("initial_balance"), orNull(numberParam(parameters_, "initialBalance")));
@@ -241,7 +233,7 @@ NewWallet CreateWallet2WidgetState::newWallet(const QList<CategoryDataStruct>& e
     wallet.userId = signedInUserId();
     CurrentWalletStruct& current = wallet.current;
     current.name = textParam(parameters_, "accountName").value_or(QStringLiteral("Main Account"));
-    current.currency = workingCurrency();
+    current.currency = pickedWalletCurrency();
     current.type = textParam(parameters_, "walletType").value_or(QStringLiteral("cash"));
     if (const auto limit = numberParam(parameters_, "creditLimit")) current.creditLimit = *limit;
     if (const auto due = numberParam(parameters_, "dueDate")) current.dueDate = qint64(*due);
