@@ -31,9 +31,9 @@ namespace {
 
 // Pages that are roots: the tabs and the signed-out welcome page.
 const QStringList kRootPages = {"Welcome", "HomePage", "Transaction", "MoneyTools", "Settings"};
-// Pages left only by their own answer, never by going back (the invitation page).
 // Pages left only by their own answer (they block going back).
-const QStringList kNoBackPages = {"WalletInvitation", "OnBoarding1", "OnBoardingMotivational1"};
+const QStringList kNoBackPages = {"WalletInvitation", "OnBoarding1", "OnBoardingMotivational1", "OnboardingCreateWallet1",
+                                  "OnBoardingDovraSettings1"};
 // A page's own back control where its feature gives one, else the kit's ("backButton").
 const QStringList kBackControls = {"backButton", "closeButton", "searchBackButton"};
 

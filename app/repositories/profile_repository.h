@@ -29,7 +29,7 @@ public:
     ProfileRepository(RepositoryContext context, std::unique_ptr<ProfileRemoteSource> remote);
 
     QCoro::Task<std::optional<ProfileRow>> queryCurrent(QString userId);
-    // The same from the backend, whatever source the profile is read from.
+    // The user's whole row from the backend: the local copy keeps only some columns.
     QCoro::Task<std::optional<ProfileRow>> queryCurrentOnline(QString userId);
     Stream<std::optional<ProfileRow>> watchCurrent(QString userId);
     QCoro::Task<void> updateNameOnlineMirrored(QString userId, QString name);

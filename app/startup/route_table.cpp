@@ -658,12 +658,17 @@ QList<FFRoute> routeTable() {
                      onboardingPageUrl(u"on_boarding_motivational1"_s, u"OnBoardingMotivational1"_s)),
         pageRoute(u"OnBoardingMotivational2"_s, u"onBoardingMotivational2"_s, true, {}),
         pageRoute(u"OnBoardingTestimonial"_s, u"onBoardingTestimonial"_s, true, {}),
-        pageRoute(u"OnBoardingDovraSettings1"_s, u"onBoardingDovraSettings1"_s, true, {}),
-        pageRoute(u"OnBoardingDovraSettings2"_s, u"onBoardingDovraSettings2"_s, true, {}),
-        pageRoute(u"OnboardingCreateWallet1"_s, u"onboardingCreateWallet1"_s, true, {}),
-        pageRoute(u"OnboardingCreateWallet2"_s, u"onboardingCreateWallet2"_s, true, {
+        qmlPageRoute(u"OnBoardingDovraSettings1"_s, u"onBoardingDovraSettings1"_s, true,
+                     onboardingPageUrl(u"on_boarding_dovra_settings1"_s, u"OnBoardingDovraSettings1"_s)),
+        qmlPageRoute(u"OnBoardingDovraSettings2"_s, u"onBoardingDovraSettings2"_s, true,
+                     onboardingPageUrl(u"on_boarding_dovra_settings2"_s, u"OnBoardingDovraSettings2"_s)),
+        qmlPageRoute(u"OnboardingCreateWallet1"_s, u"onboardingCreateWallet1"_s, true,
+                     onboardingPageUrl(u"onboarding_create_wallet1"_s, u"OnboardingCreateWallet1"_s)),
+        parametersPageRoute(u"OnboardingCreateWallet2"_s, u"onboardingCreateWallet2"_s,
+                            onboardingPageUrl(u"onboarding_create_wallet2"_s, u"OnboardingCreateWallet2"_s), {
             plain(u"accountName"_s, ParamType::String)}),
-        pageRoute(u"OnboardingCreateWallet3"_s, u"onboardingCreateWallet3"_s, true, {
+        parametersPageRoute(u"OnboardingCreateWallet3"_s, u"onboardingCreateWallet3"_s,
+                            onboardingPageUrl(u"onboarding_create_wallet3"_s, u"OnboardingCreateWallet3"_s), {
             plain(u"accountName"_s, ParamType::String, u"Main Account"_s)}),
         pageRoute(u"OnBoardingAddText"_s, u"onBoardingAddText"_s, true, {}),
         pageRoute(u"OnBoardingAddOption"_s, u"onBoardingAddOption"_s, true, {}),

@@ -81,9 +81,6 @@ protected:
         return titles;
     }
 
-    QJsonArray walletsNamed(const QString& name) {
-        return backendRows("wallet?name=eq." + QUrl::toPercentEncoding(name) + "&order=id");
-    }
     // "<type>:<title>" of the wallet's categories, oldest first.
     QStringList categoriesOf(qint64 walletId) {
         QStringList titles;

@@ -99,6 +99,18 @@ protected:
     }
     QString toast() const { return AppPresenter::instance().toastMessage(); }
 
+    QJsonArray walletsNamed(const QString& name) {
+        return backendRows("wallet?name=eq." + QUrl::toPercentEncoding(name) + "&order=id");
+    }
+    // The titles of the wallet's categories of the type, oldest first.
+    QStringList categoryTitles(qint64 walletId, const QString& type) {
+        QStringList titles;
+        for (const QJsonValue& c : backendRows("category?wallet_id=eq." + QString::number(walletId) + "&type=eq." + type +
+                                               "&order=id"))
+            titles << c.toObject().value("title").toString();
+        return titles;
+    }
+
     PlatformDoubles doubles;
     FixedInterfaces* interfaces = nullptr;
     TestUser other;

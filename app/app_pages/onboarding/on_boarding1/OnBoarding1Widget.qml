@@ -37,9 +37,9 @@ Item {
             objectName: "nameField"
             width: parent.width
             hint: page.text("r9m54hcb") // Name
-            error: step.nameError
-            text: step.name
-            onEdited: (value) => step.name = value
+            error: step.answer.error
+            text: step.answer.text
+            onEdited: (value) => step.answer.text = value
             // Once the page stack has placed the page, so the keyboard comes up at once.
             Component.onCompleted: Qt.callLater(() => nameField.area.forceActiveFocus())
         }

@@ -1,16 +1,8 @@
 #include "app_pages/onboarding/on_boarding6/on_boarding6_widget_state.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
-#include "auth/supabase_auth/signed_in_user.h"
-#include "kivo/internationalization/ff_localizations.h"
-#include "kivo/presenter/app_presenter.h"
-#include "kivo/util/log.h"
 #include "l10n/onboarding_strings.h"
-#include "repositories/profile_repository.h"
-#include "repositories/repository_registry.h"
-#include "services/connectivity/connectivity_service.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,13 +27,7 @@ QJsonValue orNull(const std::optional<QString>& text) { return text ? QJsonValue
 OnBoarding6WidgetState::OnBoarding6WidgetState(QObject* parent)
     : OnboardingQuestionState(OnboardingStep::onBoarding6, u"reduceSpending"_s, cutBackChoices(), parent) {}
 
-QCoro::QmlTask OnBoarding6WidgetState::saveTask() { return save(); }
-
-QCoro::Task<void> OnBoarding6WidgetState::save() {
-    if (saving_ || !choices()->validate()) co_return;
-    // Offline nothing is sent: the offline text says why.
-    if (!ensureOnline()) co_return;
-    const OnboardingInputs inputs = inputsWithAnswer();
+QJsonObject OnBoarding6WidgetState::profileValues() const {
     QJsonObject values;
     values.insert(u"name"_s, orNull(received(u"profileName"_s)));
     values.insert(u"marketing_source"_s, orNull(received(u"marketingSource"_s)));
@@ -49,21 +35,5 @@ QCoro::Task<void> OnBoarding6WidgetState::save() {
     values.insert(u"reduce_spending"_s, choices()->answer());
     values.insert(u"user_job"_s, orNull(received(u"userJob"_s)));
     values.insert(u"financial_problem"_s, orNull(received(u"financialProblem"_s)));
-    saving_ = true;
-    QPointer<OnBoarding6WidgetState> self(this);
-    bool written = false;
-    try {
-        co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), values);
-        written = true;
-    } catch (const std::exception& e) {
-        logLine(u"[onboarding]"_s, u"profile answers not written: "_s + QString::fromUtf8(e.what()));
-    }
-    if (!self) co_return;
-    saving_ = false;
-    if (!written) {
-        showAppSnackBar(ConnectivityService::instance().isConnected() ? OnboardingStrings::answersNotSaved()
-                                                                      : FFLocalizations::of().getText(u"er4f237b"_s));
-        co_return;
-    }
-    goOn(inputs);
+    return values;
 }

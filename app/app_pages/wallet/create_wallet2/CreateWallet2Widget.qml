@@ -103,7 +103,7 @@ Item {
                     spacing: 8
                     Repeater {
                         model: step.expenseChips
-                        delegate: CategoryChip {
+                        delegate: CategorySuggestionChip {
                             required property var modelData
                             objectName: "expenseChip_" + modelData.index
                             title: modelData.title
@@ -141,7 +141,7 @@ Item {
                     spacing: 8
                     Repeater {
                         model: step.incomeChips
-                        delegate: CategoryChip {
+                        delegate: CategorySuggestionChip {
                             required property var modelData
                             objectName: "incomeChip_" + modelData.index
                             title: modelData.title
@@ -190,26 +190,7 @@ Item {
         createSheet.open()
     }
 
-    KivoPopup {
-        id: settingUpDialog
-        objectName: "walletSettingUpDialog"
-        x: 0; y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        dim: true
-        dismissible: false
-        background: Item {}
-        visible: step.settingUp
-        contentItem: Item {
-            Loader {
-                anchors.centerIn: parent
-                width: Math.min(440, parent.width - 48)
-                active: settingUpDialog.visible
-                sourceComponent: WalletSettingUpWidget {}
-            }
-        }
-    }
+    WalletSettingUpDialog { shown: step.settingUp }
 
     CopyCategoryWidget {
         id: copySheet

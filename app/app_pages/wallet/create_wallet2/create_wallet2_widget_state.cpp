@@ -8,7 +8,7 @@
 #include "auth/supabase_auth/signed_in_user.h"
 #include "backend/schema/util/fallback_icon_url.h"
 #include "component/category/category_suggestions/default_category_localization.h"
-#include "component/category/create_category_during_selection/create_category_during_selection_widget_state.h"
+#include "component/category/category_suggestions/suggestion_chips.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
@@ -23,6 +23,7 @@
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 #include "services/connectivity/connectivity_service.h"
+#include "services/wallet_creation/wallet_creation.h"
 
 namespace {
 
@@ -54,14 +55,6 @@ std::optional<double> numberParam(const QVariantMap& map, const char* key) {
 
 QJsonValue orNull(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
 
-CurrencyDataStruct workingCurrency() {
-    const CurrencyDataStruct& temp = FFAppState::instance().tempSelectedCurrency();
-    CurrencyDataStruct c;
-    c.code = temp.code().isEmpty() ? QStringLiteral("USD") : temp.code();
-    c.symbol = temp.symbol().isEmpty() ? QStringLiteral("$") : temp.symbol();
-    return c;
-}
-
 }  // namespace
 
 CreateWallet2WidgetState::CreateWallet2WidgetState(QObject* parent) : QObject(parent) {
@@ -87,13 +80,7 @@ QList<CategoryDataStruct> CreateWallet2WidgetState::shownOf(const QString& type)
 QVariantList CreateWallet2WidgetState::chipsOf(const QList<CategoryDataStruct>& shown,
                                                const QList<CategoryDataStruct>& selected) const {
     QVariantList chips;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const CategoryDataStruct& c = shown[i];
-        chips.append(QVariantMap{{QStringLiteral("index"), int(i)},
-                                 {QStringLiteral("title"), c.title()},
-                                 {QStringLiteral("iconUrl"), c.iconImageUrl()},
-                                 {QStringLiteral("selected"), selected.contains(c)}});
-    }
+    for (qsizetype i = 0; i < shown.size(); ++i) chips.append(suggestionChip(i, shown[i], selected.contains(shown[i])));
     return chips;
 }
 
@@ -154,22 +141,7 @@ void CreateWallet2WidgetState::remove(const QString& type, int index) {
 }
 
 void CreateWallet2WidgetState::attachCreateSheet(QObject* createSheetState) {
-    auto* sheet = qobject_cast<CreateCategoryDuringSelectionWidgetState*>(createSheetState);
-    if (!sheet) return;
-    QPointer<CreateWallet2WidgetState> self(this);
-    sheet->setOnCategoryCreated([self](CategoryDataStruct category) -> QCoro::Task<void> {
-        if (self) self->addSuggestion(category);
-        co_return;
-    });
-}
-
-void CreateWallet2WidgetState::addSuggestion(const CategoryDataStruct& category) {
-    FFAppState& app = FFAppState::instance();
-    if (category.type() == kExpense)
-        app.addToDefaultCategoryExpense(category);
-    else
-        app.addToDefaultCategoryIncome(category);
-    emit chipsChanged();
+    addCreatedCategoriesToSuggestions(createSheetState, this, [this] { emit chipsChanged(); });
 }
 
 void CreateWallet2WidgetState::back() {
@@ -180,7 +152,7 @@ void CreateWallet2WidgetState::back() {
 }
 
 QJsonObject CreateWallet2WidgetState::walletValues() const {
-    const CurrencyDataStruct currency = workingCurrency();
+    const CurrencyDataStruct currency = pickedWalletCurrency();
     QJsonObject values;
     values.insert(QStringLiteral("name"), textParam(parameters_, "accountName").value_or(QStringLiteral("Main Account")));
     values.insert(QStringLiteral("initial_balance"), orNull(numberParam(parameters_, "initialBalance")));
@@ -223,36 +195,22 @@ QCoro::Task<void> CreateWallet2WidgetState::createWallet() {
     }
     setBusy(true, true);
     QPointer<CreateWallet2WidgetState> self(this);
-    RepositoryRegistry& repos = RepositoryRegistry::instance();
-    const QString userId = signedInUserId();
     try {
-        // A row written by an earlier tap that failed later is completed, not repeated.
-        if (!createdWallet_) {
-            const WalletRow row = co_await repos.wallet().insert(walletValues());
-            if (!self) co_return;
-            createdWallet_ = row;
-        }
-        const qint64 walletId = createdWallet_->id();
-        co_await repos.category().seedNewWalletCategories(expenses, incomes, uncategorised, userId, walletId);
+        const WalletRow row = co_await creation_.create(newWallet(expenses, incomes, uncategorised));
         if (!self) co_return;
-        switchToCreatedWallet();
         if (parameters_.value(QStringLiteral("inviteOthers")).toBool()) {
-            app.setSelectedCategoryExpense({});
-            app.setSelectedCategoryIncome({});
-            app.setTempSelectedCurrency(CurrentWalletStruct::defaultCurrency());
+            clearWalletCreationChoices();
             setBusy(false, false);
             emit inviteSheetRequested(userName_.value_or(QString()));
             co_return;
         }
         if (parameters_.value(QStringLiteral("isLinkingBank")).toBool()) {
-            co_await repos.wallet().linkBankAccount(textParam(parameters_, "loginIdentityId"), walletId,
-                                                    textParam(parameters_, "selectedAccountId"),
-                                                    textParam(parameters_, "selectedAccoutName"));
+            co_await RepositoryRegistry::instance().wallet().linkBankAccount(
+                textParam(parameters_, "loginIdentityId"), row.id(), textParam(parameters_, "selectedAccountId"),
+                textParam(parameters_, "selectedAccoutName"));
             if (!self) co_return;
         }
-        app.setSelectedCategoryExpense({});
-        app.setSelectedCategoryIncome({});
-        app.setTempSelectedCurrency(CurrentWalletStruct::defaultCurrency());
+        clearWalletCreationChoices();
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("creating the wallet failed: ") + QString::fromUtf8(e.what()));
         if (!self) co_return;
@@ -264,23 +222,22 @@ QCoro::Task<void> CreateWallet2WidgetState::createWallet() {
     goHome();
 }
 
-void CreateWallet2WidgetState::switchToCreatedWallet() {
-    FFAppState& app = FFAppState::instance();
-    const CurrencyDataStruct currency = workingCurrency();
-    CurrentWalletStruct current;
-    current.id = createdWallet_->id();
+NewWallet CreateWallet2WidgetState::newWallet(const QList<CategoryDataStruct>& expenses,
+                                              const QList<CategoryDataStruct>& incomes,
+                                              const QString& uncategorised) const {
+    NewWallet wallet;
+    wallet.walletValues = walletValues();
+    wallet.expenseCategories = expenses;
+    wallet.incomeCategories = incomes;
+    wallet.uncategorisedTitle = uncategorised;
+    wallet.userId = signedInUserId();
+    CurrentWalletStruct& current = wallet.current;
     current.name = textParam(parameters_, "accountName").value_or(QStringLiteral("Main Account"));
-    current.currency = currency;
+    current.currency = pickedWalletCurrency();
     current.type = textParam(parameters_, "walletType").value_or(QStringLiteral("cash"));
     if (const auto limit = numberParam(parameters_, "creditLimit")) current.creditLimit = *limit;
     if (const auto due = numberParam(parameters_, "dueDate")) current.dueDate = qint64(*due);
-    app.setCurrentWallet(current);
-    app.updateCurrencyStruct([&currency](CurrencyDataStruct& c) {
-        c.code = currency.code();
-        c.symbol = currency.symbol();
-    });
-    app.setSelectedWallets({createdWallet_->id()}, {createdWallet_->name().value_or(current.name())});
-    app.update();
+    return wallet;
 }
 
 void CreateWallet2WidgetState::inviteSheetClosed() { goHome(); }

@@ -11,6 +11,7 @@
 
 #include "backend/schema/structs/category_data_struct.h"
 #include "backend/supabase/database/tables/wallet.h"
+#include "services/wallet_creation/wallet_creation.h"
 
 // The second step of making a wallet: the user picks its first categories from the
 // expense and income suggestions (shown in the interface language), may add to or
@@ -43,7 +44,7 @@ public:
     bool busy() const { return busy_; }
     bool settingUp() const { return settingUp_; }
     // The wallet written by this page, once it is.
-    const std::optional<WalletRow>& createdWallet() const { return createdWallet_; }
+    const std::optional<WalletRow>& createdWallet() const { return creation_.createdWallet(); }
 
     // After the first frame: a fresh selection with the Uncategorised entries, and the
     // user's profile. Awaited by tests.
@@ -57,7 +58,6 @@ public:
     // Gives "Add new"'s sheet (CreateCategoryDuringSelectionWidgetState) this page's
     // callback: the new category joins the suggestions of its type, not selected.
     Q_INVOKABLE void attachCreateSheet(QObject* createSheetState);
-    void addSuggestion(const CategoryDataStruct& category);
     // The copy sheet closed: the suggestions may have grown.
     Q_INVOKABLE void refreshSuggestions() { emit chipsChanged(); }
     // The back button: the Uncategorised entries go, then the page.
@@ -82,7 +82,8 @@ private:
     void toggle(const QString& type, int index);
     void remove(const QString& type, int index);
     QJsonObject walletValues() const;
-    void switchToCreatedWallet();
+    NewWallet newWallet(const QList<CategoryDataStruct>& expenses, const QList<CategoryDataStruct>& incomes,
+                        const QString& uncategorised) const;
     void setBusy(bool busy, bool settingUp);
     void goHome();
 
@@ -92,5 +93,5 @@ private:
     bool settingUp_ = false;
     bool wentHome_ = false;
     std::optional<QString> userName_;
-    std::optional<WalletRow> createdWallet_;
+    WalletCreation creation_;
 };

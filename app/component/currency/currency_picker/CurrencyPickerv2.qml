@@ -2,7 +2,8 @@ import QtQuick
 import Dovra
 
 // Placed over a page's own currency display: a transparent tap area with a down-arrow
-// at its end that opens the currency sheet on the code chosen last.
+// at its end that opens the currency sheet on the code chosen last. Tab reaches it;
+// Space or Enter opens the sheet as a tap does.
 Item {
     id: picker
     objectName: "currencyPickerv2"
@@ -11,6 +12,18 @@ Item {
     readonly property alias pickerState: pickerState
     implicitWidth: parent ? parent.width : 120
     implicitHeight: parent ? parent.height : 48
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ComboBox
+
+    function openSheet() {
+        sheet.showCurrencySelectionSheet(pickerState.selectedCurrency, function (entry) { pickerState.choose(entry) })
+    }
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            picker.openSheet()
+            event.accepted = true
+        }
+    }
 
     CurrencyPickerv2State {
         id: pickerState
@@ -27,7 +40,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: sheet.showCurrencySelectionSheet(pickerState.selectedCurrency, function (entry) { pickerState.choose(entry) })
+        onClicked: picker.openSheet()
     }
     CurrencySelectionWidget { id: sheet }
 }

@@ -12,6 +12,8 @@ Item {
     required property string questionKey
     required property string buttonKey
     property var continueAction: function () { page.pageState.submit() }
+    // The asker: the plain robot, or the personality chosen for the assistant.
+    property int robotPersonality: 0
     readonly property bool blocksBack: pageState.blocksBack
     readonly property string lang: LocalizationsScope.languageCode
 
@@ -21,6 +23,7 @@ Item {
         anchors.fill: parent
         step: page.pageState.step
         backArrow: page.pageState.backArrow
+        robotPersonality: page.robotPersonality
         question: CatalogueText.get(page.questionKey, page.lang)
         buttonText: CatalogueText.get(page.buttonKey, page.lang)
         buttonAction: page.pageState.choices.canContinue ? page.continueAction : null

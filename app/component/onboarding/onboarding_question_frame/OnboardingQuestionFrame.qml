@@ -2,14 +2,21 @@ import QtQuick
 import Dovra
 
 // The page of a question step: the progress bar, the back arrow where the page has one,
-// the robot with its speech bubble flipping in, the answer area sliding into place, and
+// a title where it has one, the robot with its speech bubble flipping in (unless the
+// step has none), the answer area sliding into place, and
 // the main button over the content at the bottom (disabled look without an action).
 // The page's answer controls are the frame's children.
 Item {
     id: frame
     required property int step
     property bool backArrow: false
+    // A headline over the robot, where the step has one.
+    property string title
     property string question
+    // The robot with its bubble, or (false) the title and the step's own content only.
+    property bool robot: true
+    // The robot's figure: the plain robot, or a chosen personality's.
+    property int robotPersonality: 0
     property string buttonText
     property string buttonObjectName: "onboardingContinue"
     property var buttonAction: null
@@ -49,7 +56,17 @@ Item {
                 activeFocusOnTab: false
             }
 
+            KivoText {
+                objectName: "onboardingTitle"
+                visible: frame.title.length > 0
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: frame.title
+                textStyle: KivoTheme.headlineSmall
+            }
+
             Item {
+                visible: frame.robot
                 width: parent.width
                 height: 140
                 DovraPersonalityAnimation {
@@ -57,62 +74,13 @@ Item {
                     width: 90
                     height: 90
                     fit: true
-                    personalityId: 0
+                    personalityId: frame.robotPersonality
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Rectangle {
-                    id: bubble
+                OnboardingSpeechBubble {
                     objectName: "onboardingQuestion"
-                    readonly property string text: frame.question
                     anchors { left: robot.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
-                    width: Math.min(140, questionText.implicitWidth + 24)
-                    height: Math.min(140, questionText.implicitHeight + 24)
-                    color: KivoTheme.secondaryBackground
-                    border.color: KivoTheme.alternate
-                    border.width: 1
-                    radius: 16
-                    opacity: 0
-                    transform: Rotation {
-                        id: flip
-                        origin.x: bubble.width / 2
-                        origin.y: bubble.height / 2
-                        axis { x: 1; y: 0; z: 0 }
-                        angle: 90
-                    }
-                    // The corner next to the robot is rounded 4: a patch with that corner,
-                    // its own top and right edges hidden under the bubble's fill.
-                    Rectangle {
-                        width: 24
-                        height: 24
-                        anchors { left: parent.left; bottom: parent.bottom }
-                        color: bubble.color
-                        border.color: bubble.border.color
-                        border.width: 1
-                        radius: 4
-                        Rectangle {
-                            anchors { right: parent.right; top: parent.top }
-                            width: parent.width - 1
-                            height: parent.height - 1
-                            color: bubble.color
-                        }
-                    }
-                    KivoText {
-                        id: questionText
-                        x: 12
-                        y: 12
-                        width: Math.min(implicitWidth, 140 - 24)
-                        wrapMode: Text.WordWrap
-                        text: frame.question
-                        textStyle: KivoTheme.bodyMedium
-                    }
-                    SequentialAnimation {
-                        running: true
-                        PauseAnimation { duration: ReduceMotion.enabled ? 0 : 300 }
-                        ParallelAnimation {
-                            NumberAnimation { target: bubble; property: "opacity"; to: 1; duration: ReduceMotion.enabled ? 0 : 600; easing.type: Easing.InQuad }
-                            NumberAnimation { target: flip; property: "angle"; to: 0; duration: ReduceMotion.enabled ? 0 : 600; easing.type: Easing.InQuad }
-                        }
-                    }
+                    text: frame.question
                 }
             }
 

@@ -10,6 +10,8 @@ Column {
     property alias text: area.text
     property string hint
     property string error
+    // Return and Enter insert no line break (a name, not a note).
+    property bool singleLine: false
     readonly property alias area: area
     signal edited(string text)
     spacing: 4
@@ -31,6 +33,8 @@ Column {
             border.color: root.error.length > 0 ? "#FF5963" : (area.activeFocus ? KivoTheme.primary : KivoTheme.alternate)
         }
         onTextChanged: root.edited(text)
+        Keys.onReturnPressed: (event) => { event.accepted = root.singleLine }
+        Keys.onEnterPressed: (event) => { event.accepted = root.singleLine }
         Keys.onTabPressed: (event) => {
             const next = area.nextItemInFocusChain(true)
             if (next) next.forceActiveFocus(Qt.TabFocusReason)

@@ -1,14 +1,16 @@
 import QtQuick
 import Dovra
 
-// One suggestion chip of wallet creation: its icon, title and a close mark. A tap on
-// the chip selects or unselects it; the mark removes the suggestion. A chosen chip
-// starts with a check mark, so the close mark is not read as "chosen".
+// One category suggestion of wallet creation: its icon, title and, where suggestions
+// can be removed, a close mark. A tap, Space or Enter selects or unselects it; the
+// mark removes the suggestion. A chosen chip starts with a check mark, so the close
+// mark is not read as "chosen".
 Rectangle {
     id: chip
     property string title
     property string iconUrl
     property bool selected: false
+    property bool removable: true
     signal toggled()
     signal removed()
 
@@ -16,10 +18,20 @@ Rectangle {
     implicitHeight: 40
     radius: 20
     color: selected ? KivoTheme.primary50 : KivoTheme.secondaryBackground
-    border.width: selected ? 2 : 1
-    border.color: selected ? KivoTheme.primary : KivoTheme.alternate
+    border.width: selected || activeFocus ? 2 : 1
+    border.color: selected || activeFocus ? KivoTheme.primary : KivoTheme.alternate
+    activeFocusOnTab: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: title
+    Accessible.checked: selected
 
     TapHandler { onTapped: chip.toggled() }
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            chip.toggled()
+            event.accepted = true
+        }
+    }
     Row {
         id: row
         anchors.centerIn: parent
@@ -40,6 +52,7 @@ Rectangle {
         }
         Item {
             objectName: "chipRemove"
+            visible: chip.removable
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 20

@@ -1,0 +1,58 @@
+import QtQuick
+import Dovra
+
+// The robot's speech bubble, at most 140 wide and high, its corner next to the robot
+// rounded less; it flips into view and fades in after `delay` when first shown.
+Rectangle {
+    id: bubble
+    property string text
+    property int delay: 300
+    width: Math.min(140, questionText.implicitWidth + 24)
+    height: Math.min(140, questionText.implicitHeight + 24)
+    color: KivoTheme.secondaryBackground
+    border.color: KivoTheme.alternate
+    border.width: 1
+    radius: 16
+    opacity: 0
+    transform: Rotation {
+        id: flip
+        origin.x: bubble.width / 2
+        origin.y: bubble.height / 2
+        axis { x: 1; y: 0; z: 0 }
+        angle: 90
+    }
+    // The corner next to the robot is rounded 4: a patch with that corner, its own top
+    // and right edges hidden under the bubble's fill.
+    Rectangle {
+        width: 24
+        height: 24
+        anchors { left: parent.left; bottom: parent.bottom }
+        color: bubble.color
+        border.color: bubble.border.color
+        border.width: 1
+        radius: 4
+        Rectangle {
+            anchors { right: parent.right; top: parent.top }
+            width: parent.width - 1
+            height: parent.height - 1
+            color: bubble.color
+        }
+    }
+    KivoText {
+        id: questionText
+        x: 12
+        y: 12
+        width: Math.min(implicitWidth, 140 - 24)
+        wrapMode: Text.WordWrap
+        text: bubble.text
+        textStyle: KivoTheme.bodyMedium
+    }
+    SequentialAnimation {
+        running: true
+        PauseAnimation { duration: ReduceMotion.enabled ? 0 : bubble.delay }
+        ParallelAnimation {
+            NumberAnimation { target: bubble; property: "opacity"; to: 1; duration: ReduceMotion.enabled ? 0 : 600; easing.type: Easing.InQuad }
+            NumberAnimation { target: flip; property: "angle"; to: 0; duration: ReduceMotion.enabled ? 0 : 600; easing.type: Easing.InQuad }
+        }
+    }
+}
