@@ -31,7 +31,8 @@ LinkedRecordRepository::LinkedRecordRepository(RepositoryRegistry& registry)
     : registry_(registry),
       backend_(registry.backendSourceFor({QStringLiteral("savings"), QStringLiteral("savings_with_total"),
                                           QStringLiteral("debt"), QStringLiteral("debt_with_total"),
-                                          QStringLiteral("loan_with_total"),
+                                          QStringLiteral("loan"), QStringLiteral("loan_with_total"),
+                                          QStringLiteral("input_savings_view"),
                                           QStringLiteral("challenge_members_savings_view")})) {}
 
 QCoro::Task<QList<SavingsWithTotalRow>> LinkedRecordRepository::querySavingsOf(QString userId) {
@@ -67,13 +68,13 @@ QCoro::Task<QList<LoanWithTotalRow>> LinkedRecordRepository::queryPayableLoansOf
 }
 
 QCoro::Task<QList<SavingsWithTotalRow>> LinkedRecordRepository::querySavingsNewestFirst(QString userId) {
-    co_return co_await queryOwnRowsNewestFirst<SavingsWithTotalRow, SavingsWithTotalTable>(userId,
+    co_return co_await queryOwnRowsNewestFirst<SavingsWithTotalRow, SavingsWithTotalTable>(backend_, userId,
                                                                                          QStringLiteral("created_at"));
 }
 
 QCoro::Task<std::optional<SavingsWithTotalRow>> LinkedRecordRepository::querySavingsById(qint64 id) {
     SavingsWithTotalTable::ApplyQuery filter = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
-    co_return co_await SavingsWithTotalTable().queryMaybeRow(std::move(filter));
+    co_return co_await backend_.table<SavingsWithTotalTable>().queryMaybeRow(std::move(filter));
 }
 
 QCoro::Task<QList<InputSavingsViewRow>> LinkedRecordRepository::queryDepositsOf(QList<qint64> savingsIds,
@@ -87,12 +88,12 @@ QCoro::Task<QList<InputSavingsViewRow>> LinkedRecordRepository::queryDepositsOf(
             .gt(QStringLiteral("date"), after)
             .order(QStringLiteral("date"), false);
     };
-    co_return co_await InputSavingsViewTable().queryRows(std::move(filter));
+    co_return co_await backend_.table<InputSavingsViewTable>().queryRows(std::move(filter));
 }
 
 QCoro::Task<void> LinkedRecordRepository::updateSavings(qint64 id, QJsonObject columns) {
     SavingsTable::ApplyQuery match = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
-    co_await SavingsTable().update(columns, std::move(match));
+    co_await backend_.table<SavingsTable>().update(columns, std::move(match));
     registry_.changes().wrote(QStringLiteral("savings"));
 }
 
@@ -100,9 +101,9 @@ namespace {
 
 // Deletes the table's rows whose id is one of the ids.
 template <typename Table>
-QCoro::Task<void> deleteByIds(QList<QJsonValue> ids) {
+QCoro::Task<void> deleteByIds(const BackendSource& backend, QList<QJsonValue> ids) {
     typename Table::ApplyQuery match = [ids](PostgrestQuery q) { return q.inFilter(QStringLiteral("id"), ids); };
-    co_await Table().delete_(std::move(match));
+    co_await backend.template table<Table>().delete_(std::move(match));
 }
 
 }  // namespace
@@ -119,15 +120,15 @@ QCoro::Task<void> LinkedRecordRepository::deleteRecords(RecordKind kind, QList<q
     switch (kind) {
     case RecordKind::Savings:
         table = QStringLiteral("savings");
-        co_await deleteByIds<SavingsTable>(idValues);
+        co_await deleteByIds<SavingsTable>(backend_, idValues);
         break;
     case RecordKind::Debt:
         table = QStringLiteral("debt");
-        co_await deleteByIds<DebtTable>(idValues);
+        co_await deleteByIds<DebtTable>(backend_, idValues);
         break;
     case RecordKind::Loan:
         table = QStringLiteral("loan");
-        co_await deleteByIds<LoanTable>(idValues);
+        co_await deleteByIds<LoanTable>(backend_, idValues);
         break;
     }
     InputRepository& input = registry_.input();

@@ -54,7 +54,9 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
         // the records movement rows point at, and their views with totals
         QStringLiteral("savings"), QStringLiteral("savings_with_total"), QStringLiteral("debt"),
         QStringLiteral("debt_with_total"),
-        QStringLiteral("loan_with_total"), QStringLiteral("challenge_members_savings_view"),
+        QStringLiteral("loan"), QStringLiteral("loan_with_total"), QStringLiteral("challenge_members_savings_view"),
+        // a goal's deposits with their wallet legs
+        QStringLiteral("input_savings_view"),
         // how transactions arrive in a wallet by themselves
         QStringLiteral("bank_connection"), QStringLiteral("capture_inbox"), QStringLiteral("finverse"),
         // the profile's joined views and the assistant's personalities
