@@ -611,7 +611,7 @@ QString BackendServer::anonKey() const { return impl_->tokens.anonKey(); }
 void BackendServer::seedDemo() {
     DemoSeed::addDemoUser(impl_->db, impl_->catalog, impl_->auth, impl_->settings.demoPassword,
                           impl_->settings.publicUrl());
-    DemoSeed::addDemoBankDataLink(impl_->db, impl_->catalog, impl_->bankData, impl_->settings.publicUrl());
+    DemoSeed::addDemoBankDataLink(impl_->db, impl_->catalog, impl_->bankData);
 }
 
 bool BackendServer::run() {

@@ -5,11 +5,12 @@
 #include <QJsonObject>
 
 #include "core/column_values.h"
+#include "core/sqlite_connection.h"
 #include "functions/demo_seed.h"
 
 namespace DemoSeed {
 
-void addDemoBankDataLink(Database& db, const SchemaCatalog& catalog, BankDataService& bankData, const QString& publicUrl) {
+void addDemoBankDataLink(Database& db, const SchemaCatalog& catalog, BankDataService& bankData) {
     SqliteConnection& conn = db.connection();
     const auto users = conn.query("SELECT id FROM _auth_users WHERE email = ?", {std::string(kDemoEmail)});
     if (users.empty() || !catalog.relation(QStringLiteral("finverse"))) return;
@@ -31,18 +32,12 @@ void addDemoBankDataLink(Database& db, const SchemaCatalog& catalog, BankDataSer
     }
     const QString refreshToken = bankData.addLogin(QStringLiteral("demo-checking"), list);
 
+    // The demo's first wallet, so that the transactions tab shows the link at once;
+    // nothing else of the seed changes.
+    const auto wallets = conn.query("SELECT id FROM wallet WHERE user_id = ? ORDER BY id LIMIT 1", {userId.toStdString()});
+    if (wallets.empty()) return;
+    const qint64 walletId = std::get<std::int64_t>(wallets.front().front());
     WriteTransaction tx(conn);
-    const auto sequence = conn.query("SELECT coalesce(max(sequence) + 1, 0) FROM wallet_members WHERE user_id = ?",
-                                     {userId.toStdString()});
-    const qint64 walletId = addWallet(conn, catalog, userId, "Bank account", 0.0, int(std::get<std::int64_t>(sequence[0][0])));
-    const QString iconBase = publicUrl + "/storage/v1/object/public/category-icon-current/";
-    addUncategorised(conn, catalog, userId, walletId, iconBase);
-    for (const auto& [title, type] : {std::pair{"Food", "Expense"}, {"Transport", "Expense"}, {"Salary", "Income"}}) {
-        insert(conn, catalog, "category",
-               QJsonObject{{"title", title}, {"type", type}, {"user_id", userId}, {"wallet_id", walletId},
-                           {"icon_image_url", iconBase + "General%20Misc/tap.png"},
-                           {"created_at", ColumnValues::nowTimestampTz()}});
-    }
     insert(conn, catalog, "finverse",
            QJsonObject{{"wallet_id", walletId}, {"user_id", userId}, {"account_id", "demo-checking"},
                        {"account_name", "Demo Checking"}, {"login_identity_refresh_token", refreshToken},

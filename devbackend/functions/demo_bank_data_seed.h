@@ -8,8 +8,8 @@
 
 namespace DemoSeed {
 
-// The demo user's "Bank account" wallet, linked straight to an account at the
-// bank-data stand-in that holds a few weeks of postings none of which is imported yet.
-void addDemoBankDataLink(Database& db, const SchemaCatalog& catalog, BankDataService& bankData, const QString& publicUrl);
+// The demo user's main wallet linked straight to an account at the bank-data stand-in
+// that holds two weeks of postings, none of them imported yet.
+void addDemoBankDataLink(Database& db, const SchemaCatalog& catalog, BankDataService& bankData);
 
 }  // namespace DemoSeed
