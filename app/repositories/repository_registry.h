@@ -24,6 +24,7 @@ class RecurringRepository;
 class WalletInviteRepository;
 class CaptureAliasRepository;
 class WalletIntakeRepository;
+class FinverseRepository;
 
 // What the registry hands each repository: the local database, the notices of the
 // repositories' own writes, and the one choice between the local and the backend
@@ -82,6 +83,7 @@ public:
     WalletInviteRepository& walletInvites();
     CaptureAliasRepository& captureAlias();
     WalletIntakeRepository& walletIntake();
+    FinverseRepository& finverse();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -105,4 +107,5 @@ private:
     std::unique_ptr<WalletInviteRepository> walletInvites_;
     std::unique_ptr<CaptureAliasRepository> captureAlias_;
     std::unique_ptr<WalletIntakeRepository> walletIntake_;
+    std::unique_ptr<FinverseRepository> finverse_;
 };

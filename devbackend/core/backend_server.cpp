@@ -26,6 +26,9 @@
 #include "functions/agent_answer.h"
 #include "functions/agent_pacing.h"
 #include "functions/bank_sync.h"
+#include "functions/bank_data_service.h"
+#include "functions/demo_bank_data_seed.h"
+#include "functions/parse_worker.h"
 #include "functions/budget_proposal.h"
 #include "functions/demo_seed.h"
 #include "functions/notification_capture.h"
@@ -404,8 +407,59 @@ struct BackendServer::Impl {
             });
         });
 
+        bankDataRoutes();
+
         server.Post("/test-idp/token", [this](const httplib::Request& req, httplib::Response& res) {
             guarded(res, [&] { return testIdentityToken(req); });
+        });
+    }
+
+    // The stand-ins of the older bank import: the bank-data service and the parse
+    // worker (the user's session required), with the admin door tests and the demo use.
+    void bankDataRoutes() {
+        const auto bodyOf = [](const httplib::Request& req) {
+            return QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+        };
+        const auto bearerOf = [](const httplib::Request& req) {
+            const QString h = header(req, "Authorization");
+            return h.startsWith(QLatin1String("Bearer ")) ? h.mid(7) : QString();
+        };
+        server.Post("/bank-data/v1/auth/customer/token", [this, bodyOf](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] { return bankData.customerToken(bodyOf(req)); });
+        });
+        server.Post("/bank-data/v1/auth/token/refresh", [this, bodyOf, bearerOf](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] { return bankData.refreshLogin(bearerOf(req), bodyOf(req)); });
+        });
+        server.Get(R"(/bank-data/v1/transactions/([^/]+))", [this, bearerOf](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                const QString account = QUrl::fromPercentEncoding(QByteArray::fromStdString(req.matches[1].str()));
+                return bankData.transactions(bearerOf(req), account, std::atoi(req.get_param_value("offset").c_str()),
+                                             std::atoi(req.get_param_value("limit").c_str()));
+            });
+        });
+        server.Post("/parse-worker/", [this, bodyOf](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                if (caller(req).isAnonymous()) throw ApiError(401, "unauthorized", QStringLiteral("sign in first"));
+                const TransactionParser parser(rates.ratesPerUsd());
+                return HttpReply::json(200, ParseWorker(parser).reply(bodyOf(req)));
+            });
+        });
+        server.Post("/admin/v1/bank-data/logins", [this, bodyOf](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = bodyOf(req);
+                if (o.value("account_id").toString().isEmpty()) throw ApiError::badRequest(QStringLiteral("give account_id"));
+                const QString token = bankData.addLogin(o.value("account_id").toString(), o.value("postings").toArray());
+                return HttpReply::json(200, QJsonObject{{"refresh_token", token}});
+            });
+        });
+        server.Post("/admin/v1/bank-data/postings", [this, bodyOf](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = bodyOf(req);
+                bankData.addPostings(o.value("account_id").toString(), o.value("postings").toArray());
+                return HttpReply::empty(204);
+            });
         });
     }
 
@@ -562,6 +616,7 @@ struct BackendServer::Impl {
     ReceiptBook receipts{db};
     ExchangeRateBook rates{db, settings.exchangeRatesFile};
     BankSync bankSync{db, settings.publicUrl(), settings.bank};
+    BankDataService bankData{db, settings.bankDataClientId, settings.bankDataClientSecret};
     NotificationCapture notificationCapture{db, rates};
     std::unique_ptr<AgentAnswer> agent;
     HttpServer server;
@@ -580,6 +635,7 @@ QString BackendServer::anonKey() const { return impl_->tokens.anonKey(); }
 void BackendServer::seedDemo() {
     DemoSeed::addDemoUser(impl_->db, impl_->catalog, impl_->auth, impl_->settings.demoPassword,
                           impl_->settings.publicUrl());
+    DemoSeed::addDemoBankDataLink(impl_->db, impl_->catalog, impl_->bankData);
 }
 
 bool BackendServer::run() {

@@ -75,6 +75,8 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
     QDir().mkpath(dir);
     s.jwtSecret = secret("DOVRA_BACKEND_JWT_SECRET", s.databasePath + ".jwt-secret");
     s.idpKey = secret("DOVRA_BACKEND_IDP_KEY", s.databasePath + ".idp-key");
+    s.bankDataClientId = secret("DOVRA_BACKEND_BANK_DATA_CLIENT_ID", s.databasePath + ".bank-data-client-id");
+    s.bankDataClientSecret = secret("DOVRA_BACKEND_BANK_DATA_CLIENT_SECRET", s.databasePath + ".bank-data-client-secret");
     s.adminToken = qgetenv("DOVRA_BACKEND_ADMIN_TOKEN");
     if (!adminTokenFile.isEmpty()) s.adminToken = readTrimmed(adminTokenFile);
     s.outboxDir = dir + "/outbox";

@@ -51,6 +51,12 @@ struct BackendSettings {
         int removalDelayMs = 3000;
     } bank;
 
+    // The client credentials the bank-data stand-in accepts (DOVRA_BACKEND_BANK_DATA_CLIENT_ID
+    // and DOVRA_BACKEND_BANK_DATA_CLIENT_SECRET, else owner-only files beside the database,
+    // made on first start); the app is given the same through its own settings.
+    QByteArray bankDataClientId;
+    QByteArray bankDataClientSecret;
+
     QString publicUrl() const { return QStringLiteral("http://%1:%2").arg(host).arg(port); }
 
     // Throws std::runtime_error with a usage text on bad arguments.

@@ -12,17 +12,6 @@ namespace {
 
 QString functionUrl(const char* name) { return backendFunctionUrl(QLatin1String(name)); }
 
-// A JSON string literal, the way the text templates write text members.
-QString jsonString(const std::optional<QString>& text) {
-    return QLatin1Char('"') + escapeStringForJson(text).value_or(QStringLiteral("null")) + QLatin1Char('"');
-}
-
-QString objectOf(const QList<QPair<QString, QString>>& members) {
-    QStringList lines;
-    for (const auto& [name, value] : members) lines << QStringLiteral("  \"%1\": %2").arg(name, value);
-    return QStringLiteral("{\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n}");
-}
-
 bool encodable(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::UnknownType:
@@ -71,6 +60,16 @@ std::optional<QString> escapeStringForJson(const std::optional<QString>& text) {
     return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
 }
 
+QString jsonStringLiteral(const std::optional<QString>& text) {
+    return QLatin1Char('"') + escapeStringForJson(text).value_or(QStringLiteral("null")) + QLatin1Char('"');
+}
+
+QString jsonObjectInOrder(const QList<QPair<QString, QString>>& members) {
+    QStringList lines;
+    for (const auto& [name, value] : members) lines << QStringLiteral("  \"%1\": %2").arg(name, value);
+    return QStringLiteral("{\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n}");
+}
+
 QString serializeJsonList(const std::optional<QVariantList>& list) {
     if (!list) return QStringLiteral("[]");
     return serializeJsonValue(*list);
@@ -114,21 +113,21 @@ QCoro::Task<QString> userBearerToken() {
 }
 
 QString AddTransactionCurrentCall::body(const Args& a) {
-    return objectOf({{"date", jsonString(a.date)},
-                     {"content", jsonString(a.content.value_or(QString()))},
-                     {"responseTone", jsonString(a.responseTone)},
+    return jsonObjectInOrder({{"date", jsonStringLiteral(a.date)},
+                     {"content", jsonStringLiteral(a.content.value_or(QString()))},
+                     {"responseTone", jsonStringLiteral(a.responseTone)},
                      {"categoryListExpense", serializeJsonList(a.categoryListExpense)},
                      {"categoryListIncome", serializeJsonList(a.categoryListIncome)},
                      {"categorisationRules", serializeJsonList(a.categorisationRulesList)},
-                     {"currency", jsonString(a.currency)},
-                     {"financialGoal", jsonString(a.financialGoal)},
-                     {"reduceSpending", jsonString(a.reduceSpending)},
-                     {"language", jsonString(a.language)},
-                     {"mood", jsonString(a.mood)},
+                     {"currency", jsonStringLiteral(a.currency)},
+                     {"financialGoal", jsonStringLiteral(a.financialGoal)},
+                     {"reduceSpending", jsonStringLiteral(a.reduceSpending)},
+                     {"language", jsonStringLiteral(a.language)},
+                     {"mood", jsonStringLiteral(a.mood)},
                      {"chatHistory", a.chatHistoryJson.isValid() ? serializeJsonValue(a.chatHistoryJson) : QStringLiteral("[]")},
-                     {"imageUrl", jsonString(a.imageUrl)},
-                     {"imageRuleMode", jsonString(a.imageRuleMode)},
-                     {"userName", jsonString(a.userName.value_or(QString()))},
+                     {"imageUrl", jsonStringLiteral(a.imageUrl)},
+                     {"imageRuleMode", jsonStringLiteral(a.imageRuleMode)},
+                     {"userName", jsonStringLiteral(a.userName.value_or(QString()))},
                      {"simpleMode", a.simpleMode ? QStringLiteral("true") : QStringLiteral("false")},
                      {"currency_mode", QStringLiteral("\"original\"")}});
 }
@@ -161,17 +160,17 @@ QString DovraAgentStreamCall::body(const Args& a) {
         for (qint64 id : *a.walletIds) ids << id;
         walletIds = serializeJsonValue(ids);
     }
-    return objectOf({{"message", jsonString(a.message)},
+    return jsonObjectInOrder({{"message", jsonStringLiteral(a.message)},
                      {"chatHistory", serializeJsonValue(a.chatHistory)},
                      {"walletId", QString::number(a.walletId)},
-                     {"walletName", jsonString(a.walletName)},
+                     {"walletName", jsonStringLiteral(a.walletName)},
                      {"walletIds", walletIds},
-                     {"currency", jsonString(a.currency)},
-                     {"language", a.language ? jsonString(a.language) : QStringLiteral("null")},
-                     {"userName", a.userName ? jsonString(a.userName) : QStringLiteral("null")},
+                     {"currency", jsonStringLiteral(a.currency)},
+                     {"language", a.language ? jsonStringLiteral(a.language) : QStringLiteral("null")},
+                     {"userName", a.userName ? jsonStringLiteral(a.userName) : QStringLiteral("null")},
                      {"categories", QStringLiteral("null")},
                      {"wallets", QStringLiteral("null")},
-                     {"date", jsonString(a.date)}});
+                     {"date", jsonStringLiteral(a.date)}});
 }
 
 QCoro::Task<ApiCallResponse> DovraAgentStreamCall::call(Args args) {
@@ -183,13 +182,13 @@ QCoro::Task<ApiCallResponse> DovraAgentStreamCall::call(Args args) {
 }
 
 QString AIBudgetingCall::body(const Args& a) {
-    return objectOf({{"income", jsonString(a.income)},
-                     {"lifestyle", jsonString(a.lifestyle)},
+    return jsonObjectInOrder({{"income", jsonStringLiteral(a.income)},
+                     {"lifestyle", jsonStringLiteral(a.lifestyle)},
                      {"categoryList", serializeJsonList(a.categoryList)},
-                     {"incomeInterval", jsonString(a.incomeInterval)},
-                     {"budgetInterval", jsonString(a.budgetInterval)},
-                     {"currency", jsonString(a.currency)},
-                     {"language", jsonString(a.language)}});
+                     {"incomeInterval", jsonStringLiteral(a.incomeInterval)},
+                     {"budgetInterval", jsonStringLiteral(a.budgetInterval)},
+                     {"currency", jsonStringLiteral(a.currency)},
+                     {"language", jsonStringLiteral(a.language)}});
 }
 
 QCoro::Task<ApiCallResponse> AIBudgetingCall::call(Args args) {

@@ -8,6 +8,11 @@
 
 // Text that may stand between JSON quotes; nothing for nothing.
 std::optional<QString> escapeStringForJson(const std::optional<QString>& text);
+// A JSON string literal, the way the text templates write text members ("null" in
+// quotes for nothing).
+QString jsonStringLiteral(const std::optional<QString>& text);
+// A JSON object whose members keep the given order: name -> member's JSON text.
+QString jsonObjectInOrder(const QList<QPair<QString, QString>>& members);
 // JSON text of a list or value; "[]" when any part of it cannot be written as JSON.
 QString serializeJsonList(const std::optional<QVariantList>& list);
 QString serializeJsonValue(const QVariant& value);

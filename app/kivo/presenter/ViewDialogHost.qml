@@ -17,6 +17,8 @@ KivoPopup {
     padding: 0
     dim: true
     background: Item {}
+    // A view whose state says it may not be dismissed is closed only by its opener.
+    dismissible: !(request && request.viewState && request.viewState.dismissible === false)
     visible: request !== null
     onClosed: if (request) request.dismiss()
     onRequestChanged: {

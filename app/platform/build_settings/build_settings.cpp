@@ -81,6 +81,7 @@ BuildSettings BuildSettings::load() {
             readString(o, "googleClientId", s.googleClientId);
             readString(o, "googleServerClientId", s.googleServerClientId);
             readString(o, "appleServiceId", s.appleServiceId);
+            s.bankData.readFile(o);
             if (o.value(QLatin1String("probeEndpoints")).isArray()) {
                 s.probeEndpoints.clear();
                 for (const QJsonValue& v : o.value(QLatin1String("probeEndpoints")).toArray())
@@ -106,6 +107,7 @@ BuildSettings BuildSettings::load() {
     readEnv("DOVRA_GOOGLE_CLIENT_ID", s.googleClientId);
     readEnv("DOVRA_GOOGLE_SERVER_CLIENT_ID", s.googleServerClientId);
     readEnv("DOVRA_APPLE_SERVICE_ID", s.appleServiceId);
+    s.bankData.readEnvironment();
     if (qEnvironmentVariableIsSet("DOVRA_PROBE_ENDPOINTS"))
         s.probeEndpoints = qEnvironmentVariable("DOVRA_PROBE_ENDPOINTS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     return s;

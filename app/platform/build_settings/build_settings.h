@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/build_settings/bank_data_settings.h"
+
 // Settings supplied with the build: where the backend and its services are, and the
 // public keys the app may carry. Defaults point at a local backend on loopback.
 // A JSON settings file (DOVRA_SETTINGS_FILE, else "settings.json" in the data root)
@@ -40,6 +42,8 @@ struct BuildSettings {
     // opens; empty: the card opens nothing.
     QString crossAppPromoUrl;
     QString appVersion = QStringLiteral(DOVRA_VERSION);
+    // The bank-data service and the parse worker of the older bank import.
+    BankDataSettings bankData;
 
     QString effectiveSyncUrl() const;
     QStringList effectiveProbeEndpoints() const;

@@ -243,6 +243,13 @@ Item {
             }
         }
 
+        BankDataBlock {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 12
+            visible: txn.bankData.visible
+            blockState: txn.bankData
+        }
+
         // List area: follows the swipe, pulls to refresh.
         Item {
             id: listArea

@@ -77,6 +77,7 @@ TransactionWidgetState::TransactionWidgetState(QObject* parent) : QObject(parent
     swipe_ = new PeriodSwipeController([] { return FFAppState::instance().homePageSelectedStats(); },
                                        [this](bool forward) { _navigatePeriod(forward); }, this);
     _totalsTextGroup = new AutoSizeGroup(this);
+    bankData_ = new BankDataBlockState(this);
     connect(&FFAppState::instance(), &FFAppState::changed, this, &TransactionWidgetState::onAppStateChanged);
     connect(&ConnectivityService::instance(), &ConnectivityService::hasNetworkInterfaceChanged, this,
             &TransactionWidgetState::loadingChanged);
@@ -214,11 +215,13 @@ QCoro::Task<void> TransactionWidgetState::startUp() {
                                               QStringLiteral("loans"));
     auto challenges = loadLookup<ChallengeMembersSavingsViewRow>(
         page, &lookups_, &TransactionLookups::challenges, RepositoryRegistry::instance().linkedRecords().queryChallengesOf(uid), QStringLiteral("challenges"));
+    auto bankLinks = bankData_->load();
     co_await std::move(wallets);
     co_await std::move(savings);
     co_await std::move(debts);
     co_await std::move(loans);
     co_await std::move(challenges);
+    co_await std::move(bankLinks);
     if (self) rebuild();
 }
 

@@ -20,6 +20,7 @@
 #include "component/transactions/transaction_list/transaction_totals.h"
 
 #include "kivo/widgets/auto_size_group.h"
+#include "app_pages/transactions/transaction/bank_data_block_state.h"
 #include "component/period/period_selection/period_swipe_controller.h"
 
 // The transactions tab: the selected wallets' transactions of the selected period,
@@ -36,6 +37,8 @@ class TransactionWidgetState : public QObject {
     Q_PROPERTY(TransactionListModel* listModel READ listModel CONSTANT)
     Q_PROPERTY(PeriodSwipeController* swipe READ swipe CONSTANT)
     Q_PROPERTY(AutoSizeGroup* totalsTextGroup READ totalsTextGroup CONSTANT)
+    // The block of a wallet linked straight to a bank-data account, with its import.
+    Q_PROPERTY(BankDataBlockState* bankData READ bankData CONSTANT)
     Q_PROPERTY(bool hasList READ hasList NOTIFY loadingChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
     Q_PROPERTY(bool isSearchOpen READ isSearchOpen NOTIFY searchChanged)
@@ -71,6 +74,7 @@ public:
     TransactionListModel* listModel() { return &model_; }
     PeriodSwipeController* swipe() const { return swipe_; }
     AutoSizeGroup* totalsTextGroup() const { return _totalsTextGroup; }
+    BankDataBlockState* bankData() const { return bankData_; }
 
     // The view holds a list (an empty one counts); before the first delivery and after
     // a feed error the body is the loading view.
@@ -184,6 +188,7 @@ private:
     TransactionListModel model_;
     PeriodSwipeController* swipe_ = nullptr;
     AutoSizeGroup* _totalsTextGroup = nullptr;
+    BankDataBlockState* bankData_ = nullptr;
 
     QString _inputStreamKey;
     std::optional<Subscription<QList<InputViewRow>>> feed_;
