@@ -198,13 +198,27 @@ Item {
                 height: 60
                 radius: 16
                 color: Qt.rgba(KivoTheme.gold.r, KivoTheme.gold.g, KivoTheme.gold.b, 0.15)
-                Row {
+                // The text takes what the button leaves and wraps there, in every language.
+                KivoIcon {
+                    id: bannerIcon
                     anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                    spacing: 8
-                    KivoIcon { name: "emoji_events"; size: 22; color: KivoTheme.gold; anchors.verticalCenter: parent.verticalCenter }
-                    KivoText { text: page.text("glwinx10"); textStyle: KivoTheme.bodyMedium; anchors.verticalCenter: parent.verticalCenter }
+                    name: "emoji_events"; size: 22; color: KivoTheme.gold
+                }
+                KivoText {
+                    objectName: "achievedBannerText"
+                    anchors {
+                        left: bannerIcon.right; leftMargin: 8
+                        right: bannerShare.left; rightMargin: 8
+                        verticalCenter: parent.verticalCenter
+                    }
+                    text: page.text("glwinx10")
+                    textStyle: KivoTheme.bodyMedium
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                 }
                 FFButtonWidget {
+                    id: bannerShare
                     objectName: "bannerShare"
                     anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                     width: 84
