@@ -531,8 +531,7 @@ QList<FFRoute> routeTable() {
         // Savings goals
         savingsListRoute(),
         savingsDetailOneOffRoute(),
-        pageRoute(u"SavingsDetailRecurring"_s, u"savingsDetailRecurring"_s, true, {
-            row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
+        savingsDetailRecurringRoute(),
         createSavingsGoalRoute(),
         editSavingsGoalRoute(),
         addSavingsRecordRoute(),
