@@ -156,11 +156,10 @@ TEST_F(SavingsDetailRecurringTest, AListRowOfAMonthlyGoalsLegOpensThePageOnTheEn
     };
     ASSERT_TRUE(waitUntil([&] { return tab->hasList() && rowDated(10) >= 0; }));
     // The goals and the profile are looked up beside the list.
-    ASSERT_TRUE(waitUntil([&] {
-        tab->tapRow(rowDated(10));
-        return router->top()->routeName() == "SavingsDetailRecurring" &&
-               FFAppState::instance().savingsPeriodStart() == at(2025, 2, 15);
-    }));
+    ASSERT_TRUE(waitUntil([&] { return tab->lookups().savings && tab->lookups().profiles; }));
+    tab->tapRow(rowDated(10));
+    ASSERT_EQ(router->top()->routeName(), "SavingsDetailRecurring");
+    EXPECT_EQ(FFAppState::instance().savingsPeriodStart(), at(2025, 2, 15));
     const QString url = router->top()->componentUrl();
     const QVariantMap properties = router->top()->pageProperties();
     EXPECT_EQ(url, kDetailUrl);
