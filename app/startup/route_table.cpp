@@ -34,6 +34,7 @@ const QString kAddTransactionManualUrl =
     u"qrc:/qt/qml/Dovra/app_pages/transactions/add_transaction_manual/AddTransactionManualWidget.qml"_s;
 const QString kBudgetTransactionUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budget_transaction/BudgetTransactionWidget.qml"_s;
+const QString kCalendarPageUrl = u"qrc:/qt/qml/Dovra/app_pages/analytics/calendar/CalendarWidget.qml"_s;
 const QString kBudgetPageUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/budget/BudgetWidget.qml"_s;
 const QString kCreateBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/create_budget/CreateBudgetWidget.qml"_s;
 const QString kEditBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/edit_budget/EditBudgetWidget.qml"_s;
@@ -525,14 +526,13 @@ QList<FFRoute> routeTable() {
         editRecurringRoute(),
 
         // Analytics and period pickers
-        pageRoute(u"Calendar"_s, u"calendar"_s, true, {}),
+        qmlPageRoute(u"Calendar"_s, u"calendar"_s, true, kCalendarPageUrl),
         pageRoute(u"LineChart"_s, u"lineChart"_s, true, {}),
 
         // Savings goals
         savingsListRoute(),
         savingsDetailOneOffRoute(),
-        pageRoute(u"SavingsDetailRecurring"_s, u"savingsDetailRecurring"_s, true, {
-            row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
+        savingsDetailRecurringRoute(),
         createSavingsGoalRoute(),
         editSavingsGoalRoute(),
         addSavingsRecordRoute(),

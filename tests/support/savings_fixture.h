@@ -2,29 +2,16 @@
 
 #include <QJsonArray>
 
-#include "kivo/internationalization/localizations_scope.h"
-#include "kivo/theme/kivo_theme.h"
-#include "kivo/util/clock.h"
-#include "list_page_fixture.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/presenter/dialog_request.h"
+#include "pinned_day_fixture.h"
 
 // Savings goals on a real dovra-backend with the transactions in the local database,
 // on a pinned day (Wednesday 12 March 2025): helpers to make goals and deposits (a
 // deposit may come out of the wallet, with its wallet-side leg) and to read what the
 // backend and the local copy hold.
-class SavingsPageTest : public ListPageTest {
+class SavingsPageTest : public PinnedDayPageTest {
 protected:
-    void SetUp() override {
-        ListPageTest::SetUp();
-        if (IsSkipped()) return;
-        Clock::install(std::make_unique<FixedClock>(QDateTime(QDate(2025, 3, 12), QTime(12, 0))));
-        runTask(FFLocalizations::initialize());
-    }
-    void TearDown() override {
-        Clock::install(nullptr);
-        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
-        KivoTheme::instance().setMode(KivoTheme::Light);
-        ListPageTest::TearDown();
-    }
 
     QJsonObject newGoal(const QString& title, const QString& type, double target, const QString& recurrence = {},
                         const QString& achieveDate = QStringLiteral("2025-06-30T00:00:00")) {
@@ -64,16 +51,17 @@ protected:
         if (!page->root()) return nullptr;
         return page->root()->property("pageState").template value<State*>();
     }
-    // English and Spanish screenshots of what is shown, the Spanish ones dark.
-    void screenshotsInTwoLanguages(const QString& name, const std::function<void()>& show) {
-        for (const char* language : {"en", "es"}) {
-            const bool dark = QByteArray(language) == "es";
-            LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QString::fromLatin1(language)));
-            KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
-            show();
-            screenshot("savings/" + name + "_" + language + (dark ? "_dark" : "") + ".png");
-        }
-        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
-        KivoTheme::instance().setMode(KivoTheme::Light);
+    // Screenshots under savings/ in English and a second language (Spanish unless named).
+    void screenshotsInTwoLanguages(const QString& name, const std::function<void()>& show,
+                                   const QString& second = QStringLiteral("es")) {
+        PinnedDayPageTest::screenshotsInTwoLanguages(QStringLiteral("savings"), name, show, second);
+    }
+    // A detail page opened on a goal that is gone tells so, and the list is shown again.
+    void expectGoneGoalToldAndLeft() {
+        ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
+        DialogRequest* notice = AppPresenter::instance().currentDialog();
+        EXPECT_EQ(notice->title(), "Savings goal not found");
+        notice->dismiss();
+        ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "Savings"; }));
     }
 };
