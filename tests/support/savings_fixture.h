@@ -65,13 +65,14 @@ protected:
         return page->root()->property("pageState").template value<State*>();
     }
     // English and Spanish screenshots of what is shown, the Spanish ones dark.
-    void screenshotsInTwoLanguages(const QString& name, const std::function<void()>& show) {
+    void screenshotsInTwoLanguages(const QString& name, const std::function<void()>& show,
+                                   const QString& folder = QStringLiteral("savings")) {
         for (const char* language : {"en", "es"}) {
             const bool dark = QByteArray(language) == "es";
             LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QString::fromLatin1(language)));
             KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
             show();
-            screenshot("savings/" + name + "_" + language + (dark ? "_dark" : "") + ".png");
+            screenshot(folder + "/" + name + "_" + language + (dark ? "_dark" : "") + ".png");
         }
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
         KivoTheme::instance().setMode(KivoTheme::Light);

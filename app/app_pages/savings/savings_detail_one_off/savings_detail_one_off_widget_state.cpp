@@ -9,6 +9,7 @@
 #include "auth/supabase_auth/signed_in_user.h"
 #include "backend/supabase/database/supa_serialize.h"
 #include "component/common/day_headed_list/day_headed_rows.h"
+#include "component/common/goal_detail/goal_detail_texts.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/period_functions.h"
@@ -33,11 +34,6 @@
 namespace {
 
 const QString kTag = QStringLiteral("[SavingsDetailOneOff]");
-
-QString amountText(double amount, const QString& symbol) {
-    const AmountFormatStruct& f = FFAppState::instance().amountFormat();
-    return formatAmount(amount, f.shortForm(), symbol, f.dotSeparator(), f.currencyAfter());
-}
 
 QString text(const char* key) { return FFLocalizations::of().getText(QLatin1String(key)); }
 
@@ -81,58 +77,24 @@ double SavingsDetailOneOffWidgetState::target() const { return goal_.achieveAmou
 QVariantMap SavingsDetailOneOffWidgetState::figures() const {
     const double s = saved();
     const double t = target();
-    const double ratio = t > 0 ? std::clamp(s / t, 0.0, 1.0) : 0.0;
-    const QString symbol = goal_.currencySymbol().value_or(QString());
-    // The goal's symbol stands in front whatever the currency-after setting says.
-    auto money = [&](double v) { return symbol + amountText(v, QString()); };
-    return {{QStringLiteral("ratio"), ratio},
-            {QStringLiteral("percentText"), QString::number(qRound(ratio * 100)) + QLatin1Char('%')},
-            {QStringLiteral("achieved"), t > 0 && s >= t},
-            {QStringLiteral("savedText"), money(s)},
-            {QStringLiteral("remainingText"), money(std::max(0.0, t - s))},
-            {QStringLiteral("goalText"), money(t)}};
+    return goalDetailFigures(s, t, t > 0 && s >= t, goal_.currencySymbol().value_or(QString()));
 }
 
 QVariantList SavingsDetailOneOffWidgetState::pills() const {
-    const QString language = FFLocalizations::of().languageCode();
-    QVariantList pills;
-    auto pill = [&](const QString& icon, const char* key, const QString& value) {
-        pills.append(QVariantMap{{QStringLiteral("icon"), icon},
-                                 {QStringLiteral("label"), text(key) + QStringLiteral("  ")},
-                                 {QStringLiteral("value"), value}});
-    };
-    const QString pattern = QStringLiteral("yMMMd");
-    if (goal_.createdAt()) pill(QStringLiteral("schedule"), "strtdlx1", dateTimeFormat(pattern, goal_.createdAt(), language));
-    if (goal_.achieveDate()) pill(QStringLiteral("flag"), "tgtlblx1", dateTimeFormat(pattern, goal_.achieveDate(), language));
-    if (completedAt_) {
-        pill(QStringLiteral("check_circle"), "cmpltlbx", dateTimeFormat(pattern, completedAt_, language));
-    } else if (goal_.achieveDate()) {
-        const int days = dateMinusCurrent(goal_.achieveDate());
-        if (days >= 0) pill(QStringLiteral("timer"), "dyslftx1", QString::number(days));
-    }
-    return pills;
+    return goalDetailPills(goal_.createdAt(), goal_.achieveDate(), completedAt_,
+                           {QStringLiteral("schedule"), QStringLiteral("flag"), QStringLiteral("check_circle"),
+                            QStringLiteral("timer"), QStringLiteral("cmpltlbx")});
 }
 
-QString SavingsDetailOneOffWidgetState::countText() const {
-    const qsizetype n = deposits_ ? deposits_->size() : 0;
-    return QString::number(n) + QLatin1Char(' ') + text(n == 1 ? "entrysg8" : "entrypl9");
-}
+QString SavingsDetailOneOffWidgetState::countText() const { return goalHistoryCountText(deposits_ ? deposits_->size() : 0); }
 
 QVariantList SavingsDetailOneOffWidgetState::rows() const {
     QVariantList rows;
     QList<QDateTime> dates;
     for (const InputSavingsViewRow& d : deposits_.value_or(QList<InputSavingsViewRow>())) {
-        const double amount = d.amount().value_or(0);
-        const QString item = d.item().value_or(QString());
-        const bool transferred = d.linkingTransferId().value_or(0) != 0;
-        const AmountFormatStruct& f = FFAppState::instance().amountFormat();
-        rows.append(QVariantMap{
-            {QStringLiteral("item"), item.isEmpty() ? QStringLiteral("item") : item},
-            {QStringLiteral("transferText"),
-             transferred ? text("trfrmfx1") + QLatin1Char(' ') + d.walletName().value_or(QString()) : QString()},
-            {QStringLiteral("negative"), amount < 0},
-            {QStringLiteral("amountText"), formatAmount(amount, f.shortForm(), d.savingsCurrencySymbol().value_or(QString()),
-                                                        f.dotSeparator(), f.currencyAfter())}});
+        rows.append(goalHistoryRow(d.item().value_or(QString()), d.amount().value_or(0),
+                                   d.linkingTransferId().value_or(0) != 0, d.walletName().value_or(QString()),
+                                   d.savingsCurrencySymbol().value_or(QString())));
         dates.append(d.date().value_or(QDateTime()));
     }
     return withDayHeadings(rows, dates, FFLocalizations::of().languageCode());
@@ -293,18 +255,10 @@ void SavingsDetailOneOffWidgetState::editGoal() {
 void SavingsDetailOneOffWidgetState::shareAchievement() {
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return;
-    auto dateParam = [](const std::optional<QDateTime>& d) { return d ? d->toString(Qt::ISODate) : QString(); };
-    QList<std::pair<QString, QString>> query{
-        {QStringLiteral("title"), goal_.title().value_or(QString())},
-        {QStringLiteral("currentAmount"), QString::number(goal_.totalAmount().value_or(0))},
-        {QStringLiteral("targetAmount"), QString::number(target())},
-        {QStringLiteral("createdAt"), dateParam(goal_.createdAt())},
-        {QStringLiteral("targetDate"), dateParam(goal_.achieveDate())},
-        {QStringLiteral("currency"), goal_.currencySymbol().value_or(QString())},
-        {QStringLiteral("type"), QStringLiteral("savings")},
-        {QStringLiteral("completedAt"), dateParam(completedAt_.value_or(Clock::instance().now()))}};
-    query.erase(std::remove_if(query.begin(), query.end(), [](const auto& p) { return p.second.isEmpty(); }), query.end());
-    router->pushNamed(QStringLiteral("ShareAchievementCard"), query,
+    const ShareAchievement share{goal_.title().value_or(QString()), goal_.totalAmount().value_or(0), target(),
+                                 goal_.createdAt(), goal_.achieveDate(), goal_.currencySymbol().value_or(QString()),
+                                 QStringLiteral("savings"), completedAt_.value_or(Clock::instance().now())};
+    router->pushNamed(QStringLiteral("ShareAchievementCard"), shareAchievementQuery(share),
                       {{kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::BottomToTop, 300))}});
 }
 
