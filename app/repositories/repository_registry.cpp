@@ -14,6 +14,7 @@
 #include "repositories/category_repository.h"
 #include "repositories/challenge_repository.h"
 #include "repositories/chat_history_repository.h"
+#include "repositories/debt_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
@@ -59,8 +60,8 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
         QStringLiteral("loan"), QStringLiteral("loan_with_total"),
         // savings challenges, their members and the members' view
         QStringLiteral("challenge"), QStringLiteral("challenge_members"), QStringLiteral("challenge_members_savings_view"),
-        // a goal's deposits with their wallet legs
-        QStringLiteral("input_savings_view"),
+        // a goal's deposits and a debt's repayments, with their wallet legs
+        QStringLiteral("input_savings_view"), QStringLiteral("input_debt_view"),
         // how transactions arrive in a wallet by themselves
         QStringLiteral("bank_connection"), QStringLiteral("capture_inbox"), QStringLiteral("finverse"),
         // the profile's joined views and the assistant's personalities
@@ -122,6 +123,7 @@ SubcategoryRepository& RepositoryRegistry::subcategory() { return lazily(subcate
 ProfileRepository& RepositoryRegistry::profile() { return lazily(profile_, *this); }
 LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(linkedRecords_, *this); }
 ChallengeRepository& RepositoryRegistry::challenges() { return lazily(challenges_, *this); }
+DebtRepository& RepositoryRegistry::debts() { return lazily(debts_, *this); }
 ChatHistoryRepository& RepositoryRegistry::chatHistory() { return lazily(chatHistory_, *this); }
 CategorisationRuleRepository& RepositoryRegistry::categorisationRules() { return lazily(categorisationRules_, *this); }
 BudgetRepository& RepositoryRegistry::budget() { return lazily(budget_, *this); }

@@ -18,6 +18,7 @@ class SubcategoryRepository;
 class ProfileRepository;
 class LinkedRecordRepository;
 class ChallengeRepository;
+class DebtRepository;
 class ChatHistoryRepository;
 class CategorisationRuleRepository;
 class BudgetRepository;
@@ -78,6 +79,7 @@ public:
     ProfileRepository& profile();
     LinkedRecordRepository& linkedRecords();
     ChallengeRepository& challenges();
+    DebtRepository& debts();
     ChatHistoryRepository& chatHistory();
     CategorisationRuleRepository& categorisationRules();
     BudgetRepository& budget();
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<ProfileRepository> profile_;
     std::unique_ptr<LinkedRecordRepository> linkedRecords_;
     std::unique_ptr<ChallengeRepository> challenges_;
+    std::unique_ptr<DebtRepository> debts_;
     std::unique_ptr<ChatHistoryRepository> chatHistory_;
     std::unique_ptr<CategorisationRuleRepository> categorisationRules_;
     std::unique_ptr<BudgetRepository> budget_;

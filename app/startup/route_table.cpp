@@ -4,6 +4,7 @@
 
 #include "app_pages/route_placeholder/route_placeholder.h"
 #include "startup/route_wallet_params.h"
+#include "startup/debt_routes.h"
 #include "startup/savings_routes.h"
 #include "component/onboarding/onboarding_progress_bar/onboarding_step.h"
 #include "services/onboarding_run/onboarding_run.h"
@@ -556,18 +557,12 @@ QList<FFRoute> routeTable() {
             row(u"challengeTransaction"_s, u"InputChallengeViewRow"_s)}),
 
         // Debts and loans
-        pageRoute(u"Debt"_s, u"debt"_s, true, {}),
-        pageRoute(u"DebtDetail"_s, u"debtDetail"_s, true, {row(u"debt"_s, u"DebtWithTotalRow"_s)}),
-        pageRoute(u"CreateDebtClearance"_s, u"createDebtClerance"_s, true, {}),
-        pageRoute(u"EditDebtClerance"_s, u"editDebtClearance"_s, true, {
-            row(u"debt"_s, u"DebtWithTotalRow"_s)}),
-        pageRoute(u"AddDebtRecord"_s, u"addDebtRecord"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
-            row(u"debt"_s, u"DebtWithTotalRow"_s)}),
-        pageRoute(u"EditDebtRecord"_s, u"editDebtRecord"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
-            row(u"debt"_s, u"DebtWithTotalRow"_s),
-            row(u"debtTransaction"_s, u"InputDebtViewRow"_s)}),
+        debtListRoute(),
+        debtDetailRoute(),
+        createDebtClearanceRoute(),
+        editDebtCleranceRoute(),
+        addDebtRecordRoute(),
+        editDebtRecordRoute(),
         pageRoute(u"LoanList"_s, u"loanList"_s, true, {}),
         pageRoute(u"CreateLoan"_s, u"createLoan"_s, true, {
             rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s)}),

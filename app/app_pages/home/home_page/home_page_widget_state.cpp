@@ -272,7 +272,10 @@ void HomePageWidgetState::tapWalletCard(int index) { startTask(_tapWalletCard(in
 
 QCoro::Task<void> HomePageWidgetState::_tapWalletCard(int index) {
     if (!lastWalletRows_) co_return;
-    co_await tapHomeWalletCard(*lastWalletRows_, index, QPointer<QObject>(this), [this] { rebuild(); });
+    // Named before the co_await: g++ 12 mishandles temporaries made inside one.
+    QPointer<QObject> page(this);
+    auto rebuildPage = [this] { rebuild(); };
+    co_await tapHomeWalletCard(*lastWalletRows_, index, page, rebuildPage);
 }
 
 void HomePageWidgetState::longPressWalletCard(QQuickItem* context) {

@@ -166,15 +166,9 @@ void SavingsWidgetState::setHideCompleted(bool hide) {
     FFAppState::instance().update([hide] { FFAppState::instance().setSavingsHideCompleted(hide); });
 }
 
-void SavingsWidgetState::push(const QString& route, const QList<std::pair<QString, QString>>& query, int transition) {
-    AppRouter* router = appNavigatorKey().currentRouter();
-    if (!router) return;
-    returnWatch_.watch(this, router, [this] { reload(); });
-    QVariantMap extra;
-    if (transition >= 0) {
-        extra.insert(kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type(transition), 300)));
-    }
-    router->pushNamed(route, query, extra);
+void SavingsWidgetState::push(const QString& route, const QList<std::pair<QString, QString>>& query,
+                          std::optional<TransitionInfo::Type> transition) {
+    returnWatch_.push(this, route, query, transition, [this] { reload(); });
 }
 
 void SavingsWidgetState::tapCard(qint64 goalId) {
@@ -191,19 +185,19 @@ void SavingsWidgetState::tapCard(qint64 goalId) {
             Clock::instance().now(), monthStart_, isWeeklyRecurrence(goal->recurrence())));
     }
     push(recurring ? QStringLiteral("SavingsDetailRecurring") : QStringLiteral("SavingsDetailOneOff"),
-         {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}}, int(TransitionInfo::Type::RightToLeft));
+         {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}}, TransitionInfo::Type::RightToLeft);
 }
 
 void SavingsWidgetState::editCard(qint64 goalId) {
     const SavingsWithTotalRow* goal = goalById(goalId);
     if (!goal) return;
-    push(QStringLiteral("EditSavingsGoal"), {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}}, -1);
+    push(QStringLiteral("EditSavingsGoal"), {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}}, std::nullopt);
 }
 
 void SavingsWidgetState::addGoal() {
     push(QStringLiteral("CreateSavingsGoal"),
          {{QStringLiteral("initialType"), tabIndex_ == 1 ? QStringLiteral("recurring") : QStringLiteral("one-off")}},
-         int(TransitionInfo::Type::BottomToTop));
+         TransitionInfo::Type::BottomToTop);
 }
 
 void SavingsWidgetState::goBack() {

@@ -13,6 +13,8 @@ Item {
     // The catalogue keys of the page's texts, by use.
     required property var keys
     property bool typeEditable: false
+    // Whether the goal's type is shown (debts have none).
+    property bool showsType: true
     signal typeTapped(string type)
     signal deleteRequested()
 
@@ -68,6 +70,7 @@ Item {
 
             // The type: two segments to choose from, or the goal's own type.
             Row {
+                visible: frame.showsType
                 width: parent.width
                 spacing: 12
                 Repeater {
@@ -117,9 +120,9 @@ Item {
                 width: parent.width
                 label: frame.text("title")
                 // The hint while typing: e.g. Emergency fund / e.g. Buy a phone
-                field.placeholderText: field.activeFocus
-                                       ? CatalogueText.get(frame.recurring ? "rc2emy3f" : "sa1bxp2q", frame.lang)
-                                       : label
+                field.placeholderText: !field.activeFocus ? label
+                                       : frame.keys.titleHint ? frame.text("titleHint")
+                                       : CatalogueText.get(frame.recurring ? "rc2emy3f" : "sa1bxp2q", frame.lang)
                 errorText: frame.formState.titleError
                 onEdited: function (text) { frame.formState.titleText = text }
                 Component.onCompleted: text = frame.formState.titleText

@@ -7,6 +7,7 @@
 #include "component/common/failed_write/failed_write.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
+#include "kivo/custom_functions/number_helpers.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/app_router.h"
@@ -34,7 +35,7 @@ void SavingsGoalFormState::setTitleText(const QString& text) {
     titleText_ = text;
     emit fieldsChanged();
     // Checked as the user edits it; blanks count as a title.
-    const QString error = text.isEmpty() ? FFLocalizations::of().getText(QStringLiteral("mooqbq50")) : QString();
+    const QString error = text.isEmpty() ? FFLocalizations::of().getText(titleRequiredKey()) : QString();
     if (error != titleError_) {
         titleError_ = error;
         emit errorsChanged();
@@ -86,6 +87,20 @@ void SavingsGoalFormState::setSelectedTargetDate(std::optional<QDateTime> date) 
     emit fieldsChanged();
 }
 
+void SavingsGoalFormState::showStoredGoal(const std::optional<QString>& title, std::optional<double> amount) {
+    setTitleText(title.value_or(QString()));
+    setAmountFieldValue(cleanSupabaseNumber(amount));
+}
+
+void SavingsGoalFormState::startFromStored(const std::optional<QString>& code, const std::optional<QString>& symbol,
+                                           std::optional<double> amount) {
+    FFAppState::instance().updateTempSelectedCurrencyStruct([&](CurrencyDataStruct& c) {
+        c.code = code.value_or(QString());
+        c.symbol = symbol.value_or(QString());
+    });
+    setTypedAmount(decimalNumberText(amount.value_or(0)));
+}
+
 void SavingsGoalFormState::datePickerClosedOn(int year, int month, int day) {
     if (year > 0) {
         pickedDate_ = QDateTime(QDate(year, month, day), QTime(0, 0));
@@ -110,7 +125,7 @@ QJsonObject SavingsGoalFormState::goalColumns() const {
 
 bool SavingsGoalFormState::validate() {
     const FFLocalizations l = FFLocalizations::of();
-    titleError_ = titleText_.isEmpty() ? l.getText(QStringLiteral("mooqbq50")) : QString();
+    titleError_ = titleText_.isEmpty() ? l.getText(titleRequiredKey()) : QString();
     amountError_ = parseFormattedAmount(typedAmount_) > 0 ? QString() : BudgetFormStrings::amountGreaterThanZero(l);
     emit errorsChanged();
     return titleError_.isEmpty() && amountError_.isEmpty();

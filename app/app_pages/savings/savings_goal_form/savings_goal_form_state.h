@@ -9,7 +9,8 @@
 #include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
 
-// What the create and edit savings goal pages share: the goal's type (one-off or
+// What the create and edit pages of savings goals and of debts (a debt is a one-off
+// goal of paying an amount off) share: the goal's type (one-off or
 // recurring), title, currency (the app state's chosen one), amount, and the target
 // date of a one-off goal or the recurrence of a recurring one; the save checks, and
 // the columns a save writes for the type. Each page adds its opening, its date
@@ -74,6 +75,8 @@ signals:
 protected:
     // Writes the goal; throws when the write failed.
     virtual QCoro::Task<void> write() = 0;
+    // The catalogue key of the empty title's message.
+    virtual QString titleRequiredKey() const { return QStringLiteral("mooqbq50"); }
     // The target date shown and written while none was picked.
     virtual std::optional<QDateTime> fallbackTargetDate() const = 0;
     // A cancel of the picker sets the selected date to this (create: now once nothing was picked).
@@ -83,6 +86,11 @@ protected:
     // The typed amount as the page (not the user) sets it; the app state's amountText follows.
     void setTypedAmount(const QString& text);
     void setSelectedTargetDate(std::optional<QDateTime> date);
+    // The edit pages: the stored title and amount into the fields, and on opening the
+    // stored currency into the app state and the stored amount as typed.
+    void showStoredGoal(const std::optional<QString>& title, std::optional<double> amount);
+    void startFromStored(const std::optional<QString>& code, const std::optional<QString>& symbol,
+                         std::optional<double> amount);
 
     QString recurrence_;
 

@@ -2,7 +2,13 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QList>
+#include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
+
+#include "kivo/nav/transition_info.h"
 
 class AppRouter;
 
@@ -13,6 +19,10 @@ class AppRouter;
 class PageReturnWatch {
 public:
     void watch(QObject* owner, AppRouter* router, std::function<void()> back);
+    // Pushes the route (with a 300 ms transition of the kind, when given) on the current
+    // router, watching for the way back first.
+    void push(QObject* owner, const QString& route, const QList<std::pair<QString, QString>>& query,
+              std::optional<TransitionInfo::Type> transition, std::function<void()> back);
 
 private:
     int depth_ = -1;

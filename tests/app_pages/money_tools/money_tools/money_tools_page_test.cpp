@@ -94,7 +94,7 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
     const Case cases[] = {
         {"Budget", "Budget", -10, "", "budgetPage"},
         {"Savings", "Savings", -20, "", "savingsPage"},
-        {"Debt", "Debt", -30, "Debt", ""},
+        {"Debt", "Debt", -30, "", "debtPage"},
         {"LoanList", "Lend/Borrow", -30, "Lend/Borrow", ""},
         {"Challenge", "Challenge", -30, "Challenge", ""},
     };
