@@ -1,4 +1,5 @@
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include "app_pages/onboarding/on_boarding_add_text/on_boarding_add_text_widget_state.h"
 #include "app_pages/onboarding/on_boarding_email_capture/on_boarding_email_capture_widget_state.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         OnboardingTest::SetUp();
         if (IsSkipped()) return;
+        uncategorised = newCategory(wallet, "Uncategorised", "Expense");
         newCategory(wallet, "Transport", "Expense");
         setCurrency("USD", "$");
     }
@@ -40,7 +42,7 @@ protected:
     }
     OnBoardingAddTextWidgetState* entryState() {
         return qobject_cast<OnBoardingAddTextWidgetState*>(
-            router->top()->page()->property("pageState").value<QObject*>());
+            item("onBoardingAddTextPage")->property("pageState").value<QObject*>());
     }
     void openFirstEntry() {
         router->goNamed("OnBoardingAddText");
@@ -48,15 +50,23 @@ protected:
         ui->settle(300);  // the opening loads
     }
     using Phase = OnBoardingAddTextWidgetState::Phase;
+    // Answers the Uncategorised question of each saved row by keeping it.
     bool reachesPhase(Phase phase, int ms = 15000) {
-        return waitUntil([&] { return entryState()->phase() == phase; }, ms);
+        return waitUntil([&] {
+            if (auto* sheet = UncategorisedSheetPresenter::instance().current()) sheet->keepUncategorised();
+            return entryState()->phase() == phase;
+        }, ms);
     }
     void sendText(const QString& text) {
         typeInto("firstEntryField", text);
         tap("firstEntrySend");
     }
     // The user's demonstration rows on the backend, oldest first.
-    QJsonArray demoRows() { return backendRows("input?is_onboarding=eq.true&order=id&wallet_id=eq." + QString::number(wallet)); }
+    QJsonArray demoRows() {
+        return backendRows("input?is_onboarding=eq.true&order=id&user_id=eq." + userId + "&wallet_id=eq." + QString::number(wallet));
+    }
+    bool exists(qint64 id) { return backendRows("input?id=eq." + QString::number(id)).size() == 1; }
+    qint64 uncategorised = 0;
     QString noticeTitle() {
         DialogRequest* dialog = AppPresenter::instance().currentDialog();
         return dialog ? dialog->title() : QString();
@@ -100,7 +110,7 @@ TEST_F(OnboardingFirstEntryTest, ASendIsSavedShownAndRemovedAgainAlone) {
                      signedInUser())
             .value("id")
             .toInteger();
-    http->insert("budget_category_links", {{"budget_id", budget}, {"category_id", food}}, signedInUser());
+    http->insert("budget_category_links", {{"budget_id", budget}, {"category_id", uncategorised}}, signedInUser());
 
     openFirstEntry();
     shot("on_boarding_add_text_idle");
@@ -108,31 +118,34 @@ TEST_F(OnboardingFirstEntryTest, ASendIsSavedShownAndRemovedAgainAlone) {
     EXPECT_EQ(item("firstEntryFieldError")->property("text").toString(), "Message should not be empty.");
 
     sendText("dinner 20 and taxi 8");
-    ASSERT_TRUE(reachesPhase(Phase::Replied)) << int(entryState()->phase());
+    ASSERT_TRUE(reachesPhase(Phase::Replied));
     const QJsonArray rows = demoRows();
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0]["item"].toString().toLower(), "dinner");
-    EXPECT_EQ(rows[0]["message_in"].toString(), "dinner 20 and taxi 8");
-    EXPECT_TRUE(rows[1]["message_in"].isNull());
-    EXPECT_EQ(rows[1]["item"].toString().toLower(), "taxi");
-    EXPECT_EQ(rows[0]["date"].toString().left(19), QDate::currentDate().toString(Qt::ISODate) + "T00:00:00");
-    EXPECT_GT(rows[1]["category_id"].toInteger(), 0);
+    EXPECT_EQ(rows[0].toObject()["item"].toString().toLower(), "dinner");
+    EXPECT_EQ(rows[0].toObject()["message_in"].toString(), "dinner 20 and taxi 8");
+    EXPECT_TRUE(rows[1].toObject()["message_in"].isNull());
+    EXPECT_EQ(rows[1].toObject()["item"].toString().toLower(), "taxi");
+    EXPECT_EQ(rows[0].toObject()["date"].toString().left(19), QDate::currentDate().toString(Qt::ISODate) + "T00:00:00");
+    // This parser files neither: both go to the wallet's Uncategorised, never to 0.
+    EXPECT_EQ(rows[0].toObject()["category_id"].toInteger(), uncategorised);
+    EXPECT_EQ(rows[1].toObject()["category_id"].toInteger(), uncategorised);
     ASSERT_TRUE(waitUntil([&] { return !entryState()->cardLoading(); }));
     const QVariantList card = entryState()->cardRows();
     ASSERT_EQ(card.size(), 2);
-    // Food's budget: 100 less the earlier 30 and this dinner's 20.
+    // The budget of Uncategorised: 100 less both rows (the earlier Food entry is not its).
     const QVariantList sentence = card[0].toMap().value("budget").toMap().value("parts").toList();
     ASSERT_FALSE(sentence.isEmpty());
-    EXPECT_EQ(sentence[0].toMap().value("text").toString(), "$50");
-    EXPECT_FALSE(card[1].toMap().contains("budget")) << "no budget covers Transport";
+    EXPECT_EQ(sentence[0].toMap().value("text").toString(), "$72");
+    ASSERT_EQ(sentence.size(), 6);
+    EXPECT_EQ(sentence[4].toMap().value("text").toString(), "Eating out");
     EXPECT_EQ(HapticFeedback::instance().count(HapticFeedback::Impact::Light), 1);
     shot("on_boarding_add_text_replied");
 
     tap("firstEntryRetry");
     EXPECT_EQ(entryState()->phase(), Phase::Idle);
-    ASSERT_TRUE(waitUntil([&] { return demoRows().size() == 1; })) << "only the other member's row stays";
-    EXPECT_EQ(demoRows()[0]["id"].toInteger(), members);
-    EXPECT_TRUE(runTask(repos().input().queryByServerId(earlier)));
+    ASSERT_TRUE(waitUntil([&] { return demoRows().isEmpty(); }));
+    EXPECT_TRUE(exists(members)) << "another member's entry stays";
+    EXPECT_TRUE(exists(earlier));
 
     sendText("lunch 12");
     ASSERT_TRUE(reachesPhase(Phase::Replied));
@@ -148,7 +161,8 @@ TEST_F(OnboardingFirstEntryTest, ASendIsSavedShownAndRemovedAgainAlone) {
     shot("on_boarding_add_option");
     ASSERT_TRUE(waitUntil([&] { return !runTask(repos().input().queryByServerId(demo)).has_value(); }))
         << "the local copy goes too";
-    EXPECT_EQ(demoRows().size(), 1);
+    EXPECT_TRUE(demoRows().isEmpty());
+    EXPECT_TRUE(exists(members));
     EXPECT_TRUE(runTask(repos().input().queryByServerId(earlier)));
     key(Qt::Key_Escape);
     EXPECT_EQ(topRoute(), "OnBoardingAddOption") << "not left backwards";
@@ -200,7 +214,7 @@ protected:
     }
     OnBoardingEmailCaptureWidgetState* captureState() {
         return qobject_cast<OnBoardingEmailCaptureWidgetState*>(
-            router->top()->page()->property("pageState").value<QObject*>());
+            item("onBoardingEmailCapturePage")->property("pageState").value<QObject*>());
     }
     void openCapture() {
         router->goNamed("OnBoardingEmailCapture");
@@ -210,13 +224,14 @@ protected:
     HttpResult mail(const QString& to, const QString& body) {
         return http->admin("POST", "/admin/v1/capture-mail", {{"to", to}, {"subject", "Testing"}, {"body", body}}, kAdminToken);
     }
+    static constexpr int kPollWait = OnBoardingEmailCaptureWidgetState::kPollMs + 500;
     RecordingUrlOpener opener;
     using DemoPhase = OnBoardingEmailCaptureWidgetState::TryDemoPhase;
 };
 
 TEST_F(OnboardingEmailCaptureTest, TheTestMailIsOpenedAndItsEntryShownOnceLogged) {
     openCapture();
-    const QString address = captureState()->address();
+    const QString address = captureState()->fullAddress();
     ASSERT_TRUE(address.endsWith("@" + BuildSettings::instance().captureMailDomain)) << address.toStdString();
     shot("on_boarding_email_capture_idle");
     tap("emailCaptureCopy");
@@ -230,6 +245,7 @@ TEST_F(OnboardingEmailCaptureTest, TheTestMailIsOpenedAndItsEntryShownOnceLogged
     EXPECT_EQ(mail("nobody@" + BuildSettings::instance().captureMailDomain, "Coffee 5").status, 404);
     EXPECT_EQ(backendRows("capture_inbox?wallet_id=eq." + QString::number(wallet)).size(), 0);
 
+    const qsizetype loggedBefore = analyticsEvents("email_capture_demo_logged").size();
     tap("emailCaptureTryNow");
     ASSERT_EQ(opener.openedUrls().size(), 1);
     EXPECT_EQ(opener.openedUrls().last(), "mailto:" + address + "?subject=Testing&body=Coffee%205");
@@ -239,7 +255,8 @@ TEST_F(OnboardingEmailCaptureTest, TheTestMailIsOpenedAndItsEntryShownOnceLogged
     ASSERT_EQ(logged.status, 201) << logged.body.constData();
     ASSERT_TRUE(waitUntil([&] { return captureState()->demoPhase() == DemoPhase::Logged; }, 8000));
     EXPECT_EQ(item("emailCaptureLogged")->property("text").toString(), QString::fromUtf8("Logged: Coffee — €5"));
-    EXPECT_EQ(analyticsEvents("email_capture_demo_logged").size(), 1);
+    ui->settle(kPollWait);  // further ticks would log again
+    EXPECT_EQ(analyticsEvents("email_capture_demo_logged").size(), loggedBefore + 1);
     const QJsonArray entries = backendRows("input?wallet_id=eq." + QString::number(wallet) + "&item=ilike.coffee");
     EXPECT_EQ(entries.size(), 1);
     shot("on_boarding_email_capture_logged");
@@ -273,7 +290,7 @@ TEST_F(OnboardingEmailCaptureTest, TheNewPagesInKoreanAndDark) {
         ~DarkTheme() { KivoTheme::instance().setMode(before); }
     } dark;
     tap("emailCaptureTryNow");
-    ASSERT_EQ(mail(captureState()->address(), "커피 5000").status, 201);
+    ASSERT_EQ(mail(captureState()->fullAddress(), "커피 5000").status, 201);
     ASSERT_TRUE(waitUntil([&] { return captureState()->demoPhase() == DemoPhase::Logged; }, 8000));
     shot("on_boarding_email_capture_logged_dark");
 }
