@@ -646,11 +646,14 @@ QList<FFRoute> routeTable() {
         parametersPageRoute(u"OnboardingCreateWallet3"_s, u"onboardingCreateWallet3"_s,
                             onboardingPageUrl(u"onboarding_create_wallet3"_s, u"OnboardingCreateWallet3"_s), {
             plain(u"accountName"_s, ParamType::String, u"Main Account"_s)}),
-        pageRoute(u"OnBoardingAddText"_s, u"onBoardingAddText"_s, true, {}),
-        pageRoute(u"OnBoardingAddOption"_s, u"onBoardingAddOption"_s, true, {}),
+        qmlPageRoute(u"OnBoardingAddText"_s, u"onBoardingAddText"_s, true,
+                     onboardingPageUrl(u"on_boarding_add_text"_s, u"OnBoardingAddText"_s)),
+        qmlPageRoute(u"OnBoardingAddOption"_s, u"onBoardingAddOption"_s, true,
+                     onboardingPageUrl(u"on_boarding_add_option"_s, u"OnBoardingAddOption"_s)),
         pageRoute(u"OnBoardingNotification"_s, u"onBoardingNotification"_s, true, {}),
         pageRoute(u"OnboardingWidgetIntro"_s, u"onboardingWidgetIntro"_s, true, {}),
-        pageRoute(u"OnBoardingEmailCapture"_s, u"onBoardingEmailCapture"_s, true, {}),
+        qmlPageRoute(u"OnBoardingEmailCapture"_s, u"onBoardingEmailCapture"_s, true,
+                     onboardingPageUrl(u"on_boarding_email_capture"_s, u"OnBoardingEmailCapture"_s)),
         pageRoute(u"OnboardingCommitment"_s, u"onboardingCommitment"_s, true, {
             plain(u"userName"_s, ParamType::String)}),
 
