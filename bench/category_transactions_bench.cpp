@@ -14,7 +14,9 @@
 #include "app_state.h"
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
+#include "local_delivery.h"
 #include "offscreen_page.h"
+#include "read_by_hand.h"
 #include "offscreen_main.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
@@ -24,7 +26,7 @@ namespace {
 constexpr int kRows = 5000;
 
 QList<InputViewRow> periodOfRows() {
-    QList<InputViewRow> rows;
+    QList<QJsonObject> rows;
     rows.reserve(kRows);
     QRandomGenerator rng(7);
     const char* subcategories[] = {"Groceries", "Lunch", "Dinner", "Snacks", "Coffee", "Bakery"};
@@ -48,9 +50,9 @@ QList<InputViewRow> periodOfRows() {
             row.insert("subcategory_id", 10 + (i % 6) + 100 * (i % 2));
             row.insert("subcategory_title", subcategories[i % 6]);
         }
-        rows.append(InputViewRow(row));
+        rows.append(row);
     }
-    return rows;
+    return asLocalDelivery(rows);
 }
 
 const QList<InputViewRow>& rows() {
@@ -74,6 +76,12 @@ void BM_ReadDelivery_Floor(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_ReadDelivery_Floor)->Unit(benchmark::kMillisecond);
+
+// Floor of the reading, every column: each column an entry takes copied out of each row.
+void BM_ReadDelivery_FloorEveryColumn(benchmark::State& st) {
+    for (auto _ : st) benchmark::DoNotOptimize(readEveryListColumnByHand(rows()).size());
+}
+BENCHMARK(BM_ReadDelivery_FloorEveryColumn)->Unit(benchmark::kMillisecond);
 
 void BM_TotalsDayGroupsAndBreakdown(benchmark::State& st) {
     const auto entries = TransactionListEntry::fromRows(rows());

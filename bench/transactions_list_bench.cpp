@@ -5,7 +5,6 @@
 // Each figure has a floor beside it (*_Floor): the part of its work that no list
 // code can save (touching the rows, making the items on screen, the bare filter).
 #include <QGuiApplication>
-#include <QJsonDocument>
 #include <QQmlEngineExtensionPlugin>
 #include <benchmark/benchmark.h>
 
@@ -16,6 +15,7 @@
 #include "component/transactions/transaction_list/transaction_totals.h"
 #include "month_of_transactions.h"
 #include "offscreen_page.h"
+#include "read_by_hand.h"
 #include "offscreen_main.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
@@ -29,12 +29,7 @@ const QList<InputViewRow>& rows() {
 
 // The same rows as a later delivery brings them: equal, but read anew.
 const QList<InputViewRow>& rowsAgain() {
-    static const QList<InputViewRow> r = [] {
-        QList<InputViewRow> out;
-        for (const InputViewRow& row : rows())
-            out.append(InputViewRow(QJsonDocument::fromJson(QJsonDocument(row.data()).toJson()).object()));
-        return out;
-    }();
+    static const QList<InputViewRow> r = asLocalDelivery(rows());
     return r;
 }
 
@@ -69,6 +64,12 @@ void BM_ReadDelivery_Floor(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_ReadDelivery_Floor)->Unit(benchmark::kMillisecond);
+
+// Floor of the reading, every column: each column an entry takes copied out of each row.
+void BM_ReadDelivery_FloorEveryColumn(benchmark::State& st) {
+    for (auto _ : st) benchmark::DoNotOptimize(readEveryListColumnByHand(rows()).size());
+}
+BENCHMARK(BM_ReadDelivery_FloorEveryColumn)->Unit(benchmark::kMillisecond);
 
 // The list built from the read entries, as the tab builds it on a change of period,
 // wallet or format: the filter, the totals and the model, written another way each

@@ -10,6 +10,8 @@
 #include "backend_process.h"
 #include "core_application_main.h"
 #include "demo_sign_in.h"
+#include "event_loop.h"
+#include "kivo/internationalization/ff_localizations.h"
 #include "platform/app_directories/app_directories.h"
 #include "platform/backend_client/backend_client.h"
 #include "platform/widget_store/widget_store.h"
@@ -28,6 +30,8 @@ struct Setup {
         if (!backend.start({"--seed", "demo"})) throw std::runtime_error("backend did not start");
         client = signInDemoUser(backend, dir.path(), "dovra-bench").client;
         AppDirectories::setRoot(dir.path());
+        // The written wallet and period texts are in the interface language.
+        runTask(FFLocalizations::initialize());
         WidgetStore::setGroupId(QStringLiteral("group.bench"));
         if (!host.listen(WidgetStore::instance().reloadSocketPath())) throw std::runtime_error("no socket");
         QObject::connect(&host, &QLocalServer::newConnection, [this] {

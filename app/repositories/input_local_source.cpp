@@ -23,9 +23,11 @@ const QStringList kInputViewTables{QStringLiteral("input"),   QStringLiteral("ca
 const QStringList kViewIdColumns{QStringLiteral("wallet_id"), QStringLiteral("category_id"),
                                  QStringLiteral("subcategory_id")};
 
-QList<InputViewRow> viewRowsFromSqlite(const SqlRows& rows) {
+// The rows keep SQLite's typed values: the lists read them without a JSON object each.
+QList<InputViewRow> viewRowsFromSqlite(const TypedRows& rows) {
     QList<InputViewRow> out;
-    for (const QJsonObject& row : rows) out << InputViewRow(withTruthValues(row, kTruthColumns));
+    out.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) out.append(InputViewRow(rows.at(i)));
     return out;
 }
 
@@ -150,14 +152,14 @@ std::optional<InputLocalSource::Where> InputLocalSource::whereClause(const QJson
 QCoro::Task<QList<InputViewRow>> InputLocalSource::queryView(InputViewFilter filter) {
     if (noIds(filter)) co_return QList<InputViewRow>{};
     const ViewStatement s = viewStatement(filter);
-    co_return viewRowsFromSqlite(co_await database_.db().getAll(s.sql, s.args));
+    co_return viewRowsFromSqlite(co_await database_.db().getAllTyped(s.sql, s.args, kTruthColumns));
 }
 
 Stream<QList<InputViewRow>> InputLocalSource::watchView(InputViewFilter filter) {
     if (noIds(filter)) return RepositoryStream<QList<InputViewRow>>::just({});
     const ViewStatement s = viewStatement(filter);
-    std::function<QList<InputViewRow>(const SqlRows&)> convert = viewRowsFromSqlite;
-    return localWatch(database_.db().watch(s.sql, s.args, kInputViewTables), std::move(convert));
+    std::function<QList<InputViewRow>(const TypedRows&)> convert = viewRowsFromSqlite;
+    return localWatch(database_.db().watchTyped(s.sql, s.args, kInputViewTables, kTruthColumns), std::move(convert));
 }
 
 QCoro::Task<std::optional<InputRow>> InputLocalSource::queryOne(QString key, QJsonValue value) {

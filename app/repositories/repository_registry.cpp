@@ -13,6 +13,7 @@
 #include "repositories/bank_connection_repository.h"
 #include "repositories/finverse_repository.h"
 #include "repositories/category_repository.h"
+#include "repositories/challenge_repository.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
@@ -56,7 +57,9 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
         // the records movement rows point at, and their views with totals
         QStringLiteral("savings"), QStringLiteral("savings_with_total"), QStringLiteral("debt"),
         QStringLiteral("debt_with_total"),
-        QStringLiteral("loan"), QStringLiteral("loan_with_total"), QStringLiteral("challenge_members_savings_view"),
+        QStringLiteral("loan"), QStringLiteral("loan_with_total"),
+        // savings challenges, their members and the members' view
+        QStringLiteral("challenge"), QStringLiteral("challenge_members"), QStringLiteral("challenge_members_savings_view"),
         // a goal's deposits with their wallet legs
         QStringLiteral("input_savings_view"),
         // how transactions arrive in a wallet by themselves
@@ -119,6 +122,7 @@ CategoryRepository& RepositoryRegistry::category() { return lazily(category_, *t
 SubcategoryRepository& RepositoryRegistry::subcategory() { return lazily(subcategory_, *this); }
 ProfileRepository& RepositoryRegistry::profile() { return lazily(profile_, *this); }
 LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(linkedRecords_, *this); }
+ChallengeRepository& RepositoryRegistry::challenges() { return lazily(challenges_, *this); }
 ChatHistoryRepository& RepositoryRegistry::chatHistory() { return lazily(chatHistory_, *this); }
 CategorisationRuleRepository& RepositoryRegistry::categorisationRules() { return lazily(categorisationRules_, *this); }
 BudgetRepository& RepositoryRegistry::budget() { return lazily(budget_, *this); }

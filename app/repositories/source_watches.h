@@ -12,8 +12,8 @@
 
 // A local watch's results, each mapped in arrival order; a mapping that gives nothing
 // emits nothing.
-template <typename T>
-Stream<T> mappedLocalWatch(Stream<SqlRows> rows, std::function<QCoro::Task<std::optional<T>>(SqlRows)> map) {
+template <typename T, typename Rows = SqlRows>
+Stream<T> mappedLocalWatch(Stream<Rows> rows, std::function<QCoro::Task<std::optional<T>>(Rows)> map) {
     using Out = RepositoryStream<T>;
     return Out::create([rows, map](typename Out::Ptr out) -> QCoro::Task<void> {
         out->follow(rows, map);
@@ -21,12 +21,13 @@ Stream<T> mappedLocalWatch(Stream<SqlRows> rows, std::function<QCoro::Task<std::
     });
 }
 
-template <typename T>
-Stream<T> localWatch(Stream<SqlRows> rows, std::function<T(const SqlRows&)> convert) {
-    std::function<QCoro::Task<std::optional<T>>(SqlRows)> map = [convert](SqlRows r) -> QCoro::Task<std::optional<T>> {
+// Rows: the JSON rows of SyncDatabase::watch or the typed ones of watchTyped.
+template <typename T, typename Rows = SqlRows>
+Stream<T> localWatch(Stream<Rows> rows, std::function<T(const Rows&)> convert) {
+    std::function<QCoro::Task<std::optional<T>>(Rows)> map = [convert](Rows r) -> QCoro::Task<std::optional<T>> {
         co_return std::optional<T>(convert(r));
     };
-    return mappedLocalWatch<T>(std::move(rows), std::move(map));
+    return mappedLocalWatch<T, Rows>(std::move(rows), std::move(map));
 }
 
 // A backend read now and again after every write the repositories make to the table,

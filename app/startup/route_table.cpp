@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "app_pages/route_placeholder/route_placeholder.h"
+#include "startup/route_wallet_params.h"
 #include "startup/savings_routes.h"
 #include "component/onboarding/onboarding_progress_bar/onboarding_step.h"
 #include "services/onboarding_run/onboarding_run.h"
@@ -218,20 +219,6 @@ FFRoute editTransferRoute() {
                          {u"availableWallet"_s, walletMaps}}};
     };
     return route;
-}
-
-// The wallet rows of a route as their column maps (empty when absent or unreadable).
-QVariantList walletMapsOf(const FFParameters& p, const QString& name) {
-    std::optional<QList<WalletWithMembersRow>> wallets;
-    try {
-        wallets = p.getParamList<WalletWithMembersRow>(name, ParamType::SupabaseRow);
-    } catch (const std::exception&) {
-        wallets.reset();
-    }
-    QVariantList maps;
-    for (const WalletWithMembersRow& wallet : wallets.value_or(QList<WalletWithMembersRow>()))
-        maps.append(wallet.data().toVariantMap());
-    return maps;
 }
 
 FFRoute createBudgetRoute() {
@@ -543,19 +530,13 @@ QList<FFRoute> routeTable() {
 
         // Savings goals
         savingsListRoute(),
-        pageRoute(u"SavingsDetailOneOff"_s, u"savingsDetailOneOff"_s, true, {
-            row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
+        savingsDetailOneOffRoute(),
         pageRoute(u"SavingsDetailRecurring"_s, u"savingsDetailRecurring"_s, true, {
             row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
         createSavingsGoalRoute(),
         editSavingsGoalRoute(),
-        pageRoute(u"AddSavingsRecord"_s, u"addSavingsTransaction"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
-            row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
-        pageRoute(u"EditSavingsRecord"_s, u"editSavingsRecord"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
-            row(u"savings"_s, u"SavingsWithTotalRow"_s),
-            row(u"savingsTransaction"_s, u"InputSavingsViewRow"_s)}),
+        addSavingsRecordRoute(),
+        editSavingsRecordRoute(),
 
         // Challenges
         pageRoute(u"Challenge"_s, u"challenge"_s, true, {}),

@@ -1,7 +1,9 @@
 #include "startup/savings_routes.h"
 
+#include "backend/supabase/database/tables/input_savings_view.h"
 #include "backend/supabase/database/tables/savings_with_total.h"
 #include "kivo/nav/param_codecs.h"
+#include "startup/route_wallet_params.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +13,28 @@ const QString kSavingsListUrl = u"qrc:/qt/qml/Dovra/app_pages/savings/savings/Sa
 const QString kCreateSavingsGoalUrl =
     u"qrc:/qt/qml/Dovra/app_pages/savings/create_savings_goal/CreateSavingsGoalWidget.qml"_s;
 const QString kEditSavingsGoalUrl = u"qrc:/qt/qml/Dovra/app_pages/savings/edit_savings_goal/EditSavingsGoalWidget.qml"_s;
+const QString kSavingsDetailOneOffUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/savings/savings_detail_one_off/SavingsDetailOneOffWidget.qml"_s;
+const QString kAddSavingsRecordUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/savings/add_savings_record/AddSavingsRecordWidget.qml"_s;
+const QString kEditSavingsRecordUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/savings/edit_savings_record/EditSavingsRecordWidget.qml"_s;
+
+// One row parameter as its column map (empty: absent or unreadable).
+template <typename Row>
+QVariantMap rowMapOf(const FFParameters& p, const QString& name) {
+    try {
+        const std::optional<Row> row = p.getParam<Row>(name, ParamType::SupabaseRow);
+        return row ? row->data().toVariantMap() : QVariantMap();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+RouteParamSpec goalParam() { return {u"savings"_s, ParamType::SupabaseRow, false, u"SavingsWithTotalRow"_s, {}}; }
+RouteParamSpec walletsParam() {
+    return {u"availableWallet"_s, ParamType::SupabaseRow, true, u"WalletWithMembersRow"_s, {}};
+}
 
 }  // namespace
 
@@ -32,16 +56,44 @@ FFRoute createSavingsGoalRoute() {
 
 // The edit page gets the goal's columns (empty: unreadable).
 FFRoute editSavingsGoalRoute() {
-    FFRoute route{u"EditSavingsGoal"_s, u"editSavingsGoal"_s, true,
-                  {{u"savings"_s, ParamType::SupabaseRow, false, u"SavingsWithTotalRow"_s, {}}}, {}, {}};
+    FFRoute route{u"EditSavingsGoal"_s, u"editSavingsGoal"_s, true, {goalParam()}, {}, {}};
     route.builder = [](const FFParameters& p, bool) {
-        std::optional<SavingsWithTotalRow> goal;
-        try {
-            goal = p.getParam<SavingsWithTotalRow>(u"savings"_s, ParamType::SupabaseRow);
-        } catch (const std::exception&) {
-            goal.reset();
-        }
-        return PageSpec{kEditSavingsGoalUrl, {{u"savings"_s, goal ? goal->data().toVariantMap() : QVariantMap()}}};
+        return PageSpec{kEditSavingsGoalUrl, {{u"savings"_s, rowMapOf<SavingsWithTotalRow>(p, u"savings"_s)}}};
+    };
+    return route;
+}
+
+// The page reads the goal again by its id; an empty map: no goal to show.
+FFRoute savingsDetailOneOffRoute() {
+    FFRoute route{u"SavingsDetailOneOff"_s, u"savingsDetailOneOff"_s, true, {goalParam()}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        return PageSpec{kSavingsDetailOneOffUrl, {{u"savings"_s, rowMapOf<SavingsWithTotalRow>(p, u"savings"_s)}}};
+    };
+    return route;
+}
+
+FFRoute addSavingsRecordRoute() {
+    FFRoute route{u"AddSavingsRecord"_s, u"addSavingsTransaction"_s, true, {walletsParam(), goalParam()}, {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        return PageSpec{kAddSavingsRecordUrl,
+                        {{u"savings"_s, rowMapOf<SavingsWithTotalRow>(p, u"savings"_s)},
+                         {u"availableWallet"_s, walletMapsOf(p, u"availableWallet"_s)}}};
+    };
+    return route;
+}
+
+// "fromSavings" is accepted and not used.
+FFRoute editSavingsRecordRoute() {
+    FFRoute route{u"EditSavingsRecord"_s, u"editSavingsRecord"_s, true,
+                  {walletsParam(), goalParam(),
+                   {u"savingsTransaction"_s, ParamType::SupabaseRow, false, u"InputSavingsViewRow"_s, {}},
+                   {u"fromSavings"_s, ParamType::Bool, false, QString(), {}}},
+                  {}, {}};
+    route.builder = [](const FFParameters& p, bool) {
+        return PageSpec{kEditSavingsRecordUrl,
+                        {{u"savings"_s, rowMapOf<SavingsWithTotalRow>(p, u"savings"_s)},
+                         {u"savingsTransaction"_s, rowMapOf<InputSavingsViewRow>(p, u"savingsTransaction"_s)},
+                         {u"availableWallet"_s, walletMapsOf(p, u"availableWallet"_s)}}};
     };
     return route;
 }

@@ -35,6 +35,20 @@ void addDemoPartner(Database& db, const SchemaCatalog& catalog, AuthService& aut
     DemoSeed::insert(conn, catalog, "wallet_members",
                      QJsonObject{{"wallet_id", sharedWalletId}, {"user_id", userId}, {"role", "Member"},
                                  {"sequence", 1}, {"is_archived", false}, {"is_locked", false}, {"join_at", now}});
+    // The partner has joined the demo user's challenge.
+    const auto challenge = conn.query(
+        "SELECT c.id FROM challenge c JOIN wallet w ON w.user_id = c.user_id WHERE w.id = ? ORDER BY c.created_at LIMIT 1",
+        {std::int64_t(sharedWalletId)});
+    if (!challenge.empty()) {
+        const qint64 savingsId = DemoSeed::idOf(
+            conn, "savings",
+            DemoSeed::insert(conn, catalog, "savings",
+                             QJsonObject{{"type", "challenge"}, {"user_id", userId}, {"created_at", now}}));
+        DemoSeed::insert(conn, catalog, "challenge_members",
+                         QJsonObject{{"challenge_id", QString::fromStdString(std::get<std::string>(challenge[0][0]))},
+                                     {"savings_id", savingsId},
+                                     {"user_id", userId}, {"created_at", now}});
+    }
     // One entry of the partner's in the shared wallet, in its first expense category.
     const auto category = conn.query("SELECT id FROM category WHERE wallet_id = ? AND type = 'Expense' ORDER BY id LIMIT 1",
                                      {std::int64_t(sharedWalletId)});

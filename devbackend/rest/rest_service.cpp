@@ -284,6 +284,7 @@ HttpReply RestService::post(const RelationInfo& relation, const RestRequest& req
             for (const auto& r : written) rowids.push_back(std::get<std::int64_t>(r[0]));
         }
         behaviours_.afterInsert(db, relation, rowids, caller);
+        behaviours_.afterWrite(db, relation, rowids);
         // Row-level check: every written row must be one the caller may write.
         enforceWriteRule(db, relation, rowids, true, true);
         tx.commit();
@@ -322,12 +323,14 @@ HttpReply RestService::patch(const RelationInfo& relation, const RestRequest& re
         // leaves them: otherwise naming oneself the owner would be the way in.
         enforceChangeRule(db, relation, rowids, access_.rules(relation.name).manage,
                           QStringLiteral("row-level security policy forbids changing rows of table \"%1\""));
+        behaviours_.beforeUpdate(db, relation, rowids, changes);
         if (!sets.isEmpty() && !rowids.empty()) {
             db.run(("UPDATE " + builder.table() + " SET " + sets.join(", ") + " WHERE rowid IN (" +
                     QString::fromStdString(rowidList(rowids)) + ')')
                        .toStdString(),
                    setBinds);
         }
+        behaviours_.afterWrite(db, relation, rowids);
         const bool ownerNamed = changes.contains("user_id");
         const bool membershipChanges = ownerNamed || changes.contains("wallet_id") || changes.contains("challenge_id");
         enforceWriteRule(db, relation, rowids, membershipChanges, ownerNamed);

@@ -69,6 +69,8 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
         bank.read = "user_id IS current_user_id()";
         bank.check = bank.insertCheck = "(" + bank.read + ") AND (wallet_id IS NULL OR wallet_id IN " + memberWallets_ + ')';
     }
+    if (has(catalog, "challenge", {"id", "user_id"}) && has(catalog, "challenge_members", {"challenge_id", "user_id", "savings_id"}))
+        addChallengeRules();
     // Bank connections are the bank functions' to write; clients only read them.
     if (has(catalog, "bank_connection", {"user_id"})) rules_["bank_connection"].manage = QStringLiteral("0");
     for (const RelationInfo& r : catalog.relations()) {
@@ -123,6 +125,32 @@ void RowAccess::addMembershipRules(const QString& ownWallets) {
                          "AND m.user_id = wallet_members.user_id) = 1";
     // A member leaves, or the owner removes a member; the owner's own membership stays.
     rules.removal = "NOT (" + ownersRow + ") AND (user_id IS current_user_id() OR wallet_id IN " + ownWallets + ')';
+}
+
+void RowAccess::addChallengeRules() {
+    // The challenge row is its creator's: only they change or delete it, and it stays
+    // theirs (the check after the write holds the creator as before). Members read it.
+    Rules& challenge = rules_["challenge"];
+    challenge.manage = "user_id IS current_user_id()";
+    challenge.check = challenge.insertCheck = "user_id IS current_user_id()";
+
+    // A membership is its user's own, points at one of their own "challenge" savings rows
+    // that no other membership uses, and is written directly only into a challenge of
+    // the caller's own (others join through join_challenge). One per user and challenge
+    // is the server's to keep (a conflict, not a refusal).
+    Rules& members = rules_["challenge_members"];
+    const QString ownUnusedSavings =
+        "savings_id IN (SELECT s.id FROM savings s WHERE s.user_id IS current_user_id() AND s.type IS 'challenge') "
+        "AND NOT EXISTS (SELECT 1 FROM challenge_members o WHERE o.savings_id = challenge_members.savings_id "
+        "AND o.rowid <> challenge_members.rowid)";
+    members.check = members.insertCheck =
+        "user_id IS current_user_id() AND challenge_id IN (SELECT c.id FROM challenge c WHERE c.user_id IS "
+        "current_user_id()) AND " + ownUnusedSavings;
+    members.manage = "user_id IS current_user_id()";
+    // A member leaves by deleting their own row; the creator's row goes with the challenge.
+    members.removal =
+        "user_id IS current_user_id() AND user_id IS NOT (SELECT c.user_id FROM challenge c WHERE c.id = "
+        "challenge_members.challenge_id)";
 }
 
 const RowAccess::Rules& RowAccess::rules(const QString& relation) const {

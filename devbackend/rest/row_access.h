@@ -47,6 +47,7 @@ private:
     Rules rulesFor(const RelationInfo& relation) const;
     QString referenceChecks(const RelationInfo& relation) const;
     void addMembershipRules(const QString& ownWallets);
+    void addChallengeRules();
 
     const SchemaCatalog& catalog_;
     QString memberWallets_;

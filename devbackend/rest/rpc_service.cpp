@@ -7,6 +7,7 @@
 #include "auth/crypto.h"
 #include "core/api_error.h"
 #include "core/column_values.h"
+#include "rest/sql_builder.h"
 
 HttpReply RpcService::call(const QString& name, const QByteArray& body, const Caller& caller) {
     if (caller.isAnonymous()) throw ApiError::permissionDenied("function " + name.left(60), true);
@@ -16,6 +17,7 @@ HttpReply RpcService::call(const QString& name, const QByteArray& body, const Ca
     CallerScope scope(caller);
     QJsonValue result;
     if (name == "get_or_create_capture_alias") result = captureAlias(args, caller);
+    else if (name == "join_challenge") result = joinChallenge(args, caller);
     else if (name == "register_push_token") result = registerPushToken(args, caller);
     else if (name == "unregister_push_token") result = unregisterPushToken(args, caller);
     else
@@ -63,4 +65,41 @@ QJsonValue RpcService::unregisterPushToken(const QJsonObject& args, const Caller
     db.run("DELETE FROM _push_tokens WHERE token = ? AND user_id = ?",
            {args.value("p_token").toString().toStdString(), caller.userId.toStdString()});
     return QJsonValue::Null;
+}
+
+QJsonValue RpcService::joinChallenge(const QJsonObject& args, const Caller& caller) {
+    const QString challengeId = args.value("p_challenge_id").toString();
+    if (challengeId.isEmpty()) throw ApiError(400, "22023", QStringLiteral("p_challenge_id is required"));
+    auto& db = db_.connection();
+    const std::string uid = caller.userId.toStdString();
+    const std::string id = challengeId.toStdString();
+    WriteTransaction tx(db);
+    // Whoever holds the invitation link knows the id; it is all joining takes.
+    if (db.query("SELECT 1 FROM challenge WHERE id = ?", {id}).empty())
+        throw ApiError(404, "P0002", QStringLiteral("no such challenge"));
+    const bool alreadyMember =
+        !db.query("SELECT 1 FROM challenge_members WHERE challenge_id = ? AND user_id = ?", {id, uid}).empty();
+    if (!alreadyMember) {
+        const std::string now = ColumnValues::nowTimestampTz().toStdString();
+        const auto savings = db.query(
+            "INSERT INTO savings (user_id, type, created_at) VALUES (?, 'challenge', ?) RETURNING id", {uid, now});
+        db.run("INSERT INTO challenge_members (challenge_id, user_id, savings_id, created_at) VALUES (?, ?, ?, ?)",
+               {id, uid, savings[0][0], now});
+    }
+    const RelationInfo* view = catalog_.relation("challenge_members_savings_view");
+    QJsonObject row;
+    if (view) {
+        SqlBuilder builder(*view);
+        const auto columns = builder.outputColumns({});
+        const auto found = db.query(("SELECT " + builder.selectList({}) + " FROM " + builder.table() +
+                                     " WHERE challenge_id = ? AND user_id = ?")
+                                        .toStdString(),
+                                    {id, uid});
+        for (size_t i = 0; !found.empty() && i < columns.size(); ++i)
+            row.insert(columns[i].alias, ColumnValues::toJson(view->column(columns[i].column), found[0][i]));
+    }
+    row.insert("already_member", alreadyMember);
+    tx.commit();
+    if (!alreadyMember) db_.notifyChanged();
+    return row;
 }

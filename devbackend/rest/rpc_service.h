@@ -19,6 +19,10 @@ public:
 
 private:
     QJsonValue captureAlias(const QJsonObject& args, const Caller& caller);
+    // Makes the caller a member of the challenge: their "challenge" savings row and
+    // membership in one transaction, once. Answers the caller's row of
+    // challenge_members_savings_view with "already_member".
+    QJsonValue joinChallenge(const QJsonObject& args, const Caller& caller);
     QJsonValue registerPushToken(const QJsonObject& args, const Caller& caller);
     QJsonValue unregisterPushToken(const QJsonObject& args, const Caller& caller);
 

@@ -12,6 +12,15 @@ std::string rowidList(const std::vector<std::int64_t>& rowids) {
     return list;
 }
 
+// The whole numbers the query gives, as a list for an IN (...) of later statements.
+std::string idList(SqliteConnection& db, const std::string& sql) {
+    std::string list;
+    for (const auto& row : db.query(sql)) {
+        if (const auto* id = std::get_if<std::int64_t>(&row[0])) list += (list.empty() ? "" : ",") + std::to_string(*id);
+    }
+    return list.empty() ? std::string("NULL") : list;
+}
+
 }  // namespace
 
 void ServerBehaviours::beforeInsert(const RelationInfo& relation, QJsonObject& row, const Caller& caller) const {
@@ -29,6 +38,32 @@ void ServerBehaviours::beforeInsert(const RelationInfo& relation, QJsonObject& r
         row.insert("user_id", caller.userId);
     if (relation.hasColumn("created_at") && !row.contains("created_at"))
         row.insert("created_at", ColumnValues::nowTimestampTz());
+    // Challenge ids are the server's: they travel in invitation links, so a client must
+    // not pick (or guess into) one.
+    if (relation.name == "challenge" && row.contains("id"))
+        throw ApiError(403, "42501", QStringLiteral("a challenge's id is the server's to make"));
+}
+
+void ServerBehaviours::beforeUpdate(SqliteConnection& db, const RelationInfo& relation,
+                                    const std::vector<std::int64_t>& rowids, const QJsonObject& changes) const {
+    if (relation.name != "challenge" || rowids.empty()) return;
+    if (changes.keys() == QStringList{QStringLiteral("title")} || changes.isEmpty()) return;
+    // Once others have joined, the goal they joined for stays as it was.
+    const auto shared = db.query("SELECT count(*) FROM challenge c WHERE c.rowid IN (" + rowidList(rowids) +
+                                 ") AND (SELECT count(*) FROM challenge_members m WHERE m.challenge_id = c.id) >= 2");
+    if (std::get<std::int64_t>(shared[0][0]) > 0)
+        throw ApiError(403, "42501", QStringLiteral("only the title of a challenge with members can change"));
+}
+
+void ServerBehaviours::afterWrite(SqliteConnection& db, const RelationInfo& relation,
+                                  const std::vector<std::int64_t>& rowids) const {
+    if (relation.name != "challenge_members" || rowids.empty()) return;
+    const auto twice = db.query("SELECT count(*) FROM challenge_members m WHERE m.rowid IN (" + rowidList(rowids) +
+                                ") AND (SELECT count(*) FROM challenge_members o WHERE o.challenge_id = m.challenge_id "
+                                "AND o.user_id IS m.user_id) > 1");
+    if (std::get<std::int64_t>(twice[0][0]) > 0)
+        throw ApiError(409, "23505",
+                       QStringLiteral("duplicate key value violates unique constraint \"challenge_members_challenge_user\""));
 }
 
 void ServerBehaviours::afterInsert(SqliteConnection& db, const RelationInfo& relation,
@@ -104,6 +139,14 @@ void ServerBehaviours::beforeDelete(SqliteConnection& db, const RelationInfo& re
         deleteRecordRows(db, relation.name, rows);
         return;
     }
+    if (relation.name == "challenge") {
+        deleteChallengeRows(db, rows);
+        return;
+    }
+    if (relation.name == "challenge_members") {
+        deleteMembershipRows(db, rows);
+        return;
+    }
     // A budget takes its link rows with it.
     if (relation.name != "budget") return;
     for (const char* links : {"budget_category_links", "budget_wallet_links"}) {
@@ -142,6 +185,27 @@ void ServerBehaviours::deleteRecordRows(SqliteConnection& db, const QString& rec
         }
         db.run("DELETE FROM " + d.table.toStdString() + " WHERE " + d.match);
     }
+}
+
+void ServerBehaviours::deleteChallengeRows(SqliteConnection& db, const std::string& rows) const {
+    const std::string ids = "(SELECT id FROM challenge WHERE rowid IN (" + rows + "))";
+    const auto shared = db.query("SELECT count(*) FROM challenge c WHERE c.rowid IN (" + rows +
+                                 ") AND (SELECT count(*) FROM challenge_members m WHERE m.challenge_id = c.id) >= 2");
+    if (std::get<std::int64_t>(shared[0][0]) > 0)
+        throw ApiError(403, "42501", QStringLiteral("a challenge with members cannot be deleted"));
+    const std::string savings = idList(db, "SELECT savings_id FROM challenge_members WHERE challenge_id IN " + ids);
+    db.run("DELETE FROM input WHERE challenge_id IN " + ids);
+    db.run("DELETE FROM challenge_members WHERE challenge_id IN " + ids);
+    db.run("DELETE FROM savings WHERE type IS 'challenge' AND id IN (" + savings + ")");
+}
+
+void ServerBehaviours::deleteMembershipRows(SqliteConnection& db, const std::string& rows) const {
+    db.run("DELETE FROM input WHERE EXISTS (SELECT 1 FROM challenge_members m WHERE m.rowid IN (" + rows +
+           ") AND m.challenge_id = input.challenge_id AND m.user_id IS input.user_id)");
+    const std::string savings = idList(db, "SELECT savings_id FROM challenge_members WHERE rowid IN (" + rows + ")");
+    // The membership lets go of its savings row first, so the row can go before it.
+    db.run("UPDATE challenge_members SET savings_id = NULL WHERE rowid IN (" + rows + ")");
+    db.run("DELETE FROM savings WHERE type IS 'challenge' AND id IN (" + savings + ")");
 }
 
 QString ServerBehaviours::presentedInvite(SqliteConnection& db, const RelationInfo& relation, const FilterNode& where,

@@ -20,6 +20,11 @@ public:
     void afterInsert(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids,
                      const Caller& caller) const;
     void beforeDelete(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids) const;
+    // Refuses an update the rows' state forbids, before it is made.
+    void beforeUpdate(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids,
+                      const QJsonObject& changes) const;
+    // Refuses what the written rows may not be together with the others (a conflict).
+    void afterWrite(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids) const;
 
     // An invitation is read by its id before it is accepted, by someone who cannot see
     // it otherwise: a query naming an active invitation's id by equality sees that row,
@@ -32,6 +37,11 @@ private:
     // The rows that point at a goal, debt or loan (`record` names its table), deleted
     // before it; refused when one of them is not the caller's.
     void deleteRecordRows(SqliteConnection& db, const QString& record, const std::string& rows) const;
+    // A challenge takes its members, their "challenge" savings rows and every
+    // transaction of the challenge; refused once it has two members.
+    void deleteChallengeRows(SqliteConnection& db, const std::string& rows) const;
+    // A leaving member takes their transactions of the challenge and their savings row.
+    void deleteMembershipRows(SqliteConnection& db, const std::string& rows) const;
     // Runs the statement when the relation has all the columns it names.
     void run(SqliteConnection& db, const QString& relation, const QStringList& columns, const std::string& sql) const;
 

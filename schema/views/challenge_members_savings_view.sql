@@ -1,10 +1,10 @@
--- One row per member of a challenge: the challenge, the member's name and savings row,
+-- One row per member of a challenge: the challenge (with its creator, challenge_user_id), the member's name and savings row,
 -- what the member has saved, and the names of all the challenge's members in the
 -- order they joined.
 CREATE VIEW challenge_members_savings_view AS
 SELECT
   cm.challenge_id, cm.user_id, cm.savings_id, cm.created_at AS join_challenge_at,
-  c.title AS challenge_title, c.type AS challenge_type, c.achieve_amount, c.achieve_date,
+  c.user_id AS challenge_user_id, c.title AS challenge_title, c.type AS challenge_type, c.achieve_amount, c.achieve_date,
   c.currency_code, c.currency_symbol,
   p.name AS user_name,
   COALESCE((SELECT sum(i.amount) FROM input i WHERE i.savings_id = cm.savings_id), 0) AS total_amount,

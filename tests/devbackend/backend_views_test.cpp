@@ -86,11 +86,13 @@ TEST_F(BackendViewsTest, ChallengeMembersSeeEachOthersTotalsAndNamesInJoinOrder)
     const QJsonObject challenge =
         http->insert("challenge", {{"title", "No takeaway"}, {"achieve_amount", 200}, {"user_id", alice.id}}, alice);
     const QString id = challenge.value("id").toString();
-    for (const TestUser* member : {&alice, &bob}) {
-        const qint64 savings = insertId("savings", {{"title", "No takeaway"}, {"type", "challenge"}, {"user_id", member->id}}, *member);
-        http->insert("challenge_members", {{"challenge_id", id}, {"user_id", member->id}, {"savings_id", savings}}, *member);
-        insertId("input", {{"amount", member == &alice ? 15 : 40}, {"user_id", member->id}, {"savings_id", savings}}, *member);
-    }
+    const qint64 alicesSavings = insertId("savings", {{"type", "challenge"}, {"user_id", alice.id}}, alice);
+    http->insert("challenge_members", {{"challenge_id", id}, {"user_id", alice.id}, {"savings_id", alicesSavings}}, alice);
+    insertId("input", {{"amount", 15}, {"user_id", alice.id}, {"savings_id", alicesSavings}}, alice);
+    // Bob joins by the invitation's function, which makes his savings row.
+    const HttpResult joined = http->post("/rest/v1/rpc/join_challenge", {{"p_challenge_id", id}}, bob.token);
+    ASSERT_EQ(joined.status, 200) << joined.body.constData();
+    insertId("input", {{"amount", 40}, {"user_id", bob.id}, {"savings_id", joined.object().value("savings_id")}}, bob);
     const QJsonArray ranking = rows("challenge_members_savings_view?challenge_id=eq." + id + "&order=total_amount.desc", alice);
     ASSERT_EQ(ranking.size(), 2);
     EXPECT_EQ(ranking[0]["user_name"].toString(), "Bob");

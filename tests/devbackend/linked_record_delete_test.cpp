@@ -64,10 +64,10 @@ TEST_F(LinkedRecordDeleteTest, EachKindTakesItsOwnAndLinkingRowsAndNothingElse) 
 }
 
 TEST_F(LinkedRecordDeleteTest, AGoalTakesItsChallengeMembershipsAndSeveralGoHowever) {
-    const QString challenge = http->insert("challenge", {{"title", "Save"}, {"user_id", alice.id}}, alice)
-                                  .value("id").toString();
     QList<qint64> goals;
     for (int i = 0; i < 2; ++i) {
+        const QString challenge = http->insert("challenge", {{"title", "Save"}, {"user_id", alice.id}}, alice)
+                                      .value("id").toString();
         goals << insertId("savings", {{"title", "Goal"}, {"type", "challenge"}, {"user_id", alice.id}}, alice);
         movement("savings_id", goals.last(), 5);
         insertId("challenge_members", {{"challenge_id", challenge}, {"savings_id", goals.last()}, {"user_id", alice.id}},

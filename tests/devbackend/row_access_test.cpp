@@ -80,6 +80,8 @@ protected:
             else if (!c.value("nullable").toBool(true) && !c.contains("default"))
                 row.insert(column, sampleValue(c.value("type").toString()));
         }
+        // A membership points at a savings row of the kind "challenge".
+        if (name == "savings") row.insert("type", "challenge");
         return row;
     }
 

@@ -165,6 +165,10 @@ TEST_F(RepositoriesTest, LocalStatementsTakeOnlyKnownColumnsAndSafeMatches) {
     ASSERT_TRUE(local);
     EXPECT_EQ(local->item(), QStringLiteral("Green tea"));
     EXPECT_EQ(local->isRecurring(), true);
+    const QList<InputViewRow> viewed =
+        runTask(repos().input().queryInputView(day(2025, 5, 3), day(2025, 5, 3), QList<qint64>{wallet}));
+    ASSERT_EQ(viewed.size(), 1);
+    EXPECT_EQ(viewed.first().data().value("is_recurring"), QJsonValue(true)) << "a truth column reads as true or false";
     EXPECT_TRUE(local->data().value("version").isNull());
 }
 

@@ -36,8 +36,6 @@ const QHash<QString, QString>& titleKeys() {
         {u"RecurringTransaction"_s, u"xpgvquj6"_s}, // Recurring transactions
         {u"AddRecurringTransaction"_s, u"60odtfwk"_s}, // Add recurring transaction
         {u"EditRecurringTransaction"_s, u"zs6y1kbl"_s}, // Edit recurring transaction
-        {u"AddSavingsRecord"_s, u"6jw8yq2u"_s}, // Add savings record
-        {u"EditSavingsRecord"_s, u"tblycsbv"_s}, // Edit savings record
         {u"Debt"_s, u"d4aj3gsf"_s}, // Debt
         {u"CreateDebtClearance"_s, u"okp7p1qr"_s}, // Create debt clearance
         {u"EditDebtClerance"_s, u"jrnvddpo"_s}, // Edit debt clearance

@@ -117,6 +117,41 @@ QJsonObject SqliteStatement::row() const {
     return out;
 }
 
+TypedRows SqliteStatement::typedRows() {
+    const int count = columnCount();
+    QStringList names;
+    for (int i = 0; i < count; ++i) names << columnName(i);
+    TypedRows rows(names);
+    // The previous row's text bytes of each column: an equal text shares its string.
+    std::vector<QByteArray> lastBytes(names.size());
+    std::vector<QString> lastTexts(names.size());
+    while (step()) {
+        std::vector<SqlValue> values(names.size());
+        for (int i = 0; i < count; ++i) {
+            switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_INTEGER: values[i] = qint64(sqlite3_column_int64(stmt_, i)); break;
+            case SQLITE_FLOAT: values[i] = sqlite3_column_double(stmt_, i); break;
+            case SQLITE_TEXT: {
+                // The stored bytes as they are (UTF-8, the file's encoding), as columnValue reads them.
+                const QByteArrayView bytes(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
+                                           sqlite3_column_bytes(stmt_, i));
+                if (lastTexts[i].isNull() || bytes != QByteArrayView(lastBytes[i])) {
+                    lastBytes[i] = bytes.toByteArray();
+                    // An empty text is present: never the null string.
+                    lastTexts[i] = bytes.isEmpty() ? QStringLiteral("") : QString::fromUtf8(bytes);
+                }
+                values[i] = lastTexts[i];
+                break;
+            }
+            case SQLITE_BLOB: values[i] = columnValue(i).toString(); break;
+            default: break;
+            }
+        }
+        rows.appendRow(std::move(values));
+    }
+    return rows;
+}
+
 SqliteConnection::SqliteConnection(const QString& path) {
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -155,6 +190,12 @@ QList<QJsonObject> SqliteConnection::query(const QString& sql, const QVariantLis
     QList<QJsonObject> rows;
     while (statement.step()) rows.append(statement.row());
     return rows;
+}
+
+TypedRows SqliteConnection::queryTyped(const QString& sql, const QVariantList& args) {
+    SqliteStatement statement(db_, sql);
+    statement.bindAll(args);
+    return statement.typedRows();
 }
 
 qint64 SqliteConnection::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }

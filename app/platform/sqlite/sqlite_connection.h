@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sqlite/typed_rows.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -40,6 +42,9 @@ public:
     QString columnName(int i) const;
     QJsonValue columnValue(int i) const;
     QJsonObject row() const;
+    // Every remaining row, typed; each text that repeats the row before it in its
+    // column is that row's text again.
+    TypedRows typedRows();
 
 private:
     sqlite3* db_;
@@ -62,6 +67,7 @@ public:
     void exec(const QString& sql);  // one or more statements, no arguments
     void execute(const QString& sql, const QVariantList& args = {});
     QList<QJsonObject> query(const QString& sql, const QVariantList& args = {});
+    TypedRows queryTyped(const QString& sql, const QVariantList& args = {});
     qint64 lastInsertRowId() const;
     int changes() const;
     bool inTransaction() const;

@@ -21,9 +21,14 @@ struct SyncDatabase::Watcher {
     QString sql;
     QVariantList args;
     QSet<QString> tables;
+    bool typed = false;  // its results go to typedController, else to controller
+    QStringList truthColumns;
     StreamController<SqlRows> controller{{.broadcast = true, .replayLatest = true}};
+    StreamController<TypedRows> typedController{{.broadcast = true, .replayLatest = true}};
     bool everListened = false;
     bool running = false;
+
+    bool hasListener() const { return typed ? typedController.hasListener() : controller.hasListener(); }
     bool dirty = false;
 };
 
@@ -182,6 +187,16 @@ QCoro::Task<SqlRows> SyncDatabase::getAll(QString sql, QVariantList args) {
     co_return co_await worker_->run(std::move(job));
 }
 
+QCoro::Task<TypedRows> SyncDatabase::getAllTyped(QString sql, QVariantList args, QStringList truthColumns) {
+    if (!worker_) throw SqliteError(SQLITE_MISUSE, QStringLiteral("the local database is not open"));
+    auto job = [sql, args, truthColumns](SqliteConnection& db) {
+        TypedRows rows = db.queryTyped(sql, args);
+        rows.markTruthColumns(truthColumns);
+        return rows;
+    };
+    co_return co_await worker_->run(std::move(job));
+}
+
 QCoro::Task<std::optional<QJsonObject>> SyncDatabase::getOptional(QString sql, QVariantList args) {
     const SqlRows rows = co_await getAll(std::move(sql), std::move(args));
     if (rows.isEmpty()) co_return std::nullopt;
@@ -189,20 +204,39 @@ QCoro::Task<std::optional<QJsonObject>> SyncDatabase::getOptional(QString sql, Q
 }
 
 Stream<SqlRows> SyncDatabase::watch(const QString& sql, const QVariantList& args, QStringList tables) {
+    std::shared_ptr<Watcher> watcher = addWatcher(sql, args, tables);
+    watcher->controller.setOnListen(firstListenRuns(watcher));
+    return watcher->controller.stream();
+}
+
+Stream<TypedRows> SyncDatabase::watchTyped(const QString& sql, const QVariantList& args, QStringList tables,
+                                           QStringList truthColumns) {
+    std::shared_ptr<Watcher> watcher = addWatcher(sql, args, tables);
+    watcher->typed = true;
+    watcher->truthColumns = std::move(truthColumns);
+    watcher->typedController.setOnListen(firstListenRuns(watcher));
+    return watcher->typedController.stream();
+}
+
+std::shared_ptr<SyncDatabase::Watcher> SyncDatabase::addWatcher(const QString& sql, const QVariantList& args,
+                                                                const QStringList& tables) {
     auto watcher = std::make_shared<Watcher>();
     watcher->sql = sql;
     watcher->args = args;
     for (const QString& t : tables) watcher->tables.insert(t);
     watchers_.push_back(watcher);
+    return watcher;
+}
+
+std::function<void()> SyncDatabase::firstListenRuns(const std::shared_ptr<Watcher>& watcher) {
     std::weak_ptr<Watcher> weak = watcher;
     QPointer<SyncDatabase> self(this);
-    watcher->controller.setOnListen([self, weak] {
+    return [self, weak] {
         auto w = weak.lock();
         if (!self || !w || w->everListened) return;
         w->everListened = true;
         self->rerun(w);
-    });
-    return watcher->controller.stream();
+    };
 }
 
 void SyncDatabase::rerun(const std::shared_ptr<Watcher>& watcher) {
@@ -220,10 +254,16 @@ void SyncDatabase::rerun(const std::shared_ptr<Watcher>& watcher) {
             }
             // Closed meanwhile: its watchers have no more results to give.
             if (!self) co_return;
-            const SqlRows rows = co_await self->getAll(w->sql, w->args);
-            w->controller.add(rows);
+            if (w->typed) {
+                const TypedRows rows = co_await self->getAllTyped(w->sql, w->args, w->truthColumns);
+                w->typedController.add(rows);
+            } else {
+                const SqlRows rows = co_await self->getAll(w->sql, w->args);
+                w->controller.add(rows);
+            }
         } catch (const std::exception& e) {
-            w->controller.addError(std::current_exception());
+            if (w->typed) w->typedController.addError(std::current_exception());
+            else w->controller.addError(std::current_exception());
             logLine(QStringLiteral("[sync]"), QStringLiteral("watch query failed: ") + QString::fromUtf8(e.what()));
         }
         w->running = false;
@@ -239,7 +279,7 @@ void SyncDatabase::onTablesChanged(const QStringList& tables) {
     emit tablesChanged(tables);
     std::vector<std::shared_ptr<Watcher>> alive;
     for (auto& w : watchers_) {
-        if (w->everListened && !w->controller.hasListener()) continue;  // nobody left
+        if (w->everListened && !w->hasListener()) continue;  // nobody left
         alive.push_back(w);
         if (!w->everListened) continue;
         for (const QString& t : tables) {

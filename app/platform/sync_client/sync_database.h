@@ -48,11 +48,16 @@ public:
     // A write that mirrors what the backend already holds: applied locally, never uploaded.
     QCoro::Task<void> executeWithoutUpload(QString sql, QVariantList args = {});
     QCoro::Task<SqlRows> getAll(QString sql, QVariantList args = {});
+    // The same read with its values as SQLite typed them, for readers of many rows; the
+    // truth columns' 1 and 0 read as true and false.
+    QCoro::Task<TypedRows> getAllTyped(QString sql, QVariantList args = {}, QStringList truthColumns = {});
     QCoro::Task<std::optional<QJsonObject>> getOptional(QString sql, QVariantList args = {});
 
     // Emits the query's full result now and again after every committed change to the
     // tables it reads (given, or found from the query itself).
     Stream<SqlRows> watch(const QString& sql, const QVariantList& args = {}, QStringList tables = {});
+    Stream<TypedRows> watchTyped(const QString& sql, const QVariantList& args = {}, QStringList tables = {},
+                                 QStringList truthColumns = {});
 
     // Upload queue.
     QCoro::Task<std::optional<CrudTransaction>> getNextCrudTransaction();
@@ -78,6 +83,9 @@ private:
     // temporaries handed to a coroutine call inside a co_await expression.
     QFuture<void> write(std::function<void(SqliteConnection&)> work, bool capture);
     void onTablesChanged(const QStringList& tables);
+    std::shared_ptr<Watcher> addWatcher(const QString& sql, const QVariantList& args, const QStringList& tables);
+    // The first listener starts the watcher's first run.
+    std::function<void()> firstListenRuns(const std::shared_ptr<Watcher>& watcher);
     void rerun(const std::shared_ptr<Watcher>& watcher);
 
     QString path_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kivo/internationalization/ff_localizations.h"
 #include "platform/widget_store/widget_keys.h"
 #include "platform/widget_store/widget_store.h"
 #include "auth/supabase_auth/apple_auth.h"
@@ -168,6 +169,8 @@ TEST_F(SignInServiceTest, SignOutCleansUpThisDeviceBeforeTheSessionEnds) {
         };
     };
     WidgetStore::setGroupId(QStringLiteral("group.sign-out.test"));
+    // The signed-out widget values are texts of the interface language.
+    runTask(FFLocalizations::initialize());
     hooks.unregisterPushToken = step("push", true);
     runTask(auth.signOut());
     EXPECT_EQ(steps, QStringList({"push signed in"})) << "a failing step does not stop the sign-out";

@@ -219,12 +219,18 @@ TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
             values.insert(p.toMap().value("name").toString(), p.toMap().value("value").toString());
         return values;
     };
-    auto capture = shown(QStringLiteral("/notificationCaptureSetup?walletId=7"));
-    EXPECT_EQ(capture["walletId"], "7");
-    EXPECT_EQ(capture["walletName"], "none");
-    EXPECT_EQ(shown(QStringLiteral("/notificationCaptureSetup?walletId=x"))["walletId"], "none");
+    // A built page gets the given values and the defaults as one map: a number that does
+    // not read as one takes its default, a text with no default is left out.
+    const auto given = [&](const QString& location) {
+        router->go(location);
+        return top()->pageProperties().value("parameters").toMap();
+    };
+    const QVariantMap capture = given(QStringLiteral("/notificationCaptureSetup?walletId=7"));
+    EXPECT_EQ(capture["walletId"], 7);
+    EXPECT_FALSE(capture.contains("walletName"));
+    EXPECT_EQ(given(QStringLiteral("/notificationCaptureSetup?walletId=x"))["walletId"], 0);
+    EXPECT_EQ(given(QStringLiteral("/notificationCaptureSetup"))["walletId"], 0);
 
-    // A built page gets the given values and the defaults as one map.
     router->go(QStringLiteral("/createWallet2?selectedAccountName=A&selectedAccoutName=B&dueDate=x"));
     const QVariantMap wallet = top()->pageProperties().value("parameters").toMap();
     EXPECT_EQ(wallet["accountName"], "Main Account");
@@ -232,7 +238,6 @@ TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
     EXPECT_EQ(wallet["selectedAccoutName"], "B");
     EXPECT_FALSE(wallet.contains("selectedAccountName"));
     EXPECT_FALSE(wallet.contains("dueDate"));
-    EXPECT_EQ(shown(QStringLiteral("/notificationCaptureSetup"))["walletId"], "0");
     EXPECT_EQ(shown(QStringLiteral("/editDebtClearance?debt=%5B1%5D"))["debt"], "none");
 }
 

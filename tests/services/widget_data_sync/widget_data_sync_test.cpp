@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include "kivo/internationalization/ff_localizations.h"
 #include "backend_http.h"
 #include "demo_backend_fixture.h"
 #include "kivo/util/async.h"
@@ -69,6 +70,8 @@ protected:
     void SetUp() override {
         DemoBackendTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // The wallet names and period texts are written in the interface language.
+        runTask(FFLocalizations::initialize());
         WidgetStore::setGroupId(QStringLiteral("group.summary.test"));
         WidgetDataSync::instance().reset();
         wallets = runTask(WidgetWallets::activeWallets(userId));

@@ -108,7 +108,7 @@ Item {
         width: parent.width - 40
         height: 48
         KivoIconButton {
-            objectName: "captureBackButton"
+            objectName: "backButton"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             visible: !setup.showsClose
@@ -127,7 +127,7 @@ Item {
         }
         KivoIconButton {
             id: closeButton
-            objectName: "captureCloseButton"
+            objectName: "closeButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             visible: setup.showsClose

@@ -2,6 +2,7 @@
 
 #include "backend/supabase/database/postgres_time.h"
 #include "kivo/util/lat_lng.h"
+#include "platform/sqlite/typed_rows.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -80,6 +81,27 @@ std::optional<T> supaDeserialize(const QJsonValue& value) {
         static_assert(std::is_same_v<T, QJsonValue>, "no backend reading for this type");
         return value;
     }
+}
+
+// A value as SQLite typed it, read as supaDeserialize reads its JSON form: values of the
+// type asked for are taken as they are, any other goes through the JSON reading (which
+// converts or throws alike).
+template <typename T>
+std::optional<T> supaDeserialize(const SqlValue& value) {
+    if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
+    if constexpr (std::is_same_v<T, qint64>) {
+        if (const qint64* n = std::get_if<qint64>(&value); n && std::abs(double(*n)) < 9.2e18) return *n;
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (const double* x = std::get_if<double>(&value)) return *x;
+        if (const qint64* n = std::get_if<qint64>(&value)) return double(*n);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        if (const QString* text = std::get_if<QString>(&value)) return *text;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (const bool* truth = std::get_if<bool>(&value)) return *truth;
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        if (const QString* text = std::get_if<QString>(&value)) return supaParseDateTime(*text);
+    }
+    return supaDeserialize<T>(toJsonValue(value));
 }
 
 // A list column: not a list gives an empty list; elements that read as null are dropped.

@@ -41,14 +41,22 @@ QString valueText(const QJsonValue& value) {
 
 }  // namespace
 
+QJsonObject& SupabaseDataRow::data() {
+    if (!typed_.isNull()) {
+        data_ = typed_.json();
+        typed_ = TypedRow();
+    }
+    return data_;
+}
+
 bool SupabaseDataRow::operator==(const SupabaseDataRow& other) const {
-    return tableName() == other.tableName() && data_ == other.data_;
+    return tableName() == other.tableName() && data() == other.data();
 }
 
 QString SupabaseDataRow::toString() const {
     QString text = QStringLiteral("Table: ") + tableName() + QStringLiteral("\nRow Data: {");
-    if (!data_.isEmpty()) text += QLatin1Char('\n');
-    for (auto it = data_.begin(); it != data_.end(); ++it) {
+    if (!data().isEmpty()) text += QLatin1Char('\n');
+    for (auto it = data().begin(); it != data().end(); ++it) {
         text += QStringLiteral("  (%1) \"%2\": %3,\n").arg(typeName(it.value()), it.key(), valueText(it.value()));
     }
     return text + QLatin1Char('}');

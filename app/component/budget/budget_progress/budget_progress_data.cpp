@@ -4,11 +4,20 @@
 #include <QSet>
 #include <algorithm>
 
+#include "backend/supabase/database/row_column_reader.h"
 #include "backend/supabase/database/supa_serialize.h"
 #include "kivo/custom_functions/budget_period.h"
 #include "kivo/custom_functions/local_day_start.h"
 
 namespace {
+
+// A number column read as a whole number (a real as its JSON form reads it); nothing
+// for a value that is no number.
+std::optional<qint64> wholeNumberOf(const SqlValue& value) {
+    if (const qint64* n = std::get_if<qint64>(&value)) return *n;
+    if (std::holds_alternative<double>(value)) return toJsonValue(value).toInteger();
+    return std::nullopt;
+}
 
 struct BudgetGroup {
     QList<const BudgetCategoryLinksFlatViewRow*> rows;
@@ -52,30 +61,31 @@ BudgetLinks linksOf(const BudgetGroup& group) {
 
 BudgetTransactionIndex::BudgetTransactionIndex(const QList<InputViewRow>& rows,
                                                const std::optional<QSet<qint64>>& categories) {
+    enum Column { CategoryId, Date, WalletId, Amount, WalletCurrencyCode };
+    using L = QLatin1StringView;
+    RowColumnReader columns({L("category_id"), L("date"), L("wallet_id"), L("amount"), L("wallet_currency_code")});
     QHash<QString, std::optional<qint64>> parsedDates;  // most rows share a few dates
     for (int i = 0; i < rows.size(); ++i) {
-        const QJsonObject& data = rows[i].data();
-        const QJsonValue category = data.value(QLatin1String("category_id"));
-        if (!category.isDouble()) continue;
-        const qint64 categoryId = category.toInteger();
-        if (categories && !categories->contains(categoryId)) continue;
-        const QJsonValue date = data.value(QLatin1String("date"));
-        if (!date.isString()) continue;
-        const QString dateText = date.toString();
-        auto cached = parsedDates.find(dateText);
+        columns.setRow(rows[i]);
+        const std::optional<qint64> categoryId = wholeNumberOf(columns.value(CategoryId));
+        if (!categoryId) continue;
+        if (categories && !categories->contains(*categoryId)) continue;
+        const QString* dateText = std::get_if<QString>(&columns.value(Date));
+        if (!dateText) continue;
+        auto cached = parsedDates.find(*dateText);
         if (cached == parsedDates.end()) {
-            const auto parsed = supaParseDateTime(dateText);
-            cached = parsedDates.insert(dateText, parsed ? std::optional(parsed->toMSecsSinceEpoch()) : std::nullopt);
+            const auto parsed = supaParseDateTime(*dateText);
+            cached = parsedDates.insert(*dateText, parsed ? std::optional(parsed->toMSecsSinceEpoch()) : std::nullopt);
         }
         if (!*cached) continue;
         Entry entry;
         entry.dateMs = **cached;
         entry.position = i;
-        const QJsonValue wallet = data.value(QLatin1String("wallet_id"));
-        if (wallet.isDouble()) entry.walletId = wallet.toInteger();
-        entry.amount = data.value(QLatin1String("amount")).toDouble(0.0);
-        entry.currencyCode = data.value(QLatin1String("wallet_currency_code")).toString();
-        byCategory_[categoryId].append(std::move(entry));
+        entry.walletId = wholeNumberOf(columns.value(WalletId));
+        entry.amount = toJsonValue(columns.value(Amount)).toDouble(0.0);
+        const QString* currency = std::get_if<QString>(&columns.value(WalletCurrencyCode));
+        entry.currencyCode = currency ? *currency : QString();
+        byCategory_[*categoryId].append(std::move(entry));
     }
     for (auto& list : byCategory_) {
         std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.dateMs < b.dateMs; });

@@ -1,8 +1,8 @@
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 
+#include "backend/supabase/database/row_column_reader.h"
 #include "services/currency/main_currency_service.h"
 
-#include "component/transactions/transaction_list/delivery_column_reader.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
 
 #include <QHash>
@@ -91,24 +91,25 @@ QList<QLatin1StringView> columnNames() {
 }
 
 // What the rows of one delivery share, worked out once for it: where the columns sit,
-// one copy of each text (types, categories, wallets and currencies repeat from row to
-// row; entries that share their texts are copied and freed without touching each
-// text), the lower-cased form of each searched text, the local date-time of each date
-// text (a month has at most 31 days, and each local date-time made from a text asks
-// the system's time zone again), and whether totals convert amounts.
+// one copy of each text (types, categories, wallets and currencies
+// repeat from row to row; entries that share their texts are copied and freed without
+// touching each text), the lower-cased form of each searched text, the local date-time
+// of each date text (a month has at most 31 days, and each local date-time made from a
+// text asks the system's time zone again), and whether totals convert amounts.
 class DeliveryReading {
 public:
-    void setRow(const InputViewRow& row) { columns_.setRow(row.data()); }
+    void setRow(const InputViewRow& row) { columns_.setRow(row); }
 
     // A column as the row's own getter reads it (a value of the wrong type throws).
     template <typename T>
     std::optional<T> get(Column column) const {
-        return supaDeserialize<T>(columns_.value(column));
+        return supaDeserialize<T>(value(column));
     }
     // A text column as the row's getter reads it, in its delivery's one copy.
     std::optional<QString> optionalText(Column column) {
-        if (columns_.type(column) != QJsonValue::String) return get<QString>(column);  // null, or throws
-        return shared(column, columns_.string(column));
+        const QString* text = std::get_if<QString>(&value(column));
+        if (!text) return get<QString>(column);  // null, or throws
+        return shared(column, *text);
     }
     QString text(Column column) { return optionalText(column).value_or(QString()); }
 
@@ -117,48 +118,63 @@ public:
         QString text;
         QString lower;
     };
-    Searched searched(const QString& text) {
+    Searched searched(Column column, const QString& text) {
+        Searched& last = lastSearched_[column];
+        if (sameText(text, last.text)) return last;
         auto it = lowered_.constFind(text);
         if (it == lowered_.cend()) it = lowered_.insert(text, text.toLower());
-        return {it.key(), it.value()};
+        last = {it.key(), it.value()};
+        return last;
     }
 
     QDateTime date() {
-        if (columns_.type(Date) != QJsonValue::String) return get<QDateTime>(Date).value_or(QDateTime());  // null, or throws
-        const QString text = columns_.string(Date);
-        auto it = dates_.constFind(text);
-        if (it == dates_.cend()) it = dates_.insert(text, supaParseDateTime(text).value_or(QDateTime()));
-        return *it;
+        const QString* text = std::get_if<QString>(&value(Date));
+        if (!text) return get<QDateTime>(Date).value_or(QDateTime());  // null, or throws
+        if (sameText(*text, lastDateText_)) return lastDate_;
+        auto it = dates_.constFind(*text);
+        if (it == dates_.cend()) it = dates_.insert(*text, supaParseDateTime(*text).value_or(QDateTime()));
+        lastDateText_ = *text;
+        lastDate_ = *it;
+        return lastDate_;
     }
 
     const bool totalsConverted = totalsAreConverted();
 
 private:
-    // Most rows repeat the text of the row before them in the same column: that
-    // comparison is cheaper than finding the text among all of the delivery's.
+    const SqlValue& value(Column column) const { return columns_.value(column); }
+
+    // The rows of a local read share a text that repeats the row before: the same
+    // string, seen without comparing its letters.
+    static bool sameText(const QString& a, const QString& b) {
+        return a.constData() == b.constData() && a.size() == b.size() && !a.isNull();
+    }
+    // Most rows repeat the text of the row before them in the same column: entries keep
+    // one string for it (the local database's rows share it already; a backend's do not).
     QString shared(Column column, const QString& text) {
         QString& last = lastTexts_[column];
-        if (text != last || text.isNull() != last.isNull()) last = *texts_.insert(text);
+        if (!sameText(text, last) && (text != last || text.isNull() != last.isNull())) last = text;
         return last;
     }
 
-    DeliveryColumnReader columns_{columnNames()};
-    QSet<QString> texts_;
+    RowColumnReader columns_{columnNames()};
     std::array<QString, kColumnCount> lastTexts_;
     QHash<QString, QDateTime> dates_;
+    QString lastDateText_;
+    QDateTime lastDate_;
     QHash<QString, QString> lowered_;
+    std::array<Searched, kColumnCount> lastSearched_;
 };
 
 // Reads a searched column into its text and its lower-cased form.
 void readSearched(DeliveryReading& r, Column column, QString& text, QString& lower) {
-    DeliveryReading::Searched s = r.searched(r.text(column));
+    DeliveryReading::Searched s = r.searched(column, r.text(column));
     text = std::move(s.text);
     lower = std::move(s.lower);
 }
 
 void readSearched(DeliveryReading& r, Column column, std::optional<QString>& text, QString& lower) {
     text = r.optionalText(column);
-    DeliveryReading::Searched s = r.searched(text.value_or(QString()));
+    DeliveryReading::Searched s = r.searched(column, text.value_or(QString()));
     if (text) text = std::move(s.text);
     lower = std::move(s.lower);
 }
@@ -184,7 +200,7 @@ void readColumns(TransactionListEntry& c, DeliveryReading& r) {
     c.walletCurrencyCode = r.text(WalletCurrencyCode);
     c.walletCurrencySymbol = r.optionalText(WalletCurrencySymbol);
     c.walletMemberCount = r.get<qint64>(WalletMemberCount);
-    c.userName = r.text(UserName);
+    readSearched(r, UserName, c.userName, c.userNameLower);
     c.sourceWalletId = r.get<qint64>(SourceWalletId);
     c.sourceWalletName = r.text(SourceWalletName);
     c.destinationWalletId = r.get<qint64>(DestinationWalletId);
@@ -284,6 +300,6 @@ QList<TransactionListEntry> filterByTypedText(const QList<TransactionListEntry>&
     const QString query = text.toLower();
     return entriesThatPass(entries, [&](const TransactionListEntry& e) {
         return e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
-               e.subcategoryTitleLower.contains(query) || (includeUserName && e.userName.toLower().contains(query));
+               e.subcategoryTitleLower.contains(query) || (includeUserName && e.userNameLower.contains(query));
     });
 }

@@ -64,6 +64,7 @@ struct TransactionListEntry : TransactionColumns {
     QString itemLower;
     QString categoryTitleLower;
     QString subcategoryTitleLower;
+    QString userNameLower;
 
     static TransactionListEntry fromRow(const InputViewRow& row);
     static QList<TransactionListEntry> fromRows(const QList<InputViewRow>& rows);

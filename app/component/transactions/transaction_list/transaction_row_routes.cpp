@@ -1,5 +1,7 @@
 #include "component/transactions/transaction_list/transaction_row_routes.h"
 
+#include "app_state.h"
+#include "kivo/custom_functions/recurring_savings_period.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/serialization_util.h"
 #include "kivo/nav/transition_info.h"
@@ -25,7 +27,7 @@ std::optional<QString> walletsParam(const TransactionLookups& lookups) {
 }
 
 TransactionRowRoute route(const QString& name, const ParamEntries& params = {}) {
-    return {name, withoutNulls(params)};
+    return {name, withoutNulls(params), std::nullopt};
 }
 
 }  // namespace
@@ -46,7 +48,12 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
         const auto goal = firstWithId(lookups.savings, e.linkingSavingsId);
         const QString name = e.savingsType == u"one-off" ? QStringLiteral("SavingsDetailOneOff")
                                                          : QStringLiteral("SavingsDetailRecurring");
-        return route(name, {{QStringLiteral("savings"), rowParam(goal)}});
+        TransactionRowRoute opened = route(name, {{QStringLiteral("savings"), rowParam(goal)}});
+        if (e.savingsType != u"one-off") {
+            opened.savingsPeriodStart = recurringSavingsPeriodStart(
+                e.date, lookups.monthStart(), goal && isWeeklyRecurrence(goal->recurrence()));
+        }
+        return opened;
     }
     if (e.type == u"Lend" || e.type == u"Borrow") {
         const auto loan = firstWithId(lookups.loans, e.linkingLoanId ? e.linkingLoanId : e.loanId);
@@ -73,6 +80,7 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
 }
 
 void openTransactionRowRoute(const TransactionRowRoute& route) {
+    if (route.savingsPeriodStart) FFAppState::instance().setSavingsPeriodStart(*route.savingsPeriodStart);
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return;
     const QVariantMap extra{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,8 @@
 struct TransactionRowRoute {
     QString name;
     TextEntries query;
+    // A recurring goal's page opens on the period that holds the entry's date.
+    std::optional<QDateTime> savingsPeriodStart;
 };
 
 // None when the row opens nothing: a row of an unknown type, or an ordinary entry
@@ -21,5 +24,6 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
                                                        const TransactionLookups& lookups,
                                                        bool editNeedsWallets);
 
-// Pushes the row's page from the bottom, as list rows open theirs.
+// Pushes the row's page from the bottom, as list rows open theirs (a recurring goal's
+// after setting the app state's savings period).
 void openTransactionRowRoute(const TransactionRowRoute& route);

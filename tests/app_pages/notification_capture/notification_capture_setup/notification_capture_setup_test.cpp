@@ -37,7 +37,7 @@ TEST_F(NotificationCaptureSetupTest, ContinueLeadsToAccessAndBackReturnsToTheInt
     EXPECT_EQ(setup->walletId(), 0) << "no wallet id: wallet 0";
     EXPECT_FALSE(setup->permissionGranted());
     EXPECT_TRUE(page.findShown("captureIntroStep"));
-    EXPECT_TRUE(page.findShown("captureCloseButton"));
+    EXPECT_TRUE(page.findShown("closeButton"));
     bool viewed = false;
     for (const AnalyticsRecord& r : AnalyticsSink::instance().records())
         viewed |= r.name == u"screen_view" && r.parameters.value("screen_name").toString() == u"NotificationCaptureSetup";
@@ -46,7 +46,7 @@ TEST_F(NotificationCaptureSetupTest, ContinueLeadsToAccessAndBackReturnsToTheInt
     page.click("captureContinueButton");
     page.settle(100);
     ASSERT_TRUE(page.findShown("captureAccessStep"));
-    EXPECT_TRUE(page.findShown("captureBackButton"));
+    EXPECT_TRUE(page.findShown("backButton"));
     page.click("captureAllowButton");  // nothing to open here; the step stays
     startTask(setup->_refreshPermission(), QStringLiteral("[test]"));
     ASSERT_TRUE(waitUntil([&] { return page.findShown("captureAccessStep"); }, 3000));

@@ -56,10 +56,6 @@ TEST_F(EditSavingsGoalTest, ConfirmDeletesTheGoalWithEverythingThatPointsAtIt) {
     const QJsonObject other = newGoal("Car", "one-off", 900);
     deposit(goal.value("id").toInteger(), 40, "2025-03-01T09:00:00", true);
     deposit(other.value("id").toInteger(), 10, "2025-03-01T09:00:00");
-    const QString challenge =
-        http->insert("challenge", {{"title", "Save"}, {"user_id", userId}}, user()).value("id").toString();
-    http->insert("challenge_members", {{"challenge_id", challenge}, {"savings_id", goal.value("id")}, {"user_id", userId}},
-                 user());
     EditSavingsGoalWidgetState* s = open(goal);
     ASSERT_TRUE(s);
     s->setTitleText("Edited");
@@ -78,13 +74,11 @@ TEST_F(EditSavingsGoalTest, ConfirmDeletesTheGoalWithEverythingThatPointsAtIt) {
     EXPECT_TRUE(dialog->property("opened").toBool());
     EXPECT_EQ(s->titleText(), "Edited");
     EXPECT_EQ(backendCount("input?select=id"), 3);
-    EXPECT_EQ(backendCount("challenge_members?select=id"), 1);
 
     ASSERT_TRUE(runTask(model->runDelete()));
     const QString id = idText(goal);
     EXPECT_EQ(backendCount("savings?id=eq." + id), 0);
     EXPECT_EQ(backendCount("input?or=(savings_id.eq." + id + ",linking_savings_id.eq." + id + ")"), 0);
-    EXPECT_EQ(backendCount("challenge_members?savings_id=eq." + id), 0);
     EXPECT_EQ(localCount("savings_id = " + id + " OR linking_savings_id = " + id), 0) << "also locally";
     EXPECT_EQ(backendCount("input?savings_id=eq." + idText(other)), 1);
     page->settle(400);

@@ -159,7 +159,7 @@ TEST_F(ChatPageTapsTest, ATransferLikeCardOpensThePageOfWhatTheMoneyMovedFor) {
     const qint64 visa = walletNamed("Visa");
     const qint64 oneOffGoal = backendRow("savings?title=eq.Emergency%20fund").value("id").toInteger();
     const qint64 debt = backendRow("debt?title=eq.Credit%20card%20debt").value("id").toInteger();
-    const QJsonObject membership = backendRow("challenge_members?select=challenge_id,savings_id");
+    const QJsonObject membership = backendRow("challenge_members?select=challenge_id,savings_id&user_id=eq." + userId);
     const QString challenge = membership.value("challenge_id").toString();
     const qint64 lentToSam = backendRow("loan?title=eq.Lent%20to%20Sam").value("id").toInteger();
 

@@ -3,6 +3,7 @@
 #include "kivo/util/clock.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -79,9 +80,9 @@ TEST(RowFields, ListsAndCoordinates) {
     EXPECT_TRUE(ChallengeMembersSavingsViewRow(QJsonObject{{"challenge_member_names", "Ann"}}).challengeMemberNames().isEmpty());
     EXPECT_TRUE(ChallengeMembersSavingsViewRow(QJsonObject{}).challengeMemberNames().isEmpty());
 
-    EXPECT_EQ(supaDeserialize<LatLng>(QJsonObject{{"lat", 1.5}, {"longitude", 2}}), (LatLng{1.5, 2.0}));
+    EXPECT_EQ(supaDeserialize<LatLng>(QJsonValue(QJsonObject{{"lat", 1.5}, {"longitude", 2}})), (LatLng{1.5, 2.0}));
     EXPECT_EQ(supaDeserialize<LatLng>(QJsonValue("{\"latitude\": 3, \"lng\": 4}")), (LatLng{3, 4}));
-    EXPECT_EQ(supaDeserialize<LatLng>(QJsonObject{{"lat", "1"}, {"lng", 2}}), std::nullopt);
+    EXPECT_EQ(supaDeserialize<LatLng>(QJsonValue(QJsonObject{{"lat", "1"}, {"lng", 2}})), std::nullopt);
 }
 
 TEST(RowFields, SettersChangeTheMapOnly) {
@@ -117,4 +118,61 @@ TEST(RowFamily, EveryRelationHasItsClasses) {
     const BudgetCategoryLinksFlatViewRow flat(multi.data());
     EXPECT_EQ(flat.budgetTitle(), "Food");
     EXPECT_EQ(flat.budgetId(), 4);
+}
+
+namespace {
+
+// What a getter gives, or that it threw.
+template <typename Getter>
+QString readingOf(const InputRow& row, Getter get) {
+    try {
+        const auto value = get(row);
+        return value ? QStringLiteral("value %1").arg(QVariant::fromValue(*value).toString()) : QStringLiteral("null");
+    } catch (const SupabaseTypeError&) {
+        return QStringLiteral("type error");
+    }
+}
+
+}  // namespace
+
+// A row of the local database keeps SQLite's typed values; each getter reads them as it
+// reads the same row's JSON, conversions and failures alike.
+TEST(RowFields, TypedRowsReadAsTheirJsonForm) {
+    const QList<QJsonObject> stored{
+        {{"category_id", 12.6}, {"amount", 7}, {"item", "Tea"}, {"date", "2024-05-01T10:00:00"}, {"is_recurring", true}},
+        {{"category_id", 9007199254740993LL}, {"amount", -0.1}, {"item", 5}, {"date", 20240501}, {"is_recurring", 1}},
+        {{"category_id", "12"}, {"amount", "7"}, {"item", QJsonValue::Null}, {"date", "not a date"}},
+        {{"category_id", 2.5}, {"item", QJsonArray{"a"}}, {"date", "2024-05-01"}, {"is_recurring", false}},
+    };
+    for (const QJsonObject& object : stored) {
+        const InputRow json(object);
+        const InputRow typed(TypedRows::fromJson({object}).at(0));
+        const std::string shown = QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+        ASSERT_FALSE(typed.typedRow().isNull());
+        EXPECT_EQ(readingOf(typed, [](const InputRow& r) { return r.categoryId(); }),
+                  readingOf(json, [](const InputRow& r) { return r.categoryId(); })) << shown;
+        EXPECT_EQ(readingOf(typed, [](const InputRow& r) { return r.amount(); }),
+                  readingOf(json, [](const InputRow& r) { return r.amount(); })) << shown;
+        EXPECT_EQ(readingOf(typed, [](const InputRow& r) { return r.item(); }),
+                  readingOf(json, [](const InputRow& r) { return r.item(); })) << shown;
+        EXPECT_EQ(readingOf(typed, [](const InputRow& r) { return r.date(); }),
+                  readingOf(json, [](const InputRow& r) { return r.date(); })) << shown;
+        EXPECT_EQ(readingOf(typed, [](const InputRow& r) { return r.isRecurring(); }),
+                  readingOf(json, [](const InputRow& r) { return r.isRecurring(); })) << shown;
+        EXPECT_EQ(readingOf(typed, [](const InputRow& r) { return r.type(); }), QStringLiteral("null")) << "absent";
+    }
+}
+
+// A typed row equals its JSON form; changed in memory, it is its JSON object from then on.
+TEST(RowFields, TypedRowsChangeAsTheirJsonObject) {
+    const QJsonObject object{{"item", "Tea"}, {"amount", 3}};
+    InputRow typed(TypedRows::fromJson({object}).at(0));
+    const InputRow copy = typed;
+    EXPECT_EQ(typed, InputRow(object));
+    EXPECT_EQ(qHash(typed), qHash(InputRow(object)));
+    typed.data().insert("item", "Coffee");
+    EXPECT_TRUE(typed.typedRow().isNull());
+    EXPECT_EQ(typed.item(), QStringLiteral("Coffee"));
+    EXPECT_EQ(typed.amount(), 3.0);
+    EXPECT_EQ(copy.item(), QStringLiteral("Tea")) << "a copy keeps its own values";
 }

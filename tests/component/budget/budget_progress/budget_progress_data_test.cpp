@@ -3,6 +3,7 @@
 #include <QJsonObject>
 
 #include "component/budget/budget_progress/budget_progress_data.h"
+#include "local_delivery.h"
 #include "zoned_clock_fixture.h"
 
 namespace {
@@ -139,9 +140,12 @@ TEST_P(BudgetProgressDataTest, CountsWhatFallsInThePeriodCategoriesAndWallets) {
         if (from == "EUR" && to == "USD") return amount * 1.1;
         return std::nullopt;
     };
+    // As the backend's rows and as the local database's typed ones.
     for (const Case& c : cases) {
-        const auto records = getBudgetMultiCatInputData(QList{budgetRow(c.link)}, c.transactions, c.now, convert);
-        ASSERT_TRUE(records) << c.name;
-        EXPECT_DOUBLE_EQ(records->at(0).inputSum(), c.expected) << c.name;
+        for (const QList<InputViewRow>& transactions : {c.transactions, asLocalDelivery(c.transactions)}) {
+            const auto records = getBudgetMultiCatInputData(QList{budgetRow(c.link)}, transactions, c.now, convert);
+            ASSERT_TRUE(records) << c.name;
+            EXPECT_DOUBLE_EQ(records->at(0).inputSum(), c.expected) << c.name;
+        }
     }
 }

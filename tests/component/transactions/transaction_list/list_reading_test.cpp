@@ -4,8 +4,22 @@
 
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 #include "list_rows.h"
+#include "local_delivery.h"
 
 namespace {
+
+// Each reading runs on the rows as the backend's JSON and as the local database's typed
+// values: both roads read alike.
+class ListReading : public ::testing::TestWithParam<bool> {
+protected:
+    static bool local() { return GetParam(); }
+    static QList<InputViewRow> delivered(const QList<InputViewRow>& rows) {
+        return local() ? asLocalDelivery(rows) : rows;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, ListReading, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "LocalDatabase" : "Backend"; });
 
 // What each row's own getters give, for the columns a delivery's reading shares
 // between rows.
@@ -27,8 +41,8 @@ void expectReadAsItsGetters(const TransactionListEntry& e, const InputViewRow& r
 
 // Rows read one after the other share their repeated texts: each must still read as
 // its own getters read it, whatever the row before it held.
-TEST(ListReading, EveryRowReadsAsItsOwnGettersWhateverTheRowsBeforeIt) {
-    const QList<InputViewRow> rows{
+TEST_P(ListReading, EveryRowReadsAsItsOwnGettersWhateverTheRowsBeforeIt) {
+    const QList<InputViewRow> rows = delivered({
         listRow({{"id", 1}, {"type", "Expense"}, {"item", "Café au lait"}, {"note", ""}, {"wallet_name", "Main"},
                  {"amount", 2.5}, {"date", "2025-05-05"}}),
         // The same texts again, then the same texts as null, missing, empty and other.
@@ -41,7 +55,8 @@ TEST(ListReading, EveryRowReadsAsItsOwnGettersWhateverTheRowsBeforeIt) {
         listRow({{"id", 9007199254740993LL}, {"type", "Expense"}, {"item", "CAFÉ"}, {"wallet_name", "Ünïcödé 👛"},
                  {"amount", -0.1}, {"date", "2025-05-04T23:30:00"}}),
         listRow({{"id", 6.0}, {"item", "Café au lait"}, {"note", ""}, {"wallet_name", "Main"}}),
-    };
+    });
+    ASSERT_EQ(rows.first().typedRow().isNull(), !local());
     const QList<TransactionListEntry> read = TransactionListEntry::fromRows(rows);
     ASSERT_EQ(read.size(), rows.size());
     for (int r = 0; r < rows.size(); ++r) {
@@ -51,10 +66,13 @@ TEST(ListReading, EveryRowReadsAsItsOwnGettersWhateverTheRowsBeforeIt) {
     EXPECT_EQ(read[4].id, 9007199254740993LL) << "a whole number keeps every digit";
 }
 
-// A text column holding another kind of value fails as the row's getter fails.
-TEST(ListReading, AValueOfTheWrongKindFailsAsTheGetterDoes) {
-    for (const QJsonValue& wrong : {QJsonValue(5), QJsonValue(true), QJsonValue(QJsonArray{"a"})}) {
-        const QList<InputViewRow> rows{expenseRow(1, "2025-05-05", 1), listRow({{"id", 2}, {"item", wrong}})};
+// A text column holding another kind of value fails as the row's getter fails (the
+// local database holds no lists).
+TEST_P(ListReading, AValueOfTheWrongKindFailsAsTheGetterDoes) {
+    QList<QJsonValue> wrongs{QJsonValue(5), QJsonValue(true)};
+    if (!local()) wrongs << QJsonValue(QJsonArray{"a"});
+    for (const QJsonValue& wrong : wrongs) {
+        const QList<InputViewRow> rows = delivered({expenseRow(1, "2025-05-05", 1), listRow({{"id", 2}, {"item", wrong}})});
         EXPECT_THROW(rows[1].item(), std::exception);
         EXPECT_THROW(TransactionListEntry::fromRows(rows), std::exception) << wrong.type();
     }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include "kivo/nav/ff_parameters.h"
+
+// The wallet rows of a route parameter as their column maps (empty when absent or
+// unreadable), as the pages that offer wallets take them.
+QVariantList walletMapsOf(const FFParameters& p, const QString& name);

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "backend_http.h"
+
+// Challenges on the backend: the creator alone changes and deletes the challenge, only
+// its title once someone has joined; memberships are their users' own, one each, made
+// directly by the creator and by others through join_challenge; leaving and deleting
+// take the rows that belong to them.
+namespace {
+
+class ChallengeRulesTest : public TwoUserBackendTest {
+protected:
+    void SetUp() override {
+        TwoUserBackendTest::SetUp();
+        if (!running()) return;
+        challenge = http->insert("challenge",
+                                 {{"user_id", alice.id}, {"type", "savings"}, {"title", "Trip"},
+                                  {"achieve_amount", 1000.0}, {"currency_code", "EUR"}},
+                                 alice)
+                        .value("id")
+                        .toString();
+        aliceSavings = newSavings(alice);
+        http->insert("challenge_members", {{"challenge_id", challenge}, {"user_id", alice.id}, {"savings_id", aliceSavings}},
+                     alice);
+    }
+
+    qint64 newSavings(const TestUser& user) {
+        return http->insert("savings", {{"user_id", user.id}, {"type", "challenge"}}, user).value("id").toInteger();
+    }
+    HttpResult join(const TestUser& user) {
+        return http->post("/rest/v1/rpc/join_challenge", {{"p_challenge_id", challenge}}, user.token);
+    }
+    QString challengePath() const { return "/rest/v1/challenge?id=eq." + challenge; }
+    QString memberPath(const TestUser& user) const {
+        return "/rest/v1/challenge_members?challenge_id=eq." + challenge + "&user_id=eq." + user.id;
+    }
+    int count(const QString& path, const TestUser& user) { return http->get(path, user.token).array().size(); }
+    void addRecord(const TestUser& user, qint64 savingsId) {
+        http->insert("input",
+                     {{"user_id", user.id}, {"type", "Challenge"}, {"challenge_id", challenge}, {"savings_id", savingsId},
+                      {"item", "coins"}, {"amount", 5.0}, {"date", "2027-01-02T00:00:00"}},
+                     user);
+    }
+    static void expectRefused(const HttpResult& r, const char* what, int status = 403, const char* code = "42501") {
+        EXPECT_EQ(r.status, status) << what << ": " << r.body.constData();
+        EXPECT_EQ(r.object().value("code").toString(), code) << what << ": " << r.body.constData();
+    }
+
+    QString challenge;
+    qint64 aliceSavings = 0;
+};
+
+TEST_F(ChallengeRulesTest, IdsAreTheServersAndTheCreatorStaysTheCreator) {
+    expectRefused(http->post("/rest/v1/challenge", {{"id", "abc"}, {"user_id", alice.id}, {"title", "x"}}, alice.token),
+                  "a client's id");
+    expectRefused(http->post("/rest/v1/challenge", {{"title", "x"}}, alice.token), "a challenge of no one");
+    expectRefused(http->post("/rest/v1/challenge", {{"user_id", alice.id}, {"title", "x"}}, bob.token),
+                  "a challenge in another's name");
+    expectRefused(http->patch(challengePath(), {{"user_id", bob.id}}, alice.token), "handing the challenge over");
+    expectRefused(http->patch(challengePath(), {{"user_id", QJsonValue()}}, alice.token), "dropping the creator");
+    EXPECT_EQ(http->patch(challengePath(), {{"achieve_amount", 1500.0}, {"title", "Trip!"}}, alice.token).status, 200)
+        << "alone, the creator changes the goal";
+}
+
+TEST_F(ChallengeRulesTest, AJoinedMemberCannotTouchTheChallengeOrOthersRows) {
+    const HttpResult joined = join(bob);
+    ASSERT_EQ(joined.status, 200) << joined.body.constData();
+    EXPECT_FALSE(joined.object().value("already_member").toBool());
+    EXPECT_EQ(joined.object().value("challenge_user_id").toString(), alice.id);
+    EXPECT_EQ(joined.object().value("challenge_title").toString(), "Trip");
+
+    expectRefused(http->patch(challengePath(), {{"title", "Mine"}}, bob.token), "member renames");
+    expectRefused(http->patch(challengePath(), {{"user_id", bob.id}}, bob.token), "member takes over");
+    expectRefused(http->remove(challengePath(), bob.token), "member deletes the challenge");
+    expectRefused(http->remove(memberPath(alice), bob.token), "member removes the creator");
+    expectRefused(http->patch(memberPath(alice), {{"savings_id", newSavings(bob)}}, bob.token), "member edits another's row");
+    // Shared now: the goal stays, the title may change.
+    expectRefused(http->patch(challengePath(), {{"achieve_amount", 1.0}}, alice.token), "the goal of a shared challenge");
+    expectRefused(http->patch(challengePath(), {{"title", "T"}, {"currency_code", "USD"}}, alice.token),
+                  "the currency with the title");
+    expectRefused(http->remove(challengePath(), alice.token), "deleting a shared challenge");
+    EXPECT_EQ(http->patch(challengePath(), {{"title", "Trip 2027"}}, alice.token).status, 200);
+    EXPECT_EQ(count(challengePath(), alice), 1);
+    EXPECT_EQ(count(memberPath(alice), alice), 1);
+}
+
+TEST_F(ChallengeRulesTest, MembershipsAreTheirUsersOwnAndOneEach) {
+    const qint64 bobSavings = newSavings(bob);
+    expectRefused(http->post("/rest/v1/challenge_members",
+                             {{"challenge_id", challenge}, {"user_id", bob.id}, {"savings_id", bobSavings}}, bob.token),
+                  "joining by a direct insert");
+    expectRefused(http->post("/rest/v1/challenge_members",
+                             {{"challenge_id", challenge}, {"user_id", bob.id}, {"savings_id", bobSavings}}, alice.token),
+                  "the creator adds someone else");
+    expectRefused(http->post("/rest/v1/challenge_members",
+                             {{"challenge_id", challenge}, {"user_id", alice.id}, {"savings_id", newSavings(alice)}},
+                             alice.token),
+                  "a second membership", 409, "23505");
+    const qint64 goal =
+        http->insert("savings", {{"user_id", alice.id}, {"type", "one-off"}, {"title", "Car"}}, alice).value("id").toInteger();
+    const QString second =
+        http->insert("challenge", {{"user_id", alice.id}, {"type", "savings"}, {"title", "Two"}}, alice).value("id").toString();
+    expectRefused(http->post("/rest/v1/challenge_members",
+                             {{"challenge_id", second}, {"user_id", alice.id}, {"savings_id", goal}}, alice.token),
+                  "a savings goal as the membership's row");
+    expectRefused(http->post("/rest/v1/challenge_members",
+                             {{"challenge_id", second}, {"user_id", alice.id}, {"savings_id", aliceSavings}}, alice.token),
+                  "a savings row another membership uses");
+
+    ASSERT_EQ(join(bob).status, 200);
+    const HttpResult again = join(bob);
+    ASSERT_EQ(again.status, 200) << again.body.constData();
+    EXPECT_TRUE(again.object().value("already_member").toBool());
+    EXPECT_EQ(count(memberPath(bob), bob), 1) << "joining twice keeps one membership";
+    EXPECT_EQ(count("/rest/v1/savings?type=eq.challenge&user_id=eq." + bob.id, bob), 2)
+        << "the unused row made above and the one of the join";
+    expectRefused(http->post("/rest/v1/rpc/join_challenge", {{"p_challenge_id", "00000000-0000-0000-0000-000000000000"}},
+                             bob.token),
+                  "an unknown challenge", 404, "P0002");
+}
+
+TEST_F(ChallengeRulesTest, LeavingTakesOnlyTheLeaversRows) {
+    ASSERT_EQ(join(bob).status, 200);
+    const qint64 bobSavings =
+        http->get(memberPath(bob), bob.token).array().first().toObject().value("savings_id").toInteger();
+    addRecord(alice, aliceSavings);
+    addRecord(bob, bobSavings);
+    expectRefused(http->remove(memberPath(alice), alice.token), "the creator leaves her own challenge");
+
+    EXPECT_EQ(http->remove(memberPath(bob), bob.token).status, 200);
+    EXPECT_EQ(count(memberPath(bob), alice), 0);
+    EXPECT_EQ(count("/rest/v1/savings?id=eq." + QString::number(bobSavings), bob), 0);
+    EXPECT_EQ(count("/rest/v1/input?challenge_id=eq." + challenge + "&user_id=eq." + bob.id, bob), 0);
+    EXPECT_EQ(count("/rest/v1/input?challenge_id=eq." + challenge, alice), 1) << "the creator's record stays";
+    EXPECT_EQ(count(memberPath(alice), alice), 1);
+    EXPECT_EQ(count("/rest/v1/savings?id=eq." + QString::number(aliceSavings), alice), 1);
+}
+
+TEST_F(ChallengeRulesTest, DeletingAOneMemberChallengeTakesEverythingOfIt) {
+    addRecord(alice, aliceSavings);
+    const qint64 goal =
+        http->insert("savings", {{"user_id", alice.id}, {"type", "one-off"}, {"title", "Car"}}, alice).value("id").toInteger();
+
+    EXPECT_EQ(http->remove(challengePath(), alice.token).status, 200);
+    EXPECT_EQ(count(challengePath(), alice), 0);
+    EXPECT_EQ(count("/rest/v1/challenge_members?challenge_id=eq." + challenge, alice), 0);
+    EXPECT_EQ(count("/rest/v1/input?challenge_id=eq." + challenge, alice), 0);
+    EXPECT_EQ(count("/rest/v1/savings?id=eq." + QString::number(aliceSavings), alice), 0);
+    EXPECT_EQ(count("/rest/v1/savings?id=eq." + QString::number(goal), alice), 1) << "other savings stay";
+}
+
+}  // namespace
