@@ -248,10 +248,12 @@ QCoro::Task<void> WalletSettingsWidgetState::_connectBank() {
         co_return;
     }
     QPointer<WalletSettingsWidgetState> self(this);
-    co_await showWalletBankConnect(id, row_.name().value_or(QString()), [self](bool loading) {
+    // Bound before the co_await: g++ 12 destroys a lambda written inside one twice.
+    const auto onLoading = [self](bool loading) {
         if (!self) return;
         self->bankLoading_ = loading;
         emit self->marksChanged();
-    });
+    };
+    co_await showWalletBankConnect(id, row_.name().value_or(QString()), onLoading);
     if (self) startTask(_loadBankConnected(), kTag);
 }

@@ -104,11 +104,13 @@ QCoro::Task<void> BankSyncPromoCardState::_onTap() {
     if (!ensureOnline()) co_return;
     logFirebaseEvent(QStringLiteral("bank_promo_tap"));
     QPointer<BankSyncPromoCardState> self(this);
-    co_await showWalletBankConnect(walletId, walletName, [self](bool loading) {
+    // Bound before the co_await: g++ 12 destroys a lambda written inside one twice.
+    const auto onLoading = [self](bool loading) {
         if (!self) return;
         self->_sheetLoading = loading;
         self->refresh();
-    });
+    };
+    co_await showWalletBankConnect(walletId, walletName, onLoading);
     if (self) _snooze();
 }
 

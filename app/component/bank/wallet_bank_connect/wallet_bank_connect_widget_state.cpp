@@ -235,9 +235,12 @@ QCoro::Task<void> WalletBankConnectWidgetState::_runBackfill(qint64 connectionId
     QPointer<WalletBankConnectWidgetState> self(this);
     if (mounted()) update([&] { _backfilling = true; });
     try {
-        co_await BankSyncService::runBackfill(connectionId, [self](int total) {
+        // Bound before the co_await: g++ 12 destroys a lambda written inside one twice,
+        // which here would release the QPointer's shared count once too often.
+        const auto onProgress = [self](int total) {
             if (self && self->mounted()) self->update([&] { self->_backfillImported = total; });
-        });
+        };
+        co_await BankSyncService::runBackfill(connectionId, onProgress);
         if (self && mounted()) co_await _load();
     } catch (...) {
         // Side work: a failed backfill resumes on the next opening within the week.

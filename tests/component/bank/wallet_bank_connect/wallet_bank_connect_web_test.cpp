@@ -69,8 +69,9 @@ protected:
     void openSheet() {
         sheetOpened = true;
         opened = [](WalletBankConnectWebTest* test) -> QCoro::Task<void> {
-            co_await showWalletBankConnect(test->wallet, QStringLiteral("Main"),
-                                           [test](bool on) { test->loadingCalls.push_back(on); });
+            // Bound first: a lambda inside a co_await expression is destroyed twice.
+            const auto loading = [test](bool on) { test->loadingCalls.push_back(on); };
+            co_await showWalletBankConnect(test->wallet, QStringLiteral("Main"), loading);
             test->done = true;
         }(this);
     }
