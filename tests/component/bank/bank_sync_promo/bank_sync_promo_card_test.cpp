@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app_state_fixture.h"
+#include "bank_backend_fixture.h"
+#include "kivo/theme/kivo_theme.h"
+#include "qml_test_helper.h"
+#include "screenshot_path.h"
 #include "component/bank/bank_sync_promo/bank_sync_promo_card_state.h"
 #include "kivo/util/clock.h"
+#include "event_loop.h"
 
 // Who is invited to connect their bank: with the feature switched on, a user of at least
 // a week looking at one wallet kept in dong, not snoozed.
@@ -71,4 +76,44 @@ TEST_F(BankSyncPromoCardTest, ClosingTheCardSnoozesItForThirtyDays) {
               now.toMSecsSinceEpoch() + BankSyncPromoCardState::kSnoozeMs);
     EXPECT_FALSE(card._eligible());
     EXPECT_FALSE(card.shown());
+}
+
+// The card itself over dovra-backend, whose demo user has no bank connection yet.
+class BankSyncPromoCardOnBackendTest : public BankBackendTest {
+protected:
+    void SetUp() override {
+        BankBackendTest::SetUp();
+        switchBankSync(true);
+    }
+    void TearDown() override {
+        FFAppState::install(nullptr);
+        BankBackendTest::TearDown();
+    }
+};
+
+TEST_F(BankSyncPromoCardOnBackendTest, AWeekOldDongUserWithoutAConnectionSeesTheCardUntilClosingIt) {
+    const struct {
+        const char* language;
+        KivoTheme::ThemeMode mode;
+        const char* file;
+    } looks[] = {{"en", KivoTheme::ThemeMode::Light, "promo_card_en"}, {"vi", KivoTheme::ThemeMode::Dark, "promo_card_vi_dark"}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.language);
+        FFAppState::install(nullptr);
+        useLook(look.language, look.mode);
+        QmlTestHelper qml;
+        ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/support/qml/BankSyncPromoCardHarness.qml"),
+                             {{QStringLiteral("profileCreatedAt"), QDateTime::currentDateTimeUtc().addDays(-8)}}))
+            << qml.errors().toStdString();
+        auto* card = qml.find(QStringLiteral("bankSyncPromoCard"))->property("cardState").value<BankSyncPromoCardState*>();
+        EXPECT_FALSE(card->shown()) << "no current wallet yet";
+        card->setWalletId(wallet);
+        ASSERT_TRUE(waitUntil([&] { return card->shown(); }, 10000)) << "the lookup found no connection";
+        EXPECT_FALSE(FFAppState::instance().bankSyncPromoDone());
+        qml.settle(200);
+        ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("bank_connect/") + look.file + QStringLiteral(".png"))));
+        qml.click(QStringLiteral("bankSyncPromoClose"));
+        EXPECT_FALSE(card->shown());
+        EXPECT_GT(FFAppState::instance().bankSyncPromoSnoozedUntil(), QDateTime::currentMSecsSinceEpoch());
+    }
 }

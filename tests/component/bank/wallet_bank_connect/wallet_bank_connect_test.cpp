@@ -1,20 +1,17 @@
-#include <QDir>
-#include <QJsonArray>
 #include <gtest/gtest.h>
 
-#include "backend_http.h"
 #include "app_state.h"
+#include "bank_backend_fixture.h"
 #include "component/bank/bank_sync_promo/bank_sync_promo_card_state.h"
 #include "component/bank/wallet_bank_connect/bank_connection_tile.h"
 #include "component/bank/wallet_bank_connect/category_review_state.h"
 #include "component/bank/wallet_bank_connect/wallet_bank_connect.h"
 #include "component/bank/wallet_bank_connect/wallet_bank_connect_widget_state.h"
-#include "demo_backend_fixture.h"
-#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/presenter/app_presenter.h"
+#include "kivo/presenter/view_dialog_request.h"
+#include "kivo/theme/kivo_theme.h"
 #include "l10n/bank_connect_strings.h"
 #include "l10n/category_review_strings.h"
-#include "platform/remote_config/remote_config_service.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 #include "test_bank_link.h"
@@ -56,29 +53,28 @@ TEST(BankConnectionTileTest, OnlyAnActiveConnectionWithoutHistoryOffersTheImport
 
 // The sheet of a wallet that already has a connection, over dovra-backend's test bank
 // with no manual sync left today and its admin calls.
-class WalletBankConnectTest : public DemoBackendTest {
+class WalletBankConnectTest : public BankBackendTest {
 protected:
+    std::vector<std::pair<const char*, const char*>> bankSettings() const override {
+        return {{"DOVRA_BACKEND_BANK_DAILY_SYNCS", "0"}};
+    }
     void SetUp() override {
-        qputenv("DOVRA_BACKEND_BANK_DAILY_SYNCS", "0");
-        DemoBackendTest::SetUp();
-        qunsetenv("DOVRA_BACKEND_BANK_DAILY_SYNCS");
+        BankBackendTest::SetUp();
         if (HasFatalFailure()) return;
-        runTask(FFLocalizations::initialize());
-        http = std::make_unique<BackendHttp>(backend);
-        demo = http->signInDemo();
-        wallet = http->get("/rest/v1/wallet?user_id=eq." + userId + "&order=id.asc", demo.token).array().first()["id"].toInteger();
         connection = connectTestBank(*http, wallet, demo);
         AppPresenter::install(new AppPresenter(nullptr));
         ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/support/qml/PresenterHarness.qml"))) << qml.errors().toStdString();
     }
     void TearDown() override {
         AppPresenter::install(nullptr);
-        DemoBackendTest::TearDown();
+        BankBackendTest::TearDown();
     }
     WalletBankConnectWidgetState* openSheet() {
+        done = false;
         opened = [](WalletBankConnectTest* test) -> QCoro::Task<void> {
-            co_await showWalletBankConnect(test->wallet, QStringLiteral("Main"),
-                                           [test](bool on) { test->loadingCalls.push_back(on); });
+            // Bound first: a lambda inside a co_await expression is destroyed twice.
+            const auto loading = [test](bool on) { test->loadingCalls.push_back(on); };
+            co_await showWalletBankConnect(test->wallet, QStringLiteral("Main"), loading);
             test->done = true;
         }(this);
         WalletBankConnectWidgetState* sheet = nullptr;
@@ -91,14 +87,16 @@ protected:
     }
     void shot(const QString& name) {
         qml.settle(300);
-        ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("bank_connect/") + name + QStringLiteral(".png"))));
+        shotNow(name);
+    }
+    // Grabbed as it stands: a call in flight is not let finish first.
+    void shotNow(const QString& name) {
+        const QString path = testScreenshotPath(QStringLiteral("bank_connect/") + name + QStringLiteral(".png"));
+        ASSERT_TRUE(qml.window()->grabWindow().save(path));
     }
     QString toast() const { return AppPresenter::instance().toastMessage(); }
 
-    std::unique_ptr<BackendHttp> http;
-    TestUser demo;
     QmlTestHelper qml;
-    qint64 wallet = 0;
     qint64 connection = 0;
     bool done = false;
     std::vector<bool> loadingCalls;
@@ -113,7 +111,10 @@ TEST_F(WalletBankConnectTest, AConnectedWalletOpensTheSheetAtOnceAndTheDailyCapS
     EXPECT_EQ(sheet->subtitle(), BankConnectStrings::oneBankSubtitle());
     EXPECT_EQ(qml.findShown("bankSheetContinue"), nullptr) << "one bank per wallet";
 
-    runTask(sheet->_syncNow(connection));
+    QCoro::Task<void> sync = sheet->_syncNow(connection);
+    EXPECT_TRUE(sheet->anySyncing());
+    shotNow("sheet_syncing_en");
+    runTask(std::move(sync));
     EXPECT_EQ(sheet->syncMessage(), BankConnectStrings::dailyLimit());
     EXPECT_FALSE(sheet->anySyncing());
     shot("sheet_daily_cap_en");
@@ -128,17 +129,39 @@ TEST_F(WalletBankConnectTest, APausedConnectionOffersReconnectAndNoSync) {
                           {{"connection_id", connection}, {"status", "login_required"}}, kAdminToken)
                   .status,
               204);
-    WalletBankConnectWidgetState* sheet = openSheet();
-    ASSERT_TRUE(sheet);
-    const QVariantMap tile = sheet->tiles().first().toMap();
-    EXPECT_TRUE(tile.value("loginRequired").toBool());
-    EXPECT_FALSE(tile.value("importOffer").toBool());
-    EXPECT_TRUE(tile.value("freshness").toString().isEmpty());
-    ASSERT_TRUE(qml.findShown("bankTileReconnect"));
-    EXPECT_EQ(qml.findShown("bankTileSyncNow"), nullptr);
-    shot("sheet_login_required_en");
-    AppPresenter::instance().currentView()->dismiss();
-    ASSERT_TRUE(waitUntil([&] { return done; }));
+    const struct {
+        const char* language;
+        KivoTheme::ThemeMode mode;
+        const char* look;
+    } looks[] = {{"en", KivoTheme::ThemeMode::Light, "en"}, {"vi", KivoTheme::ThemeMode::Dark, "vi_dark"}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.language);
+        useLook(look.language, look.mode);
+        WalletBankConnectWidgetState* sheet = openSheet();
+        ASSERT_TRUE(sheet);
+        const QVariantMap tile = sheet->tiles().first().toMap();
+        EXPECT_TRUE(tile.value("loginRequired").toBool());
+        EXPECT_FALSE(tile.value("importOffer").toBool());
+        EXPECT_TRUE(tile.value("freshness").toString().isEmpty());
+        ASSERT_TRUE(qml.findShown("bankTileReconnect"));
+        EXPECT_EQ(qml.findShown("bankTileSyncNow"), nullptr);
+        shot(QStringLiteral("sheet_login_required_") + look.look);
+
+        // The review over the sheet; dismissed, it answers no and the sheet comes back.
+        QCoro::Task<bool> review = sheet->_reviewCategories();
+        ASSERT_TRUE(waitUntil([&] {
+            ViewDialogRequest* view = AppPresenter::instance().currentView();
+            return view && qobject_cast<CategoryReviewState*>(view->viewState());
+        }, 20000));
+        shot(QStringLiteral("review_") + look.look);
+        AppPresenter::instance().currentView()->dismiss();
+        EXPECT_FALSE(runTask(std::move(review)));
+        ASSERT_TRUE(AppPresenter::instance().currentView());
+        EXPECT_EQ(AppPresenter::instance().currentView()->viewState(), sheet);
+
+        AppPresenter::instance().currentView()->dismiss();
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+    }
 }
 
 TEST_F(WalletBankConnectTest, AFailedDisconnectIsToldAndFreesTheTile) {
@@ -184,10 +207,7 @@ TEST_F(WalletBankConnectTest, TheReviewRefusesATitleTheWalletHasOfThatTypeAndCou
 
 TEST_F(WalletBankConnectTest, AnActiveConnectionInAnyWalletHidesThePromotionForGood) {
     FFAppState::install(nullptr);
-    auto config = std::make_unique<RemoteConfigService>(QStringLiteral("http://127.0.0.1:1/unreachable"),
-                                                        QDir(root()).filePath("remote-config-cache.json"));
-    config->setDefaults({{QStringLiteral("bankSyncEnabled"), QStringLiteral("true")}});
-    RemoteConfigService::install(std::move(config));
+    switchBankSync(true);
     BankSyncPromoCardState card;
     card.setWalletId(wallet + 1000);  // another wallet than the connected one
     card.setCurrencyCode(QStringLiteral("VND"));
@@ -197,6 +217,5 @@ TEST_F(WalletBankConnectTest, AnActiveConnectionInAnyWalletHidesThePromotionForG
     ASSERT_TRUE(waitUntil([] { return FFAppState::instance().bankSyncPromoDone(); }, 10000));
     EXPECT_FALSE(card.ready());
     EXPECT_FALSE(card.shown());
-    RemoteConfigService::install(nullptr);
     FFAppState::install(nullptr);
 }

@@ -1,15 +1,11 @@
-#include <QJsonArray>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "backend_http.h"
+#include "bank_backend_fixture.h"
 #include "component/bank/wallet_bank_connect/bank_account_picker_state.h"
 #include "component/bank/wallet_bank_connect/category_review_state.h"
 #include "component/bank/wallet_bank_connect/wallet_bank_connect.h"
 #include "component/bank/wallet_bank_connect/wallet_bank_connect_widget_state.h"
-#include "demo_backend_fixture.h"
-#include "kivo/internationalization/ff_localizations.h"
-#include "kivo/internationalization/localizations_scope.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/async.h"
@@ -21,23 +17,19 @@
 
 // A wallet's bank connect sheet over dovra-backend's test bank on the loopback, with the
 // real web view for the bank's pages (link and removal) and the sheets offscreen.
-class WalletBankConnectWebTest : public DemoBackendTest {
+class WalletBankConnectWebTest : public BankBackendTest {
 protected:
+    std::vector<std::pair<const char*, const char*>> bankSettings() const override {
+        return {{"DOVRA_BACKEND_BANK_CALLBACK", "https://app.test/cas_callback"},
+                {"DOVRA_BACKEND_BANK_DISCONNECT_OTP", "1"},
+                {"DOVRA_BACKEND_BANK_REMOVAL_DELAY_MS", "1500"}};
+    }
     void SetUp() override {
-        const std::pair<const char*, const char*> env[] = {{"DOVRA_BACKEND_BANK_CALLBACK", "https://app.test/cas_callback"},
-                                                           {"DOVRA_BACKEND_BANK_DISCONNECT_OTP", "1"},
-                                                           {"DOVRA_BACKEND_BANK_REMOVAL_DELAY_MS", "1500"}};
-        for (const auto& [name, value] : env) qputenv(name, value);
-        DemoBackendTest::SetUp();
-        for (const auto& [name, value] : env) qunsetenv(name);
+        BankBackendTest::SetUp();
         if (HasFatalFailure()) return;
-        runTask(FFLocalizations::initialize());
         BuildSettings settings = BuildSettings::instance();
         settings.webHost = QStringLiteral("app.test");
         BuildSettings::install(settings);
-        http = std::make_unique<BackendHttp>(backend);
-        demo = http->signInDemo();
-        wallet = http->get("/rest/v1/wallet?user_id=eq." + userId + "&order=id.asc", demo.token).array().first()["id"].toInteger();
         WalletBankConnectWidgetState::pollDelay() = [](int) { return delayMs(200); };
         AppPresenter::install(new AppPresenter(nullptr));
         ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/support/qml/PresenterHarness.qml"))) << qml.errors().toStdString();
@@ -50,9 +42,7 @@ protected:
         }, 10000);
         WalletBankConnectWidgetState::pollDelay() = [](int ms) { return delayMs(ms); };
         AppPresenter::install(nullptr);
-        LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
-        KivoTheme::instance().setMode(KivoTheme::ThemeMode::Light);
-        DemoBackendTest::TearDown();
+        BankBackendTest::TearDown();
     }
 
     template <typename State>
@@ -84,9 +74,6 @@ protected:
         auto* controller = view->property("controller").value<WebViewController*>();
         runTask(controller->evaluate("setTimeout(() => document.getElementById('continue').click(), 0)"));
     }
-    int walletInputs(const QString& filter = {}) {
-        return int(http->get("/rest/v1/input?wallet_id=eq." + QString::number(wallet) + filter, demo.token).array().size());
-    }
     void shot(const QString& name) {
         qml.settle(400);
         const QString path = testScreenshotPath(QStringLiteral("bank_connect/") + name + QStringLiteral(".png"));
@@ -95,10 +82,7 @@ protected:
     }
     QString toast() const { return AppPresenter::instance().toastMessage(); }
 
-    std::unique_ptr<BackendHttp> http;
-    TestUser demo;
     QmlTestHelper qml;
-    qint64 wallet = 0;
     bool sheetOpened = false;
     bool done = false;
     std::vector<bool> loadingCalls;
@@ -106,6 +90,7 @@ protected:
 };
 
 TEST_F(WalletBankConnectWebTest, AFirstLinkGoesThroughTheBanksPageAndThePickerAndBringsInThreeMonths) {
+    const int seeded = walletInputs();
     openSheet();
     continueOnBanksPage();
     BankAccountPickerState* picker = waitForState<BankAccountPickerState>();
@@ -127,7 +112,7 @@ TEST_F(WalletBankConnectWebTest, AFirstLinkGoesThroughTheBanksPageAndThePickerAn
     shot("sheet_backfill_en");
     ASSERT_TRUE(waitUntil([&] { return !sheet->backfilling(); }, 60000));
     ASSERT_EQ(sheet->connections().size(), 1);
-    EXPECT_GT(walletInputs(), 0) << "the history reached the wallet";
+    EXPECT_GT(walletInputs(), seeded) << "the history reached the wallet";
     EXPECT_EQ(walletInputs("&category_id=is.null"), 0) << "every imported row was filed";
     EXPECT_TRUE(loadingCalls.front());
     EXPECT_FALSE(loadingCalls.back());
@@ -170,8 +155,8 @@ TEST_F(WalletBankConnectWebTest, ClosingTheBanksPageEndsWithoutASheetOrAMessage)
 }
 
 TEST_F(WalletBankConnectWebTest, StartingFromTodayLinksWithoutHistoryAndOffersTheImportInVietnameseAndDark) {
-    LocalizationsScope::instance().setAppLanguage(QStringLiteral("vi"));
-    KivoTheme::instance().setMode(KivoTheme::ThemeMode::Dark);
+    useLook("vi", KivoTheme::ThemeMode::Dark);
+    const int seeded = walletInputs();
     openSheet();
     continueOnBanksPage();
     ASSERT_TRUE(waitForState<BankAccountPickerState>());
@@ -183,7 +168,7 @@ TEST_F(WalletBankConnectWebTest, StartingFromTodayLinksWithoutHistoryAndOffersTh
     ASSERT_TRUE(waitUntil([&] { return !sheet->busy() && sheet->connections().size() == 1; }, 20000));
     EXPECT_FALSE(sheet->backfilling());
     EXPECT_TRUE(sheet->tiles().first().toMap().value("importOffer").toBool());
-    EXPECT_EQ(walletInputs(), 0);
+    EXPECT_EQ(walletInputs(), seeded) << "no history without asking";
     shot("sheet_import_offer_vi_dark");
     AppPresenter::instance().currentView()->dismiss();
     ASSERT_TRUE(waitUntil([&] { return done; }));
