@@ -20,7 +20,9 @@ MouseArea {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 600)
-        height: Math.min(head.height + column.implicitHeight + footerSlot.childrenRect.height + 40,
+        // The head's top margin (10), the gaps around the scrolling part (12 and 8) and
+        // the bottom margin (20) come on top of the three parts.
+        height: Math.min(head.height + column.implicitHeight + footerSlot.childrenRect.height + 50,
                          Math.min(620, shell.height * 0.9))
 
         KivoShadow { target: face; color: Qt.rgba(0, 0, 0, 0.14); offsetY: -2; blur: 16 }

@@ -76,8 +76,12 @@ protected:
     }
     void shot(const QString& name) {
         qml.settle(400);
+        shotNow(name);
+    }
+    // Grabbed as it stands: work in flight is not let finish first.
+    void shotNow(const QString& name) {
         const QString path = testScreenshotPath(QStringLiteral("bank_connect/") + name + QStringLiteral(".png"));
-        ASSERT_TRUE(qml.saveScreenshot(path));
+        ASSERT_TRUE(qml.window()->grabWindow().save(path));
         std::printf("screenshot: %s\n", qPrintable(path));
     }
     QString toast() const { return AppPresenter::instance().toastMessage(); }
@@ -109,7 +113,8 @@ TEST_F(WalletBankConnectWebTest, AFirstLinkGoesThroughTheBanksPageAndThePickerAn
     WalletBankConnectWidgetState* sheet = waitForState<WalletBankConnectWidgetState>();
     ASSERT_TRUE(sheet) << AppPresenter::instance().currentView()->viewState()->metaObject()->className();
     ASSERT_TRUE(waitUntil([&] { return sheet->backfilling(); }, 20000));
-    shot("sheet_backfill_en");
+    AppPresenter::instance().finishToast(AppPresenter::instance().toastId());  // it would hide the panel
+    shotNow("sheet_backfill_en");  // the test bank's three months come in well within a second
     ASSERT_TRUE(waitUntil([&] { return !sheet->backfilling(); }, 60000));
     ASSERT_EQ(sheet->connections().size(), 1);
     EXPECT_GT(walletInputs(), seeded) << "the history reached the wallet";
