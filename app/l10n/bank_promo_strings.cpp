@@ -5,7 +5,7 @@ QString BankPromoStrings::title(const FFLocalizations& l) {
         .enText = QStringLiteral("Tired of typing every transaction?"),
         .esText = QStringLiteral("¿Cansado de escribir cada transacción?"),
         .frText = QStringLiteral("Marre de saisir chaque transaction ?"),
-        .hiText = QStringLiteral("हर लेन-देन टाइप करते-करते थक गए?"),
+        .hiText = QStringLiteral("हर लेनदेन टाइप करते-करते थक गए?"),
         .idText = QStringLiteral("Lelah mengetik setiap transaksi?"),
         .jaText = QStringLiteral("取引を毎回入力するのに疲れていませんか？"),
         .koText = QStringLiteral("거래를 일일이 입력하기 지치셨나요?"),
