@@ -10,6 +10,7 @@
 #include "repositories/recurring_repository.h"
 #include "repositories/capture_alias_repository.h"
 #include "repositories/wallet_intake_repository.h"
+#include "repositories/bank_connection_repository.h"
 #include "repositories/finverse_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/challenge_repository.h"
@@ -132,6 +133,7 @@ WalletInviteRepository& RepositoryRegistry::walletInvites() { return lazily(wall
 CaptureAliasRepository& RepositoryRegistry::captureAlias() { return lazily(captureAlias_, *this); }
 WalletIntakeRepository& RepositoryRegistry::walletIntake() { return lazily(walletIntake_, *this); }
 FinverseRepository& RepositoryRegistry::finverse() { return lazily(finverse_, *this); }
+BankConnectionRepository& RepositoryRegistry::bankConnections() { return lazily(bankConnections_, *this); }
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

@@ -26,6 +26,7 @@ class RecurringRepository;
 class WalletInviteRepository;
 class CaptureAliasRepository;
 class WalletIntakeRepository;
+class BankConnectionRepository;
 class FinverseRepository;
 
 // What the registry hands each repository: the local database, the notices of the
@@ -88,6 +89,7 @@ public:
     CaptureAliasRepository& captureAlias();
     WalletIntakeRepository& walletIntake();
     FinverseRepository& finverse();
+    BankConnectionRepository& bankConnections();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -114,4 +116,5 @@ private:
     std::unique_ptr<CaptureAliasRepository> captureAlias_;
     std::unique_ptr<WalletIntakeRepository> walletIntake_;
     std::unique_ptr<FinverseRepository> finverse_;
+    std::unique_ptr<BankConnectionRepository> bankConnections_;
 };

@@ -247,6 +247,16 @@ void HomePageWidgetState::feedWalletCards() {
 }
 
 bool HomePageWidgetState::multipleWalletMode() const { return FFAppState::instance().multipleWalletMode(); }
+qint64 HomePageWidgetState::currentWalletId() const { return FFAppState::instance().currentWalletId(); }
+QString HomePageWidgetState::currentWalletName() const { return FFAppState::instance().currentWalletName(); }
+QString HomePageWidgetState::currentCurrencyCode() const {
+    return FFAppState::instance().currentWallet().currency().code();
+}
+
+QDateTime HomePageWidgetState::profileCreatedAt() const {
+    if (!profileRows_ || profileRows_->isEmpty()) return {};
+    return QDateTime::fromString(profileRows_->first().data().value(QStringLiteral("created_at")).toString(), Qt::ISODateWithMs);
+}
 
 bool HomePageWidgetState::hasSelection() const { return !FFAppState::instance().currentWalletIdList().isEmpty(); }
 
