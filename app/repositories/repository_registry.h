@@ -17,6 +17,7 @@ class CategoryRepository;
 class SubcategoryRepository;
 class ProfileRepository;
 class LinkedRecordRepository;
+class LoanRepository;
 class ChallengeRepository;
 class ChatHistoryRepository;
 class CategorisationRuleRepository;
@@ -77,6 +78,7 @@ public:
     SubcategoryRepository& subcategory();
     ProfileRepository& profile();
     LinkedRecordRepository& linkedRecords();
+    LoanRepository& loans();
     ChallengeRepository& challenges();
     ChatHistoryRepository& chatHistory();
     CategorisationRuleRepository& categorisationRules();
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<SubcategoryRepository> subcategory_;
     std::unique_ptr<ProfileRepository> profile_;
     std::unique_ptr<LinkedRecordRepository> linkedRecords_;
+    std::unique_ptr<LoanRepository> loans_;
     std::unique_ptr<ChallengeRepository> challenges_;
     std::unique_ptr<ChatHistoryRepository> chatHistory_;
     std::unique_ptr<CategorisationRuleRepository> categorisationRules_;

@@ -4,6 +4,7 @@
 
 #include "app_pages/route_placeholder/route_placeholder.h"
 #include "startup/route_wallet_params.h"
+#include "startup/loan_routes.h"
 #include "startup/savings_routes.h"
 #include "component/onboarding/onboarding_progress_bar/onboarding_step.h"
 #include "services/onboarding_run/onboarding_run.h"
@@ -568,10 +569,9 @@ QList<FFRoute> routeTable() {
             rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
             row(u"debt"_s, u"DebtWithTotalRow"_s),
             row(u"debtTransaction"_s, u"InputDebtViewRow"_s)}),
-        pageRoute(u"LoanList"_s, u"loanList"_s, true, {}),
-        pageRoute(u"CreateLoan"_s, u"createLoan"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s)}),
-        pageRoute(u"LoanDetail"_s, u"loanDetail"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
+        loanListRoute(),
+        createLoanRoute(),
+        loanDetailRoute(),
         pageRoute(u"EditLoan"_s, u"editLoan"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
         pageRoute(u"AddLoanPayment"_s, u"addLoanPayment"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
         pageRoute(u"EditLoanPayment"_s, u"editLoanPayment"_s, true, {

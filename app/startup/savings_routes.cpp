@@ -20,17 +20,6 @@ const QString kAddSavingsRecordUrl =
 const QString kEditSavingsRecordUrl =
     u"qrc:/qt/qml/Dovra/app_pages/savings/edit_savings_record/EditSavingsRecordWidget.qml"_s;
 
-// One row parameter as its column map (empty: absent or unreadable).
-template <typename Row>
-QVariantMap rowMapOf(const FFParameters& p, const QString& name) {
-    try {
-        const std::optional<Row> row = p.getParam<Row>(name, ParamType::SupabaseRow);
-        return row ? row->data().toVariantMap() : QVariantMap();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 RouteParamSpec goalParam() { return {u"savings"_s, ParamType::SupabaseRow, false, u"SavingsWithTotalRow"_s, {}}; }
 RouteParamSpec walletsParam() {
     return {u"availableWallet"_s, ParamType::SupabaseRow, true, u"WalletWithMembersRow"_s, {}};
