@@ -1,5 +1,6 @@
 #include "startup/loan_routes.h"
 
+#include "backend/supabase/database/tables/input.h"
 #include "backend/supabase/database/tables/loan_with_total.h"
 #include "startup/route_wallet_params.h"
 
@@ -10,8 +11,20 @@ namespace {
 const QString kLoanListUrl = u"qrc:/qt/qml/Dovra/app_pages/loans/loan_list/LoanListWidget.qml"_s;
 const QString kCreateLoanUrl = u"qrc:/qt/qml/Dovra/app_pages/loans/create_loan/CreateLoanWidget.qml"_s;
 const QString kLoanDetailUrl = u"qrc:/qt/qml/Dovra/app_pages/loans/loan_detail/LoanDetailWidget.qml"_s;
+const QString kEditLoanUrl = u"qrc:/qt/qml/Dovra/app_pages/loans/edit_loan/EditLoanWidget.qml"_s;
+const QString kAddLoanPaymentUrl = u"qrc:/qt/qml/Dovra/app_pages/loans/add_loan_payment/AddLoanPaymentWidget.qml"_s;
+const QString kEditLoanPaymentUrl = u"qrc:/qt/qml/Dovra/app_pages/loans/edit_loan_payment/EditLoanPaymentWidget.qml"_s;
 
 RouteParamSpec loanParam() { return {u"loan"_s, ParamType::SupabaseRow, false, u"LoanWithTotalRow"_s, {}}; }
+
+// A page over the loan alone.
+FFRoute loanPageRoute(const QString& name, const QString& path, const QString& url) {
+    FFRoute route{name, path, true, {loanParam()}, {}, {}};
+    route.builder = [url](const FFParameters& p, bool) {
+        return PageSpec{url, {{u"loan"_s, rowMapOf<LoanWithTotalRow>(p, u"loan"_s)}}};
+    };
+    return route;
+}
 
 }  // namespace
 
@@ -31,10 +44,18 @@ FFRoute createLoanRoute() {
 }
 
 // An empty map: no loan to show ("not found").
-FFRoute loanDetailRoute() {
-    FFRoute route{u"LoanDetail"_s, u"loanDetail"_s, true, {loanParam()}, {}, {}};
+FFRoute loanDetailRoute() { return loanPageRoute(u"LoanDetail"_s, u"loanDetail"_s, kLoanDetailUrl); }
+
+FFRoute editLoanRoute() { return loanPageRoute(u"EditLoan"_s, u"editLoan"_s, kEditLoanUrl); }
+
+FFRoute addLoanPaymentRoute() { return loanPageRoute(u"AddLoanPayment"_s, u"addLoanPayment"_s, kAddLoanPaymentUrl); }
+
+FFRoute editLoanPaymentRoute() {
+    FFRoute route{u"EditLoanPayment"_s, u"editLoanPayment"_s, true,
+                  {loanParam(), {u"payment"_s, ParamType::SupabaseRow, false, u"InputRow"_s, {}}}, {}, {}};
     route.builder = [](const FFParameters& p, bool) {
-        return PageSpec{kLoanDetailUrl, {{u"loan"_s, rowMapOf<LoanWithTotalRow>(p, u"loan"_s)}}};
+        return PageSpec{kEditLoanPaymentUrl, {{u"loan"_s, rowMapOf<LoanWithTotalRow>(p, u"loan"_s)},
+                                              {u"payment"_s, rowMapOf<InputRow>(p, u"payment"_s)}}};
     };
     return route;
 }

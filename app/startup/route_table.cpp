@@ -572,11 +572,9 @@ QList<FFRoute> routeTable() {
         loanListRoute(),
         createLoanRoute(),
         loanDetailRoute(),
-        pageRoute(u"EditLoan"_s, u"editLoan"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
-        pageRoute(u"AddLoanPayment"_s, u"addLoanPayment"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
-        pageRoute(u"EditLoanPayment"_s, u"editLoanPayment"_s, true, {
-            row(u"loan"_s, u"LoanWithTotalRow"_s),
-            row(u"payment"_s, u"InputRow"_s)}),
+        editLoanRoute(),
+        addLoanPaymentRoute(),
+        editLoanPaymentRoute(),
 
         // Rewards and island
         pageRoute(u"DovraIsland"_s, u"dovra-island"_s, true, {}),

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/supabase/database/supa_serialize.h"
+#include "component/wallet/wallet_chips/wallet_chips.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
@@ -12,7 +12,6 @@
 #include "repositories/loan_repository.h"
 #include "repositories/loan_rules.h"
 #include "repositories/repository_registry.h"
-#include "repositories/wallet_repository.h"
 
 namespace {
 
@@ -38,18 +37,7 @@ void CreateLoanWidgetState::setMoveMoney(bool move) {
     emit walletsChanged();
 }
 
-QVariantList CreateLoanWidgetState::walletChips() const {
-    QVariantList chips;
-    for (const QVariant& entry : wallets_) {
-        const QVariantMap wallet = entry.toMap();
-        const qint64 id = wallet.value(QStringLiteral("id")).toLongLong();
-        const QString name = wallet.value(QStringLiteral("name")).toString();
-        chips.append(QVariantMap{{QStringLiteral("id"), id},
-                                 {QStringLiteral("name"), name.isEmpty() ? QStringLiteral("name") : name},
-                                 {QStringLiteral("chosen"), chosenWalletId_ == id}});
-    }
-    return chips;
-}
+QVariantList CreateLoanWidgetState::walletChips() const { return walletChipsOf(wallets_, chosenWalletId_); }
 
 void CreateLoanWidgetState::chooseWallet(qint64 walletId) {
     chosenWalletId_ = walletId;
@@ -64,12 +52,8 @@ void CreateLoanWidgetState::start() {
 QCoro::Task<void> CreateLoanWidgetState::loadWallets() {
     QPointer<CreateLoanWidgetState> self(this);
     try {
-        const QList<WalletWithMembersRow> rows =
-            co_await RepositoryRegistry::instance().wallet().queryActiveWallets(signedInUserId());
-        if (!self) co_return;
-        QVariantList maps;
-        for (const WalletWithMembersRow& row : rows) maps.append(row.data().toVariantMap());
-        setAvailableWallet(maps);
+        const QVariantList wallets = co_await queryActiveWalletMaps();
+        if (self) setAvailableWallet(wallets);
     } catch (const std::exception& e) {
         // "No wallets available." then; a save writes the loan alone.
         logLine(kTag, QStringLiteral("wallets failed: ") + QString::fromUtf8(e.what()));

@@ -135,7 +135,7 @@ bool LoanFormState::validate() {
 QCoro::QmlTask LoanFormState::saveTask() { return runSave(); }
 
 QCoro::Task<bool> LoanFormState::runSave() {
-    if (saving_ || !validate()) co_return false;
+    if (saving_ || !canSave() || !validate()) co_return false;
     const double amount = typedAmount();
     if (amount <= 0) {
         showAppSnackBar(text("entamtx1"));
@@ -146,7 +146,11 @@ QCoro::Task<bool> LoanFormState::runSave() {
     emit savingChanged();
     bool written = true;
     try {
-        co_await write(loanColumns(amount), amount);
+        QJsonObject columns = loanColumns(amount);
+        co_await write(std::move(columns), amount);
+    } catch (const LoanSaveRefused& refused) {
+        showAppSnackBar(refused.message());
+        written = false;
     } catch (const std::exception& e) {
         reportFailedWriteWithReason(QStringLiteral("[LoanForm]"), QStringLiteral("save"), e, text("flsavx01"));
         written = false;

@@ -8,6 +8,19 @@
 #include <optional>
 #include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
+#include <stdexcept>
+
+// A save the page itself turned down once it looked at the backend: told to the user
+// as its own message, not as a failed write.
+class LoanSaveRefused : public std::runtime_error {
+public:
+    explicit LoanSaveRefused(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
 
 // What the create and edit loan pages share: the direction ("lent" or "borrowed"),
 // title, counterparty, the currency (the app state's chosen one), the amount (above
@@ -70,7 +83,9 @@ signals:
 protected:
     // Whether an empty title is refused (create) or stored as empty (edit).
     virtual bool titleRequired() const = 0;
-    // Writes the loan; throws when a write failed.
+    // Whether there is anything to save into (the edit page needs its loan's id).
+    virtual bool canSave() const { return true; }
+    // Writes the loan; throws when a write failed (LoanSaveRefused: turned down).
     virtual QCoro::Task<void> write(QJsonObject loanColumns, double amount) = 0;
     // The loan's own columns of a save: title, counterparty, direction, principal,
     // currency and due date (null without one).

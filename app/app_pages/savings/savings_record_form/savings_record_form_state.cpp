@@ -7,6 +7,7 @@
 #include "backend/supabase/database/supa_serialize.h"
 #include "component/common/failed_write/failed_write.h"
 #include "component/transfer/goal_record/goal_record_writes.h"
+#include "component/wallet/wallet_chips/wallet_chips.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/recurring_savings_period.h"
@@ -101,18 +102,7 @@ void SavingsRecordFormState::datePickerClosedOn(int year, int month, int day) {
     if (year > 0) setChosenDate(QDateTime(QDate(year, month, day), QTime(0, 0)));
 }
 
-QVariantList SavingsRecordFormState::walletChips() const {
-    QVariantList chips;
-    for (const QVariant& entry : orderedWallets()) {
-        const QVariantMap wallet = entry.toMap();
-        const qint64 id = wallet.value(QStringLiteral("id")).toLongLong();
-        const QString name = wallet.value(QStringLiteral("name")).toString();
-        chips.append(QVariantMap{{QStringLiteral("id"), id},
-                                 {QStringLiteral("name"), name.isEmpty() ? QStringLiteral("name") : name},
-                                 {QStringLiteral("chosen"), chosenWalletId_ == id}});
-    }
-    return chips;
-}
+QVariantList SavingsRecordFormState::walletChips() const { return walletChipsOf(orderedWallets(), chosenWalletId_); }
 
 void SavingsRecordFormState::setChosenWallet(std::optional<qint64> id, const QString& code) {
     chosenWalletId_ = id;
