@@ -56,6 +56,17 @@ LoanDetailWidgetState::Stage LoanDetailWidgetState::stage() const {
     return failed_ ? Stage::Failed : Stage::Loading;
 }
 
+QString LoanDetailWidgetState::errorText() const {
+    if (!loadFailure_) return QString();
+    try {
+        std::rethrow_exception(loadFailure_);
+    } catch (const std::exception& e) {
+        return failedWriteReason(e);
+    } catch (...) {
+        return QString();
+    }
+}
+
 QString LoanDetailWidgetState::retryText() const { return text("rtrylblx"); }
 
 QVariantMap LoanDetailWidgetState::figures() const {
@@ -158,7 +169,7 @@ QCoro::Task<void> LoanDetailWidgetState::_loadData() {
         // What was shown stays until a load succeeds.
         if (!payments_) {
             failed_ = true;
-            errorText_ = failedWriteReason(e);
+            loadFailure_ = std::current_exception();
         }
     }
     emit loanChanged();

@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -40,7 +41,8 @@ public:
     void setLoan(const QVariantMap& row);
     bool found() const { return route_.id().has_value(); }
     Stage stage() const;
-    QString errorText() const { return errorText_; }
+    // In the current language, also after a change of language.
+    QString errorText() const;
     QString retryText() const;
     QVariantMap figures() const;
     QVariantList pills() const;
@@ -68,7 +70,7 @@ private:
     LoanWithTotalRow shown_{QJsonObject()};
     std::optional<QList<InputRow>> payments_;
     bool failed_ = false;
-    QString errorText_;
+    std::exception_ptr loadFailure_;
     int load_ = 0;
     bool started_ = false;
     PageReturnWatch returnWatch_;

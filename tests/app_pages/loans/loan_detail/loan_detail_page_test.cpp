@@ -60,7 +60,11 @@ TEST_F(LoanDetailTest, AFullyRepaidLoanAndAFailedReadWithItsRetry) {
     s = open(loan);
     ASSERT_TRUE(s);
     ASSERT_TRUE(waitForStage(s, LoanDetailWidgetState::Stage::Failed));
-    EXPECT_FALSE(s->errorText().isEmpty());
+    const QString english = s->errorText();
+    EXPECT_FALSE(english.isEmpty());
+    LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("ja")));
+    EXPECT_NE(s->errorText(), english) << "the reason follows the language";
+    LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
     screenshotsEnglishJapanese("detail_error", [] {});
     s->refresh();
     EXPECT_TRUE(waitForStage(s, LoanDetailWidgetState::Stage::Content));
