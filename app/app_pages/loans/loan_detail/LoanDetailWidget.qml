@@ -31,13 +31,16 @@ Item {
         textStyle: KivoTheme.bodyLarge
     }
 
+    // The close button stays in every state (loading, failed, not found); the menu
+    // and the name only with the loan shown.
     Item {
         id: topBar
-        visible: detail.found && detail.stage === LoanDetailWidgetState.Content
+        readonly property bool loanShown: detail.found && detail.stage === LoanDetailWidgetState.Content
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
         height: 44
         KivoIconButton {
             objectName: "detailMenuButton"
+            visible: topBar.loanShown
             iconName: "more_vert"
             buttonSize: 40
             borderRadius: 20
@@ -51,6 +54,7 @@ Item {
         }
         KivoText {
             objectName: "detailTitle"
+            visible: topBar.loanShown
             anchors.centerIn: parent
             width: parent.width - 112
             horizontalAlignment: Text.AlignHCenter
