@@ -14,6 +14,7 @@
 #include "repositories/finverse_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/challenge_repository.h"
+#include "repositories/loan_repository.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/debt_repository.h"
 #include "repositories/input_repository.h"
@@ -123,6 +124,7 @@ CategoryRepository& RepositoryRegistry::category() { return lazily(category_, *t
 SubcategoryRepository& RepositoryRegistry::subcategory() { return lazily(subcategory_, *this); }
 ProfileRepository& RepositoryRegistry::profile() { return lazily(profile_, *this); }
 LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(linkedRecords_, *this); }
+LoanRepository& RepositoryRegistry::loans() { return lazily(loans_, *this); }
 ChallengeRepository& RepositoryRegistry::challenges() { return lazily(challenges_, *this); }
 DebtRepository& RepositoryRegistry::debts() { return lazily(debts_, *this); }
 ChatHistoryRepository& RepositoryRegistry::chatHistory() { return lazily(chatHistory_, *this); }

@@ -17,6 +17,7 @@ class CategoryRepository;
 class SubcategoryRepository;
 class ProfileRepository;
 class LinkedRecordRepository;
+class LoanRepository;
 class ChallengeRepository;
 class DebtRepository;
 class ChatHistoryRepository;
@@ -79,6 +80,7 @@ public:
     SubcategoryRepository& subcategory();
     ProfileRepository& profile();
     LinkedRecordRepository& linkedRecords();
+    LoanRepository& loans();
     ChallengeRepository& challenges();
     DebtRepository& debts();
     ChatHistoryRepository& chatHistory();
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<SubcategoryRepository> subcategory_;
     std::unique_ptr<ProfileRepository> profile_;
     std::unique_ptr<LinkedRecordRepository> linkedRecords_;
+    std::unique_ptr<LoanRepository> loans_;
     std::unique_ptr<ChallengeRepository> challenges_;
     std::unique_ptr<DebtRepository> debts_;
     std::unique_ptr<ChatHistoryRepository> chatHistory_;

@@ -5,6 +5,7 @@
 #include "app_pages/route_placeholder/route_placeholder.h"
 #include "startup/route_wallet_params.h"
 #include "startup/debt_routes.h"
+#include "startup/loan_routes.h"
 #include "startup/savings_routes.h"
 #include "component/onboarding/onboarding_progress_bar/onboarding_step.h"
 #include "services/onboarding_run/onboarding_run.h"
@@ -563,15 +564,12 @@ QList<FFRoute> routeTable() {
         editDebtCleranceRoute(),
         addDebtRecordRoute(),
         editDebtRecordRoute(),
-        pageRoute(u"LoanList"_s, u"loanList"_s, true, {}),
-        pageRoute(u"CreateLoan"_s, u"createLoan"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s)}),
-        pageRoute(u"LoanDetail"_s, u"loanDetail"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
-        pageRoute(u"EditLoan"_s, u"editLoan"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
-        pageRoute(u"AddLoanPayment"_s, u"addLoanPayment"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
-        pageRoute(u"EditLoanPayment"_s, u"editLoanPayment"_s, true, {
-            row(u"loan"_s, u"LoanWithTotalRow"_s),
-            row(u"payment"_s, u"InputRow"_s)}),
+        loanListRoute(),
+        createLoanRoute(),
+        loanDetailRoute(),
+        editLoanRoute(),
+        addLoanPaymentRoute(),
+        editLoanPaymentRoute(),
 
         // Rewards and island
         pageRoute(u"DovraIsland"_s, u"dovra-island"_s, true, {}),

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kivo/nav/ff_parameters.h"
+#include "kivo/nav/param_codecs.h"
 
 // The wallet rows of a route parameter as their column maps (empty when absent or
 // unreadable), as the pages that offer wallets take them.

@@ -95,7 +95,7 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
         {"Budget", "Budget", -10, "", "budgetPage"},
         {"Savings", "Savings", -20, "", "savingsPage"},
         {"Debt", "Debt", -30, "", "debtPage"},
-        {"LoanList", "Lend/Borrow", -30, "Lend/Borrow", ""},
+        {"LoanList", "Lend/Borrow", -30, "", "loanListPage"},
         {"Challenge", "Challenge", -30, "Challenge", ""},
     };
     const QVariantMap animations = toolsState()->animationsMap();
@@ -146,13 +146,6 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
             EXPECT_EQ(textOf(shownBelow(opened, "routePlaceholderTitle")), c.pageTitle);
         } else {
             EXPECT_NE(shownBelow(opened, c.builtPage), nullptr) << "the list page itself";
-        }
-        if (route == u"LoanList") {
-            screenshot(QStringLiteral("lend_borrow_stand_in_en"));
-            LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
-            EXPECT_EQ(textOf(shownBelow(opened, "routePlaceholderTitle")), "Prestar/Pedir prestado");
-            screenshot(QStringLiteral("lend_borrow_stand_in_es"));
-            LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
         }
         QQuickItem* back = shownBelow(opened, "backButton");
         ASSERT_NE(back, nullptr) << "a way back";
