@@ -10,6 +10,7 @@
 #include "repositories/recurring_repository.h"
 #include "repositories/capture_alias_repository.h"
 #include "repositories/wallet_intake_repository.h"
+#include "repositories/badge_award_repository.h"
 #include "repositories/finverse_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/challenge_repository.h"
@@ -48,7 +49,7 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
     static const QStringList tables{
         // budgets, their links and their flat view
         QStringLiteral("budget"), QStringLiteral("budget_wallet_links"), QStringLiteral("budget_category_links"),
-        QStringLiteral("budget_multi_wallet_flat_view"),
+        QStringLiteral("budget_multi_wallet_flat_view"), QStringLiteral("budget_category_links_flat_view"),
         QStringLiteral("categorisation_rule"),
         QStringLiteral("chat_history"), QStringLiteral("chat_history_with_input_view"),
         QStringLiteral("recurring_transactions"), QStringLiteral("recurring_transactions_view"),
@@ -68,6 +69,8 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
         QStringLiteral("dovra_personality"),
         QStringLiteral("wallet_delete_request"),
         QStringLiteral("remote_config"),
+        // milestone awards and their counters
+        QStringLiteral("badge_award"), QStringLiteral("badge_reward"),
     };
     return tables;
 }
@@ -130,6 +133,7 @@ WalletInviteRepository& RepositoryRegistry::walletInvites() { return lazily(wall
 CaptureAliasRepository& RepositoryRegistry::captureAlias() { return lazily(captureAlias_, *this); }
 WalletIntakeRepository& RepositoryRegistry::walletIntake() { return lazily(walletIntake_, *this); }
 FinverseRepository& RepositoryRegistry::finverse() { return lazily(finverse_, *this); }
+BadgeAwardRepository& RepositoryRegistry::badgeAwards() { return lazily(badgeAwards_, *this); }
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

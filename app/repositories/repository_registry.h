@@ -26,6 +26,7 @@ class WalletInviteRepository;
 class CaptureAliasRepository;
 class WalletIntakeRepository;
 class FinverseRepository;
+class BadgeAwardRepository;
 
 // What the registry hands each repository: the local database, the notices of the
 // repositories' own writes, and the one choice between the local and the backend
@@ -86,6 +87,7 @@ public:
     CaptureAliasRepository& captureAlias();
     WalletIntakeRepository& walletIntake();
     FinverseRepository& finverse();
+    BadgeAwardRepository& badgeAwards();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -111,4 +113,5 @@ private:
     std::unique_ptr<CaptureAliasRepository> captureAlias_;
     std::unique_ptr<WalletIntakeRepository> walletIntake_;
     std::unique_ptr<FinverseRepository> finverse_;
+    std::unique_ptr<BadgeAwardRepository> badgeAwards_;
 };

@@ -206,6 +206,7 @@ public:
     const std::optional<QList<ProfileWithDovraPersonalityRow>>& profileRows() const { return profileRows_; }
     const std::optional<QList<WalletWithMembersRow>>& walletRows() const { return walletRows_; }
     bool milestonesSwept() const { return milestonesSwept_; }
+    RoutePageEntry* routePage() const { return routePage_; }
     // Whether the page's route is the navigator's top one (a page loaded alone always is).
     bool isCurrentRoute() const;
     bool startUpDone() const { return startUpDone_; }
