@@ -74,6 +74,8 @@ class HomePageWidgetState : public QObject {
     // Profile, banners and prompts.
     Q_PROPERTY(QString greeting READ greeting NOTIFY profileChanged)
     Q_PROPERTY(QString islandChipText READ islandChipText NOTIFY profileChanged)
+    // The logging streak the milestones chip shows: 0 once it has lapsed.
+    Q_PROPERTY(int streakCount READ streakCount NOTIFY profileChanged)
     Q_PROPERTY(QString startUpFailedText READ startUpFailedText NOTIFY profileChanged)
     Q_PROPERTY(QString retryText READ retryText NOTIFY profileChanged)
     Q_PROPERTY(bool showNotice READ showNotice NOTIFY bannersChanged)
@@ -127,6 +129,7 @@ public:
 
     QString greeting() const;
     QString islandChipText() const;
+    int streakCount() const;
     QString startUpFailedText() const;
     QString retryText() const;
     bool showNotice() const;
