@@ -93,8 +93,8 @@ void installRewards() {
     chat.handleStreakUpdate = [](StreakContext context) -> QCoro::Task<bool> {
         // The chat page keeps no week or month lists of its own.
         StreakRewardService::OnInputData ignore = [](QList<InputRow>, QList<InputRow>) -> QCoro::Task<void> { co_return; };
-        co_return co_await StreakRewardService(FFAppState::instance().preference().showStreak())
-            .handleStreakUpdate(ignore, context);
+        StreakRewardService service(FFAppState::instance().preference().showStreak());
+        co_return co_await service.handleStreakUpdate(ignore, context);
     };
     // Money moved to a goal or a debt from the page on top: it is the one celebrating.
     chat.evaluateGoalsAndCelebrate = []() {

@@ -7,6 +7,7 @@
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
+#include "services/rewards/row_days.h"
 
 namespace {
 
@@ -48,13 +49,12 @@ QList<BudgetGroup> budgetGroups(const QList<BudgetCategoryLinksFlatViewRow>& row
 using DaySpending = QHash<QDate, QList<std::pair<qint64, double>>>;
 
 DaySpending spendingByDay(const QList<InputViewRow>& rows, const QDate& from, const QDate& to) {
+    const QString date = QStringLiteral("date"), category = QStringLiteral("category_id"), amount = QStringLiteral("amount");
     DaySpending days;
     for (const InputViewRow& row : rows) {
-        const std::optional<QDateTime> date = row.date();
-        if (!date) continue;
-        const QDate day = date->date();  // a wall-clock date, read as stored
-        if (day < from || day > to) continue;
-        days[day].append({row.categoryId().value_or(0), row.amount().value_or(0)});
+        const std::optional<QDate> day = RowDays::wallClockDay(rowValue(row, date));
+        if (!day || *day < from || *day > to) continue;
+        days[*day].append({wholeNumberOf(rowValue(row, category)).value_or(0), numberOf(rowValue(row, amount))});
     }
     return days;
 }
@@ -98,13 +98,23 @@ QList<DayWindow> budgetWindowsEndingInMonth(const QString& recurrence, const std
     const QDate last = lastOfMonth(first);
     QList<DayWindow> windows;
     if (start && start->date() > last) return windows;
-    // From the period that holds the month's first day back to the last one ending
-    // before the month, then forward through those that end in it.
-    BudgetPeriod period = currentBudgetPeriod(recurrence, start, localDayStart(first));
-    while (period.end.date() >= first) period = stepBudgetPeriod(recurrence, start, period, -1);
-    for (period = stepBudgetPeriod(recurrence, start, period, 1); period.end.date() <= last;
-         period = stepBudgetPeriod(recurrence, start, period, 1)) {
-        const DayWindow window{period.start.date(), period.end.date()};
+    // The budget's own rule places the period that holds the month's first day; from
+    // there the walk goes back to the last one ending before the month, then forward
+    // through those that end in it. Periods of a fixed length step by calendar days
+    // here (a month holds up to 31 of them); monthly ones through the rule.
+    const BudgetPeriod held = currentBudgetPeriod(recurrence, start, localDayStart(first));
+    const QString kind = recurrence.toLower();
+    const int fixedDays = kind == u"daily" ? 1 : kind == u"weekly" ? 7 : kind == u"biweekly" ? 14 : 0;
+    auto windowOf = [](const BudgetPeriod& p) { return DayWindow{p.start.date(), p.end.date()}; };
+    BudgetPeriod monthly = held;
+    auto step = [&](const DayWindow& w, int steps) {
+        if (fixedDays) return DayWindow{w.first.addDays(qint64(fixedDays) * steps), w.last.addDays(qint64(fixedDays) * steps)};
+        monthly = stepBudgetPeriod(recurrence, start, monthly, steps);
+        return windowOf(monthly);
+    };
+    DayWindow window = windowOf(held);
+    while (window.last >= first) window = step(window, -1);
+    for (window = step(window, 1); window.last <= last; window = step(window, 1)) {
         if (window.last < first) continue;
         // A period that would begin before the budget did is not judged.
         if (start && window.first < start->date()) continue;
@@ -137,11 +147,12 @@ bool budgetBadgeAwardCheck(const QList<BudgetCategoryLinksFlatViewRow>& budgetRo
 }
 
 QSet<QDate> loggedDaysOf(const QList<InputRow>& rows) {
+    const QString createdAt = QStringLiteral("created_at"), isRecurring = QStringLiteral("is_recurring");
+    RowDays localDays;
     QSet<QDate> days;
-    days.reserve(rows.size());
     for (const InputRow& row : rows) {
-        if (row.isRecurring().value_or(false)) continue;
-        days.insert(row.createdAt().toLocalTime().date());
+        if (RowDays::isTrue(rowValue(row, isRecurring))) continue;
+        if (const std::optional<QDate> day = localDays.localDay(rowValue(row, createdAt))) days.insert(*day);
     }
     return days;
 }

@@ -7,6 +7,7 @@
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/custom_functions/recurring_savings_period.h"
 #include "services/rewards/badge_period_checks.h"
+#include "services/rewards/row_days.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ QList<MilestoneAward> budgetAwards(const QList<BudgetCategoryLinksFlatViewRow>& 
 bool spentLessEarned(const QList<SpendingEntry>& entries, const QDate& judgedMonth) {
     const QDate judged = firstOfMonth(judgedMonth);
     const QDate earlier = judged.addMonths(-1);
-    auto monthOf = [](const SpendingEntry& e) { return firstOfMonth(e.date.date()); };
+    auto monthOf = [](const SpendingEntry& e) { return firstOfMonth(e.day); };
     // The currency with the most entries in the two months; on a tie the one met first.
     QList<QString> order;
     QHash<QString, int> counts;
@@ -191,13 +192,17 @@ bool spentLessEarned(const QList<SpendingEntry>& entries, const QDate& judgedMon
 }
 
 QList<MilestoneAward> spentLessAwards(const QList<InputViewRow>& ownExpenses, const QDateTime& now) {
+    const QString date = QStringLiteral("date"), amount = QStringLiteral("amount"),
+                  currency = QStringLiteral("wallet_currency_code"), isOnboarding = QStringLiteral("is_onboarding");
     QList<SpendingEntry> entries;
     entries.reserve(ownExpenses.size());
     for (const InputViewRow& row : ownExpenses) {
-        const auto date = row.date();
-        const auto amount = row.amount();
-        if (!date || !amount || row.isOnboarding().value_or(false)) continue;
-        entries.append({*amount, row.walletCurrencyCode().value_or(QString()), *date});
+        const std::optional<QDate> day = RowDays::wallClockDay(rowValue(row, date));
+        const SqlValue spent = rowValue(row, amount);
+        if (!day || std::holds_alternative<std::monostate>(spent) || RowDays::isTrue(rowValue(row, isOnboarding))) continue;
+        const SqlValue code = rowValue(row, currency);
+        const QString* text = std::get_if<QString>(&code);
+        entries.append({numberOf(spent), text ? *text : QString(), *day});
     }
     const QDateTime judged = previousMonthStart(now);
     if (!spentLessEarned(entries, judged.date())) return {};

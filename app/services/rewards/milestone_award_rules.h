@@ -56,7 +56,7 @@ QList<MilestoneAward> budgetAwards(const QList<BudgetCategoryLinksFlatViewRow>& 
 struct SpendingEntry {
     double amount = 0;
     QString currency;
-    QDateTime date;
+    QDate day;  // its wall-clock date
 };
 // Whether less was spent in the judged month (its first day) than in the month before,
 // in the currency with the most entries, with enough entries in both months to compare.

@@ -24,6 +24,9 @@ QString badgeText(MilestoneBadge badge);
 // One earned badge. Only the badge and what it was earned for are stored; the details
 // are filled by the award rules for fresh awards only.
 struct MilestoneAward {
+    MilestoneAward() = default;
+    MilestoneAward(MilestoneBadge badge, QString earnedFor) : badge(badge), earnedFor(std::move(earnedFor)) {}
+
     MilestoneBadge badge = MilestoneBadge::savings;
     QString earnedFor;  // "2025-03", "2025-W09", "savings:42", "recurring:42:2025-W09"
     // The full key an older form of the rules may have stored the same award under.

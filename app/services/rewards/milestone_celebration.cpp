@@ -19,16 +19,20 @@ QCoro::Task<void> drainSteps(CelebrationPage page) {
         co_return;
     }
     if (unseen.isEmpty()) co_return;
-    const QList<int> ordinals = MilestoneCelebration::awardOrdinals(unseen, co_await MilestoneService::badgeCounts());
+    const QMap<MilestoneBadge, int> counts = co_await MilestoneService::badgeCounts();
+    const QList<int> ordinals = MilestoneCelebration::awardOrdinals(unseen, counts);
     QList<std::pair<MilestoneAward, int>> candidates;
     for (qsizetype i = 0; i < unseen.size(); ++i) {
         if (MilestoneCelebration::isCelebrated(ordinals[i])) candidates.append({unseen[i], ordinals[i]});
     }
     if (!candidates.isEmpty()) {
         int shown = 0;
-        for (const auto& [award, ordinal] : candidates.mid(0, MilestoneCelebration::kDialogsPerDrain)) {
+        const qsizetype asked = std::min<qsizetype>(candidates.size(), MilestoneCelebration::kDialogsPerDrain);
+        for (qsizetype i = 0; i < asked; ++i) {
             if (!page.isTopmost()) break;
-            if (!co_await BadgeRewardService(page).showFor(award, ordinal)) break;
+            BadgeRewardService service(page);
+            const bool wasShown = co_await service.showFor(candidates[i].first, candidates[i].second);
+            if (!wasShown) break;
             ++shown;
         }
         if (shown == 0) {
@@ -36,7 +40,7 @@ QCoro::Task<void> drainSteps(CelebrationPage page) {
             co_return;
         }
     }
-    co_await MilestoneService::markSeen(unseen);
+    co_await MilestoneService::markSeen(std::move(unseen));
 }
 
 }  // namespace

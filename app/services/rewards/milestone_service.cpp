@@ -44,7 +44,8 @@ QCoro::Task<void> recomputeCounters(QString userId) {
     for (MilestoneBadge badge : allMilestoneBadges()) {
         if (!badgeCounterColumn(badge).isEmpty()) counts.insert(badgeCounterColumn(badge), 0);
     }
-    for (const BadgeAwardRow& row : co_await repos().badgeAwards().queryAwards(userId)) {
+    const QList<BadgeAwardRow> stored = co_await repos().badgeAwards().queryAwards(userId);
+    for (const BadgeAwardRow& row : stored) {
         const auto badge = badgeOfDbKey(row.badge());
         if (badge && !badgeCounterColumn(*badge).isEmpty()) ++counts[badgeCounterColumn(*badge)];
     }
@@ -63,8 +64,8 @@ QCoro::Task<MilestoneService::SweepRows> readGoalRows(QString userId, QDateTime 
         QList<qint64> ids;
         for (const SavingsWithTotalRow& goal : recurring) ids.append(goal.id().value_or(0));
         // The deposits dated on or after the earliest period's first moment.
-        rows.recurringDeposits =
-            co_await repos().linkedRecords().queryDepositsOf(ids, recurringDepositsStart(now, rows.monthStart).addSecs(-1));
+        const QDateTime after = recurringDepositsStart(now, rows.monthStart).addSecs(-1);
+        rows.recurringDeposits = co_await repos().linkedRecords().queryDepositsOf(ids, after);
     }
     rows.debts = co_await repos().linkedRecords().queryDebtsOf(userId);
     co_return rows;
@@ -72,14 +73,15 @@ QCoro::Task<MilestoneService::SweepRows> readGoalRows(QString userId, QDateTime 
 
 QCoro::Task<MilestoneService::SweepRows> readSweepRows(QString userId, QDateTime now) {
     MilestoneService::SweepRows rows = co_await readGoalRows(userId, now);
-    const auto [from, to] = perfectPeriodSpan(now);
-    const QString fromUtc = from.toUTC().toString(Qt::ISODateWithMs);
-    const QString toUtc = to.toUTC().toString(Qt::ISODateWithMs);
-    rows.createdEntries = co_await repos().input().queryRows([userId, fromUtc, toUtc](PostgrestQuery q) {
+    const std::pair<QDateTime, QDateTime> span = perfectPeriodSpan(now);
+    const QString fromUtc = span.first.toUTC().toString(Qt::ISODateWithMs);
+    const QString toUtc = span.second.toUTC().toString(Qt::ISODateWithMs);
+    InputRepository::ApplyQuery created = [userId, fromUtc, toUtc](PostgrestQuery q) {
         return q.eq(QStringLiteral("user_id"), userId)
             .gte(QStringLiteral("created_at"), fromUtc)
             .lte(QStringLiteral("created_at"), toUtc);
-    });
+    };
+    rows.createdEntries = co_await repos().input().queryRows(std::move(created));
     rows.judgesLastMonth = judgesLastMonth(now);
     if (!rows.judgesLastMonth) co_return rows;
     const QDateTime judged = previousMonthStart(now);
@@ -91,10 +93,12 @@ QCoro::Task<MilestoneService::SweepRows> readSweepRows(QString userId, QDateTime
             if (const auto id = row.categoryId(); id && !categories.contains(*id)) categories.append(*id);
         }
         // Whole days from the first day the budget check needs through the judged month's last.
-        rows.budgetSpending = co_await repos().input().queryInputViewByCategories(
-            categories, QDateTime(budgetBadgeInputStart(now), QTime(0, 0)), monthStart.addDays(-1));
+        const QDateTime spendingFrom(budgetBadgeInputStart(now), QTime(0, 0));
+        const QDateTime spendingTo = monthStart.addDays(-1);
+        rows.budgetSpending = co_await repos().input().queryInputViewByCategories(categories, spendingFrom, spendingTo);
     }
-    rows.ownExpenses = co_await repos().input().queryOwnExpensesOnline(userId, judged.addMonths(-1), monthStart);
+    const QDateTime expensesFrom = judged.addMonths(-1);
+    rows.ownExpenses = co_await repos().input().queryOwnExpensesOnline(userId, expensesFrom, monthStart);
     co_return rows;
 }
 
@@ -118,11 +122,12 @@ QList<MilestoneAward> MilestoneService::sweepCandidates(const SweepRows& rows, c
 }
 
 QCoro::Task<QList<MilestoneAward>> MilestoneService::storeNew(QString userId, QList<MilestoneAward> candidates) {
-    const QList<MilestoneAward> fresh = unrecorded(candidates, keysOf(co_await repos().badgeAwards().queryAwards(userId)));
+    const QList<BadgeAwardRow> stored = co_await repos().badgeAwards().queryAwards(userId);
+    const QList<MilestoneAward> fresh = unrecorded(candidates, keysOf(stored));
     if (fresh.isEmpty()) co_return fresh;
     QList<BadgeAwardRepository::NewAward> rows;
     for (const MilestoneAward& award : fresh) rows.append({badgeDbKey(award.badge), award.earnedFor});
-    co_await repos().badgeAwards().insertAwards(userId, rows);
+    co_await repos().badgeAwards().insertAwards(userId, std::move(rows));
     co_await recomputeCounters(userId);
     co_return fresh;
 }
@@ -135,7 +140,8 @@ QCoro::Task<QList<MilestoneAward>> MilestoneService::sweep(bool force) {
     // Set before the first read, so a sweep that fails still counts as the last one.
     sweptAt = now;
     const SweepRows rows = co_await readSweepRows(userId, now);
-    co_return co_await storeNew(userId, sweepCandidates(rows, now));
+    QList<MilestoneAward> candidates = sweepCandidates(rows, now);
+    co_return co_await storeNew(userId, std::move(candidates));
 }
 
 QCoro::Task<QList<MilestoneAward>> MilestoneService::sweepGoals() {
@@ -143,7 +149,8 @@ QCoro::Task<QList<MilestoneAward>> MilestoneService::sweepGoals() {
     const QString userId = signedInUserId();
     if (userId.isEmpty()) co_return QList<MilestoneAward>{};
     const SweepRows rows = co_await readGoalRows(userId, now);
-    const QList<MilestoneAward> stored = co_await storeNew(userId, goalCandidates(rows, now));
+    QList<MilestoneAward> candidates = goalCandidates(rows, now);
+    const QList<MilestoneAward> stored = co_await storeNew(userId, std::move(candidates));
     if (!stored.isEmpty()) ++generationCount;
     co_return stored;
 }
@@ -152,7 +159,8 @@ QCoro::Task<QMap<MilestoneBadge, int>> MilestoneService::badgeCounts() {
     QMap<MilestoneBadge, int> counts;
     const QString userId = signedInUserId();
     if (userId.isEmpty()) co_return counts;
-    for (const BadgeAwardRow& row : co_await repos().badgeAwards().queryAwards(userId)) {
+    const QList<BadgeAwardRow> stored = co_await repos().badgeAwards().queryAwards(userId);
+    for (const BadgeAwardRow& row : stored) {
         if (const auto badge = badgeOfDbKey(row.badge())) ++counts[*badge];
     }
     co_return counts;
@@ -162,7 +170,8 @@ QCoro::Task<QList<MilestoneAward>> MilestoneService::unseenAwards() {
     QList<MilestoneAward> awards;
     const QString userId = signedInUserId();
     if (userId.isEmpty()) co_return awards;
-    for (const BadgeAwardRow& row : co_await repos().badgeAwards().queryUnseenAwards(userId)) {
+    const QList<BadgeAwardRow> unseen = co_await repos().badgeAwards().queryUnseenAwards(userId);
+    for (const BadgeAwardRow& row : unseen) {
         if (const auto badge = badgeOfDbKey(row.badge())) awards.append({*badge, row.earnedFor()});
     }
     co_return awards;
@@ -171,8 +180,10 @@ QCoro::Task<QList<MilestoneAward>> MilestoneService::unseenAwards() {
 QCoro::Task<void> MilestoneService::markSeen(QList<MilestoneAward> awards) {
     const QString userId = signedInUserId();
     if (userId.isEmpty()) co_return;
-    for (const MilestoneAward& award : awards)
-        co_await repos().badgeAwards().markSeen(userId, badgeDbKey(award.badge), award.earnedFor);
+    for (const MilestoneAward& award : awards) {
+        const QString badge = badgeDbKey(award.badge);
+        co_await repos().badgeAwards().markSeen(userId, badge, award.earnedFor);
+    }
 }
 
 int MilestoneService::generation() { return generationCount; }

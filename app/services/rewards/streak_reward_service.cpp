@@ -25,11 +25,11 @@ QJsonObject streakColumns(int count, int highest, const QDateTime& logTime) {
 QString utcText(const QDateTime& moment) { return moment.toUTC().toString(Qt::ISODateWithMs); }
 
 QCoro::Task<QList<InputRow>> createdBetween(QString userId, QString from, QString to, bool toIncluded) {
-    co_return co_await RepositoryRegistry::instance().input().queryRows(
-        [userId, from, to, toIncluded](PostgrestQuery q) {
-            q.eq(QStringLiteral("user_id"), userId).gte(QStringLiteral("created_at"), from);
-            return toIncluded ? q.lte(QStringLiteral("created_at"), to) : q.lt(QStringLiteral("created_at"), to);
-        });
+    InputRepository::ApplyQuery created = [userId, from, to, toIncluded](PostgrestQuery q) {
+        q.eq(QStringLiteral("user_id"), userId).gte(QStringLiteral("created_at"), from);
+        return toIncluded ? q.lte(QStringLiteral("created_at"), to) : q.lt(QStringLiteral("created_at"), to);
+    };
+    co_return co_await RepositoryRegistry::instance().input().queryRows(std::move(created));
 }
 
 }  // namespace
@@ -44,7 +44,8 @@ QCoro::Task<void> StreakRewardService::recordLogDay(QDateTime logTime) {
         const std::optional<StreakCredit> credit =
             creditForLog(profile->streakCount(), profile->highestStreak(), profile->lastLogTime(), logTime);
         if (!credit) co_return;
-        co_await profiles.updateOnlineMirrored(userId, streakColumns(credit->streakCount, credit->highestStreak, logTime));
+        const QJsonObject columns = streakColumns(credit->streakCount, credit->highestStreak, logTime);
+        co_await profiles.updateOnlineMirrored(userId, columns);
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[Streak]"), QStringLiteral("recordLogDay failed: ") + QString::fromUtf8(e.what()));
         co_return;
@@ -58,8 +59,8 @@ QCoro::Task<void> StreakRewardService::recordLogDay(QDateTime logTime) {
 
 QCoro::Task<StreakRewardService::UpdateResult> StreakRewardService::updateStreakIfNeeded(StreakContext context) {
     if (!context.shouldIncrementStreak()) co_return UpdateResult{false};
-    co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(
-        signedInUserId(), streakColumns(context.newStreakCount(), context.newHighestStreak(), Clock::instance().now()));
+    const QJsonObject columns = streakColumns(context.newStreakCount(), context.newHighestStreak(), Clock::instance().now());
+    co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), columns);
     co_return UpdateResult{true};
 }
 
@@ -67,10 +68,10 @@ QCoro::Task<StreakRewardService::InputData> StreakRewardService::refreshInputDat
     const QString userId = signedInUserId();
     const Clock& clock = Clock::instance();
     // Both reads start before either is awaited.
-    QCoro::Task<QList<InputRow>> week =
-        createdBetween(userId, utcText(startOfWeek(clock.now())), utcText(endOfWeek(clock.now())), true);
-    QCoro::Task<QList<InputRow>> month =
-        createdBetween(userId, utcText(firstofSelectedMonth(clock.now())), utcText(firstOfNextMonth(clock.now())), false);
+    const QString weekFrom = utcText(startOfWeek(clock.now())), weekTo = utcText(endOfWeek(clock.now()));
+    const QString monthFrom = utcText(firstofSelectedMonth(clock.now())), monthTo = utcText(firstOfNextMonth(clock.now()));
+    QCoro::Task<QList<InputRow>> week = createdBetween(userId, weekFrom, weekTo, true);
+    QCoro::Task<QList<InputRow>> month = createdBetween(userId, monthFrom, monthTo, false);
     InputData data;
     data.weekInput = co_await std::move(week);
     data.monthInput = co_await std::move(month);
@@ -95,6 +96,6 @@ QCoro::Task<void> StreakRewardService::showStreakDialog(QList<InputRow> monthInp
                                                         StreakContext context) {
     Q_UNUSED(monthInput);
     if (!showsDialog_) co_return;
-    co_await RewardDialogs::instance().showStreak(context.newStreakCount(),
-                                                   checkWeekStreak(weekInput, Clock::instance().now()));
+    QList<WeekStreakCheck> weekDays = checkWeekStreak(weekInput, Clock::instance().now());
+    co_await RewardDialogs::instance().showStreak(context.newStreakCount(), std::move(weekDays));
 }

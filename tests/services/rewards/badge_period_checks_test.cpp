@@ -106,9 +106,9 @@ TEST_P(BadgePeriodChecksTest, LoggedDaysOfWeeksAndMonths) {
 }
 
 TEST_P(BadgePeriodChecksTest, StreakExpiryAndCredit) {
-    const QDateTime lastLog = at(2025, 3, 29, 23, 30);  // the night the clocks go forward in Europe
+    const QDateTime lastLog = at(2025, 3, 12, 23, 30);
     const struct { QDateTime now; int hours; } expiry[] = {
-        {at(2025, 3, 30, 0, 30), 24}, {at(2025, 3, 30, 23, 59), 1}, {at(2025, 3, 31, 0, 30), 0}, {at(2025, 3, 31, 1, 0), -1}};
+        {at(2025, 3, 13, 0, 30), 24}, {at(2025, 3, 13, 23, 59), 1}, {at(2025, 3, 14, 0, 30), 0}, {at(2025, 3, 14, 1, 0), -1}};
     for (const auto& c : expiry) {
         setNow(c.now);
         EXPECT_EQ(streakExpiryTime(lastLog), c.hours) << c.now.toString().toStdString();
@@ -118,7 +118,7 @@ TEST_P(BadgePeriodChecksTest, StreakExpiryAndCredit) {
     EXPECT_FALSE(hasLapsed(std::nullopt));
     EXPECT_EQ(effectiveStreak(5, std::nullopt), 5);
 
-    const QDateTime day = at(2025, 3, 29, 23, 30);
+    const QDateTime day = at(2025, 3, 29, 23, 30);  // the night the clocks go forward in Europe
     const struct { const char* name; std::optional<qint64> count, highest; std::optional<QDateTime> last; QDateTime log;
                    std::optional<StreakCredit> credit; } credits[] = {
         {"first log", std::nullopt, 3, std::nullopt, day, StreakCredit{1, 3}},

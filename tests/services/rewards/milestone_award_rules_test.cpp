@@ -10,7 +10,7 @@ QDateTime at(int y, int m, int d, int h = 12, int min = 0) { return QDateTime(QD
 
 QList<SpendingEntry> entries(int count, double each, const QDate& month, const QString& currency = "EUR") {
     QList<SpendingEntry> list;
-    for (int i = 0; i < count; ++i) list.append({each, currency, QDateTime(month.addDays(i), QTime(9, 0))});
+    for (int i = 0; i < count; ++i) list.append({each, currency, month.addDays(i)});
     return list;
 }
 
@@ -21,13 +21,14 @@ class MilestoneAwardRulesTest : public ZonedClockTest {};
 TEST_P(MilestoneAwardRulesTest, GoalReachedInTime) {
     const QDateTime now = at(2025, 3, 20, 12);
     const QDateTime target = at(2025, 3, 20, 0);
+    const QDateTime fortnightAgo = now.addSecs(-14 * 24 * 3600);  // a fixed span, across New York's clock change
     const struct { const char* name; std::optional<QDateTime> completed, created; std::optional<double> reached; bool earned; } cases[] = {
         {"completed on its target day", at(2025, 3, 20, 23), at(2025, 3, 1), 100, true},
         {"completed a day later", at(2025, 3, 21, 1), at(2025, 3, 1), 100, false},
         {"not completed, reached, today is the target day", std::nullopt, at(2025, 3, 1), 120, true},
         {"short of the target", std::nullopt, at(2025, 3, 1), 99.99, false},
-        {"made 14 days ago to the minute", at(2025, 3, 19), now.addDays(-14), 100, false},
-        {"made a minute earlier", at(2025, 3, 19), now.addDays(-14).addSecs(-60), 100, true},
+        {"made 14 days ago to the minute", at(2025, 3, 19), fortnightAgo, 100, false},
+        {"made a minute earlier", at(2025, 3, 19), fortnightAgo.addSecs(-60), 100, true},
         {"no creation time", at(2025, 3, 19), std::nullopt, 100, false},
     };
     for (const auto& c : cases) EXPECT_EQ(goalEarned(target, c.completed, c.created, 100, c.reached, now), c.earned) << c.name;

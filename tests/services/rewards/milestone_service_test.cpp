@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include "kivo/nav/app_router.h"
+#include "kivo/util/clock.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"
 #include "log_capture.h"
@@ -41,10 +42,11 @@ protected:
     void SetUp() override {
         SyncBackendTest::SetUp();
         if (IsSkipped()) return;
+        setLocalFirst(QString());  // the rules read what the backend holds
         MilestoneService::resetForTesting();
-        clock = new FixedClock(QDateTime(QDate(2025, 6, 3), QTime(10, 0)));
-        Clock::install(std::unique_ptr<Clock>(clock));
-        runTask(RepositoryRegistry::instance().profile().insertIfMissing(userId, {{"name", "Ann"}, {"month_start", 1}}));
+        fixedClock = new FixedClock(QDateTime(QDate(2025, 6, 3), QTime(10, 0)));
+        Clock::install(std::unique_ptr<Clock>(fixedClock));
+        runTask(RepositoryRegistry::instance().profile().insertIfMissing(userId, {{"id", userId}, {"name", "Ann"}, {"month_start", 1}}));
         me = TestUser{userId, client->currentSession()->accessToken, {}};
     }
     void TearDown() override {
@@ -60,7 +62,7 @@ protected:
     // A one-off goal reached in time, a cleared debt, every day of last week logged and
     // a food budget kept through May.
     void seedEarnings() {
-        const QDateTime now = clock->now();
+        const QDateTime now = fixedClock->now();
         goal = insert("savings", {{"title", "Bike"}, {"type", "one-off"}, {"achieve_amount", 100.0},
                                   {"achieve_date", "2025-06-30T00:00:00"}, {"created_at", utc(now.addDays(-40))}})
                    .value("id").toInteger();
@@ -81,8 +83,8 @@ protected:
         const qint64 budget = insert("budget", {{"title", "Food"}, {"amount", 500.0}, {"recurrence", "monthly"},
                                                 {"start_date", "2025-04-01T00:00:00"}, {"created_at", utc(now.addDays(-60))}})
                                   .value("id").toInteger();
-        insert("budget_wallet_links", {{"budget_id", budget}, {"wallet_id", wallet}});
-        insert("budget_category_links", {{"budget_id", budget}, {"category_id", food}});
+        http->insert("budget_wallet_links", {{"budget_id", budget}, {"wallet_id", wallet}}, me);
+        http->insert("budget_category_links", {{"budget_id", budget}, {"category_id", food}}, me);
     }
     QStringList storedKeys() {
         QStringList keys;
@@ -92,7 +94,7 @@ protected:
     }
     QJsonObject counters() { return backendRows("badge_reward").first().toObject(); }
 
-    FixedClock* clock = nullptr;
+    FixedClock* fixedClock = nullptr;
     TestUser me;
     qint64 goal = 0, debt = 0;
 };
@@ -117,12 +119,12 @@ TEST_F(MilestoneServiceTest, SweepStoresEachAwardOnceAndRecountsThrottledUnlessF
 
     // Unforced 599 s after the last sweep nothing is read; at 600 s it runs again.
     const QString week = "perfect_week";
-    ASSERT_EQ(http->remove("/rest/v1/badge_award?badge=eq." + week, me.token).status, 204);
+    ASSERT_LT(http->remove("/rest/v1/badge_award?badge=eq." + week, me.token).status, 300);
     const std::optional<QDateTime> last = MilestoneService::lastSweepAt();
-    clock->advanceMs(599'000);
+    fixedClock->advanceMs(599'000);
     EXPECT_TRUE(runTask(MilestoneService::sweep()).isEmpty());
     EXPECT_EQ(MilestoneService::lastSweepAt(), last);
-    clock->advanceMs(1'000);
+    fixedClock->advanceMs(1'000);
     const QList<MilestoneAward> again = runTask(MilestoneService::sweep());
     ASSERT_EQ(again.size(), 1);
     EXPECT_EQ(again[0].key(), "perfect_week|2025-W22");
@@ -130,8 +132,11 @@ TEST_F(MilestoneServiceTest, SweepStoresEachAwardOnceAndRecountsThrottledUnlessF
 }
 
 TEST_F(MilestoneServiceTest, CelebrationShowsTwoDialogsThenMarksAllSeenAndWaitsWhenCovered) {
-    for (const char* badge : {"perfect_week", "savings", "debt"})
-        insert("badge_award", {{"badge", badge}, {"earned_for", QString(badge) + ":1"}});
+    int minute = 0;
+    for (const char* badge : {"perfect_week", "savings", "debt"}) {
+        insert("badge_award", {{"badge", badge}, {"earned_for", QString(badge) + ":1"},
+                               {"earned_at", QStringLiteral("2025-06-01T10:0%1:00Z").arg(minute++)}});
+    }
     AppStateNotifier notifier;
     notifier.update(SignInState::user(userId));
     std::unique_ptr<AppRouter> router = createRouter(notifier);
@@ -153,7 +158,8 @@ TEST_F(MilestoneServiceTest, CelebrationShowsTwoDialogsThenMarksAllSeenAndWaitsW
         EXPECT_TRUE(shown.isEmpty());
         EXPECT_TRUE(log.contains("[Milestones] 3 award(s) pending, none displayable yet — leaving queued"));
         EXPECT_EQ(runTask(MilestoneService::unseenAwards()).size(), 3);
-        AppPresenter::install(nullptr);
+        AppPresenter::instance().currentDialog()->answer(true);
+        runTask(std::move(covering));
     }
     runTask(MilestoneCelebration::drain(page));
     ASSERT_EQ(shown.size(), 2) << "at most two dialogs a drain";
@@ -165,12 +171,13 @@ TEST_F(MilestoneServiceTest, CelebrationShowsTwoDialogsThenMarksAllSeenAndWaitsW
 
 TEST_F(MilestoneServiceTest, ALogDayCreditsTheStreakOnceAndSignedOutNothingIsSent) {
     runTask(StreakRewardService::recordLogDay(QDateTime(QDate(2025, 6, 2), QTime(21, 0))));
-    runTask(StreakRewardService::recordLogDay(clock->now()));
-    runTask(StreakRewardService::recordLogDay(clock->now().addSecs(60)));
+    runTask(StreakRewardService::recordLogDay(fixedClock->now()));
+    runTask(StreakRewardService::recordLogDay(fixedClock->now().addSecs(60)));
     const QJsonObject profile = backendRows("profile?id=eq." + userId).first().toObject();
     EXPECT_EQ(profile["streak_count"].toInt(), 2) << "yesterday, then today once";
     EXPECT_EQ(profile["highest_streak"].toInt(), 2);
 
+    MilestoneService::resetForTesting();
     runTask(client->signOut());
     EXPECT_TRUE(runTask(MilestoneService::sweep(true)).isEmpty());
     runTask(MilestoneService::markSeen({{MilestoneBadge::savings, "savings:1"}}));

@@ -75,8 +75,8 @@ QCoro::Task<bool> AddTransactionManualWidgetState::handleStreakUpdateIfNeeded() 
         co_return;
     };
     const StreakContext context{profileRows_, badgeRows_, streakHandled_};
-    const bool credited = co_await StreakRewardService(FFAppState::instance().preference().showStreak())
-                              .handleStreakUpdate(keep, context);
+    StreakRewardService service(FFAppState::instance().preference().showStreak());
+    const bool credited = co_await service.handleStreakUpdate(keep, context);
     if (credited && self) self->streakHandled_ = true;
     co_return credited;
 }
@@ -84,8 +84,8 @@ QCoro::Task<bool> AddTransactionManualWidgetState::handleStreakUpdateIfNeeded() 
 QCoro::Task<void> AddTransactionManualWidgetState::afterWrite() {
     const QString tag = QStringLiteral("[Streak]");
     try {
-        if (!co_await withTimeLimit(handleStreakUpdateIfNeeded(), kStreakWaitMs))
-            logLine(tag, QStringLiteral("skipped (likely offline): no answer within 3 s"));
+        const std::optional<bool> ended = co_await withTimeLimit(handleStreakUpdateIfNeeded(), kStreakWaitMs);
+        if (!ended) logLine(tag, QStringLiteral("skipped (likely offline): no answer within 3 s"));
     } catch (const std::exception& e) {
         logLine(tag, QStringLiteral("skipped (likely offline): ") + QString::fromUtf8(e.what()));
     }
