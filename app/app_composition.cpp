@@ -1,6 +1,7 @@
 #include "app_composition.h"
 
-#include "app_pages/home/home_page/milestone_generation.h"
+#include "app_pages/home/home_page/home_hooks.h"
+#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_state.h"
 #include "auth/password_reset_link.h"
 #include "auth/supabase_auth/auth_util.h"
@@ -13,6 +14,11 @@
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
 #include "services/powersync/power_sync_service.h"
+#include "services/rewards/milestone_celebration.h"
+#include "services/rewards/milestone_service.h"
+#include "services/rewards/streak_reward_service.h"
+#include "kivo/nav/app_router.h"
+#include "kivo/nav/navigator_key.h"
 
 namespace {
 
@@ -73,7 +79,26 @@ RootServices appRootServices() {
 void installAppWiring() {
     DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
     LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
-    // Until the rewards feature owns the count, an entry touching savings or debts
-    // raises it, so the home page drains the badge celebrations again.
-    InputRepository::setMilestoneRecheck(&raiseMilestoneGeneration);
+    installRewards();
+}
+
+void installRewards() {
+    // An entry touching savings or debts: the next sweep runs at once and the home page
+    // drains the badge celebrations again.
+    InputRepository::setMilestoneRecheck(&MilestoneService::recheck);
+    HomeHooks& home = HomeHooks::instance();
+    home.milestoneSweep = []() -> QCoro::Task<void> { co_await MilestoneService::sweep(); };
+    home.drainMilestoneCelebrations = [](RoutePageEntry* page) { return MilestoneCelebration::drain({page}); };
+    ChatFeatureHooks& chat = ChatFeatureHooks::instance();
+    chat.handleStreakUpdate = [](StreakContext context) -> QCoro::Task<bool> {
+        // The chat page keeps no week or month lists of its own.
+        StreakRewardService::OnInputData ignore = [](QList<InputRow>, QList<InputRow>) -> QCoro::Task<void> { co_return; };
+        StreakRewardService service(FFAppState::instance().preference().showStreak());
+        co_return co_await service.handleStreakUpdate(ignore, context);
+    };
+    // Money moved to a goal or a debt from the page on top: it is the one celebrating.
+    chat.evaluateGoalsAndCelebrate = []() {
+        AppRouter* router = appNavigatorKey().currentRouter();
+        return MilestoneCelebration::evaluateGoalsAndCelebrate({router ? router->top() : nullptr});
+    };
 }

@@ -13,3 +13,5 @@ RootServices appRootServices();
 // Plugs the app-wide readers that lower pieces call: the loading animation's remote
 // choice and the handler of sign-in links. Once, by main, before start-up runs.
 void installAppWiring();
+// The rewards' calls in their callers' slots (part of installAppWiring).
+void installRewards();

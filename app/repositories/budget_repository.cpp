@@ -3,6 +3,7 @@
 #include "repositories/repository_registry.h"
 
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
+#include "backend/supabase/database/supa_serialize.h"
 #include "backend/supabase/database/tables/budget.h"
 #include "backend/supabase/database/tables/budget_category_links.h"
 #include "backend/supabase/database/tables/budget_wallet_links.h"
@@ -28,7 +29,20 @@ BudgetRepository::BudgetRepository(RepositoryRegistry& registry)
     : registry_(registry),
       backend_(registry.backendSourceFor({QStringLiteral("budget"), QStringLiteral("budget_wallet_links"),
                                           QStringLiteral("budget_category_links"),
-                                          QStringLiteral("budget_multi_wallet_flat_view")})) {}
+                                          QStringLiteral("budget_multi_wallet_flat_view"),
+                                          QStringLiteral("budget_category_links_flat_view")})) {}
+
+QCoro::Task<QList<BudgetCategoryLinksFlatViewRow>> BudgetRepository::queryBudgetsRunningBy(QString userId,
+                                                                                           QDateTime day) {
+    const QJsonValue created = supaSerialize(day.toUTC());
+    const QJsonValue started = supaSerialize(day);
+    BudgetCategoryLinksFlatViewTable::ApplyQuery running = [userId, created, started](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId)
+            .lte(QStringLiteral("created_at"), created)
+            .lte(QStringLiteral("budget_start_date"), started);
+    };
+    co_return co_await backend_.table<BudgetCategoryLinksFlatViewTable>().queryRows(std::move(running));
+}
 
 QCoro::Task<QList<BudgetMultiWalletFlatViewRow>> BudgetRepository::queryBudgetRows(QString userId,
                                                                                    WalletIds walletIds) {

@@ -10,6 +10,7 @@
 
 #include <QJsonObject>
 
+#include "backend/supabase/database/tables/budget_category_links_flat_view.h"
 #include "backend/supabase/database/tables/budget_multi_wallet_flat_view.h"
 #include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/input_view.h"
@@ -32,6 +33,9 @@ public:
     // Every row of the user's budgets with these ids, their other wallets included.
     QCoro::Task<QList<BudgetMultiWalletFlatViewRow>> queryBudgetRowsByIds(QString userId,
                                                                                   QList<qint64> budgetIds);
+    // The user's budgets made and started by the moment (local), one row per budget,
+    // wallet and category.
+    QCoro::Task<QList<BudgetCategoryLinksFlatViewRow>> queryBudgetsRunningBy(QString userId, QDateTime day);
     // Transactions dated from `from` on, in the categories and (none or empty: every) wallets.
     QCoro::Task<QList<InputViewRow>> queryTransactionsSince(QDateTime from, QList<qint64> categoryIds,
                                                                     WalletIds walletIds);

@@ -60,6 +60,10 @@ QCoro::Task<std::optional<InputViewRow>> InputRemoteSource::queryViewById(qint64
     co_return rows.first();
 }
 
+QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryViewRows(SupabaseTable<InputViewRow>::ApplyQuery filter) {
+    co_return co_await InputViewTable().queryRows(std::move(filter));
+}
+
 Stream<QList<InputViewRow>> InputRemoteSource::watchView(InputViewFilter filter) {
     std::function<QCoro::Task<QList<InputViewRow>>()> read = [this, filter] { return queryView(filter); };
     return backendWatch(changes_, QStringLiteral("input"), std::move(read));

@@ -12,6 +12,7 @@ public:
 
     QCoro::Task<QList<InputViewRow>> queryView(InputViewFilter filter) override;
     QCoro::Task<std::optional<InputViewRow>> queryViewById(qint64 id);
+    QCoro::Task<QList<InputViewRow>> queryViewRows(SupabaseTable<InputViewRow>::ApplyQuery filter);
     Stream<QList<InputViewRow>> watchView(InputViewFilter filter) override;
     bool searchMatchesMemberName() const override { return true; }
     QCoro::Task<std::optional<InputRow>> queryOne(QString key, QJsonValue value) override;

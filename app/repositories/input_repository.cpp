@@ -135,6 +135,19 @@ QCoro::Task<int> InputRepository::countCreatedSince(QString userId, QDateTime si
     co_return int(rows.size());
 }
 
+QCoro::Task<QList<InputViewRow>> InputRepository::queryOwnExpensesOnline(QString userId, QDateTime from,
+                                                                         QDateTime before) {
+    const QJsonValue start = supaSerialize(from);
+    const QJsonValue end = supaSerialize(before);
+    SupabaseTable<InputViewRow>::ApplyQuery expenses = [userId, start, end](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId)
+            .eq(QStringLiteral("category_type"), QStringLiteral("Expense"))
+            .gte(QStringLiteral("date"), start)
+            .lt(QStringLiteral("date"), end);
+    };
+    co_return co_await sources_.remote().queryViewRows(std::move(expenses));
+}
+
 // Writes
 
 QCoro::Task<InputRow> InputRepository::insert(QJsonObject data, WriteMode mode, QString source,

@@ -57,6 +57,9 @@ public:
     // From the backend: how many of the user's entries, in all wallets, were created at
     // or after the moment (whatever date they are for).
     QCoro::Task<int> countCreatedSince(QString userId, QDateTime since);
+    // From the backend: the user's own expenses, in all wallets, dated from `from` to
+    // before `before` (local date-times).
+    QCoro::Task<QList<InputViewRow>> queryOwnExpensesOnline(QString userId, QDateTime from, QDateTime before);
 
     // A new transaction, written as `mode` says, owned by the signed-in user. source:
     // "manual", "import", "chat", ...; an import reports no analytics event, the others

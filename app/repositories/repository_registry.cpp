@@ -11,6 +11,7 @@
 #include "repositories/capture_alias_repository.h"
 #include "repositories/wallet_intake_repository.h"
 #include "repositories/bank_connection_repository.h"
+#include "repositories/badge_award_repository.h"
 #include "repositories/finverse_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/challenge_repository.h"
@@ -51,7 +52,7 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
     static const QStringList tables{
         // budgets, their links and their flat view
         QStringLiteral("budget"), QStringLiteral("budget_wallet_links"), QStringLiteral("budget_category_links"),
-        QStringLiteral("budget_multi_wallet_flat_view"),
+        QStringLiteral("budget_multi_wallet_flat_view"), QStringLiteral("budget_category_links_flat_view"),
         QStringLiteral("categorisation_rule"),
         QStringLiteral("chat_history"), QStringLiteral("chat_history_with_input_view"),
         QStringLiteral("recurring_transactions"), QStringLiteral("recurring_transactions_view"),
@@ -71,6 +72,8 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
         QStringLiteral("dovra_personality"),
         QStringLiteral("wallet_delete_request"),
         QStringLiteral("remote_config"),
+        // milestone awards and their counters
+        QStringLiteral("badge_award"), QStringLiteral("badge_reward"),
     };
     return tables;
 }
@@ -136,6 +139,7 @@ CaptureAliasRepository& RepositoryRegistry::captureAlias() { return lazily(captu
 WalletIntakeRepository& RepositoryRegistry::walletIntake() { return lazily(walletIntake_, *this); }
 FinverseRepository& RepositoryRegistry::finverse() { return lazily(finverse_, *this); }
 BankConnectionRepository& RepositoryRegistry::bankConnections() { return lazily(bankConnections_, *this); }
+BadgeAwardRepository& RepositoryRegistry::badgeAwards() { return lazily(badgeAwards_, *this); }
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

@@ -29,6 +29,7 @@ class CaptureAliasRepository;
 class WalletIntakeRepository;
 class BankConnectionRepository;
 class FinverseRepository;
+class BadgeAwardRepository;
 
 // What the registry hands each repository: the local database, the notices of the
 // repositories' own writes, and the one choice between the local and the backend
@@ -92,6 +93,7 @@ public:
     WalletIntakeRepository& walletIntake();
     FinverseRepository& finverse();
     BankConnectionRepository& bankConnections();
+    BadgeAwardRepository& badgeAwards();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -120,4 +122,5 @@ private:
     std::unique_ptr<WalletIntakeRepository> walletIntake_;
     std::unique_ptr<FinverseRepository> finverse_;
     std::unique_ptr<BankConnectionRepository> bankConnections_;
+    std::unique_ptr<BadgeAwardRepository> badgeAwards_;
 };

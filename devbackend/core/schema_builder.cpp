@@ -118,6 +118,18 @@ void createTable(SqliteConnection& db, const SchemaCatalog& catalog, const Relat
     }
 }
 
+// Columns unique together: an index holds the rule, made after the table's columns are
+// all there (also on a database made before the rule was described).
+void createUniqueKeys(SqliteConnection& db, const RelationInfo& r) {
+    for (const QStringList& key : r.uniqueTogether) {
+        QStringList quoted;
+        for (const QString& c : key) quoted << q(c);
+        db.exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                    .arg(q("uq_" + r.name + '_' + key.join('_')), q(r.name), quoted.join(", "))
+                    .toStdString());
+    }
+}
+
 void createIndexes(SqliteConnection& db, const SchemaCatalog& catalog) {
     static const QStringList indexed{"user_id", "wallet_id", "category_id", "budget_id", "challenge_id",
                                      "savings_id", "debt_id", "loan_id", "member_user_id"};
@@ -293,7 +305,10 @@ void SchemaBuilder::apply(SqliteConnection& db, SchemaCatalog& catalog) {
     WriteTransaction tx(db);
     createBookkeeping(db);
     for (const RelationInfo& r : catalog.relations()) {
-        if (!r.isView) createTable(db, catalog, r);
+        if (!r.isView) {
+            createTable(db, catalog, r);
+            createUniqueKeys(db, r);
+        }
     }
     createIndexes(db, catalog);
     createChangeTriggers(db, catalog);

@@ -36,6 +36,20 @@ const ColumnInfo* RelationInfo::column(const QString& columnName) const {
     return nullptr;
 }
 
+bool RelationInfo::isUniqueKey(const QStringList& columnNames) const {
+    QStringList wanted = columnNames;
+    wanted.sort();
+    if (wanted.size() == 1) {
+        if (wanted.first() == primaryKey) return true;
+        if (const ColumnInfo* c = column(wanted.first()); c && c->unique) return true;
+    }
+    for (QStringList key : uniqueTogether) {
+        key.sort();
+        if (key == wanted) return true;
+    }
+    return false;
+}
+
 void SchemaCatalog::load(const QByteArray& relationsJson) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(relationsJson, &error);
@@ -58,6 +72,11 @@ void SchemaCatalog::load(const QByteArray& relationsJson) {
             column.references = co.value("references").toString();
             column.unique = co.value("unique").toBool(false);
             relation.columns.push_back(column);
+        }
+        for (const QJsonValue& key : o.value("uniqueTogether").toArray()) {
+            QStringList columns;
+            for (const QJsonValue& c : key.toArray()) columns << c.toString();
+            relation.uniqueTogether.push_back(columns);
         }
         byName_.insert(relation.name, relations_.size());
         relations_.push_back(std::move(relation));

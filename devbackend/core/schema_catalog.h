@@ -28,8 +28,13 @@ struct RelationInfo {
     bool isView = false;
     QString primaryKey;
     std::vector<ColumnInfo> columns;
+    // Column lists that are unique together (besides the primary key and unique columns).
+    std::vector<QStringList> uniqueTogether;
 
     const ColumnInfo* column(const QString& columnName) const;
+    // Whether the columns, in any order, are the primary key, a unique column or one of
+    // the lists unique together: what an upsert may name as its conflict target.
+    bool isUniqueKey(const QStringList& columnNames) const;
     bool hasColumn(const QString& columnName) const { return column(columnName) != nullptr; }
 };
 

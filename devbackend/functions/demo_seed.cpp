@@ -6,6 +6,7 @@
 #include "core/column_values.h"
 #include "functions/demo_category_seed.h"
 #include "functions/demo_home_cards_seed.h"
+#include "functions/demo_rewards_seed.h"
 #include "functions/demo_savings_seed.h"
 #include "functions/demo_partner.h"
 #include "functions/demo_seed_year.h"
@@ -178,6 +179,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
     addDemoYear(conn, catalog, userId, walletId, categoryIds, iconBase);
     addDemoTransferData(conn, catalog, userId, walletId);
     addDemoSavingsGoals(conn, catalog, userId);
+    addDemoRewards(conn, catalog, userId);
     addDemoWalletSettingsData(conn, catalog, userId, iconBase);
     addDemoHomeCardsData(conn, catalog, userId, iconBase);
     tx.commit();

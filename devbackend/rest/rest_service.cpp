@@ -241,6 +241,11 @@ HttpReply RestService::post(const RelationInfo& relation, const RestRequest& req
     const Preferences prefer = parsePrefer(request.prefer);
     SqlBuilder builder(relation);
     for (const QString& c : query.onConflict) builder.column(c);
+    // A conflict target must be a key the table holds; SQLite would refuse it only when
+    // the statement runs, as a server error.
+    if (!query.onConflict.isEmpty() && !relation.isUniqueKey(query.onConflict))
+        throw ApiError(400, "42P10",
+                       QStringLiteral("there is no unique or exclusion constraint matching the ON CONFLICT specification"));
     QJsonArray rows = bodyRows(request.body);
     SqliteConnection& db = db_.connection();
     std::vector<std::int64_t> rowids;

@@ -68,6 +68,7 @@ void ServerBehaviours::afterWrite(SqliteConnection& db, const RelationInfo& rela
 
 void ServerBehaviours::afterInsert(SqliteConnection& db, const RelationInfo& relation,
                                    const std::vector<std::int64_t>& rowids, const Caller& caller) const {
+    if (relation.name == "profile" && !rowids.empty()) addBadgeCounters(db, rowids);
     // A new wallet shows at once for its creator: the server makes the creator's
     // membership as owner.
     const RelationInfo* members = catalog_.relation("wallet_members");
@@ -94,6 +95,24 @@ void ServerBehaviours::afterInsert(SqliteConnection& db, const RelationInfo& rel
         binds.push_back(uid);
         db.run(sql, binds);
     }
+}
+
+// A new profile comes with its owner's one row of badge counters, all at 0 (the app
+// only ever updates that row).
+void ServerBehaviours::addBadgeCounters(SqliteConnection& db, const std::vector<std::int64_t>& profileRowids) const {
+    const RelationInfo* counters = catalog_.relation("badge_reward");
+    if (!counters || !counters->hasColumn("user_id")) return;
+    QStringList cols{"user_id"}, values{"p.id"};
+    for (const char* column : {"budget_badge", "savings_badge", "recurring_savings_badge", "debt_badge", "perfect_week",
+                               "perfect_month"}) {
+        if (counters->hasColumn(column)) cols << column, values << "0";
+    }
+    if (counters->hasColumn("created_at"))
+        cols << "created_at", values << "strftime('%Y-%m-%dT%H:%M:%f','now') || '+00:00'";
+    db.run(("INSERT INTO badge_reward (" + cols.join(", ") + ") SELECT " + values.join(", ") +
+            " FROM profile p WHERE p.rowid IN (" + QString::fromStdString(rowidList(profileRowids)) +
+            ") AND NOT EXISTS (SELECT 1 FROM badge_reward b WHERE b.user_id = p.id)")
+               .toStdString());
 }
 
 void ServerBehaviours::run(SqliteConnection& db, const QString& relation, const QStringList& columns,

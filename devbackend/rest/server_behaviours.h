@@ -42,6 +42,8 @@ private:
     void deleteChallengeRows(SqliteConnection& db, const std::string& rows) const;
     // A leaving member takes their transactions of the challenge and their savings row.
     void deleteMembershipRows(SqliteConnection& db, const std::string& rows) const;
+    // The profiles' rows of badge counters, all at 0, for those that have none.
+    void addBadgeCounters(SqliteConnection& db, const std::vector<std::int64_t>& profileRowids) const;
     // Runs the statement when the relation has all the columns it names.
     void run(SqliteConnection& db, const QString& relation, const QStringList& columns, const std::string& sql) const;
 

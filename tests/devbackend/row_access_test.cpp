@@ -174,6 +174,9 @@ TEST_F(RowAccessTest, NoRowIsWrittenInSomeoneElsesName) {
         if (relation.value("kind").toString() != "table" || !hasOwnerColumn(relation)) continue;
         ++owned;
         SCOPED_TRACE(name.toStdString());
+        // Bob's own rows (the server makes some with his profile) stay all there are.
+        const QString bobsRows = "/rest/v1/" + name + "?user_id=eq." + bob.id;
+        const qsizetype bobsBefore = http->get(bobsRows, bob.token).array().size();
         QJsonObject forged = rowFor(name, alice);
         forged.insert("user_id", bob.id);
         const HttpResult inserted = http->post("/rest/v1/" + name, forged, alice.token);
@@ -189,7 +192,7 @@ TEST_F(RowAccessTest, NoRowIsWrittenInSomeoneElsesName) {
         const QJsonArray stored = http->get(path, alice.token).array();
         ASSERT_EQ(stored.size(), 1);
         EXPECT_EQ(stored.first().toObject().value("user_id").toString().toStdString(), alice.id.toStdString());
-        EXPECT_TRUE(http->get("/rest/v1/" + name + "?user_id=eq." + bob.id, bob.token).array().isEmpty());
+        EXPECT_EQ(http->get(bobsRows, bob.token).array().size(), bobsBefore);
         ++covered;
     }
     EXPECT_EQ(covered, owned);

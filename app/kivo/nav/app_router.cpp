@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "kivo/nav/navigator_key.h"
+#include "kivo/presenter/app_presenter.h"
 #include "kivo/util/log.h"
 
 namespace {
@@ -47,6 +48,12 @@ const FFRoute* AppRouter::routeAt(const QString& path) const {
         if (route.location() == path) return &route;
     }
     return nullptr;
+}
+
+bool AppRouter::isTopmost(const RoutePageEntry* page) const {
+    if (!page || top() != page) return false;
+    const AppPresenter& presenter = AppPresenter::instance();
+    return !presenter.currentDialog() && !presenter.currentView();
 }
 
 QString AppRouter::currentLocation() const {

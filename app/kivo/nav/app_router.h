@@ -65,6 +65,8 @@ public:
     QString currentLocation() const;
     QList<RoutePageEntry*> stack() const { return stack_; }
     RoutePageEntry* top() const { return stack_.isEmpty() ? nullptr : stack_.last(); }
+    // Whether the page is the top of the stack with no dialog of the presenter over it.
+    bool isTopmost(const RoutePageEntry* page) const;
     bool loading() const { return notifier_.loading(); }
     bool loggedIn() const { return notifier_.loggedIn(); }
     AppStateNotifier& notifier() { return notifier_; }

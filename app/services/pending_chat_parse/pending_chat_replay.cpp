@@ -10,6 +10,7 @@
 #include "backend/supabase/storage/supabase_storage.h"
 #include "platform/backend_client/backend_error.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
+#include "services/rewards/streak_reward_service.h"
 #include "services/transaction_action/transaction_action_service.h"
 
 namespace {
@@ -123,4 +124,6 @@ QCoro::Task<void> PendingChatParseService::_processItem(PendingChatItem item) {
     const bool isAudio = item.source == PendingSource::voice;
     co_await TransactionActionService::materializePending(*reply, messageText, item.walletId, imageUrl, isAudio, journal,
                                                           save);
+    // The entry was made when the message was queued: that day is the one logged.
+    co_await StreakRewardService::recordLogDay(QDateTime::fromMSecsSinceEpoch(item.createdAtMs));
 }

@@ -3,7 +3,7 @@
 #include "app_pages/home/home_page/home_animations.h"
 #include "app_pages/home/home_page/home_page_widget_state.h"
 #include "app_pages/home/home_page/keep_alive_broadcast.h"
-#include "app_pages/home/home_page/streak_expiry.h"
+#include "services/rewards/streak_rules.h"
 #include "kivo/animations/animation_info.h"
 #include "kivo/util/clock.h"
 #include "walkthroughs/coach_mark_anchor.h"

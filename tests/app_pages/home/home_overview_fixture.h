@@ -2,7 +2,7 @@
 
 #include <QUrlQuery>
 
-#include "app_pages/home/home_page/milestone_generation.h"
+#include "services/rewards/milestone_service.h"
 #include "backend/schema/util/schema_param_codecs.h"
 #include "home_page_fixture.h"
 #include "kivo/internationalization/ff_localizations.h"
@@ -29,7 +29,7 @@ protected:
             ++importPrompts;
             co_return;
         };
-        hooks.drainMilestoneCelebrations = [this]() -> QCoro::Task<void> {
+        hooks.drainMilestoneCelebrations = [this](RoutePageEntry*) -> QCoro::Task<void> {
             ++celebrationDrains;
             co_return;
         };

@@ -506,3 +506,17 @@ TEST_F(HomePageTest, PeriodSheetStoresOnlyTheKind) {
 }
 
 #include "home_page_test.moc"
+
+// The milestones chip carries the running streak (a lapsed one is not shown: 0).
+TEST_F(HomePageTest, MilestonesChipShowsTheRunningStreak) {
+    const QString yesterday = QDateTime::currentDateTime().addDays(-1).toUTC().toString(Qt::ISODateWithMs);
+    addProfile({{"streak_count", 3}, {"highest_streak", 8}, {"last_log_time", yesterday}});
+    newWallet("Main wallet");
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(waitUntil([&] { return home->streakCount() == 3; }, 5000));
+    QQuickItem* count = page->findShown(QStringLiteral("streakCount"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->property("text").toString(), "3");
+    screenshot(QStringLiteral("home-streak-chip.png"));
+}

@@ -155,6 +155,18 @@ Item {
                                 }
                             }
                             KivoText { text: modelData.text; textStyle: KivoTheme.labelLarge }
+                            // The logging streak beside the milestones, while it runs.
+                            KivoIcon {
+                                objectName: "streakIcon"
+                                visible: index === 0 && home.streakCount > 0
+                                name: "whatshot"; size: 18; color: KivoTheme.warning
+                            }
+                            KivoText {
+                                objectName: "streakCount"
+                                visible: index === 0 && home.streakCount > 0
+                                text: home.streakCount
+                                textStyle: KivoTheme.labelLarge
+                            }
                         }
                         MouseArea {
                             anchors.fill: parent

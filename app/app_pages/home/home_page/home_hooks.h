@@ -7,6 +7,8 @@
 #include <qcoro/qcorotask.h>
 #include <utility>
 
+#include "kivo/nav/route_page_entry.h"
+
 // Where the home page's pieces still to come plug in: dialogs, pickers, services and
 // sections that other features bring, each named by the feature it waits for. Each does
 // nothing, answers "nothing chosen" or leaves its place to a stand-in until its feature
@@ -32,7 +34,9 @@ struct HomeHooks {
     // (completes when it closes, however it was closed) and the pending badge
     // celebrations one after another.
     Step showImportPrompt = done;
-    Step drainMilestoneCelebrations = done;
+    std::function<QCoro::Task<void>(RoutePageEntry* page)> drainMilestoneCelebrations = [](RoutePageEntry*) {
+        return done();
+    };
 
     // QML components in the page's places (empty: the page's own stand-in): the
     // assistant's avatar.

@@ -1,4 +1,5 @@
 #include "app_pages/home/home_page/home_page_widget_state.h"
+#include "services/rewards/streak_rules.h"
 
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -352,6 +353,11 @@ QString HomePageWidgetState::greeting() const {
 }
 
 QString HomePageWidgetState::islandChipText() const { return AppStrings::dovraIsland(); }
+int HomePageWidgetState::streakCount() const {
+    if (!profileRows_ || profileRows_->isEmpty()) return 0;
+    const ProfileWithDovraPersonalityRow& row = profileRows_->first();
+    return effectiveStreak(row.streakCount(), row.lastLogTime());
+}
 QString HomePageWidgetState::startUpFailedText() const { return HomeStrings::profileSetupFailed(); }
 QString HomePageWidgetState::failureText() const {
     return startUpFailed_ ? startUpFailedText() : HomeStrings::walletsLoadFailed();

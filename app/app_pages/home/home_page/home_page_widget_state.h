@@ -80,6 +80,8 @@ class HomePageWidgetState : public QObject {
     // Profile, banners and prompts.
     Q_PROPERTY(QString greeting READ greeting NOTIFY profileChanged)
     Q_PROPERTY(QString islandChipText READ islandChipText NOTIFY profileChanged)
+    // The logging streak the milestones chip shows: 0 once it has lapsed.
+    Q_PROPERTY(int streakCount READ streakCount NOTIFY profileChanged)
     Q_PROPERTY(QString startUpFailedText READ startUpFailedText NOTIFY profileChanged)
     Q_PROPERTY(QString retryText READ retryText NOTIFY profileChanged)
     Q_PROPERTY(bool showNotice READ showNotice NOTIFY bannersChanged)
@@ -137,6 +139,7 @@ public:
 
     QString greeting() const;
     QString islandChipText() const;
+    int streakCount() const;
     QString startUpFailedText() const;
     QString retryText() const;
     bool showNotice() const;
@@ -216,6 +219,7 @@ public:
     const std::optional<QList<ProfileWithDovraPersonalityRow>>& profileRows() const { return profileRows_; }
     const std::optional<QList<WalletWithMembersRow>>& walletRows() const { return walletRows_; }
     bool milestonesSwept() const { return milestonesSwept_; }
+    RoutePageEntry* routePage() const { return routePage_; }
     // Whether the page's route is the navigator's top one (a page loaded alone always is).
     bool isCurrentRoute() const;
     bool startUpDone() const { return startUpDone_; }

@@ -8,7 +8,7 @@
 
 #include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/home_page_widget_state.h"
-#include "app_pages/home/home_page/milestone_generation.h"
+#include "services/rewards/milestone_service.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/home_widget/widget_promo/widget_promo_sheets.h"
@@ -71,13 +71,13 @@ QCoro::Task<void> HomePrompts::showImportPrompt() {
 
 void HomePrompts::_maybeShowBadgeCelebration() {
     if (!page_->milestonesSwept()) return;
-    const int generation = milestoneGeneration();
+    const int generation = MilestoneService::generation();
     if (lastMilestoneGeneration_ == generation) return;
     lastMilestoneGeneration_ = generation;
     afterFrame(this, [this] { return drainCelebrations(); });
 }
 
-QCoro::Task<void> HomePrompts::drainCelebrations() { co_await HomeHooks::instance().drainMilestoneCelebrations(); }
+QCoro::Task<void> HomePrompts::drainCelebrations() { co_await HomeHooks::instance().drainMilestoneCelebrations(page_->routePage()); }
 
 void HomePrompts::_maybeShowWidgetPromo(double expense, double income) {
     if (widgetPromoChecked_) return;

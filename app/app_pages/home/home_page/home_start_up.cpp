@@ -7,7 +7,7 @@
 #include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/home_page_widget_state.h"
 #include "app_pages/home/home_page/home_wallet_selection.h"
-#include "app_pages/home/home_page/streak_expiry.h"
+#include "services/rewards/streak_rules.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/assistant/assistant_dialog/assistant_dialog_presenter.h"

@@ -4,15 +4,7 @@
 #include <functional>
 #include <qcoro/qcorotask.h>
 
-#include "backend/supabase/database/tables/profile_badges_view.h"
-#include "backend/supabase/database/tables/profile_with_dovra_personality.h"
-
-// What the streak service reads for one page visit.
-struct StreakContext {
-    QList<ProfileWithDovraPersonalityRow> profileRows;
-    QList<ProfileBadgesViewRow> badgeRows;
-    bool updatedThisVisit = false;
-};
+#include "services/rewards/streak_rules.h"
 
 // Where features still to come plug into the chat page after a logged entry, each named
 // by the feature it waits for. Each does nothing until its feature installs the real

@@ -6,7 +6,13 @@
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "repositories/input_repository.h"
+#include "kivo/util/log.h"
+#include "kivo/util/time_limit.h"
+#include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
+#include "services/rewards/streak_reward_service.h"
+
+#include <QPointer>
 
 AddTransactionManualWidgetState::AddTransactionManualWidgetState(QObject* parent) : TransactionFormState(parent) {}
 
@@ -39,6 +45,50 @@ void AddTransactionManualWidgetState::start() {
     setTypedAmount(QStringLiteral("0"));
     announceAll();
     startTask(loadWalletCategories(FFAppState::instance().currentWalletId(), true), QStringLiteral("[TxnForm]"));
+    startTask(loadStreakRows(), QStringLiteral("[Streak]"));
+}
+
+QCoro::Task<void> AddTransactionManualWidgetState::loadStreakRows() {
+    QPointer<AddTransactionManualWidgetState> self(this);
+    ProfileRepository& profiles = RepositoryRegistry::instance().profile();
+    const QString userId = signedInUserId();
+    // Each read that fails leaves its list empty; the streak is then decided on what came.
+    QList<ProfileWithDovraPersonalityRow> profileRows;
+    QList<ProfileBadgesViewRow> badgeRows;
+    try {
+        profileRows = co_await profiles.queryWithPersonality(userId);
+    } catch (const std::exception&) {
+    }
+    try {
+        badgeRows = co_await profiles.queryBadges(userId);
+    } catch (const std::exception&) {
+    }
+    if (!self) co_return;
+    profileRows_ = profileRows;
+    badgeRows_ = badgeRows;
+}
+
+QCoro::Task<bool> AddTransactionManualWidgetState::handleStreakUpdateIfNeeded() {
+    QPointer<AddTransactionManualWidgetState> self(this);
+    StreakRewardService::OnInputData keep = [self](QList<InputRow> week, QList<InputRow> month) -> QCoro::Task<void> {
+        if (self) self->weekInputs_ = week, self->monthInputs_ = month;
+        co_return;
+    };
+    const StreakContext context{profileRows_, badgeRows_, streakHandled_};
+    StreakRewardService service(FFAppState::instance().preference().showStreak());
+    const bool credited = co_await service.handleStreakUpdate(keep, context);
+    if (credited && self) self->streakHandled_ = true;
+    co_return credited;
+}
+
+QCoro::Task<void> AddTransactionManualWidgetState::afterWrite() {
+    const QString tag = QStringLiteral("[Streak]");
+    try {
+        const std::optional<bool> ended = co_await withTimeLimit(handleStreakUpdateIfNeeded(), kStreakWaitMs);
+        if (!ended) logLine(tag, QStringLiteral("skipped (likely offline): no answer within 3 s"));
+    } catch (const std::exception& e) {
+        logLine(tag, QStringLiteral("skipped (likely offline): ") + QString::fromUtf8(e.what()));
+    }
 }
 
 QString AddTransactionManualWidgetState::amountHint() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "backend/supabase/database/tables/input.h"
+#include "backend/supabase/database/tables/profile_badges_view.h"
+#include "backend/supabase/database/tables/profile_with_dovra_personality.h"
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,9 +22,11 @@ public:
     QString category() const { return category_; }
     void setCategory(const QString& serialized);
 
-    // After the first frame: today's moment, the given category, and the current
-    // wallet's categories for the category sheet.
+    // After the first frame: today's moment, the given category, the current wallet's
+    // categories for the category sheet, and the profile rows the streak is decided from.
     Q_INVOKABLE void start();
+    // Whether this page has already credited the logging streak.
+    bool streakHandled() const { return streakHandled_; }
 
     QString amountHint() const override;
     QString walletCurrency() const override;
@@ -31,7 +36,19 @@ protected:
     QString walletSymbol() const override;
     qint64 targetWalletId() const override;
     QCoro::Task<void> writeRow(double amount, double entered, bool foreign, std::optional<double> rate) override;
+    // The streak follow-up of a saved entry, waited for at most 3 seconds; a failure or
+    // the time-out is logged and the form closes all the same.
+    QCoro::Task<void> afterWrite() override;
 
 private:
+    static constexpr int kStreakWaitMs = 3000;
+    QCoro::Task<void> loadStreakRows();
+    QCoro::Task<bool> handleStreakUpdateIfNeeded();
+
     QString category_;
+    QList<ProfileWithDovraPersonalityRow> profileRows_;
+    QList<ProfileBadgesViewRow> badgeRows_;
+    QList<InputRow> weekInputs_;
+    QList<InputRow> monthInputs_;
+    bool streakHandled_ = false;
 };

@@ -182,7 +182,7 @@ TEST_F(HomeOverviewTest, ImportOfferOnceAndCelebrationsPerGeneration) {
     page->settle(200);
     EXPECT_EQ(importPrompts, 1) << "once per page life";
     EXPECT_EQ(celebrationDrains, 1) << "the same generation drains once";
-    raiseMilestoneGeneration();
+    MilestoneService::recheck();
     FFAppState::instance().update();
     EXPECT_TRUE(waitUntil([&] { return celebrationDrains == 2; }, 5000));
     EXPECT_EQ(widgetPromos, 0);

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "backend/schema/structs/category_data_struct.h"
+#include "backend/supabase/database/tables/profile.h"
 #include "screenshot_path.h"
 
 namespace {
@@ -254,5 +255,23 @@ TEST_F(AddFormTest, EachStepAnnouncesThePropertiesItAlters) {
         }
         EXPECT_GT(altered, 0) << "the step changes the form";
         if (QByteArray(name) == "note") EXPECT_EQ(fired, QStringList{QStringLiteral("noteChanged()")});
+    }
+}
+
+// The demo user last logged yesterday with a streak of 4: the first entry of today
+// raises it to 5, a second form's entry the same day leaves it there.
+TEST_F(AddFormTest, AnEntryOnANewDayRaisesTheStoredStreakOnce) {
+    auto storedStreak = [] {
+        return runTask(ProfileTable().queryRows([](PostgrestQuery q) { return q; })).first().streakCount().value_or(-1);
+    };
+    ASSERT_EQ(storedStreak(), 4);
+    for (const char* item : {"Breakfast", "Dinner"}) {
+        openWith(QStringLiteral("Food"), QStringLiteral("Expense"));
+        watchClose();
+        qml.settle(300);  // the profile rows the streak is decided from arrive
+        fill(QString::fromLatin1(item), QStringLiteral("9"));
+        pressSave();
+        ASSERT_TRUE(closed()) << item;
+        EXPECT_EQ(storedStreak(), 5) << item;
     }
 }

@@ -279,7 +279,7 @@ TEST_F(TransferSheetTest, GoalPaymentsLinkRecordAndWalletLegAndKeepTheirChoiceAc
     ASSERT_TRUE(waitUntil([this] { return sheet->goalListState() == "list"; }, 3000));
     QStringList labels;
     for (const QVariant& chip : sheet->goalChips()) labels << chip.toMap()["label"].toString();
-    EXPECT_EQ(labels, (QStringList{"Emergency fund", "Weekly coffee jar", "Holiday fund"}))
+    EXPECT_EQ(labels, (QStringList{"Emergency fund", "Weekly coffee jar", "Holiday fund", "New bike"}))
         << "the savings behind a challenge are not listed";
     tapAtTop(chipOf("goalChip", 0));
     tapAtTop("modeTile_Debt");

@@ -1,0 +1,85 @@
+#include "services/rewards/milestone_celebration.h"
+
+#include <QScopeGuard>
+
+#include "kivo/util/log.h"
+#include "services/rewards/milestone_service.h"
+
+namespace {
+
+bool drainRunning = false;
+const QString kTag = QStringLiteral("[Milestones]");
+
+QCoro::Task<void> drainSteps(CelebrationPage page) {
+    QList<MilestoneAward> unseen;
+    try {
+        unseen = co_await MilestoneService::unseenAwards();
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("celebration queue unavailable: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (unseen.isEmpty()) co_return;
+    const QMap<MilestoneBadge, int> counts = co_await MilestoneService::badgeCounts();
+    const QList<int> ordinals = MilestoneCelebration::awardOrdinals(unseen, counts);
+    QList<std::pair<MilestoneAward, int>> candidates;
+    for (qsizetype i = 0; i < unseen.size(); ++i) {
+        if (MilestoneCelebration::isCelebrated(ordinals[i])) candidates.append({unseen[i], ordinals[i]});
+    }
+    if (!candidates.isEmpty()) {
+        int shown = 0;
+        const qsizetype asked = std::min<qsizetype>(candidates.size(), MilestoneCelebration::kDialogsPerDrain);
+        for (qsizetype i = 0; i < asked; ++i) {
+            if (!page.isTopmost()) break;
+            BadgeRewardService service(page);
+            const bool wasShown = co_await service.showFor(candidates[i].first, candidates[i].second);
+            if (!wasShown) break;
+            ++shown;
+        }
+        if (shown == 0) {
+            logLine(kTag, QStringLiteral("%1 award(s) pending, none displayable yet — leaving queued").arg(unseen.size()));
+            co_return;
+        }
+    }
+    co_await MilestoneService::markSeen(std::move(unseen));
+}
+
+}  // namespace
+
+bool MilestoneCelebration::draining() { return drainRunning; }
+
+bool MilestoneCelebration::isCelebrated(int ordinal) {
+    if (ordinal == 1 || ordinal == 5 || ordinal == 10 || ordinal == 25 || ordinal == 50) return true;
+    return ordinal >= 100 && ordinal % 100 == 0;
+}
+
+QList<int> MilestoneCelebration::awardOrdinals(const QList<MilestoneAward>& unseen,
+                                               const QMap<MilestoneBadge, int>& counts) {
+    QMap<MilestoneBadge, int> unseenOf;
+    for (const MilestoneAward& award : unseen) ++unseenOf[award.badge];
+    QMap<MilestoneBadge, int> position;
+    QList<int> ordinals;
+    for (const MilestoneAward& award : unseen) {
+        const int u = unseenOf.value(award.badge);
+        const int total = counts.value(award.badge, u);
+        ordinals.append(total - u + position[award.badge]++ + 1);
+    }
+    return ordinals;
+}
+
+QCoro::Task<void> MilestoneCelebration::drain(CelebrationPage page) {
+    if (drainRunning || !page.mounted()) co_return;
+    drainRunning = true;
+    const auto clear = qScopeGuard([] { drainRunning = false; });
+    co_await drainSteps(page);
+}
+
+QCoro::Task<void> MilestoneCelebration::evaluateGoalsAndCelebrate(CelebrationPage page) {
+    try {
+        co_await MilestoneService::sweepGoals();
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("goal evaluation skipped: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!page.mounted()) co_return;
+    co_await drain(page);
+}
