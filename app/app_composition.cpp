@@ -1,18 +1,29 @@
 #include "app_composition.h"
 
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <stdexcept>
+
 #include "app_pages/home/home_page/milestone_generation.h"
 #include "app_state.h"
 #include "auth/password_reset_link.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
 #include "component/common/backend_query_loading/loading_animation.h"
+#include "component/notification/notification_prompt/notification_prompt.h"
+#include "app_pages/wallet/wallet_settings/wallet_settings_hooks.h"
 #include "platform/deep_links/deep_link_handler.h"
+#include "platform/notification_permission/notification_permission.h"
+#include "platform/push_messaging/push_messaging.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/input_repository.h"
+#include "repositories/repository_registry.h"
+#include "repositories/wallet_repository.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
 #include "services/powersync/power_sync_service.h"
+#include "services/push_notifications/push_notification_service.h"
 
 namespace {
 
@@ -40,6 +51,20 @@ void listenForPasswordRecovery(std::function<void()> onPasswordRecovery) {
 
 QCoro::Task<void> syncConnect() { return PowerSyncService::instance().connect(); }
 
+// The bank sheet a reconnect push opens: the wallet settings' bank connection, shown
+// over the app's window.
+QCoro::Task<void> openBankSheetFromPush(qint64 walletId) {
+    const auto& showBankConnect = WalletSettingsHooks::instance().showBankConnect;
+    if (!showBankConnect) throw std::runtime_error("the bank connection is not available");
+    QQuickItem* context = nullptr;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window)) context = quick->contentItem();
+    }
+    const WalletRepository::Rows rows = co_await RepositoryRegistry::instance().wallet().queryWalletViewById(walletId);
+    const QString name = rows.isEmpty() ? QString() : rows.first().name().value_or(QString());
+    co_await showBankConnect(context, walletId, name, {});
+}
+
 }  // namespace
 
 StartupServices appStartupServices() {
@@ -47,6 +72,8 @@ StartupServices appStartupServices() {
     services.supaFlowInitialize = []() -> QCoro::Task<void> {
         co_await SupaFlow::initialize();
         ConnectivityService::instance().followUnansweredRequests(SupaFlow::client());
+        // Pushes come from the same backend.
+        PushMessaging::instance().setEndpoint(SupaFlow::client().url());
     };
     services.listenForPasswordRecovery = &listenForPasswordRecovery;
     services.appStateInitialize = [] { return FFAppState::instance().initializePersistedState(); };
@@ -76,4 +103,6 @@ void installAppWiring() {
     // Until the rewards feature owns the count, an entry touching savings or debts
     // raises it, so the home page drains the badge celebrations again.
     InputRepository::setMilestoneRecheck(&raiseMilestoneGeneration);
+    PushNotificationService::instance().setBankSheetOpener(&openBankSheetFromPush);
+    NotificationPermission::setPrompt(&askToAllowNotifications);
 }

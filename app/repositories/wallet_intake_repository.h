@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "repositories/backend_source.h"
@@ -18,6 +19,9 @@ public:
     // An active bank_connection of the wallet whose grant is neither pending nor only
     // exchanged.
     QCoro::Task<bool> hasLiveBankConnection(qint64 walletId);
+    // The wallet of the bank connection with that grant id; none without such a row or
+    // when the row has no wallet.
+    QCoro::Task<std::optional<qint64>> walletOfGrant(QString grantId);
     // The user's profile has "bank_sync_enabled" true.
     QCoro::Task<bool> bankSyncInvited(QString userId);
     // A capture_inbox row of the wallet from e-mail with status "logged".
