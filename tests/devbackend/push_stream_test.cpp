@@ -14,7 +14,7 @@ class PushStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
-        qputenv("DOVRA_BACKEND_ADMIN_TOKEN", QByteArray(kAdminToken));
+        qputenv("DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken.toByteArray());
         ASSERT_TRUE(backend.start());
         qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
         http = std::make_unique<BackendHttp>(backend);

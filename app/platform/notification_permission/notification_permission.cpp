@@ -45,7 +45,8 @@ void NotificationPermission::openAppSettings() {
 }
 
 QCoro::Task<NotificationPermission::Status> NotificationPermission::readStatus() {
-    if (!co_await LocalNotifications::instance().serviceAvailable()) {
+    const bool serviceAnswers = co_await LocalNotifications::instance().serviceAvailable();
+    if (!serviceAnswers) {
         logLine(kTag, QStringLiteral("denied: no notification service answers"));
         co_return Status::Denied;
     }
@@ -61,7 +62,8 @@ QCoro::Task<NotificationPermission::Status> NotificationPermission::ask() {
     const QString key = QString::fromLatin1(kAnswerKey);
     // Asked once: a kept answer stands, and without a service there is nothing to allow.
     if (isAllowed(current) || preferences.containsKey(key)) co_return current;
-    if (!co_await LocalNotifications::instance().serviceAvailable()) co_return current;
+    const bool serviceAnswers = co_await LocalNotifications::instance().serviceAvailable();
+    if (!serviceAnswers) co_return current;
     const Prompt question = prompt();
     if (!question) {
         logLine(kTag, QStringLiteral("no question to put: denied"));

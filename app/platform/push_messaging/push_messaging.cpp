@@ -45,13 +45,17 @@ void PushMessaging::setEndpoint(const QString& baseUrl) { endpoint_ = baseUrl; }
 
 QString PushMessaging::tokenFile() const { return AppDirectories::support() + QStringLiteral("/push-token"); }
 
-QString PushMessaging::token() {
+std::optional<QString> PushMessaging::keptToken() const {
     // Read each time: the file is the one record (the data folder may change under a test).
     QFile kept(tokenFile());
-    if (kept.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromUtf8(kept.readAll()).trimmed();
-        if (!text.isEmpty()) return text;
-    }
+    if (!kept.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QString text = QString::fromUtf8(kept.readAll()).trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    return text;
+}
+
+QString PushMessaging::token() {
+    if (const std::optional<QString> kept = keptToken()) return *kept;
     const QString minted = QUuid::createUuid().toString(QUuid::WithoutBraces) + QUuid::createUuid().toString(QUuid::Id128);
     QSaveFile file(tokenFile());
     if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("the push token cannot be kept");
@@ -63,12 +67,12 @@ QString PushMessaging::token() {
 
 QCoro::Task<bool> PushMessaging::deleteToken() {
     stop();
-    QFile kept(tokenFile());
-    if (!kept.exists()) co_return true;
+    const std::optional<QString> kept = keptToken();
+    if (!kept) co_return true;
     if (!endpoint_.isEmpty()) {
         QUrl address(endpoint_ + QStringLiteral("/push/v1/stream"));
         QUrlQuery query;
-        query.addQueryItem(QStringLiteral("token"), token());
+        query.addQueryItem(QStringLiteral("token"), *kept);
         address.setQuery(query);
         QNetworkRequest request(address);
         request.setTransferTimeout(kSilenceMs);
@@ -76,7 +80,7 @@ QCoro::Task<bool> PushMessaging::deleteToken() {
         co_await reply.get();
         if (reply->error() != QNetworkReply::NoError) co_return false;
     }
-    co_return kept.remove();
+    co_return QFile::remove(tokenFile());
 }
 
 void PushMessaging::listen() {

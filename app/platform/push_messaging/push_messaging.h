@@ -30,6 +30,8 @@ public:
     void setEndpoint(const QString& baseUrl);
     // The kept token, made when there is none. Throws when it cannot be kept.
     virtual QString token();
+    // The kept token, if there is one; none is made.
+    virtual std::optional<QString> keptToken() const;
     // Stops listening and has the push service forget the token; then a new one is
     // made on next use. False when the service could not be reached or the kept token
     // could not be removed (the token then stays as it was).
@@ -73,6 +75,7 @@ public:
         if (!current) current = QStringLiteral("test-token-%1").arg(++minted);
         return *current;
     }
+    std::optional<QString> keptToken() const override { return current; }
     int minted = 0;
     QCoro::Task<bool> deleteToken() override {
         ++deletions;

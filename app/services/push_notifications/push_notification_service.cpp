@@ -46,7 +46,8 @@ QCoro::Task<bool> endsWithin(QCoro::Task<void> step, int limitMs) {
         co_await std::move(work);
         co_return true;
     };
-    co_return (co_await withTimeLimit(asValue(std::move(step)), limitMs)).has_value();
+    const std::optional<bool> ended = co_await withTimeLimit(asValue(std::move(step)), limitMs);
+    co_return ended.has_value();
 }
 
 QCoro::Task<bool> notificationsEnabled() {
@@ -117,7 +118,9 @@ QCoro::Task<void> PushNotificationService::_registerOnce(QString token) {
     const QJsonValue appVersion = version.isEmpty() ? QJsonValue() : QJsonValue(version);
     // A sign-out or another user in the meantime: this attempt is no longer theirs.
     if (_generation != generation || _uid != uid) co_return;
-    co_await tokens_.registerToken({token, _appLanguage(), enabled, appVersion});
+    // A named value: this compiler destroys a braced temporary argument of a coroutine twice.
+    PushTokenRepository::Registration registration{token, _appLanguage(), enabled, appVersion};
+    co_await tokens_.registerToken(std::move(registration));
     _lastSignature = signature;
     _setPendingDelete(false);
 }
@@ -149,7 +152,7 @@ QCoro::Task<std::optional<QString>> PushNotificationService::_getToken() {
 void PushNotificationService::_attachListeners() {
     // Pushes arrive while the app runs; shown as our own notifications, their taps come
     // back through handleLocalNotificationTap.
-    QObject::connect(&PushMessaging::instance(), &PushMessaging::messageReceived, &PushMessaging::instance(),
+    QObject::connect(&PushMessaging::instance(), &PushMessaging::messageReceived, listeners_.get(),
                      [this](const QJsonObject& message) { showAsLocalNotification(message); });
 }
 
@@ -222,13 +225,16 @@ QCoro::Task<void> PushNotificationService::unregister() {
         co_await endsWithin(waitFor(running), kInflightWaitMs);
     }
     try {
-        const QString token = PushMessaging::instance().token();
-        if (!token.isEmpty() && !co_await endsWithin(tokens_.unregisterToken(token), kUnregisterCallMs))
-            throw std::runtime_error("timed out");
+        const std::optional<QString> token = PushMessaging::instance().keptToken();
+        if (token) {
+            const bool answered = co_await endsWithin(tokens_.unregisterToken(*token), kUnregisterCallMs);
+            if (!answered) throw std::runtime_error("timed out");
+        }
     } catch (...) {
         logLine(kTag, QStringLiteral("unregister row failed: ") + errorText());
     }
-    if (!co_await _deleteFcmToken()) _setPendingDelete(true);
+    const bool deleted = co_await _deleteFcmToken();
+    if (!deleted) _setPendingDelete(true);
 }
 
 QCoro::Task<bool> PushNotificationService::_deleteFcmToken() {
@@ -249,7 +255,8 @@ QCoro::Task<void> PushNotificationService::retryPendingTokenDelete() {
         // Someone is signed in: their registration moves the token to them and then
         // clears the flag; deleting it here would take it from under them.
         if (SupaFlow::client().currentSession()) co_return;
-        if (co_await _deleteFcmToken()) _setPendingDelete(false);
+        const bool deleted = co_await _deleteFcmToken();
+        if (deleted) _setPendingDelete(false);
     } catch (...) {
         logLine(kTag, QStringLiteral("pending token delete failed: ") + errorText());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -70,4 +71,6 @@ private:
     std::shared_ptr<SignalGate> _inflight;
     PushTokenRepository tokens_;
     BankSheetOpener openBankSheet_;
+    // Owns the listeners' connections, so they end with this service.
+    std::unique_ptr<QObject> listeners_ = std::make_unique<QObject>();
 };

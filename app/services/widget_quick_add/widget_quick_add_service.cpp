@@ -311,8 +311,9 @@ QCoro::Task<void> WidgetQuickAddService::drainPending() {
                 return std::optional<QString>(textOf(rest));
             });
             const QJsonValue queuedAt = entry.value(QStringLiteral("queuedAtMs"));
-            co_await recordQuickAddLogDay(queuedAt.isDouble() ? QDateTime::fromMSecsSinceEpoch(queuedAt.toInteger())
-                                                              : QDateTime::currentDateTime());
+            const QDateTime loggedAt = queuedAt.isDouble() ? QDateTime::fromMSecsSinceEpoch(queuedAt.toInteger())
+                                                           : QDateTime::currentDateTime();
+            co_await recordQuickAddLogDay(loggedAt);
         }
     } catch (...) {
         logLine(kTag, QStringLiteral("drain stopped: ") + exceptionText(std::current_exception()));

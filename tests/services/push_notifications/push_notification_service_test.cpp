@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         DataRootTest::SetUp();
         if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
-        qputenv("DOVRA_BACKEND_ADMIN_TOKEN", QByteArray(kAdminToken));
+        qputenv("DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken.toByteArray());
         ASSERT_TRUE(backend.start());
         qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
         http = std::make_unique<BackendHttp>(backend);
@@ -77,6 +77,16 @@ protected:
     }
     HttpResult push(const QJsonObject& message) {
         return http->admin("POST", QStringLiteral("/admin/v1/push"), message, kAdminToken.toByteArray());
+    }
+    // The backend stops (its port refuses) during the unregistration, then comes back
+    // over the same database behind the same address.
+    void failUnregistrationWhileTheBackendIsDown() {
+        backend.kill();
+        runTask(service().unregister(), 20000);
+        ASSERT_TRUE(pendingDelete());
+        ASSERT_TRUE(backend.start());
+        relay->retarget(quint16(backend.port()));
+        http = std::make_unique<BackendHttp>(backend);
     }
     bool pendingDelete() const {
         return PreferencesStore::instance().getBool(PushNotificationService::kPendingDeleteKey).value_or(false);
@@ -171,7 +181,6 @@ TEST_F(PushNotificationServiceTest, AnAdminPushBecomesANotificationWhoseClickRou
     EXPECT_EQ(opener.openedUrls(), QStringList{"https://dovra.app/news"})
         << "a bank push opens no address; plain http is not opened";
     EXPECT_EQ(bankSheets.size(), 1) << "an unknown grant opens nothing";
-    router.detachView();
 }
 
 TEST_F(PushNotificationServiceTest, LocalPayloadsBelongToThePushServiceOnlyWithTheirPrefix) {
@@ -193,8 +202,8 @@ TEST_F(PushNotificationServiceTest, LocalPayloadsBelongToThePushServiceOnlyWithT
 }
 
 // Sign-out with the backend gone silent ends within its bounds and leaves the deletion
-// for later; the next start with nobody signed in deletes the token, and its row with it.
-TEST_F(PushNotificationServiceTest, ASignOutThatCannotReachTheBackendIsFinishedAtTheNextStart) {
+// for a later start.
+TEST_F(PushNotificationServiceTest, ASignOutWithASilentBackendEndsWithinItsBounds) {
     runTask(service().init(ann.id));
     ASSERT_EQ(tokenRows(), "1");
     relay->cutSilently();
@@ -203,9 +212,14 @@ TEST_F(PushNotificationServiceTest, ASignOutThatCannotReachTheBackendIsFinishedA
     runTask(service().unregister(), 20000);
     EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_TRUE(pendingDelete());
-    relay->restore();
+}
 
-    // Someone signed in at the next start: their registration moves the token first.
+// A sign-out while the backend is down leaves the deletion for later: a start with the
+// user still in leaves it to their registration, a start with nobody in deletes the
+// token, and its registration with it.
+TEST_F(PushNotificationServiceTest, ADeletionLeftOverIsFinishedAtAStartWithNobodySignedIn) {
+    runTask(service().init(ann.id));
+    failUnregistrationWhileTheBackendIsDown();
     runTask(service().retryPendingTokenDelete());
     EXPECT_TRUE(pendingDelete());
     EXPECT_EQ(tokenRows(), "1");
@@ -220,10 +234,7 @@ TEST_F(PushNotificationServiceTest, ASignOutThatCannotReachTheBackendIsFinishedA
 // token over.
 TEST_F(PushNotificationServiceTest, AnotherUsersRegistrationSettlesTheLeftOverDeletion) {
     runTask(service().init(ann.id));
-    relay->cutSilently();
-    runTask(service().unregister(), 20000);
-    relay->restore();
-    ASSERT_TRUE(pendingDelete());
+    failUnregistrationWhileTheBackendIsDown();
     const TestUser bob = signIn("bob");
     runTask(service().retryPendingTokenDelete());
     EXPECT_TRUE(pendingDelete());

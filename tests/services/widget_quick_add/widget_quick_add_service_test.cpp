@@ -39,8 +39,16 @@ protected:
     QJsonArray pending() {
         return QJsonDocument::fromJson(WidgetStore::instance().get(WidgetKeys::quickAddPending).value_or(QString()).toUtf8()).array();
     }
-    QList<InputRow> dinners() {
-        return runTask(InputTable().queryRows([](PostgrestQuery q) { return q.eq("item", "dinner"); }));
+    QList<InputRow> ramens() {
+        return runTask(InputTable().queryRows([](PostgrestQuery q) { return q.eq("item", "Ramen"); }));
+    }
+
+    // Where each added transaction came from, as analytics reports it.
+    static QStringList addedFrom() {
+        QStringList sources;
+        for (const AnalyticsRecord& r : AnalyticsSink::instance().records(AnalyticsChannel::Product))
+            if (r.name == u"transaction_added") sources << r.parameters.value("source").toString();
+        return sources;
     }
 
     RecordingLocalNotifications notifications;
@@ -56,22 +64,22 @@ TEST_F(WidgetQuickAddTest, ASentenceIsQueuedToldAndSavedOnceByTheNextDrain) {
     EXPECT_FALSE(context.value("categoryListExpense").toArray().isEmpty());
     EXPECT_EQ(WidgetStore::instance().get(WidgetKeys::quickAddHint), "e.g. lunch 12");
 
-    interact("text=dinner%2050&rid=r1");
+    interact("text=ramen%2050&rid=r1");
     EXPECT_EQ(result().value("rid").toString(), "r1");
     EXPECT_EQ(result().value("status").toString(), "ok");
     ASSERT_EQ(pending().size(), 1);
     EXPECT_EQ(pending()[0].toObject().value("userId").toString(), userId);
-    EXPECT_EQ(pending()[0].toObject().value("messageIn").toString(), "dinner 50");
+    EXPECT_EQ(pending()[0].toObject().value("messageIn").toString(), "ramen 50");
     ASSERT_EQ(notifications.shown().size(), 1);
-    EXPECT_EQ(notifications.shown()[0].title, "Logged: dinner");
+    EXPECT_EQ(notifications.shown()[0].title, "Logged: Ramen");
     EXPECT_EQ(notifications.shown()[0].payload, "quickadd:transaction");
-    EXPECT_TRUE(dinners().isEmpty()) << "nothing is saved before the drain";
+    EXPECT_TRUE(ramens().isEmpty()) << "nothing is saved before the drain";
 
     runTask(WidgetQuickAddService::drainPending());
     runTask(WidgetQuickAddService::drainPending());
-    const QList<InputRow> saved = dinners();
+    const QList<InputRow> saved = ramens();
     ASSERT_EQ(saved.size(), 1);
-    EXPECT_EQ(saved[0].data().value("source").toString(), "offline_queue");
+    EXPECT_EQ(addedFrom(), QStringList{"offline_queue"});
     EXPECT_EQ(saved[0].data().value("amount").toDouble(), 50);
     EXPECT_TRUE(pending().isEmpty());
 }
@@ -89,7 +97,7 @@ TEST_F(WidgetQuickAddTest, NothingIsQueuedWithoutASentenceAContextOrAnAddition) 
     EXPECT_TRUE(result().isEmpty()) << "no request id: no result";
 
     saveContext();
-    injectFault({{"path", kParsePath}, {"status", 500}, {"times", 1}});
+    scriptParse(500, QJsonObject{{"error", "parser down"}});
     interact("text=lunch%2012&rid=r2");
     EXPECT_EQ(result().value("status").toString(), "fail");
     EXPECT_EQ(result().value("body").toString(), "") << "only an ok result carries its body";
@@ -107,7 +115,7 @@ TEST_F(WidgetQuickAddTest, NothingIsQueuedWithoutASentenceAContextOrAnAddition) 
 // A drain takes only the signed-in user's entries and lets go of each only once saved.
 TEST_F(WidgetQuickAddTest, ADrainKeepsWhatIsNotSavedAndWhatIsNotTheUsers) {
     saveContext();
-    interact("text=dinner%2050&rid=r1");
+    interact("text=ramen%2050&rid=r1");
     ASSERT_EQ(pending().size(), 1);
     QJsonObject other = pending()[0].toObject();
     other.insert("id", "other-user");
@@ -121,7 +129,7 @@ TEST_F(WidgetQuickAddTest, ADrainKeepsWhatIsNotSavedAndWhatIsNotTheUsers) {
     QStringList left;
     for (const QJsonValue& e : pending()) left << e.toObject().value("id").toString();
     EXPECT_EQ(left, (QStringList{"other-user", "broken"}));
-    EXPECT_EQ(dinners().size(), 1);
+    EXPECT_EQ(ramens().size(), 1);
 }
 
 // With no app running, the command line runs the interaction alone with the session the
@@ -129,7 +137,8 @@ TEST_F(WidgetQuickAddTest, ADrainKeepsWhatIsNotSavedAndWhatIsNotTheUsers) {
 TEST_F(WidgetQuickAddTest, TheCommandLineRunsAnInteractionWithoutTheApp) {
     WidgetStore::setGroupId(QStringLiteral("group.com.dovra.moneytracker"));
     saveContext();
-    const HttpResult signedIn = http->post(QStringLiteral("/auth/v1/token?grant_type=password"),
+    BackendHttp http(backend);
+    const HttpResult signedIn = http.post(QStringLiteral("/auth/v1/token?grant_type=password"),
                                            {{"email", "demo@dovra.local"}, {"password", "demo-password"}}, {}, {});
     ASSERT_EQ(signedIn.status, 200);
     QJsonObject session = signedIn.object();
@@ -143,11 +152,11 @@ TEST_F(WidgetQuickAddTest, TheCommandLineRunsAnInteractionWithoutTheApp) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DOVRA_DATA_ROOT", root());
     env.insert("DOVRA_BACKEND_URL", backend.baseUrl());
-    env.insert("DOVRA_ANON_KEY", http->anonKey());
+    env.insert("DOVRA_ANON_KEY", http.anonKey());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::MergedChannels);
-    for (const char* interaction : {"quickadd://add?text=%20%20", "quickadd://add?text=dinner%2050&rid=r1"}) {
+    for (const char* interaction : {"quickadd://add?text=%20%20", "quickadd://add?text=ramen%2050&rid=r1"}) {
         app.start(DOVRA_APP_BINARY, {"--widget-interaction", interaction});
         ASSERT_TRUE(app.waitForFinished(60000));
         EXPECT_EQ(app.exitCode(), 0) << app.readAll().constData();
@@ -160,8 +169,8 @@ TEST_F(WidgetQuickAddTest, TheCommandLineRunsAnInteractionWithoutTheApp) {
     EXPECT_EQ(result().value("status").toString(), "ok");
     ASSERT_EQ(pending().size(), 1);
     runTask(WidgetQuickAddService::drainPending());
-    ASSERT_EQ(dinners().size(), 1);
-    EXPECT_EQ(dinners()[0].data().value("source").toString(), "offline_queue");
+    ASSERT_EQ(ramens().size(), 1);
+    EXPECT_EQ(addedFrom(), QStringList{"offline_queue"});
 }
 
 }  // namespace

@@ -22,28 +22,33 @@ Item {
         id: wheel
         property Item previous
         property Item next
+        // The rows' texts; the model is only their count, so a change of language
+        // relabels the rows without moving the wheel.
+        property var labels: []
+        model: labels.length
         width: 60
         height: picker.height
         visibleItemCount: Math.max(1, Math.floor(picker.height / 60) | 1)
         activeFocusOnTab: true
         focus: true
-        onMoved: picker.report()
+        onMovingChanged: if (!moving) picker.report()
         Keys.onUpPressed: { wheel.currentIndex = (wheel.currentIndex + wheel.count - 1) % wheel.count; picker.report() }
         Keys.onDownPressed: { wheel.currentIndex = (wheel.currentIndex + 1) % wheel.count; picker.report() }
         Keys.onLeftPressed: if (wheel.previous) wheel.previous.forceActiveFocus()
         Keys.onRightPressed: if (wheel.next) wheel.next.forceActiveFocus()
-        delegate: KivoText {
-            required property var modelData
-            required property int index
-            readonly property bool selected: index === wheel.currentIndex
-            text: modelData
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            height: 60
-            color: selected ? KivoTheme.primaryText : KivoTheme.secondaryText
-            font.pixelSize: selected ? 24 : 18
-            font.weight: selected ? Font.DemiBold : Font.Normal
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
+        delegate: Component {
+            KivoText {
+                required property int index
+                readonly property bool selected: index === wheel.currentIndex
+                text: wheel.labels[index] ?? ""
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                height: 60
+                color: selected ? KivoTheme.primaryText : KivoTheme.secondaryText
+                font.pixelSize: selected ? 24 : 18
+                font.weight: selected ? Font.DemiBold : Font.Normal
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
+            }
         }
         Rectangle {
             anchors.centerIn: parent
@@ -62,14 +67,14 @@ Item {
         Wheel {
             id: hours
             objectName: "hourWheel"
-            model: picker.pickerState.hourLabels
+            labels: picker.pickerState.hourLabels
             currentIndex: picker.pickerState.hourIndex
             next: minutes
         }
         Wheel {
             id: minutes
             objectName: "minuteWheel"
-            model: picker.pickerState.minuteLabels
+            labels: picker.pickerState.minuteLabels
             wrap: false
             currentIndex: picker.pickerState.minuteIndex
             previous: hours
@@ -78,7 +83,7 @@ Item {
         Wheel {
             id: period
             objectName: "periodWheel"
-            model: [Qt.locale(picker.lang).amText, Qt.locale(picker.lang).pmText]
+            labels: [Qt.locale(picker.lang).amText, Qt.locale(picker.lang).pmText]
             wrap: false
             currentIndex: picker.pickerState.periodIndex
             previous: minutes

@@ -20,8 +20,9 @@ MouseArea {
         objectName: "setNotificationCard"
         anchors.centerIn: parent
         width: Math.min(440, view.width - 40)
-        height: Math.min(view.height - 40, column.implicitHeight + 16 + 16 + view.bottomInset)
+        // Padded 24 at the sides, 16 at the top and 16 plus the bottom inset below.
         readonly property real bottomInset: 16
+        height: column.implicitHeight + 16 + 16 + bottomInset
         opacity: 0
         transform: Translate { id: slide; y: -10 }
 
@@ -34,11 +35,8 @@ MouseArea {
         }
         MouseArea { anchors.fill: parent; onClicked: card.forceActiveFocus() }
 
-        Flickable {
+        Item {
             anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 16; bottomMargin: 16 + card.bottomInset }
-            contentHeight: column.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
 
             Column {
                 id: column

@@ -59,7 +59,8 @@ QCoro::Task<void> SetNotificationWidgetState::open() {
     const QString userId = signedInUserId();
     co_await PushNotificationService::instance().init(userId);
     if (!self) co_return;
-    if (!co_await permissionGrantedNow() || !self) co_return;
+    const bool granted = co_await permissionGrantedNow();
+    if (!granted || !self) co_return;
     std::optional<ProfileRow> profile;
     try {
         profile = co_await RepositoryRegistry::instance().profile().queryCurrentOnline(userId);

@@ -23,6 +23,8 @@ protected:
         OnboardingTest::SetUp();
         if (IsSkipped()) return;
         LocalNotifications::install(&notifications);
+        // The real permission layer, asking with the app's own question.
+        NotificationPermission::install(nullptr);
         NotificationPermission::setPrompt(&askToAllowNotifications);
         PushNotificationService::reset();
     }
@@ -46,7 +48,8 @@ protected:
         return view ? qobject_cast<SetNotificationWidgetState*>(view->viewState()) : nullptr;
     }
     bool timeViewShown() { return waitUntil([&] { return ui->findShown("reminderTimeText") != nullptr; }); }
-    QString shownTime() { return item("reminderTimeText")->property("text").toString(); }
+    // The locale's time text, its narrow space before AM/PM read as a space.
+    QString shownTime() { return item("reminderTimeText")->property("text").toString().replace(QChar(0x202F), u' '); }
     int registrations() const { return backend.output().count("/rest/v1/rpc/register_push_token"); }
     void shotIn(const QString& language, bool dark, const QString& name) {
         LocalizationsScope::instance().setAppLanguage(language);
@@ -75,7 +78,7 @@ TEST_F(SetNotificationTest, AGrantedPermissionOpensOnTheStoredTimeAndSaveWritesT
     LocalizationsScope::instance().setAppLanguage("en");
 
     // A turn of the hour wheel by key: the time text follows.
-    ui->click(item("hourWheel"));
+    item("hourWheel")->forceActiveFocus();
     key(Qt::Key_Down);
     EXPECT_EQ(shownTime(), "10:00 PM");
     key(Qt::Key_Up);
@@ -104,10 +107,7 @@ TEST_F(SetNotificationTest, TheQuestionIsPutOnceAndARefusalSavesNothing) {
     LocalizationsScope::instance().setAppLanguage("en");
     tap("dontAllowLine");
     ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
-    for (const bool dark : {false, true}) {
-        shotIn("en", dark, "permission_dialog");
-        shotIn("ko", dark, "permission_dialog");
-    }
+    for (const bool dark : {false, true}) shotIn("en", dark, "permission_dialog");
     LocalizationsScope::instance().setAppLanguage("en");
     AppPresenter::instance().currentDialog()->answer(false);
     ASSERT_TRUE(waitUntil([&] { return ui->findShown("reminderDeclined") != nullptr; }));
@@ -132,9 +132,13 @@ TEST_F(SetNotificationTest, TheQuestionIsPutOnceAndARefusalSavesNothing) {
 }
 
 TEST_F(SetNotificationTest, AllowedAtTheQuestionTheTimeViewStartsAtEightAndAFailedSaveStays) {
+    LocalizationsScope::instance().setAppLanguage("ko");
     QCoro::Task<void> dialog = open();
     tap("permissionCard");
     ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
+    // The question in the language it was put in.
+    for (const bool dark : {false, true}) shotIn("ko", dark, "permission_dialog");
+    LocalizationsScope::instance().setAppLanguage("en");
     AppPresenter::instance().currentDialog()->answer(true);
     ASSERT_TRUE(timeViewShown());
     EXPECT_EQ(shownTime(), "8:00 PM");
