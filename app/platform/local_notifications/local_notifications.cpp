@@ -83,12 +83,20 @@ QCoro::Task<void> LocalNotifications::show(int id, QString title, QString body, 
     const uint serverId = reply.arguments().constFirst().toUInt();
     serverIdByOurs_.insert(id, serverId);
     payloadByServerId_.insert(serverId, payload);
+    // Clicked before this reply was read: the tap came first on the bus.
+    if (earlyTaps_.removeOne(serverId)) emit tapped(payload);
 }
 
 void LocalNotifications::onActionInvoked(uint serverId, const QString& actionKey) {
+    if (actionKey != u"default") return;
     const auto it = payloadByServerId_.constFind(serverId);
-    // Signals of other programs' notifications reach every listener on the bus.
-    if (it == payloadByServerId_.constEnd() || actionKey != u"default") return;
+    if (it == payloadByServerId_.constEnd()) {
+        // Ours before show() has read the service's reply, or another program's (taps
+        // reach every listener on the bus): kept a little while, a few at most.
+        earlyTaps_.append(serverId);
+        if (earlyTaps_.size() > kEarlyTapsKept) earlyTaps_.removeFirst();
+        return;
+    }
     logLine(kTag, QStringLiteral("tapped"));
     emit tapped(it.value());
 }

@@ -52,6 +52,9 @@ private:
     // The service's id of each shown notification -> its payload; and ours -> the service's.
     QHash<uint, QString> payloadByServerId_;
     QHash<int, uint> serverIdByOurs_;
+    // Taps on ids not known yet, newest last.
+    QList<uint> earlyTaps_;
+    static constexpr qsizetype kEarlyTapsKept = 16;
 };
 
 // The test double: keeps what it was asked to show; a test taps by payload.
