@@ -2,14 +2,24 @@
 
 #include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <stdexcept>
+
 #include "app_state.h"
 #include "auth/password_reset_link.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
 #include "component/common/backend_query_loading/loading_animation.h"
+#include "component/notification/notification_prompt/notification_prompt.h"
+#include "app_pages/wallet/wallet_settings/wallet_settings_hooks.h"
 #include "platform/deep_links/deep_link_handler.h"
+#include "platform/notification_permission/notification_permission.h"
+#include "platform/push_messaging/push_messaging.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/input_repository.h"
+#include "repositories/repository_registry.h"
+#include "repositories/wallet_repository.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
@@ -19,6 +29,7 @@
 #include "services/rewards/streak_reward_service.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
+#include "services/push_notifications/push_notification_service.h"
 
 namespace {
 
@@ -46,6 +57,20 @@ void listenForPasswordRecovery(std::function<void()> onPasswordRecovery) {
 
 QCoro::Task<void> syncConnect() { return PowerSyncService::instance().connect(); }
 
+// The bank sheet a reconnect push opens: the wallet settings' bank connection, shown
+// over the app's window.
+QCoro::Task<void> openBankSheetFromPush(qint64 walletId) {
+    const auto& showBankConnect = WalletSettingsHooks::instance().showBankConnect;
+    if (!showBankConnect) throw std::runtime_error("the bank connection is not available");
+    QQuickItem* context = nullptr;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window)) context = quick->contentItem();
+    }
+    const WalletRepository::Rows rows = co_await RepositoryRegistry::instance().wallet().queryWalletViewById(walletId);
+    const QString name = rows.isEmpty() ? QString() : rows.first().name().value_or(QString());
+    co_await showBankConnect(context, walletId, name, {});
+}
+
 }  // namespace
 
 StartupServices appStartupServices() {
@@ -53,6 +78,8 @@ StartupServices appStartupServices() {
     services.supaFlowInitialize = []() -> QCoro::Task<void> {
         co_await SupaFlow::initialize();
         ConnectivityService::instance().followUnansweredRequests(SupaFlow::client());
+        // Pushes come from the same backend.
+        PushMessaging::instance().setEndpoint(SupaFlow::client().url());
     };
     services.listenForPasswordRecovery = &listenForPasswordRecovery;
     services.appStateInitialize = [] { return FFAppState::instance().initializePersistedState(); };
@@ -80,6 +107,8 @@ void installAppWiring() {
     DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
     LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
     installRewards();
+    PushNotificationService::instance().setBankSheetOpener(&openBankSheetFromPush);
+    NotificationPermission::setPrompt(&askToAllowNotifications);
 }
 
 void installRewards() {

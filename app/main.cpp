@@ -15,6 +15,8 @@
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/deep_links/single_instance.h"
 #include "platform/web_view/web_view_engine.h"
+#include "services/widget_quick_add/widget_quick_add_service.h"
+#include "startup/widget_interaction_run.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -131,7 +133,11 @@ int main(int argc, char** argv) {
                                                  QStringLiteral("Quit once the first frame is drawn."));
     const QCommandLineOption kitGallery(QStringLiteral("kit-gallery"),
                                         QStringLiteral("Show the UI kit gallery instead of the app."));
-    parser.addOptions({offscreen, screenshot, quitAfterFirstFrame, kitGallery});
+    const QCommandLineOption widgetInteraction(QStringLiteral("widget-interaction"),
+                                               QStringLiteral("Run one home-screen widget interaction (a quickadd:// address) "
+                                                              "in the running app, or alone without a window."),
+                                               QStringLiteral("URL"));
+    parser.addOptions({offscreen, screenshot, quitAfterFirstFrame, kitGallery, widgetInteraction});
     parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A dovramoneytracker:// or invitation link to open."),
                                  QStringLiteral("[link...]"));
     parser.process(app);
@@ -143,6 +149,26 @@ int main(int argc, char** argv) {
     // A one-frame render and the kit gallery stand alone; any other launch joins the
     // running app, if there is one.
     SingleInstance instance;
+    if (parser.isSet(widgetInteraction)) {
+        const QString interaction = parser.value(widgetInteraction);
+        const QUrl address(interaction, QUrl::StrictMode);
+        if (!address.isValid() || address.scheme() != QLatin1String(WidgetQuickAddService::kScheme) ||
+            interaction.contains(u'\n')) {
+            logLine(QStringLiteral("[WidgetQuickAdd]"), QStringLiteral("not a quick-add address"));
+            return 2;
+        }
+        // The running app takes it, so there is one session; alone, this process runs it.
+        if (instance.handOverToRunningInstance({interaction})) return 0;
+        installAppWiring();
+        QTimer::singleShot(0, &app, [interaction] {
+            auto run = [](QString address) -> QCoro::Task<void> {
+                co_await runWidgetInteraction(address, appStartupServices());
+                QCoreApplication::quit();
+            };
+            startTask(run(interaction), QStringLiteral("[WidgetQuickAdd]"));
+        });
+        return app.exec();
+    }
     if (!standsAlone) {
         if (instance.handOverToRunningInstance(links)) return 0;
         instance.listen();
@@ -152,7 +178,13 @@ int main(int argc, char** argv) {
     Shell shell;
     // The app's own module lives in the resources; Qt 6.4 does not look there itself.
     shell.engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QObject::connect(&instance, &SingleInstance::linkReceived, &shell.deepLinks, &DeepLinkHandler::handleLink);
+    QObject::connect(&instance, &SingleInstance::linkReceived, &shell.deepLinks, [&shell](const QString& link) {
+        if (QUrl(link).scheme() == QLatin1String(WidgetQuickAddService::kScheme)) {
+            startTask(WidgetQuickAddService::quickAddCallback(QUrl(link)), QStringLiteral("[WidgetQuickAdd]"));
+            return;
+        }
+        shell.deepLinks.handleLink(link);
+    });
     // Started from the running event loop, so a start-up failure can end it.
     QTimer::singleShot(0, &app, [&] {
         if (parser.isSet(kitGallery))

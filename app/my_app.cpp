@@ -12,7 +12,7 @@
 #include "platform/analytics/dovra_airbridge.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/dovra_meta.h"
-#include "root_hooks.h"
+#include "services/widget_quick_add/widget_quick_add_service.h"
 #include "services/notification_capture/notification_capture_service.h"
 #include "services/onboarding_run/onboarding_run.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
@@ -107,8 +107,7 @@ void MyAppState::didChangeAppLifecycleState(Qt::ApplicationState state) {
     const bool resumed = state == Qt::ApplicationActive && lifecycle_ != Qt::ApplicationActive;
     lifecycle_ = state;
     if (!resumed) return;
-    const RootHooks& hooks = RootHooks::instance();
-    startTask(hooks.drainQuickAddQueue(), QStringLiteral("[WidgetQuickAdd]"));
+    startTask(WidgetQuickAddService::drainPending(), QStringLiteral("[WidgetQuickAdd]"));
     startTask(NotificationCaptureService::instance().start(), QStringLiteral("[NotificationCapture]"));
     if (services_.loggedIn()) startTask(services_.syncEnsureConnected(), kSyncTag);
 }

@@ -22,7 +22,6 @@
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 #include "component/budget/widget_budget_sync/widget_budget_sync.h"
-#include "root_hooks.h"
 #include "services/onboarding_run/onboarding_run.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/connectivity/connectivity_service.h"
@@ -53,7 +52,6 @@ class AppShellQmlTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        RootHooks::reset();
         runTask(FFLocalizations::initialize());
         notifier.update(SignInState::user("user-1"));
         notifier.stopShowingSplashImage();
@@ -65,7 +63,6 @@ protected:
     void TearDown() override {
         LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
         appNavigatorKey().detach();
-        RootHooks::reset();
         DataRootTest::TearDown();
     }
     QQuickItem* stackView() const { return ui.find("routerStackView"); }
@@ -247,17 +244,15 @@ class MyAppTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        RootHooks::reset();
         PendingChatParseService::install(nullptr);
         WidgetBudgetSync::instance().reset();
         WidgetStore::setGroupId(QStringLiteral("group.root.test"));
-        RootHooks& hooks = RootHooks::instance();
         RootServices services;
         services.userStream = [this] { return users.stream(); };
         services.connectionStream = [this] { return online.stream(); };
         services.loggedIn = [this] { return notifier.loggedIn(); };
         for (auto [step, name] : {std::pair{&services.syncConnect, "connect"}, {&services.syncDisconnect, "disconnect"},
-                                  {&services.syncEnsureConnected, "ensure"}, {&hooks.drainQuickAddQueue, "drain"}}) {
+                                  {&services.syncEnsureConnected, "ensure"}}) {
             *step = [this, name = QString::fromLatin1(name)]() -> QCoro::Task<void> {
                 calls.append(name);
                 co_return;
@@ -269,7 +264,6 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        RootHooks::reset();
         WidgetBudgetSync::instance().reset();
         PendingChatParseService::install(nullptr);
         // The icon precache asked the connectivity service, which probes with this
@@ -300,7 +294,7 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
 
     app->didChangeAppLifecycleState(Qt::ApplicationInactive);
     app->didChangeAppLifecycleState(Qt::ApplicationActive);
-    EXPECT_EQ(takeCalls(), (QStringList{"drain", "ensure"}));
+    EXPECT_EQ(takeCalls(), (QStringList{"ensure"}));
 
     FFAppState::instance().setDovraMemoryDecided(true);
     FFAppState::instance().setDovraMemoryEnabled(true);
@@ -319,7 +313,7 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     EXPECT_FALSE(OnboardingRun::instance().takeSignUpReport());
     app->didChangeAppLifecycleState(Qt::ApplicationSuspended);
     app->didChangeAppLifecycleState(Qt::ApplicationActive);
-    EXPECT_EQ(takeCalls(), (QStringList{"drain"}));
+    EXPECT_EQ(takeCalls(), QStringList{});
 }
 
 TEST_F(MyAppTest, SplashEndsAboutASecondAfterStart) {

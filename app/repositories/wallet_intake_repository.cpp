@@ -32,6 +32,16 @@ QCoro::Task<bool> WalletIntakeRepository::hasLiveBankConnection(qint64 walletId)
     co_return !rows.isEmpty();
 }
 
+QCoro::Task<std::optional<qint64>> WalletIntakeRepository::walletOfGrant(QString grantId) {
+    PostgrestQuery query = backend_.from(QStringLiteral("bank_connection")).select(QStringLiteral("wallet_id"));
+    query.eq(QStringLiteral("grant_id"), grantId).limit(1);
+    const QJsonArray rows = co_await rowsOf(backend_, std::move(query));
+    if (rows.isEmpty()) co_return std::nullopt;
+    const QJsonValue wallet = rows.first().toObject().value(QStringLiteral("wallet_id"));
+    if (!wallet.isDouble()) co_return std::nullopt;
+    co_return wallet.toInteger();
+}
+
 QCoro::Task<bool> WalletIntakeRepository::bankSyncInvited(QString userId) {
     // The backend's row: the invitation is switched on there and need not have synced yet.
     const std::optional<ProfileRow> profile = co_await registry_.profile().queryCurrentOnline(userId);

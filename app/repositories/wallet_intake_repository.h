@@ -21,6 +21,9 @@ public:
     // An active bank_connection of the wallet whose grant is neither pending nor only
     // exchanged.
     QCoro::Task<bool> hasLiveBankConnection(qint64 walletId);
+    // The wallet of the bank connection with that grant id; none without such a row or
+    // when the row has no wallet.
+    QCoro::Task<std::optional<qint64>> walletOfGrant(QString grantId);
     // The user's profile has "bank_sync_enabled" true.
     QCoro::Task<bool> bankSyncInvited(QString userId);
     // A capture_inbox row of the wallet from e-mail with status "logged".

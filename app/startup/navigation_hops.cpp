@@ -3,7 +3,9 @@
 #include <QTimer>
 
 #include "kivo/nav/navigator_key.h"
-#include "startup/startup_hooks.h"
+#include "kivo/util/async.h"
+#include "platform/local_notifications/local_notifications.h"
+#include "services/push_notifications/push_notification_service.h"
 
 void navigateWhenReady(const QString& routeName, int attempt) {
     if (AppRouter* router = appNavigatorKey().currentRouter()) {
@@ -23,16 +25,18 @@ void goToTransactions(int attempt) {
 }
 
 void handleQuickAddPayload(const std::optional<QString>& payload) {
-    if (StartupHooks::instance().handlePushNotificationTap(payload)) return;
+    if (PushNotificationService::handleLocalNotificationTap(payload)) return;
     if (payload == QStringLiteral("quickadd:transaction")) goToTransactions(0);
 }
 
-QCoro::Task<void> initQuickAddNotificationTaps() {
-    try {
-        auto onTap = [](const std::optional<QString>& payload) { handleQuickAddPayload(payload); };
-        const std::optional<QString> launchPayload = co_await StartupHooks::instance().initLocalNotifications(onTap);
-        if (launchPayload) handleQuickAddPayload(launchPayload);
-    } catch (...) {
-        // Without the plugin this run simply has no tap handler.
-    }
+void initQuickAddNotificationTaps() {
+    LocalNotifications& notifications = LocalNotifications::instance();
+    // One handler per layer, however often start-up runs in a process.
+    static QMetaObject::Connection handler;
+    QObject::disconnect(handler);
+    handler = QObject::connect(&notifications, &LocalNotifications::tapped, &notifications, &handleQuickAddPayload);
+    // Start-up does not wait for the bus: without a service this run simply gets no taps.
+    auto initialize = [](LocalNotifications* layer) -> QCoro::Task<void> { co_await layer->initialize(); };
+    startTask(initialize(&notifications), QStringLiteral("[notifications]"));
+    if (const std::optional<QString> launchPayload = notifications.launchPayload()) handleQuickAddPayload(launchPayload);
 }

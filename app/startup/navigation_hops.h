@@ -17,6 +17,6 @@ inline constexpr int kNavigationRetries = 50;
 // quick-add reminder opens the transactions tab, anything else is ignored.
 void handleQuickAddPayload(const std::optional<QString>& payload);
 
-// Attaches the tap handler and handles the notification that launched the app.
-// Never throws.
-QCoro::Task<void> initQuickAddNotificationTaps();
+// Attaches the tap handler, starts the local notifications and handles the notification
+// that launched the app. Never throws.
+void initQuickAddNotificationTaps();

@@ -12,6 +12,7 @@
 #include "platform/widget_store/widget_store.h"
 #include "services/notification_capture/notification_capture_service.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
+#include "services/push_notifications/push_notification_service.h"
 #include "startup/ff_dev_environment_values.h"
 #include "startup/navigation_hops.h"
 #include "startup/startup_hooks.h"
@@ -64,7 +65,7 @@ QCoro::Task<void> runStartupSequence(QQmlEngine& engine, StartupServices service
     announce("supabase...");
     co_await services.supaFlowInitialize();
     services.listenForPasswordRecovery([] { goToUpdatePassword(0); });
-    startTask(hooks.retryPendingTokenDelete(), QStringLiteral("[push]"));
+    startTask(PushNotificationService::instance().retryPendingTokenDelete(), QStringLiteral("[push]"));
 
     announce("theme...");
     co_await KivoTheme::initialize();
@@ -76,8 +77,7 @@ QCoro::Task<void> runStartupSequence(QQmlEngine& engine, StartupServices service
     co_await services.appStateInitialize();
 
     setUpWidgetStore(BuildSettings::instance().appGroupId);
-    co_await hooks.registerQuickAddCallback();
-    co_await initQuickAddNotificationTaps();
+    initQuickAddNotificationTaps();
     CrashReporter::installUiErrorHandler(engine);
 
     announce("remote config...");

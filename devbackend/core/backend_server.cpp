@@ -29,6 +29,7 @@
 #include "functions/bank_data_service.h"
 #include "functions/demo_bank_data_seed.h"
 #include "functions/parse_worker.h"
+#include "functions/push_relay.h"
 #include "functions/budget_proposal.h"
 #include "functions/demo_seed.h"
 #include "functions/capture_mail.h"
@@ -307,6 +308,51 @@ struct BackendServer::Impl {
                 DemoSeed::setRemoteConfigItem(db.connection(), catalog, item, o.value("true_false").toBool());
                 tx.commit();
                 return HttpReply::empty(204);
+            });
+        });
+        server.Get("/push/v1/stream", [this](const httplib::Request& req, httplib::Response& res) {
+            // The messaging token is the device's secret, as with the hosted push service.
+            const QString token = QString::fromStdString(req.get_param_value("token"));
+            if (token.isEmpty() || token.size() > 256) {
+                const ApiError e = ApiError::badRequest(QStringLiteral("token is required"));
+                write(res, HttpReply{e.status, e.toJson(), "application/json", {}, {}});
+                return;
+            }
+            stream(res, "text/event-stream", QString::fromStdString(req.path),
+                   [this, token](const auto& write) { push.serve(token, write, settings.syncKeepAliveMs); });
+        });
+        server.Delete("/push/v1/stream", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                // Holding the token is the proof: whoever gives it up ends its stream and
+                // its registration, signed in or not.
+                const QString token = QString::fromStdString(req.get_param_value("token"));
+                if (token.isEmpty()) throw ApiError::badRequest(QStringLiteral("token is required"));
+                push.forget(token);
+                db.connection().run("DELETE FROM _push_tokens WHERE token = ?", {token.toStdString()});
+                return HttpReply::empty(204);
+            });
+        });
+        server.Post("/admin/v1/push", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                if (o.contains("data") && !o.value("data").isObject())
+                    throw ApiError::badRequest(QStringLiteral("data must be an object"));
+                const QJsonObject message{{"title", o.value("title").toString()},
+                                          {"body", o.value("body").toString()},
+                                          {"data", o.value("data").toObject()}};
+                QStringList tokens;
+                if (o.value("token").isString()) {
+                    tokens << o.value("token").toString();
+                } else if (o.value("user_id").isString()) {
+                    for (const auto& row : db.connection().query("SELECT token FROM _push_tokens WHERE user_id = ?",
+                                                                 {o.value("user_id").toString().toStdString()}))
+                        tokens << QString::fromStdString(std::get<std::string>(row[0]));
+                } else {
+                    throw ApiError::badRequest(QStringLiteral("give token or user_id"));
+                }
+                for (const QString& token : tokens) push.deliver(token, message);
+                return HttpReply::json(200, QJsonObject{{"delivered", static_cast<int>(tokens.size())}});
             });
         });
         server.Post("/admin/v1/recurring/run", [this](const httplib::Request& req, httplib::Response& res) {
@@ -627,6 +673,7 @@ struct BackendServer::Impl {
     BankDataService bankData{db, settings.bankDataClientId, settings.bankDataClientSecret};
     NotificationCapture notificationCapture{db, rates};
     CaptureMail captureMail{db, rates, settings.captureMailDomain};
+    PushRelay push;
     std::unique_ptr<AgentAnswer> agent;
     HttpServer server;
     RecurringJob recurring{db, rates};
@@ -673,5 +720,6 @@ bool BackendServer::run() {
 void BackendServer::stop() {
     impl_->recurringTimer.stop();
     impl_->sync->stop();
+    impl_->push.stop();
     impl_->server.shutDown();
 }

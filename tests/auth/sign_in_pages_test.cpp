@@ -31,6 +31,8 @@ protected:
     void SetUp() override {
         AuthBackendTest::SetUp();
         runTask(FFLocalizations::initialize());
+        // The reminder question would cover the home page these flows pass through.
+        FFAppState::instance().setAskedNotification(true);
         AppStateNotifier& notifier = AppStateNotifier::instance();
         notifier.clearRedirectLocation();
         notifier.update(SignInState::signedOut());

@@ -13,6 +13,8 @@
 #include "startup/navigation_hops.h"
 #include "app_state.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
+#include "platform/local_notifications/local_notifications.h"
+#include "platform/url_opener/url_opener.h"
 #include "platform/widget_store/widget_store.h"
 #include "startup/startup_hooks.h"
 #include "startup/startup_sequence.h"
@@ -56,9 +58,7 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     StartupServices services;
     StartupHooks& hooks = StartupHooks::instance();
     services.supaFlowInitialize = recorded("supabase");
-    hooks.retryPendingTokenDelete = recorded("push token retry");
     services.appStateInitialize = recorded("app state");
-    hooks.registerQuickAddCallback = recorded("quick-add callback");
     services.exchangeRatesInit = recorded("exchange rates");
     services.mainCurrencyInit = recorded("main currency");
     services.syncDatabaseInitialize = recorded("sync init");
@@ -71,8 +71,8 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     runTask(runStartupSequence(engine, services));
 
     EXPECT_EQ(log.withPrefix("[startup]"), kStartupLines);
-    EXPECT_EQ(calls, (QStringList{"supabase", "push token retry", "app state",
-                                  "quick-add callback", "exchange rates",
+    EXPECT_EQ(calls, (QStringList{"supabase", "app state",
+                                  "exchange rates",
                                   "main currency", "sync init", "sync connect", "app update config"}));
     EXPECT_TRUE(PendingChatParseService::instance().isInitialized());
     EXPECT_EQ(WidgetStore::groupId(), "group.com.dovra.moneytracker") << "the widgets' store is named at start-up";
@@ -117,32 +117,31 @@ TEST_F(StartupTest, NotificationTapsOpenTransactionsOrGoToThePushService) {
     notifier.update(SignInState::user("u"));
     AppRouter router(notifier, rootRoute());
     router.attachView();
-    QStringList pushPayloads;
-    StartupHooks::instance().handlePushNotificationTap = [&](const std::optional<QString>& payload) {
-        if (!payload || !payload->startsWith("push:")) return false;
-        pushPayloads.append(*payload);
-        return true;
-    };
+    RecordingLocalNotifications notifications;
+    LocalNotifications::install(&notifications);
+    RecordingUrlOpener opener;
+    UrlOpener::install(&opener);
 
-    handleQuickAddPayload(QStringLiteral("push:not json"));
-    handleQuickAddPayload(QStringLiteral("something else"));
-    handleQuickAddPayload(std::nullopt);
+    // The push service takes its own payloads, also a broken one; the rest go nowhere.
+    initQuickAddNotificationTaps();
+    for (const char* payload : {"push:not json", "push:[1]", "something else", "push:{\"url\":\"https://dovra.app/n\"}"})
+        notifications.tap(QString::fromUtf8(payload));
+    notifications.tap(std::nullopt);
     EXPECT_EQ(router.currentLocation(), "/");
-    EXPECT_EQ(pushPayloads, QStringList{"push:not json"});
+    EXPECT_EQ(opener.openedUrls(), QStringList{"https://dovra.app/n"});
 
-    // A launch from the reminder notification.
-    StartupHooks::instance().initLocalNotifications = [](StartupHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
-        co_return QStringLiteral("quickadd:transaction");
-    };
-    runTask(initQuickAddNotificationTaps());
+    // A tap on a quick-add result opens the transactions; so does a launch from one.
+    notifications.tap(QStringLiteral("quickadd:transaction"));
     EXPECT_EQ(router.currentLocation(), "/transaction");
+    router.go(QStringLiteral("/"));
+    ASSERT_EQ(router.currentLocation(), "/");
+    notifications.setLaunchPayload(QStringLiteral("quickadd:transaction"));
+    initQuickAddNotificationTaps();
+    EXPECT_EQ(router.currentLocation(), "/transaction");
+    EXPECT_GE(notifications.initializations(), 1);
 
-    // A failing plugin leaves the run without a tap handler, silently.
-    StartupHooks::instance().initLocalNotifications = [](StartupHooks::TapHandler) -> QCoro::Task<std::optional<QString>> {
-        throw std::runtime_error("no plugin");
-        co_return std::nullopt;
-    };
-    EXPECT_NO_THROW(runTask(initQuickAddNotificationTaps()));
+    UrlOpener::install(nullptr);
+    LocalNotifications::install(nullptr);
 }
 
 TEST(AppStartupTest, OffscreenRunPrintsTheStartupLinesInOrder) {

@@ -17,7 +17,7 @@
 #include "kivo/presenter/app_presenter.h"
 #include "platform/build_settings/build_settings.h"
 #include "platform/identity_provider/identity_provider.h"
-#include "auth/supabase_auth/sign_out_cleanup.h"
+#include "services/push_notifications/push_notification_service.h"
 
 // A real dovra-backend that accepts reset links to the app's web host, the app's
 // backend client over it, and an identity provider whose chooser picks `idpAccount`
@@ -35,7 +35,7 @@ protected:
         makeClient();
         FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
-        SignOutCleanupHooks::reset();
+        PushNotificationService::reset();
         resetCurrentUserForTesting();
         provider.setAccountChooser([this](IdentityProviderKind) -> QCoro::Task<std::optional<IdentityAccount>> {
             co_return std::optional<IdentityAccount>(idpAccount);  // a copy: co_return moves from lvalues
@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         IdentityProvider::install(nullptr);
         resetCurrentUserForTesting();
-        SignOutCleanupHooks::reset();
+        PushNotificationService::reset();
         SupaFlow::install(nullptr);
         client.reset();
         FFAppState::install(nullptr);

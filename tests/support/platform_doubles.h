@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/clipboard/clipboard.h"
 #include "platform/notification_permission/notification_permission.h"
@@ -30,11 +31,22 @@ protected:
 class NotificationPermissionDouble : public NotificationPermission {
 public:
     std::optional<Status> answer = Status::Granted;
+    // What the user answers the one question, while the permission is denied (none:
+    // they are never asked).
+    std::optional<bool> allowWhenAsked;
+    int questionsPut = 0;
 
 protected:
     QCoro::Task<Status> readStatus() override {
         if (!answer) throw std::runtime_error("the permission cannot be read");
         co_return *answer;
+    }
+    QCoro::Task<Status> ask() override {
+        if (answer == Status::Denied && allowWhenAsked) {
+            ++questionsPut;
+            answer = *std::exchange(allowWhenAsked, std::nullopt) ? Status::Granted : Status::PermanentlyDenied;
+        }
+        co_return co_await readStatus();
     }
     void showAppSettings() override {}
 };

@@ -14,7 +14,6 @@
 #include "platform/analytics/analytics_sink.h"
 #include "platform/reduce_motion/reduce_motion.h"
 #include "qml_test_helper.h"
-#include "root_hooks.h"
 #include "startup/startup_hooks.h"
 #include "screenshot_path.h"
 
@@ -25,7 +24,6 @@ protected:
     void SetUp() override {
         DataRootTest::SetUp();
         StartupHooks::reset();
-        RootHooks::reset();
         AnalyticsSink::install(std::make_unique<AnalyticsSink>(root() + QStringLiteral("/analytics.jsonl")));
         FFAppState::install(FFAppState::createFresh());
         runTask(FFAppState::instance().initializePersistedState());
@@ -39,7 +37,6 @@ protected:
         app.reset();
         appNavigatorKey().detach();
         StartupHooks::reset();
-        RootHooks::reset();
         FFAppState::install(nullptr);
         AnalyticsSink::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));

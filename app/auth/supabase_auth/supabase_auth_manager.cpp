@@ -5,7 +5,6 @@
 #include "auth/supabase_auth/auth_util.h"
 #include "auth/supabase_auth/email_auth.h"
 #include "auth/supabase_auth/google_auth.h"
-#include "auth/supabase_auth/sign_out_cleanup.h"
 #include "backend/supabase/supa_flow.h"
 #include "kivo/nav/app_state_notifier.h"
 #include "kivo/presenter/app_presenter.h"
@@ -14,20 +13,12 @@
 #include "platform/analytics/crash_reporter.h"
 #include "platform/backend_client/backend_error.h"
 #include "platform/build_settings/build_settings.h"
+#include "services/push_notifications/push_notification_service.h"
 #include "services/widget_data_sync/widget_data_sync.h"
 
 namespace {
 
 const QString kTag = QStringLiteral("[auth]");
-
-// Sign-out's clean-up steps never stop the sign-out.
-QCoro::Task<void> runCleanupStep(SignOutCleanupHooks::Step step, QString name) {
-    try {
-        co_await step();
-    } catch (const std::exception& e) {
-        logLine(kTag, name + QStringLiteral(" failed: ") + QString::fromUtf8(e.what()));
-    }
-}
 
 }  // namespace
 
@@ -105,10 +96,10 @@ QCoro::Task<bool> SupabaseAuthManager::updatePassword(QString newPassword, QPoin
 }
 
 QCoro::Task<void> SupabaseAuthManager::signOut() {
-    const SignOutCleanupHooks& hooks = SignOutCleanupHooks::instance();
     // The widgets show nothing of the user who leaves.
     WidgetDataSync::instance().clearWidgetData();
-    // The push token goes while the session can still prove whose it is.
-    co_await runCleanupStep(hooks.unregisterPushToken, QStringLiteral("push token removal"));
+    // The push token goes while the session can still prove whose it is; bounded, and
+    // it never fails.
+    co_await PushNotificationService::instance().unregister();
     co_await SupaFlow::client().signOut();
 }

@@ -1,20 +1,22 @@
 #include "platform/notification_permission/notification_permission.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCall>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QPointer>
-#include <memory>
-#include <qcoro/qcorosignal.h>
-
 #include "kivo/util/log.h"
+#include "platform/local_notifications/local_notifications.h"
+#include "platform/preferences/preferences_store.h"
 
 namespace {
 
 const QString kTag = QStringLiteral("[notifications]");
 NotificationPermission* installed = nullptr;
+
+NotificationPermission::Prompt& prompt() {
+    static NotificationPermission::Prompt installedPrompt;
+    return installedPrompt;
+}
+
+bool isAllowed(NotificationPermission::Status status) {
+    return status == NotificationPermission::Status::Granted || status == NotificationPermission::Status::Limited;
+}
 
 }  // namespace
 
@@ -25,9 +27,16 @@ NotificationPermission& NotificationPermission::instance() {
 
 void NotificationPermission::install(NotificationPermission* permission) { installed = permission; }
 
+void NotificationPermission::setPrompt(Prompt question) { prompt() = std::move(question); }
+
 QCoro::Task<NotificationPermission::Status> NotificationPermission::status() {
     ++statusReads_;
     co_return co_await readStatus();
+}
+
+QCoro::Task<NotificationPermission::Status> NotificationPermission::request() {
+    ++requests_;
+    co_return co_await ask();
 }
 
 void NotificationPermission::openAppSettings() {
@@ -36,20 +45,33 @@ void NotificationPermission::openAppSettings() {
 }
 
 QCoro::Task<NotificationPermission::Status> NotificationPermission::readStatus() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        logLine(kTag, QStringLiteral("denied: no session bus"));
+    const bool serviceAnswers = co_await LocalNotifications::instance().serviceAvailable();
+    if (!serviceAnswers) {
+        logLine(kTag, QStringLiteral("denied: no notification service answers"));
         co_return Status::Denied;
     }
-    QDBusMessage ask = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetServerInformation"));
-    auto watcher = std::make_unique<QDBusPendingCallWatcher>(bus.asyncCall(ask, 2000));
-    if (!watcher->isFinished()) co_await qCoro(watcher.get(), &QDBusPendingCallWatcher::finished);
-    const QDBusMessage reply = watcher->reply();
-    if (reply.type() == QDBusMessage::ReplyMessage) co_return Status::Granted;
-    logLine(kTag, QStringLiteral("denied: the notification service did not answer (%1)").arg(reply.errorName()));
-    co_return Status::Denied;
+    // Not asked yet counts as denied, as a system that has not prompted reports it.
+    const std::optional<bool> answer = PreferencesStore::instance().getBool(QString::fromLatin1(kAnswerKey));
+    if (!answer) co_return Status::Denied;
+    co_return *answer ? Status::Granted : Status::PermanentlyDenied;
+}
+
+QCoro::Task<NotificationPermission::Status> NotificationPermission::ask() {
+    const Status current = co_await readStatus();
+    PreferencesStore& preferences = PreferencesStore::instance();
+    const QString key = QString::fromLatin1(kAnswerKey);
+    // Asked once: a kept answer stands, and without a service there is nothing to allow.
+    if (isAllowed(current) || preferences.containsKey(key)) co_return current;
+    const bool serviceAnswers = co_await LocalNotifications::instance().serviceAvailable();
+    if (!serviceAnswers) co_return current;
+    const Prompt question = prompt();
+    if (!question) {
+        logLine(kTag, QStringLiteral("no question to put: denied"));
+        co_return current;
+    }
+    const bool allowed = co_await question();
+    preferences.setBool(key, allowed);
+    co_return allowed ? Status::Granted : Status::PermanentlyDenied;
 }
 
 void NotificationPermission::showAppSettings() {
@@ -57,6 +79,9 @@ void NotificationPermission::showAppSettings() {
 }
 
 QCoro::Task<bool> getPermissionStatus() {
-    const NotificationPermission::Status status = co_await NotificationPermission::instance().status();
-    co_return status == NotificationPermission::Status::Granted || status == NotificationPermission::Status::Limited;
+    co_return isAllowed(co_await NotificationPermission::instance().status());
+}
+
+QCoro::Task<bool> requestPermission() {
+    co_return isAllowed(co_await NotificationPermission::instance().request());
 }

@@ -34,6 +34,8 @@ protected:
         if (IsSkipped()) return;
         FFAppState::install(FFAppState::createFresh());
         runTask(FFAppState::instance().initializePersistedState());
+        // The reminder sheet's own tests open it; here it would cover the page.
+        FFAppState::instance().setAskedNotification(true);
         AppPresenter::install(nullptr);
         HomeHooks::reset();
         WalkthroughFlags::reset();

@@ -1,4 +1,3 @@
-#include <QDesktopServices>
 #include <gtest/gtest.h>
 
 #include "app_pages/home/home_page/home_animations.h"
@@ -15,6 +14,7 @@
 #include "kivo/animations/animation_info.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "platform/build_settings/build_settings.h"
+#include "platform/url_opener/url_opener.h"
 #include "platform/preferences/preferences_store.h"
 #include "services/powersync/power_sync_service.h"
 
@@ -455,24 +455,14 @@ TEST_F(HomePageTest, StreakJobWritesCountOrZero) {
     EXPECT_EQ(backendRows(QStringLiteral("profile?id=eq.") + userId).first().toObject().value("streak_count").toInt(), 0);
 }
 
-// Takes the web addresses the system would open.
-class OpenedLinks : public QObject {
-    Q_OBJECT
-public:
-    OpenedLinks() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~OpenedLinks() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> links;
-public slots:
-    void open(const QUrl& link) { links << link; }
-};
-
 // The promotion switch of the backend table turns the promotion on; a tap on the card
 // opens the install link of the build's settings outside the app.
 TEST_F(HomePageTest, CrossAppPromotionFollowsRemoteRowAndOpensTheInstallLink) {
     BuildSettings settings = BuildSettings::instance();
     settings.crossAppPromoUrl = QStringLiteral("https://travel.example.test/install");
     BuildSettings::install(settings);
-    OpenedLinks opened;
+    RecordingUrlOpener opened;
+    UrlOpener::install(&opened);
     addProfile();
     newWallet("Main wallet");
     setRemoteFlag(QStringLiteral("cross_app_promo_homepage"), true);
@@ -484,11 +474,12 @@ TEST_F(HomePageTest, CrossAppPromotionFollowsRemoteRowAndOpensTheInstallLink) {
     QQuickItem* card = page->findShown(QStringLiteral("crossAppPromo"));
     ASSERT_TRUE(card);
     page->click(card);
-    EXPECT_EQ(opened.links, QList<QUrl>{QUrl(settings.crossAppPromoUrl)});
+    EXPECT_EQ(opened.openedUrls(), QStringList{settings.crossAppPromoUrl});
     settings.crossAppPromoUrl.clear();
     BuildSettings::install(settings);
     page->click(card);
-    EXPECT_EQ(opened.links.size(), 1) << "no link in the settings: nothing opens";
+    EXPECT_EQ(opened.openedUrls().size(), 1) << "no link in the settings: nothing opens";
+    UrlOpener::install(nullptr);
 }
 
 // The sheet on its own: the kind is stored, the dates and a stored custom range stay.
@@ -504,8 +495,6 @@ TEST_F(HomePageTest, PeriodSheetStoresOnlyTheKind) {
     sheet.choose(0);
     EXPECT_EQ(s.homePageSelectedStats(), 6) << "an index outside 1 to 6 changes nothing";
 }
-
-#include "home_page_test.moc"
 
 // The milestones chip carries the running streak (a lapsed one is not shown: 0).
 TEST_F(HomePageTest, MilestonesChipShowsTheRunningStreak) {

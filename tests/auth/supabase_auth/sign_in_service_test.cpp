@@ -8,6 +8,10 @@
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "auth_backend_fixture.h"
 #include "kivo/nav/app_state_notifier.h"
+#include "platform/preferences/preferences_store.h"
+#include "platform/push_messaging/push_messaging.h"
+#include "services/push_notifications/push_notification_service.h"
+#include "sqlite_file.h"
 
 namespace {
 
@@ -159,24 +163,20 @@ TEST_F(SignInServiceTest, NewPasswordWhileSignedOutSendsNothingAndSaysNothing) {
 TEST_F(SignInServiceTest, SignOutCleansUpThisDeviceBeforeTheSessionEnds) {
     ASSERT_TRUE(runTask(auth.createAccountWithEmail(&page, email(), "first-password")));
     FFAppState::instance().setDovraPersonality("calm");
-    QStringList steps;
-    SignOutCleanupHooks& hooks = SignOutCleanupHooks::instance();
-    auto step = [&](QString name, bool fails) -> SignOutCleanupHooks::Step {
-        return [&steps, name, fails, this]() -> QCoro::Task<void> {
-            steps << name + (client->currentSession() ? " signed in" : " signed out");
-            if (fails) throw std::runtime_error("widget store unavailable");
-            co_return;
-        };
-    };
+    PushMessaging::instance().setEndpoint(backend.baseUrl());
+    runTask(PushNotificationService::instance().init(signedInUserId()));
+    const QString tokenRows = QStringLiteral("SELECT count(*) FROM _push_tokens");
+    ASSERT_EQ(runSqlOnFile(backend.databasePath(), {tokenRows}, true), "1");
     WidgetStore::setGroupId(QStringLiteral("group.sign-out.test"));
     // The signed-out widget values are texts of the interface language.
     runTask(FFLocalizations::initialize());
-    hooks.unregisterPushToken = step("push", true);
     runTask(auth.signOut());
-    EXPECT_EQ(steps, QStringList({"push signed in"})) << "a failing step does not stop the sign-out";
+    EXPECT_EQ(runSqlOnFile(backend.databasePath(), {tokenRows}, true), "0") << "the token went with the session";
+    EXPECT_FALSE(PreferencesStore::instance().containsKey(PushNotificationService::kPendingDeleteKey));
     EXPECT_EQ(WidgetStore::instance().get(WidgetKeys::authStatus), "logged_out") << "the widgets were cleared first";
     EXPECT_FALSE(client->currentSession());
     EXPECT_EQ(FFAppState::instance().dovraPersonality(), "calm") << "sign-out leaves the app state alone";
+    PushMessaging::instance().setEndpoint({});
 }
 
 }  // namespace

@@ -17,18 +17,9 @@ struct HomeHooks {
     using Step = std::function<QCoro::Task<void>()>;
     static QCoro::Task<void> done() { co_return; }
 
-    // Start-up jobs of other features: push notifications' registration, the rewards'
-    // milestone sweep (may throw; the page logs and goes on), the daily reminder's
-    // permission and sheet, and the home-screen widget's quick-add entries made meanwhile.
-    std::function<QCoro::Task<void>(QString userId)> initPush = [](QString) { return done(); };
+    // A start-up job of another feature: the rewards' milestone sweep (may throw; the
+    // page logs and goes on).
     Step milestoneSweep = done;
-    std::function<QCoro::Task<bool>()> notificationsPermitted = []() -> QCoro::Task<bool> { co_return true; };
-    Step showReminderSheet = done;
-    Step drainQuickAddQueue = done;
-
-    // The home-screen widget's quick-add context with its hint text, handed over on every
-    // build of the overview with rows; not awaited.
-    std::function<void(const QString& hint)> saveQuickAddContext = [](const QString&) {};
 
     // The home prompts of the import and rewards features: the import offer in a dialog
     // (completes when it closes, however it was closed) and the pending badge

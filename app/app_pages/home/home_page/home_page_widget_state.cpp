@@ -38,11 +38,13 @@
 #include "platform/analytics/log_firebase_event.h"
 #include "platform/build_settings/build_settings.h"
 #include "platform/remote_config/remote_config_util.h"
+#include "platform/url_opener/url_opener.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/currency/main_currency_service.h"
+#include "services/widget_quick_add/widget_quick_add_service.h"
 #include "walkthroughs/walkthrough_flags.h"
 
 namespace {
@@ -83,7 +85,7 @@ HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
             &HomePageWidgetState::rebuild);
 
-    startTask(HomeHooks::instance().drainQuickAddQueue(), kTag);
+    startTask(WidgetQuickAddService::drainPending(), kTag);
     startTask(MainCurrencyService::instance().loadFromProfile(), kTag);
 
     openWalletFeed();
@@ -376,11 +378,7 @@ void HomePageWidgetState::openCrossAppPromo() {
         logLine(kTag, QStringLiteral("no install link for the promoted app"));
         return;
     }
-    try {
-        launchURL(link);
-    } catch (const std::exception& e) {
-        logLine(kTag, QString::fromUtf8(e.what()));
-    }
+    if (!UrlOpener::instance().open(link)) logLine(kTag, QStringLiteral("could not open the install link"));
 }
 
 bool HomePageWidgetState::showNotice() const {

@@ -12,6 +12,7 @@
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/assistant/assistant_dialog/assistant_dialog_presenter.h"
 #include "component/category/category_icon/icon_precache_service.h"
+#include "component/notification/set_notification/set_notification_widget_state.h"
 #include "component/wallet/wallet_selection/prune_unavailable_selected_wallets.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -23,12 +24,14 @@
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
 #include "platform/analytics/log_firebase_event.h"
+#include "platform/notification_permission/notification_permission.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/input_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/remote_config_flags.h"
 #include "repositories/repository_registry.h"
 #include "services/onboarding_run/onboarding_run.h"
+#include "services/push_notifications/push_notification_service.h"
 #include "repositories/wallet_repository.h"
 #include "walkthroughs/walkthrough_flags.h"
 
@@ -180,7 +183,7 @@ QCoro::Task<void> HomePageWidgetState::runJob(int job) {
         switch (job) {
         case 1: co_await streakOrWalkthroughJob(); break;
         case 2: co_await walletJob(); break;
-        case 3: co_await HomeHooks::instance().initPush(signedInUserId()); break;
+        case 3: co_await PushNotificationService::instance().init(signedInUserId()); break;
         case 4: resetPeriodAnchors(monthStart()); break;
         case 5: co_await noticeJob(); break;
         case 6: co_await assistantSettingsJob(); break;
@@ -294,9 +297,14 @@ QCoro::Task<void> HomePageWidgetState::milestoneJob() {
 QCoro::Task<void> HomePageWidgetState::notificationJob() {
     if (FFAppState::instance().askedNotification()) co_return;
     QPointer<HomePageWidgetState> self(this);
-    const bool permitted = co_await HomeHooks::instance().notificationsPermitted();
+    bool permitted = false;
+    try {
+        permitted = co_await getPermissionStatus();
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("notification permission unreadable: ") + QString::fromUtf8(e.what()));
+    }
     if (!self || permitted) co_return;
-    co_await HomeHooks::instance().showReminderSheet();
+    co_await showSetNotificationSheet();
 }
 
 void HomePageWidgetState::invitationJob() {

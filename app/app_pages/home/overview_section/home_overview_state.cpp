@@ -1,6 +1,5 @@
 #include "app_pages/home/overview_section/home_overview_state.h"
 
-#include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/home_page_widget_state.h"
 #include "app_pages/home/home_page/home_prompts.h"
 #include "app_state.h"
@@ -23,6 +22,7 @@
 #include "repositories/repository_registry.h"
 #include "services/currency/main_currency_service.h"
 #include "services/widget_data_sync/widget_data_sync.h"
+#include "services/widget_quick_add/widget_quick_add_service.h"
 
 namespace {
 
@@ -107,11 +107,12 @@ void HomeOverviewState::build() {
     firstRowSymbol_ = rows.firstRowSymbol;
 
     // The hand-offs and the prompts, in this order; none is awaited.
-    const HomeHooks& hooks = HomeHooks::instance();
     WidgetDataSync::instance().syncWithData(figures_.netChange, figures_.expense, figures_.income,
                                             WidgetHomeView::current());
     startTask(WidgetBudgetSync::instance().sync(), kTag);
-    hooks.saveQuickAddContext(LocalizationsScope::instance().getText(kQuickAddHintKey));
+    startTask(WidgetQuickAddService::saveContextSnapshot(QuickAddContextInputs::current(),
+                                                         LocalizationsScope::instance().getText(kQuickAddHintKey)),
+              kTag);
     HomePrompts& prompts = page_->prompts();
     prompts._maybeShowImportPrompt(figures_.expense, figures_.income);
     prompts._maybeShowBadgeCelebration();

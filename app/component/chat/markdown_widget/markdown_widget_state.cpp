@@ -7,7 +7,7 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
-#include "kivo/util/screen_helpers.h"
+#include "platform/url_opener/url_opener.h"
 #include "l10n/markdown_strings.h"
 
 namespace {
@@ -58,11 +58,5 @@ QCoro::Task<void> MarkdownWidgetState::askAndOpenLink(QString address) {
     options.message = MarkdownStrings::openLinkMessage(address);
     const bool open = co_await showAppConfirmDialog(MarkdownStrings::openLinkConfirm(), MarkdownStrings::openLinkTitle(), options);
     if (!open) co_return;
-    try {
-        launchURL(address);
-    } catch (const std::exception& e) {
-        logLine(kTag, QString::fromUtf8(e.what()));
-        co_return;
-    }
-    
+    if (!UrlOpener::instance().open(address)) logLine(kTag, QStringLiteral("could not open the link"));
 }

@@ -156,7 +156,7 @@ KivoSheet {
                           ? sheet.texts.tip
                           : sheet.texts.tip + "<a href=\"settings\"><u>" + sheet.texts.allowNotifications + "</u></a>"
                     textStyle: TextStyleHelper.override(KivoTheme.bodySmall, {color: KivoTheme.secondaryText})
-                    onLinkActivated: captureState.openNotificationSettings()
+                    onLinkActivated: captureState.allowNotifications()
                 }
             }
         }

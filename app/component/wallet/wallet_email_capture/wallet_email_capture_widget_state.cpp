@@ -11,6 +11,7 @@
 #include "platform/build_settings/build_settings.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/notification_permission/notification_permission.h"
+#include "platform/preferences/preferences_store.h"
 #include "repositories/capture_alias_repository.h"
 #include "repositories/repository_registry.h"
 
@@ -111,7 +112,17 @@ void WalletEmailCaptureWidgetState::copy() {
     if (!disposed_) showAppSnackBar(WalletEmailStrings::addressCopied());
 }
 
-void WalletEmailCaptureWidgetState::openNotificationSettings() { NotificationPermission::instance().openAppSettings(); }
+void WalletEmailCaptureWidgetState::allowNotifications() { startTask(askForNotifications(), kTag); }
+
+QCoro::Task<void> WalletEmailCaptureWidgetState::askForNotifications() {
+    QPointer<WalletEmailCaptureWidgetState> self(this);
+    NotificationPermission& permission = NotificationPermission::instance();
+    const bool wasAsked = PreferencesStore::instance().containsKey(QString::fromLatin1(NotificationPermission::kAnswerKey));
+    const bool allowed = co_await requestPermission();
+    // A refusal stands once given: only the settings can change it.
+    if (!allowed && wasAsked) permission.openAppSettings();
+    if (self && !self->disposed_) co_await self->checkNotifications();
+}
 
 QVariantMap WalletEmailCaptureWidgetState::texts(const QString& languageCode) const {
     const FFLocalizations l = in(languageCode);

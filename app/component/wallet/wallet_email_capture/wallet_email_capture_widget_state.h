@@ -44,13 +44,15 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE QCoro::QmlTask fetch();
     Q_INVOKABLE void copy();
-    Q_INVOKABLE void openNotificationSettings();
+    // Asks for the permission (once; after a refusal, the system's settings instead).
+    Q_INVOKABLE void allowNotifications();
     // The sheet closed: later answers change nothing.
     Q_INVOKABLE void dispose();
     Q_INVOKABLE QVariantMap texts(const QString& languageCode) const;
 
     QCoro::Task<void> runFetch();
     QCoro::Task<void> checkNotifications();
+    QCoro::Task<void> askForNotifications();
     void onConnectivityChanged(bool connected) override;
     void onApplicationStateChanged(Qt::ApplicationState state);
 

@@ -218,18 +218,17 @@ TEST_P(PromptUnderAnotherPageTest, NeitherShows) {
     addProfile({{"import_intro_completed", promotion}});
     const qint64 wallet = newWallet("Main wallet");
     addEntry("Lunch", 12, wallet, newCategory(wallet, "Food"));
-    HomePageWidgetState* home = nullptr;
+    // The profile comes late, so the page is watched before its first build with it.
+    injectFault({{"path", "/rest/v1/profile_with_dovra_personality"}, {"delay_ms", 1500}, {"times", 1}});
+    HomePageWidgetState* home = openRootHome(false);
+    ASSERT_TRUE(home);
     bool pushed = false;
-    HomeHooks::instance().saveQuickAddContext = [&](const QString&) {
-        // The first build may come while the page is still loading, before `home` is set.
-        HomePageWidgetState* state = home;
-        if (!state && page && page->root()) state = page->root()->property("pageState").value<HomePageWidgetState*>();
-        if (pushed || !state || !state->profileRows()) return;
+    // Emitted by the build that schedules the prompts, before the frame that shows them.
+    QObject::connect(home->overview(), &HomeOverviewState::figuresChanged, home, [&] {
+        if (pushed || !home->profileRows()) return;
         pushed = true;
         router->pushNamed(QStringLiteral("AddTransactionManual"));
-    };
-    home = openRootHome(false);
-    ASSERT_TRUE(home);
+    });
     ASSERT_TRUE(waitUntil([&] {
         return promotion ? home->prompts().widgetPromoChecked() : home->prompts().importPromptChecked();
     }, 15000));

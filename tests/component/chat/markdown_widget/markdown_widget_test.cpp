@@ -1,4 +1,3 @@
-#include <QDesktopServices>
 #include <QQuickItem>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -11,6 +10,7 @@
 #include "component/chat/markdown_widget/markdown_widget_state.h"
 #include "event_loop.h"
 #include "kivo/presenter/app_presenter.h"
+#include "platform/url_opener/url_opener.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 
@@ -43,22 +43,6 @@ struct Rendered {
         ADD_FAILURE() << "no fragment holds " << text.toStdString();
         return {};
     }
-};
-
-// Web addresses that would be opened, caught in place of the system's browser.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    OpenedUrls() {
-        for (const char* scheme : {"https", "http", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~OpenedUrls() override {
-        for (const char* scheme : {"https", "http", "mailto", "file"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
 };
 
 }  // namespace
@@ -136,7 +120,8 @@ TEST(MarkdownConversion, ImagesAreNeverLoadedButLeftAsLinks) {
 
 TEST(MarkdownLinks, ALinkOpensOnlyAfterTheReaderAgrees) {
     AppPresenter::install(new AppPresenter(nullptr));
-    OpenedUrls opened;
+    RecordingUrlOpener opened;
+    UrlOpener::install(&opened);
     MarkdownWidgetState state;
     struct Case {
         const char* address;
@@ -153,7 +138,7 @@ TEST(MarkdownLinks, ALinkOpensOnlyAfterTheReaderAgrees) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
-        opened.urls.clear();
+        const qsizetype openedBefore = opened.openedUrls().size();
         bool asked = false;
         bool done = false;
         auto run = [&]() -> QCoro::Task<void> {
@@ -171,8 +156,9 @@ TEST(MarkdownLinks, ALinkOpensOnlyAfterTheReaderAgrees) {
         });
         EXPECT_TRUE(done);
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(opened.urls.size(), c.opens ? 1 : 0);
+        EXPECT_EQ(opened.openedUrls().size() - openedBefore, c.opens ? 1 : 0);
     }
+    UrlOpener::install(nullptr);
     AppPresenter::install(nullptr);
 }
 
@@ -214,4 +200,3 @@ TEST(MarkdownWidgetView, ARepliesHeadingsListTableAndCodeInABubble) {
     EXPECT_LT(view->width(), 120);
 }
 
-#include "markdown_widget_test.moc"

@@ -66,12 +66,12 @@ TEST_F(WalletEmailCaptureTest, TheAddressComesOnRetryAndIsCopied) {
     EXPECT_EQ(doubles.clipboard.copiedTexts(), QStringList{capture->address()});
     EXPECT_EQ(toast(), WalletEmailStrings::addressCopied());
 
-    // Allowed in the system settings, then back in front: the link goes.
-    capture->openNotificationSettings();
-    EXPECT_EQ(doubles.notifications.settingsOpened(), 1);
-    doubles.notifications.answer = NotificationPermission::Status::Granted;
-    capture->onApplicationStateChanged(Qt::ApplicationActive);
+    // The link asks; allowed there, the link goes.
+    doubles.notifications.allowWhenAsked = true;
+    capture->allowNotifications();
     ASSERT_TRUE(waitUntil([&] { return capture->notificationsAllowed(); }));
+    EXPECT_EQ(doubles.notifications.questionsPut, 1);
+    EXPECT_EQ(doubles.notifications.settingsOpened(), 0);
     sheet->settle(100);
     EXPECT_FALSE(shownTexts().join(' ').contains(WalletEmailStrings::allowNotifications()));
 
