@@ -2,9 +2,6 @@
 
 #include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
-#include <QGuiApplication>
-#include <QQuickWindow>
-#include <stdexcept>
 
 #include "app_state.h"
 #include "auth/password_reset_link.h"
@@ -12,7 +9,7 @@
 #include "backend/supabase/supa_flow.h"
 #include "component/common/backend_query_loading/loading_animation.h"
 #include "component/notification/notification_prompt/notification_prompt.h"
-#include "app_pages/wallet/wallet_settings/wallet_settings_hooks.h"
+#include "component/bank/wallet_bank_connect/wallet_bank_connect.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/notification_permission/notification_permission.h"
 #include "platform/push_messaging/push_messaging.h"
@@ -57,18 +54,11 @@ void listenForPasswordRecovery(std::function<void()> onPasswordRecovery) {
 
 QCoro::Task<void> syncConnect() { return PowerSyncService::instance().connect(); }
 
-// The bank sheet a reconnect push opens: the wallet settings' bank connection, shown
-// over the app's window.
+// The bank sheet a reconnect push opens: the wallet's bank connection.
 QCoro::Task<void> openBankSheetFromPush(qint64 walletId) {
-    const auto& showBankConnect = WalletSettingsHooks::instance().showBankConnect;
-    if (!showBankConnect) throw std::runtime_error("the bank connection is not available");
-    QQuickItem* context = nullptr;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window)) context = quick->contentItem();
-    }
     const WalletRepository::Rows rows = co_await RepositoryRegistry::instance().wallet().queryWalletViewById(walletId);
     const QString name = rows.isEmpty() ? QString() : rows.first().name().value_or(QString());
-    co_await showBankConnect(context, walletId, name, {});
+    co_await showWalletBankConnect(walletId, name);
 }
 
 }  // namespace
