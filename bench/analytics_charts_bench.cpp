@@ -1,7 +1,8 @@
 // The analytics pages' builds over typed entries (the one-time read of each answer is
 // timed apart): the line chart's year and the category trend's 12 months over 50,000
-// rows, and a month of the spending calendar over 10,000. Each build converts every
-// amount for the totals first, as the pages do on every build.
+// rows, and a month of the spending calendar over 10,000, in two wallets of two
+// currencies with combined totals (every other amount converted). Each build converts
+// every amount for the totals first, as the pages do on every build.
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -11,6 +12,7 @@
 #include "component/category/category_trend_chart/category_trend_periods.h"
 #include "component/period/calendar_component/calendar_month_cells.h"
 #include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "combined_totals.h"
 #include "local_delivery.h"
 #include "core_application_main.h"
 
@@ -30,18 +32,20 @@ QList<InputViewRow> spreadRows(int count, QDate first, int days) {
                                 {"item", "Item"},
                                 {"amount", 1 + rng.bounded(20000) / 100.0},
                                 {"date", first.addDays(i % days).toString(Qt::ISODate) + QStringLiteral("T12:00:00")},
-                                {"wallet_id", 1},
-                                {"wallet_currency_code", "USD"}});
+                                {"wallet_id", 1 + i % 2},
+                                {"wallet_currency_code", i % 2 ? "EUR" : "USD"}});
     }
     return asLocalDelivery(rows);
 }
 
 QList<TransactionListEntry>& yearOfEntries() {
+    setUpCombinedTotalsInUsd();
     static QList<TransactionListEntry> e = TransactionListEntry::fromRows(spreadRows(50000, QDate(2024, 1, 1), 366));
     return e;
 }
 
 QList<TransactionListEntry>& monthOfEntries() {
+    setUpCombinedTotalsInUsd();
     static QList<TransactionListEntry> e = TransactionListEntry::fromRows(spreadRows(10000, QDate(2025, 3, 1), 31));
     return e;
 }
