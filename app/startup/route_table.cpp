@@ -528,7 +528,7 @@ QList<FFRoute> routeTable() {
 
         // Analytics and period pickers
         qmlPageRoute(u"Calendar"_s, u"calendar"_s, true, kCalendarPageUrl),
-        qmlPageRoute(u"LineChart"_s, u"lineChart"_s, false, kLineChartPageUrl),
+        qmlPageRoute(u"LineChart"_s, u"lineChart"_s, true, kLineChartPageUrl),
 
         // Savings goals
         savingsListRoute(),
