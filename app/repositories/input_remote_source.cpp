@@ -39,6 +39,7 @@ QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryView(InputViewFilter fi
         q.gte(QStringLiteral("date"), from).lt(QStringLiteral("date"), to);
         if (!ids.isEmpty()) q.inFilter(filter.idColumn, ids);
         if (filter.withoutZeroAmounts) q.neq(QStringLiteral("amount"), 0);
+        if (!filter.categoryType.isEmpty()) q.eq(QStringLiteral("category_type"), filter.categoryType);
         if (!filter.text.isEmpty()) {
             // One quoted value, so the filter syntax's own characters match literally.
             const QString value = PostgrestQuery::quotedValueText(QLatin1Char('%') + filter.text + QLatin1Char('%'));

@@ -83,6 +83,13 @@ Stream<QList<InputViewRow>> InputRepository::watchInputView(QDateTime start, QDa
     return sources_.watch(std::move(open), true);
 }
 
+QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewOnlineOfType(QDateTime start, QDateTime end,
+                                                                             WalletIds walletIds, QString categoryType) {
+    InputViewFilter filter = viewFilter(start, end, walletIds);
+    filter.categoryType = categoryType;
+    co_return co_await sources_.remote().queryView(filter);
+}
+
 QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewByCategories(QList<qint64> categoryIds, QDateTime start,
                                                                              QDateTime end) {
     if (categoryIds.isEmpty()) co_return QList<InputViewRow>{};

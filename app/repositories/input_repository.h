@@ -35,6 +35,10 @@ public:
 
     QCoro::Task<QList<InputViewRow>> queryInputView(QDateTime start, QDateTime end, WalletIds walletIds);
     Stream<QList<InputViewRow>> watchInputView(QDateTime start, QDateTime end, WalletIds walletIds);
+    // From the backend whatever the source: the rows of one category type (none: every
+    // wallet the user sees).
+    QCoro::Task<QList<InputViewRow>> queryInputViewOnlineOfType(QDateTime start, QDateTime end, WalletIds walletIds,
+                                                                QString categoryType);
     QCoro::Task<QList<InputViewRow>> queryInputViewByCategories(QList<qint64> categoryIds, QDateTime start, QDateTime end);
     QCoro::Task<QList<InputViewRow>> queryInputViewBySubcategories(QDateTime start, QDateTime end,
                                                                   QList<qint64> subcategoryIds);

@@ -37,6 +37,7 @@ const QString kAddTransactionManualUrl =
 const QString kBudgetTransactionUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budget_transaction/BudgetTransactionWidget.qml"_s;
 const QString kCalendarPageUrl = u"qrc:/qt/qml/Dovra/app_pages/analytics/calendar/CalendarWidget.qml"_s;
+const QString kLineChartPageUrl = u"qrc:/qt/qml/Dovra/app_pages/analytics/line_chart/LineChartWidget.qml"_s;
 const QString kBudgetPageUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/budget/BudgetWidget.qml"_s;
 const QString kCreateBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/create_budget/CreateBudgetWidget.qml"_s;
 const QString kEditBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/edit_budget/EditBudgetWidget.qml"_s;
@@ -529,7 +530,7 @@ QList<FFRoute> routeTable() {
 
         // Analytics and period pickers
         qmlPageRoute(u"Calendar"_s, u"calendar"_s, true, kCalendarPageUrl),
-        pageRoute(u"LineChart"_s, u"lineChart"_s, true, {}),
+        qmlPageRoute(u"LineChart"_s, u"lineChart"_s, true, kLineChartPageUrl),
 
         // Savings goals
         savingsListRoute(),

@@ -20,7 +20,6 @@ const QHash<QString, QString>& titleKeys() {
         {u"MoneyTools"_s, u"aw3sz8pb"_s}, // Money Tools
         {u"Settings"_s, u"6rkvvli5"_s}, // Settings
         {u"Calendar"_s, u"8bqxajke"_s}, // Calendar
-        {u"LineChart"_s, u"keifvce3"_s}, // Spending trend
         {u"WalletSettings"_s, u"atd1pefa"_s}, // Wallet settings
         {u"WalletDetailsEdit"_s, u"atd1pefa"_s}, // Wallet settings
         {u"CreateWallet1"_s, u"4i6rrbjg"_s}, // Set up wallet
