@@ -3,6 +3,7 @@
 #include "backend/supabase/database/tables/input_savings_view.h"
 #include "backend/supabase/database/tables/savings_with_total.h"
 #include "kivo/nav/param_codecs.h"
+#include "startup/route_row_map.h"
 #include "startup/route_wallet_params.h"
 
 using namespace Qt::StringLiterals;
@@ -19,17 +20,6 @@ const QString kAddSavingsRecordUrl =
     u"qrc:/qt/qml/Dovra/app_pages/savings/add_savings_record/AddSavingsRecordWidget.qml"_s;
 const QString kEditSavingsRecordUrl =
     u"qrc:/qt/qml/Dovra/app_pages/savings/edit_savings_record/EditSavingsRecordWidget.qml"_s;
-
-// One row parameter as its column map (empty: absent or unreadable).
-template <typename Row>
-QVariantMap rowMapOf(const FFParameters& p, const QString& name) {
-    try {
-        const std::optional<Row> row = p.getParam<Row>(name, ParamType::SupabaseRow);
-        return row ? row->data().toVariantMap() : QVariantMap();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 RouteParamSpec goalParam() { return {u"savings"_s, ParamType::SupabaseRow, false, u"SavingsWithTotalRow"_s, {}}; }
 RouteParamSpec walletsParam() {

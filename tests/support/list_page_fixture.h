@@ -8,7 +8,9 @@
 #include "sync_backend_fixture.h"
 #include "app_state.h"
 #include "startup/route_table.h"
+#include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
+#include "kivo/theme/kivo_theme.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/widgets/haptic_feedback.h"
 #include "qml_test_helper.h"
@@ -121,6 +123,33 @@ protected:
         const QString path = testScreenshotPath(name);
         ASSERT_TRUE(page->saveScreenshot(path));
         std::printf("screenshot: %s\n", qPrintable(path));
+    }
+
+    // The signed-in user as the HTTP helper takes them.
+    TestUser user() { return {userId, client->currentSession()->accessToken, {}}; }
+    int backendCount(const QString& pathAndQuery) { return int(backendRows(pathAndQuery).size()); }
+
+    // Loads the page offscreen and gives its state (the root's "pageState").
+    template <typename State>
+    State* openPage(const QString& url, const QVariantMap& properties = {}) {
+        page = std::make_unique<QmlTestHelper>();
+        EXPECT_TRUE(page->load(url, properties)) << page->errors().toStdString();
+        if (!page->root()) return nullptr;
+        return page->root()->property("pageState").template value<State*>();
+    }
+    // English screenshots of what is shown and, dark, ones in the second language,
+    // under the folder; English and the light theme again afterwards.
+    void screenshotsInLanguages(const QString& folder, const QString& name, const QString& secondLanguage,
+                                const std::function<void()>& show) {
+        for (const QString& language : {QStringLiteral("en"), secondLanguage}) {
+            const bool dark = language != u"en";
+            LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(language));
+            KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+            show();
+            screenshot(folder + "/" + name + "_" + language + (dark ? "_dark" : "") + ".png");
+        }
+        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
+        KivoTheme::instance().setMode(KivoTheme::Light);
     }
 
     // The backend ids of the user's input rows that remain.

@@ -48,32 +48,15 @@ protected:
     qint64 insertInput(const QJsonObject& row) {
         return runTask(repos().input().insert(row, WriteMode::BackendFirstThenLocalCopy, "manual")).id();
     }
-    TestUser user() { return {userId, client->currentSession()->accessToken, {}}; }
 
-    int backendCount(const QString& pathAndQuery) { return int(backendRows(pathAndQuery).size()); }
     int localCount(const QString& where) {
         return int(runTask(db().getOptional("SELECT count(*) AS n FROM input WHERE " + where))->value("n").toInteger());
     }
     static QString idText(const QJsonObject& row) { return QString::number(row.value("id").toInteger()); }
     static QVariantMap rowMap(const QJsonObject& row) { return row.toVariantMap(); }
 
-    template <typename State>
-    State* openPage(const QString& url, const QVariantMap& properties = {}) {
-        page = std::make_unique<QmlTestHelper>();
-        EXPECT_TRUE(page->load(url, properties)) << page->errors().toStdString();
-        if (!page->root()) return nullptr;
-        return page->root()->property("pageState").template value<State*>();
-    }
     // English and Spanish screenshots of what is shown, the Spanish ones dark.
     void screenshotsInTwoLanguages(const QString& name, const std::function<void()>& show) {
-        for (const char* language : {"en", "es"}) {
-            const bool dark = QByteArray(language) == "es";
-            LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QString::fromLatin1(language)));
-            KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
-            show();
-            screenshot("savings/" + name + "_" + language + (dark ? "_dark" : "") + ".png");
-        }
-        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
-        KivoTheme::instance().setMode(KivoTheme::Light);
+        screenshotsInLanguages(QStringLiteral("savings"), name, QStringLiteral("es"), show);
     }
 };

@@ -39,6 +39,7 @@ QDateTime EditSavingsGoalWidgetState::pickerInitialDate() const {
     return day < now ? now : day;
 }
 
-QCoro::Task<void> EditSavingsGoalWidgetState::write() {
+QCoro::Task<bool> EditSavingsGoalWidgetState::write() {
     co_await RepositoryRegistry::instance().linkedRecords().updateSavings(goal_.id().value_or(0), goalColumns());
+    co_return true;
 }

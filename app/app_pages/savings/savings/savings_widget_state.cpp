@@ -166,17 +166,6 @@ void SavingsWidgetState::setHideCompleted(bool hide) {
     FFAppState::instance().update([hide] { FFAppState::instance().setSavingsHideCompleted(hide); });
 }
 
-void SavingsWidgetState::push(const QString& route, const QList<std::pair<QString, QString>>& query, int transition) {
-    AppRouter* router = appNavigatorKey().currentRouter();
-    if (!router) return;
-    returnWatch_.watch(this, router, [this] { reload(); });
-    QVariantMap extra;
-    if (transition >= 0) {
-        extra.insert(kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type(transition), 300)));
-    }
-    router->pushNamed(route, query, extra);
-}
-
 void SavingsWidgetState::tapCard(qint64 goalId) {
     if (selection_.active()) {
         _toggleSelection(goalId);
@@ -190,20 +179,23 @@ void SavingsWidgetState::tapCard(qint64 goalId) {
         FFAppState::instance().setSavingsPeriodStart(recurringSavingsPeriodStart(
             Clock::instance().now(), monthStart_, isWeeklyRecurrence(goal->recurrence())));
     }
-    push(recurring ? QStringLiteral("SavingsDetailRecurring") : QStringLiteral("SavingsDetailOneOff"),
-         {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}}, int(TransitionInfo::Type::RightToLeft));
+    returnWatch_.push(this, recurring ? QStringLiteral("SavingsDetailRecurring") : QStringLiteral("SavingsDetailOneOff"),
+                      {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}},
+                      TransitionInfo::Type::RightToLeft, [this] { reload(); });
 }
 
 void SavingsWidgetState::editCard(qint64 goalId) {
     const SavingsWithTotalRow* goal = goalById(goalId);
     if (!goal) return;
-    push(QStringLiteral("EditSavingsGoal"), {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}}, -1);
+    returnWatch_.push(this, QStringLiteral("EditSavingsGoal"),
+                      {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}},
+                      std::nullopt, [this] { reload(); });
 }
 
 void SavingsWidgetState::addGoal() {
-    push(QStringLiteral("CreateSavingsGoal"),
-         {{QStringLiteral("initialType"), tabIndex_ == 1 ? QStringLiteral("recurring") : QStringLiteral("one-off")}},
-         int(TransitionInfo::Type::BottomToTop));
+    returnWatch_.push(this, QStringLiteral("CreateSavingsGoal"),
+                      {{QStringLiteral("initialType"), tabIndex_ == 1 ? QStringLiteral("recurring") : QStringLiteral("one-off")}},
+                      TransitionInfo::Type::BottomToTop, [this] { reload(); });
 }
 
 void SavingsWidgetState::goBack() {

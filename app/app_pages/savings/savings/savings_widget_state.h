@@ -88,7 +88,6 @@ signals:
 private:
     void rebuildCards();
     const SavingsWithTotalRow* goalById(qint64 id) const;
-    void push(const QString& route, const QList<std::pair<QString, QString>>& query, int transition);
 
     bool shown_ = false;
     bool loading_ = false;

@@ -38,24 +38,10 @@ Item {
             width: scroller.width - 40
             spacing: 20
 
-            Item {
+            GoalFormHeading {
                 width: parent.width
-                height: 40
-                KivoText {
-                    objectName: "formHeading"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: frame.text("heading")
-                    textStyle: KivoTheme.headlineSmall
-                }
-                KivoIconButton {
-                    objectName: "closeButton"
-                    anchors.right: parent.right
-                    iconName: "close"
-                    buttonSize: 40
-                    borderRadius: 20
-                    fillColor: KivoTheme.secondaryBackground
-                    action: function () { frame.formState.close() }
-                }
+                text: frame.text("heading")
+                onCloseRequested: frame.formState.close()
             }
             KivoText {
                 visible: text !== ""
@@ -125,31 +111,11 @@ Item {
                 Component.onCompleted: text = frame.formState.titleText
             }
 
-            Column {
+            GoalCurrencyField {
                 width: parent.width
-                spacing: 6
-                // "Currency - " without its hyphen
-                KivoText { text: frame.text("currency").replace(/\s*-\s*$/, ""); textStyle: KivoTheme.titleSmall }
-                Rectangle {
-                    width: parent.width
-                    height: 50
-                    radius: 12
-                    color: KivoTheme.secondaryBackground
-                    border.width: 1
-                    border.color: KivoTheme.alternate
-                    KivoText {
-                        objectName: "currencyText"
-                        anchors.left: parent.left
-                        anchors.leftMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: frame.formState.currencyCode + " (" + frame.formState.currencySymbol + ")"
-                        textStyle: KivoTheme.bodyMedium
-                    }
-                    CurrencyPickerv2 {
-                        anchors.fill: parent
-                        initialCode: frame.formState.currencyCode
-                    }
-                }
+                label: frame.text("currency")
+                code: frame.formState.currencyCode
+                symbol: frame.formState.currencySymbol
             }
 
             CommaTextField {

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "kivo/nav/app_router.h"
+#include "kivo/nav/navigator_key.h"
 
 void PageReturnWatch::watch(QObject* owner, AppRouter* router, std::function<void()> back) {
     if (!router || depth_ >= 0) return;
@@ -14,4 +15,14 @@ void PageReturnWatch::watch(QObject* owner, AppRouter* router, std::function<voi
         QObject::disconnect(connection_);
         back();
     });
+}
+
+void PageReturnWatch::push(QObject* owner, const QString& route, const QList<std::pair<QString, QString>>& query,
+                           std::optional<TransitionInfo::Type> slide, std::function<void()> back) {
+    AppRouter* router = appNavigatorKey().currentRouter();
+    if (!router) return;
+    watch(owner, router, std::move(back));
+    QVariantMap extra;
+    if (slide) extra.insert(kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(*slide, 300)));
+    router->pushNamed(route, query, extra);
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
+
+#include "kivo/nav/transition_info.h"
 
 class AppRouter;
 
@@ -13,6 +19,10 @@ class AppRouter;
 class PageReturnWatch {
 public:
     void watch(QObject* owner, AppRouter* router, std::function<void()> back);
+    // Opens the route on the app's router (with a 300 ms slide when one is given)
+    // and watches for the return.
+    void push(QObject* owner, const QString& route, const QList<std::pair<QString, QString>>& query,
+              std::optional<TransitionInfo::Type> slide, std::function<void()> back);
 
 private:
     int depth_ = -1;
