@@ -96,7 +96,7 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
         {"Savings", "Savings", -20, "", "savingsPage"},
         {"Debt", "Debt", -30, "Debt", ""},
         {"LoanList", "Lend/Borrow", -30, "Lend/Borrow", ""},
-        {"Challenge", "Challenge", -30, "Challenge", ""},
+        {"Challenge", "Challenge", -30, "", "challengePage"},
     };
     const QVariantMap animations = toolsState()->animationsMap();
     qreal previousY = sceneY(shownBelow(toolsPage(), "moneyToolsSubtitle"));
