@@ -210,34 +210,6 @@ QString WalletSettingsStrings::noWalletSelected(const FFLocalizations& l) {
         .zhHantText = QStringLiteral("未選擇錢包")});
 }
 
-QString WalletSettingsStrings::bankOpenFailed(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("Couldn't open bank connection. Please try again."),
-        .esText = QStringLiteral("No se pudo abrir la conexión bancaria. Inténtalo de nuevo."),
-        .frText = QStringLiteral("Impossible d'ouvrir la connexion bancaire. Réessayez."),
-        .hiText = QStringLiteral("बैंक कनेक्शन नहीं खुल सका। कृपया फिर से प्रयास करें।"),
-        .idText = QStringLiteral("Tidak dapat membuka koneksi bank. Silakan coba lagi."),
-        .jaText = QStringLiteral("銀行連携を開けませんでした。もう一度お試しください。"),
-        .koText = QStringLiteral("은행 연결을 열지 못했습니다. 다시 시도해 주세요."),
-        .viText = QStringLiteral("Không thể mở kết nối ngân hàng. Vui lòng thử lại."),
-        .zhHansText = QStringLiteral("无法打开银行连接，请重试。"),
-        .zhHantText = QStringLiteral("無法開啟銀行連結，請重試。")});
-}
-
-QString WalletSettingsStrings::bankNotAvailable(const FFLocalizations& l) {
-    return l.getVariableText(VariableTexts{
-        .enText = QStringLiteral("Bank connection isn't available yet."),
-        .esText = QStringLiteral("La conexión bancaria aún no está disponible."),
-        .frText = QStringLiteral("La connexion bancaire n'est pas encore disponible."),
-        .hiText = QStringLiteral("बैंक कनेक्शन अभी उपलब्ध नहीं है।"),
-        .idText = QStringLiteral("Koneksi bank belum tersedia."),
-        .jaText = QStringLiteral("銀行連携はまだご利用いただけません。"),
-        .koText = QStringLiteral("은행 연결은 아직 사용할 수 없습니다."),
-        .viText = QStringLiteral("Kết nối ngân hàng chưa khả dụng."),
-        .zhHansText = QStringLiteral("银行连接暂不可用。"),
-        .zhHantText = QStringLiteral("銀行連結暫不可用。")});
-}
-
 QString WalletSettingsStrings::saveFailed(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Couldn't save the change. Please try again."),

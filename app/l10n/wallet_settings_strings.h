@@ -38,10 +38,6 @@ public:
     static QString needOneActiveWallet(const FFLocalizations& l = FFLocalizations::of());
     // The bank row was tapped without a wallet.
     static QString noWalletSelected(const FFLocalizations& l = FFLocalizations::of());
-    // The bank connection flow could not open.
-    static QString bankOpenFailed(const FFLocalizations& l = FFLocalizations::of());
-    // The bank connection is not in this version of the app yet.
-    static QString bankNotAvailable(const FFLocalizations& l = FFLocalizations::of());
     // A change of the wallet or of the user's own membership could not be saved.
     static QString saveFailed(const FFLocalizations& l = FFLocalizations::of());
     // Why the device asks for authentication before the wallet lock goes off.

@@ -91,6 +91,21 @@ QCoro::Task<QList<InputSavingsViewRow>> LinkedRecordRepository::queryDepositsOf(
     co_return co_await backend_.table<InputSavingsViewTable>().queryRows(std::move(filter));
 }
 
+QCoro::Task<QList<InputSavingsViewRow>> LinkedRecordRepository::queryGoalHistory(qint64 savingsId,
+                                                                                std::optional<QDateTime> from,
+                                                                                std::optional<QDateTime> until) {
+    const QJsonValue start = from ? supaSerialize(*from) : QJsonValue();
+    const QJsonValue end = until ? supaSerialize(*until) : QJsonValue();
+    InputSavingsViewTable::ApplyQuery filter = [savingsId, start, end](PostgrestQuery q) {
+        q.eq(QStringLiteral("savings_id"), savingsId);
+        if (!start.isNull()) q.gte(QStringLiteral("date"), start);
+        // Before the next period's first moment: the last day counts whatever its time.
+        if (!end.isNull()) q.lt(QStringLiteral("date"), end);
+        return q.order(QStringLiteral("date"), false).order(QStringLiteral("created_at"), false, false);
+    };
+    co_return co_await backend_.table<InputSavingsViewTable>().queryRows(std::move(filter));
+}
+
 QCoro::Task<void> LinkedRecordRepository::updateSavings(qint64 id, QJsonObject columns) {
     SavingsTable::ApplyQuery match = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
     co_await backend_.table<SavingsTable>().update(columns, std::move(match));

@@ -46,6 +46,10 @@ public:
     // The deposits and withdrawals of the goals dated after `since`, newest first. No
     // request for no goals.
     QCoro::Task<QList<InputSavingsViewRow>> queryDepositsOf(QList<qint64> savingsIds, QDateTime since);
+    // One goal's history dated from `from` up to before `until` (each bound left out
+    // when none), newest first; of equal dates the one created later first.
+    QCoro::Task<QList<InputSavingsViewRow>> queryGoalHistory(qint64 savingsId, std::optional<QDateTime> from,
+                                                             std::optional<QDateTime> until);
 
     // A new savings goal of the signed-in user; the row as stored. Tells the watchers of "savings".
     QCoro::Task<SavingsRow> insertSavings(QJsonObject row);

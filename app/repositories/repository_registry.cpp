@@ -10,10 +10,13 @@
 #include "repositories/recurring_repository.h"
 #include "repositories/capture_alias_repository.h"
 #include "repositories/wallet_intake_repository.h"
+#include "repositories/bank_connection_repository.h"
 #include "repositories/finverse_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/challenge_repository.h"
+#include "repositories/loan_repository.h"
 #include "repositories/chat_history_repository.h"
+#include "repositories/debt_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
@@ -59,8 +62,8 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
         QStringLiteral("loan"), QStringLiteral("loan_with_total"),
         // savings challenges, their members and the members' view
         QStringLiteral("challenge"), QStringLiteral("challenge_members"), QStringLiteral("challenge_members_savings_view"),
-        // a goal's deposits with their wallet legs
-        QStringLiteral("input_savings_view"),
+        // a goal's deposits and a debt's repayments, with their wallet legs
+        QStringLiteral("input_savings_view"), QStringLiteral("input_debt_view"),
         // how transactions arrive in a wallet by themselves
         QStringLiteral("bank_connection"), QStringLiteral("capture_inbox"), QStringLiteral("finverse"),
         // the profile's joined views and the assistant's personalities
@@ -121,7 +124,9 @@ CategoryRepository& RepositoryRegistry::category() { return lazily(category_, *t
 SubcategoryRepository& RepositoryRegistry::subcategory() { return lazily(subcategory_, *this); }
 ProfileRepository& RepositoryRegistry::profile() { return lazily(profile_, *this); }
 LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(linkedRecords_, *this); }
+LoanRepository& RepositoryRegistry::loans() { return lazily(loans_, *this); }
 ChallengeRepository& RepositoryRegistry::challenges() { return lazily(challenges_, *this); }
+DebtRepository& RepositoryRegistry::debts() { return lazily(debts_, *this); }
 ChatHistoryRepository& RepositoryRegistry::chatHistory() { return lazily(chatHistory_, *this); }
 CategorisationRuleRepository& RepositoryRegistry::categorisationRules() { return lazily(categorisationRules_, *this); }
 BudgetRepository& RepositoryRegistry::budget() { return lazily(budget_, *this); }
@@ -130,6 +135,7 @@ WalletInviteRepository& RepositoryRegistry::walletInvites() { return lazily(wall
 CaptureAliasRepository& RepositoryRegistry::captureAlias() { return lazily(captureAlias_, *this); }
 WalletIntakeRepository& RepositoryRegistry::walletIntake() { return lazily(walletIntake_, *this); }
 FinverseRepository& RepositoryRegistry::finverse() { return lazily(finverse_, *this); }
+BankConnectionRepository& RepositoryRegistry::bankConnections() { return lazily(bankConnections_, *this); }
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

@@ -17,7 +17,9 @@ class CategoryRepository;
 class SubcategoryRepository;
 class ProfileRepository;
 class LinkedRecordRepository;
+class LoanRepository;
 class ChallengeRepository;
+class DebtRepository;
 class ChatHistoryRepository;
 class CategorisationRuleRepository;
 class BudgetRepository;
@@ -25,6 +27,7 @@ class RecurringRepository;
 class WalletInviteRepository;
 class CaptureAliasRepository;
 class WalletIntakeRepository;
+class BankConnectionRepository;
 class FinverseRepository;
 
 // What the registry hands each repository: the local database, the notices of the
@@ -77,7 +80,9 @@ public:
     SubcategoryRepository& subcategory();
     ProfileRepository& profile();
     LinkedRecordRepository& linkedRecords();
+    LoanRepository& loans();
     ChallengeRepository& challenges();
+    DebtRepository& debts();
     ChatHistoryRepository& chatHistory();
     CategorisationRuleRepository& categorisationRules();
     BudgetRepository& budget();
@@ -86,6 +91,7 @@ public:
     CaptureAliasRepository& captureAlias();
     WalletIntakeRepository& walletIntake();
     FinverseRepository& finverse();
+    BankConnectionRepository& bankConnections();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -102,7 +108,9 @@ private:
     std::unique_ptr<SubcategoryRepository> subcategory_;
     std::unique_ptr<ProfileRepository> profile_;
     std::unique_ptr<LinkedRecordRepository> linkedRecords_;
+    std::unique_ptr<LoanRepository> loans_;
     std::unique_ptr<ChallengeRepository> challenges_;
+    std::unique_ptr<DebtRepository> debts_;
     std::unique_ptr<ChatHistoryRepository> chatHistory_;
     std::unique_ptr<CategorisationRuleRepository> categorisationRules_;
     std::unique_ptr<BudgetRepository> budget_;
@@ -111,4 +119,5 @@ private:
     std::unique_ptr<CaptureAliasRepository> captureAlias_;
     std::unique_ptr<WalletIntakeRepository> walletIntake_;
     std::unique_ptr<FinverseRepository> finverse_;
+    std::unique_ptr<BankConnectionRepository> bankConnections_;
 };

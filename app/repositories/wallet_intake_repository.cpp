@@ -47,3 +47,16 @@ QCoro::Task<bool> WalletIntakeRepository::emailCaptureUsed(qint64 walletId) {
     const QJsonArray rows = co_await rowsOf(backend_, std::move(query));
     co_return !rows.isEmpty();
 }
+
+QCoro::Task<std::optional<QJsonValue>> WalletIntakeRepository::newestLoggedCaptureSince(qint64 walletId,
+                                                                                     QDateTime since) {
+    PostgrestQuery query = backend_.from(QStringLiteral("capture_inbox")).select(QStringLiteral("parsed,created_at"));
+    query.eq(QStringLiteral("wallet_id"), walletId)
+        .eq(QStringLiteral("status"), QStringLiteral("logged"))
+        .gte(QStringLiteral("created_at"), since.toUTC().toString(Qt::ISODateWithMs))
+        .order(QStringLiteral("created_at"))
+        .limit(1);
+    const QJsonArray rows = co_await rowsOf(backend_, std::move(query));
+    if (rows.isEmpty()) co_return std::nullopt;
+    co_return rows.first().toObject().value(QStringLiteral("parsed"));
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
+#include <QJsonValue>
 #include <QString>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "repositories/backend_source.h"
@@ -22,6 +25,9 @@ public:
     QCoro::Task<bool> bankSyncInvited(QString userId);
     // A capture_inbox row of the wallet from e-mail with status "logged".
     QCoro::Task<bool> emailCaptureUsed(qint64 walletId);
+    // The "parsed" value of the wallet's newest capture_inbox row with status "logged"
+    // created at or after the moment; none when there is no such row.
+    QCoro::Task<std::optional<QJsonValue>> newestLoggedCaptureSince(qint64 walletId, QDateTime since);
 
 private:
     RepositoryRegistry& registry_;

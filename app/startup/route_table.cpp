@@ -5,6 +5,8 @@
 #include "app_pages/route_placeholder/route_placeholder.h"
 #include "startup/challenge_routes.h"
 #include "startup/route_wallet_params.h"
+#include "startup/debt_routes.h"
+#include "startup/loan_routes.h"
 #include "startup/savings_routes.h"
 #include "component/onboarding/onboarding_progress_bar/onboarding_step.h"
 #include "services/onboarding_run/onboarding_run.h"
@@ -35,6 +37,7 @@ const QString kAddTransactionManualUrl =
     u"qrc:/qt/qml/Dovra/app_pages/transactions/add_transaction_manual/AddTransactionManualWidget.qml"_s;
 const QString kBudgetTransactionUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budget_transaction/BudgetTransactionWidget.qml"_s;
+const QString kCalendarPageUrl = u"qrc:/qt/qml/Dovra/app_pages/analytics/calendar/CalendarWidget.qml"_s;
 const QString kBudgetPageUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/budget/BudgetWidget.qml"_s;
 const QString kCreateBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/create_budget/CreateBudgetWidget.qml"_s;
 const QString kEditBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/edit_budget/EditBudgetWidget.qml"_s;
@@ -526,14 +529,13 @@ QList<FFRoute> routeTable() {
         editRecurringRoute(),
 
         // Analytics and period pickers
-        pageRoute(u"Calendar"_s, u"calendar"_s, true, {}),
+        qmlPageRoute(u"Calendar"_s, u"calendar"_s, true, kCalendarPageUrl),
         pageRoute(u"LineChart"_s, u"lineChart"_s, true, {}),
 
         // Savings goals
         savingsListRoute(),
         savingsDetailOneOffRoute(),
-        pageRoute(u"SavingsDetailRecurring"_s, u"savingsDetailRecurring"_s, true, {
-            row(u"savings"_s, u"SavingsWithTotalRow"_s)}),
+        savingsDetailRecurringRoute(),
         createSavingsGoalRoute(),
         editSavingsGoalRoute(),
         addSavingsRecordRoute(),
@@ -556,27 +558,18 @@ QList<FFRoute> routeTable() {
             row(u"challengeTransaction"_s, u"InputChallengeViewRow"_s)}),
 
         // Debts and loans
-        pageRoute(u"Debt"_s, u"debt"_s, true, {}),
-        pageRoute(u"DebtDetail"_s, u"debtDetail"_s, true, {row(u"debt"_s, u"DebtWithTotalRow"_s)}),
-        pageRoute(u"CreateDebtClearance"_s, u"createDebtClerance"_s, true, {}),
-        pageRoute(u"EditDebtClerance"_s, u"editDebtClearance"_s, true, {
-            row(u"debt"_s, u"DebtWithTotalRow"_s)}),
-        pageRoute(u"AddDebtRecord"_s, u"addDebtRecord"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
-            row(u"debt"_s, u"DebtWithTotalRow"_s)}),
-        pageRoute(u"EditDebtRecord"_s, u"editDebtRecord"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
-            row(u"debt"_s, u"DebtWithTotalRow"_s),
-            row(u"debtTransaction"_s, u"InputDebtViewRow"_s)}),
-        pageRoute(u"LoanList"_s, u"loanList"_s, true, {}),
-        pageRoute(u"CreateLoan"_s, u"createLoan"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s)}),
-        pageRoute(u"LoanDetail"_s, u"loanDetail"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
-        pageRoute(u"EditLoan"_s, u"editLoan"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
-        pageRoute(u"AddLoanPayment"_s, u"addLoanPayment"_s, true, {row(u"loan"_s, u"LoanWithTotalRow"_s)}),
-        pageRoute(u"EditLoanPayment"_s, u"editLoanPayment"_s, true, {
-            row(u"loan"_s, u"LoanWithTotalRow"_s),
-            row(u"payment"_s, u"InputRow"_s)}),
+        debtListRoute(),
+        debtDetailRoute(),
+        createDebtClearanceRoute(),
+        editDebtCleranceRoute(),
+        addDebtRecordRoute(),
+        editDebtRecordRoute(),
+        loanListRoute(),
+        createLoanRoute(),
+        loanDetailRoute(),
+        editLoanRoute(),
+        addLoanPaymentRoute(),
+        editLoanPaymentRoute(),
 
         // Rewards and island
         pageRoute(u"DovraIsland"_s, u"dovra-island"_s, true, {}),
@@ -651,11 +644,14 @@ QList<FFRoute> routeTable() {
         parametersPageRoute(u"OnboardingCreateWallet3"_s, u"onboardingCreateWallet3"_s,
                             onboardingPageUrl(u"onboarding_create_wallet3"_s, u"OnboardingCreateWallet3"_s), {
             plain(u"accountName"_s, ParamType::String, u"Main Account"_s)}),
-        pageRoute(u"OnBoardingAddText"_s, u"onBoardingAddText"_s, true, {}),
-        pageRoute(u"OnBoardingAddOption"_s, u"onBoardingAddOption"_s, true, {}),
+        qmlPageRoute(u"OnBoardingAddText"_s, u"onBoardingAddText"_s, true,
+                     onboardingPageUrl(u"on_boarding_add_text"_s, u"OnBoardingAddText"_s)),
+        qmlPageRoute(u"OnBoardingAddOption"_s, u"onBoardingAddOption"_s, true,
+                     onboardingPageUrl(u"on_boarding_add_option"_s, u"OnBoardingAddOption"_s)),
         pageRoute(u"OnBoardingNotification"_s, u"onBoardingNotification"_s, true, {}),
         pageRoute(u"OnboardingWidgetIntro"_s, u"onboardingWidgetIntro"_s, true, {}),
-        pageRoute(u"OnBoardingEmailCapture"_s, u"onBoardingEmailCapture"_s, true, {}),
+        qmlPageRoute(u"OnBoardingEmailCapture"_s, u"onBoardingEmailCapture"_s, true,
+                     onboardingPageUrl(u"on_boarding_email_capture"_s, u"OnBoardingEmailCapture"_s)),
         pageRoute(u"OnboardingCommitment"_s, u"onboardingCommitment"_s, true, {
             plain(u"userName"_s, ParamType::String)}),
 

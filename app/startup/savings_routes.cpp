@@ -16,6 +16,8 @@ const QString kCreateSavingsGoalUrl =
 const QString kEditSavingsGoalUrl = u"qrc:/qt/qml/Dovra/app_pages/savings/edit_savings_goal/EditSavingsGoalWidget.qml"_s;
 const QString kSavingsDetailOneOffUrl =
     u"qrc:/qt/qml/Dovra/app_pages/savings/savings_detail_one_off/SavingsDetailOneOffWidget.qml"_s;
+const QString kSavingsDetailRecurringUrl =
+    u"qrc:/qt/qml/Dovra/app_pages/savings/savings_detail_recurring/SavingsDetailRecurringWidget.qml"_s;
 const QString kAddSavingsRecordUrl =
     u"qrc:/qt/qml/Dovra/app_pages/savings/add_savings_record/AddSavingsRecordWidget.qml"_s;
 const QString kEditSavingsRecordUrl =
@@ -24,6 +26,15 @@ const QString kEditSavingsRecordUrl =
 RouteParamSpec goalParam() { return {u"savings"_s, ParamType::SupabaseRow, false, u"SavingsWithTotalRow"_s, {}}; }
 RouteParamSpec walletsParam() {
     return {u"availableWallet"_s, ParamType::SupabaseRow, true, u"WalletWithMembersRow"_s, {}};
+}
+
+// A page of one goal, given as the route's "savings" row.
+FFRoute goalPageRoute(const QString& name, const QString& path, const QString& url) {
+    FFRoute route{name, path, true, {goalParam()}, {}, {}};
+    route.builder = [url](const FFParameters& p, bool) {
+        return PageSpec{url, {{u"savings"_s, rowMapOf<SavingsWithTotalRow>(p, u"savings"_s)}}};
+    };
+    return route;
 }
 
 }  // namespace
@@ -45,21 +56,16 @@ FFRoute createSavingsGoalRoute() {
 }
 
 // The edit page gets the goal's columns (empty: unreadable).
-FFRoute editSavingsGoalRoute() {
-    FFRoute route{u"EditSavingsGoal"_s, u"editSavingsGoal"_s, true, {goalParam()}, {}, {}};
-    route.builder = [](const FFParameters& p, bool) {
-        return PageSpec{kEditSavingsGoalUrl, {{u"savings"_s, rowMapOf<SavingsWithTotalRow>(p, u"savings"_s)}}};
-    };
-    return route;
-}
+FFRoute editSavingsGoalRoute() { return goalPageRoute(u"EditSavingsGoal"_s, u"editSavingsGoal"_s, kEditSavingsGoalUrl); }
 
 // The page reads the goal again by its id; an empty map: no goal to show.
 FFRoute savingsDetailOneOffRoute() {
-    FFRoute route{u"SavingsDetailOneOff"_s, u"savingsDetailOneOff"_s, true, {goalParam()}, {}, {}};
-    route.builder = [](const FFParameters& p, bool) {
-        return PageSpec{kSavingsDetailOneOffUrl, {{u"savings"_s, rowMapOf<SavingsWithTotalRow>(p, u"savings"_s)}}};
-    };
-    return route;
+    return goalPageRoute(u"SavingsDetailOneOff"_s, u"savingsDetailOneOff"_s, kSavingsDetailOneOffUrl);
+}
+
+// As the one-off page; the period shown is the app state's, set by the page that opens this one.
+FFRoute savingsDetailRecurringRoute() {
+    return goalPageRoute(u"SavingsDetailRecurring"_s, u"savingsDetailRecurring"_s, kSavingsDetailRecurringUrl);
 }
 
 FFRoute addSavingsRecordRoute() {

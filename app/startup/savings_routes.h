@@ -5,10 +5,11 @@
 #include "kivo/nav/ff_route.h"
 
 // The savings goal list, the pages that create and edit a goal, the one-off goal's
-// detail page, and the pages that add and edit a record.
+// and the recurring goal's detail pages, and the pages that add and edit a record.
 FFRoute savingsListRoute();
 FFRoute createSavingsGoalRoute();
 FFRoute editSavingsGoalRoute();
 FFRoute savingsDetailOneOffRoute();
+FFRoute savingsDetailRecurringRoute();
 FFRoute addSavingsRecordRoute();
 FFRoute editSavingsRecordRoute();

@@ -31,6 +31,7 @@
 #include "functions/parse_worker.h"
 #include "functions/budget_proposal.h"
 #include "functions/demo_seed.h"
+#include "functions/capture_mail.h"
 #include "functions/notification_capture.h"
 #include "functions/exchange_rate_book.h"
 #include "functions/transaction_parser.h"
@@ -338,6 +339,13 @@ struct BackendServer::Impl {
                 return HttpReply::empty(204);
             });
         });
+        server.Post("/admin/v1/capture-mail", [this](const httplib::Request& req, httplib::Response& res) {
+            guarded(res, [&] {
+                requireAdmin(req);
+                const QJsonObject mail = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+                return HttpReply::json(201, captureMail.receive(mail));
+            });
+        });
         server.Post("/admin/v1/receipts", [this](const httplib::Request& req, httplib::Response& res) {
             guarded(res, [&] {
                 requireAdmin(req);
@@ -618,6 +626,7 @@ struct BackendServer::Impl {
     BankSync bankSync{db, settings.publicUrl(), settings.bank};
     BankDataService bankData{db, settings.bankDataClientId, settings.bankDataClientSecret};
     NotificationCapture notificationCapture{db, rates};
+    CaptureMail captureMail{db, rates, settings.captureMailDomain};
     std::unique_ptr<AgentAnswer> agent;
     HttpServer server;
     RecurringJob recurring{db, rates};

@@ -92,6 +92,8 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
         s.bank.removalDelayMs = qMax(0, delay.toInt());
     if (const QByteArray demo = qgetenv("DOVRA_BACKEND_DEMO_PASSWORD"); !demo.isEmpty())
         s.demoPassword = QString::fromUtf8(demo);
+    if (const QByteArray domain = qgetenv("DOVRA_BACKEND_CAPTURE_DOMAIN"); !domain.isEmpty())
+        s.captureMailDomain = QString::fromUtf8(domain);
     s.allowedRedirects << "http://127.0.0.1" << "http://localhost" << "dovra://";
     return s;
 }

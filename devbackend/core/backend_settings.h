@@ -39,6 +39,9 @@ struct BackendSettings {
     // (--read-range-values): below that the extra pass and threads cost more than they save.
     int readRangeValues = 60000;
     QString demoPassword = QStringLiteral("demo-password");  // DOVRA_BACKEND_DEMO_PASSWORD
+    // The domain of the wallets' capture addresses (DOVRA_BACKEND_CAPTURE_DOMAIN); the
+    // app's build settings name the same one.
+    QString captureMailDomain = QStringLiteral("in.dovra.app");
     // The test bank: where its link page sends the browser when done
     // (DOVRA_BACKEND_BANK_CALLBACK), how many manual syncs a connection gets a day
     // (DOVRA_BACKEND_BANK_DAILY_SYNCS), whether a removal waits for the bank's own page

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "core/loan_completion.h"
+
 namespace {
 
 QString q(const QString& identifier) {
@@ -295,6 +297,7 @@ void SchemaBuilder::apply(SqliteConnection& db, SchemaCatalog& catalog) {
     }
     createIndexes(db, catalog);
     createChangeTriggers(db, catalog);
+    createLoanCompletionTriggers(db, catalog);
     createViews(db);
     tx.commit();
     completeViewColumns(db, catalog);

@@ -73,6 +73,11 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
         addChallengeRules();
     // Bank connections are the bank functions' to write; clients only read them.
     if (has(catalog, "bank_connection", {"user_id"})) rules_["bank_connection"].manage = QStringLiteral("0");
+    // A loan is its user's alone, also when its money moved through a shared wallet:
+    // the wallet's other members neither read nor change it.
+    for (const QString& loan : {QStringLiteral("loan"), QStringLiteral("loan_with_total")}) {
+        if (has(catalog, loan, {"user_id"})) keepToOwner(loan);
+    }
     for (const RelationInfo& r : catalog.relations()) {
         Rules& rules = rules_[r.name];
         rules.synced = rules.read;
@@ -125,6 +130,14 @@ void RowAccess::addMembershipRules(const QString& ownWallets) {
                          "AND m.user_id = wallet_members.user_id) = 1";
     // A member leaves, or the owner removes a member; the owner's own membership stays.
     rules.removal = "NOT (" + ownersRow + ") AND (user_id IS current_user_id() OR wallet_id IN " + ownWallets + ')';
+}
+
+void RowAccess::keepToOwner(const QString& relation) {
+    Rules& rules = rules_[relation];
+    rules.read = QStringLiteral("user_id IS current_user_id()");
+    // Its wallet, when it names one, is still one the owner belongs to.
+    rules.check = rules.insertCheck =
+        "(" + rules.read + ") AND (wallet_id IS NULL OR wallet_id IN " + memberWallets_ + ')';
 }
 
 void RowAccess::addChallengeRules() {

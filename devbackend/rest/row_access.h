@@ -47,6 +47,8 @@ private:
     Rules rulesFor(const RelationInfo& relation) const;
     QString referenceChecks(const RelationInfo& relation) const;
     void addMembershipRules(const QString& ownWallets);
+    // Rows only their owner (user_id) reads and writes, whatever wallet they name.
+    void keepToOwner(const QString& relation);
     void addChallengeRules();
 
     const SchemaCatalog& catalog_;

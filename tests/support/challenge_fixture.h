@@ -3,31 +3,21 @@
 #include <QJsonArray>
 
 #include "backend/supabase/database/supa_serialize.h"
-#include "kivo/internationalization/localizations_scope.h"
-#include "kivo/theme/kivo_theme.h"
-#include "kivo/util/clock.h"
-#include "list_page_fixture.h"
+#include "pinned_day_fixture.h"
 #include "repositories/challenge_repository.h"
 
 // Challenges on a real dovra-backend on a pinned moment (Sunday 10 January 2027,
 // noon): the signed-in user ("Alexandra") makes challenges through the repository,
 // other users sign up and join over HTTP; helpers read the user's view rows and
 // count what the backend holds.
-class ChallengePageTest : public ListPageTest {
+class ChallengePageTest : public PinnedDayPageTest {
 protected:
     void SetUp() override {
-        ListPageTest::SetUp();
+        PinnedDayPageTest::SetUp();
         if (IsSkipped()) return;
-        Clock::install(std::make_unique<FixedClock>(QDateTime(QDate(2027, 1, 10), QTime(12, 0))));
-        runTask(FFLocalizations::initialize());
         http->insert("profile", {{"id", userId}, {"name", "Alexandra"}}, user());
     }
-    void TearDown() override {
-        Clock::install(nullptr);
-        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
-        KivoTheme::instance().setMode(KivoTheme::Light);
-        ListPageTest::TearDown();
-    }
+    QDateTime pinnedMoment() const override { return QDateTime(QDate(2027, 1, 10), QTime(12, 0)); }
 
     ChallengeRepository& challenges() { return repos().challenges(); }
 
@@ -76,6 +66,6 @@ protected:
 
     // English and Korean screenshots of what is shown, the Korean ones dark.
     void screenshotsInTwoLanguages(const QString& name, const std::function<void()>& show) {
-        screenshotsInLanguages(QStringLiteral("challenges"), name, QStringLiteral("ko"), show);
+        PinnedDayPageTest::screenshotsInTwoLanguages(QStringLiteral("challenges"), name, show, QStringLiteral("ko"));
     }
 };

@@ -8,9 +8,7 @@
 #include "sync_backend_fixture.h"
 #include "app_state.h"
 #include "startup/route_table.h"
-#include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/navigator_key.h"
-#include "kivo/theme/kivo_theme.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/widgets/haptic_feedback.h"
 #include "qml_test_helper.h"
@@ -136,20 +134,6 @@ protected:
         EXPECT_TRUE(page->load(url, properties)) << page->errors().toStdString();
         if (!page->root()) return nullptr;
         return page->root()->property("pageState").template value<State*>();
-    }
-    // English screenshots of what is shown and, dark, ones in the second language,
-    // under the folder; English and the light theme again afterwards.
-    void screenshotsInLanguages(const QString& folder, const QString& name, const QString& secondLanguage,
-                                const std::function<void()>& show) {
-        for (const QString& language : {QStringLiteral("en"), secondLanguage}) {
-            const bool dark = language != u"en";
-            LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(language));
-            KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
-            show();
-            screenshot(folder + "/" + name + "_" + language + (dark ? "_dark" : "") + ".png");
-        }
-        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
-        KivoTheme::instance().setMode(KivoTheme::Light);
     }
 
     // The backend ids of the user's input rows that remain.

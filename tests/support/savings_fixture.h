@@ -2,30 +2,16 @@
 
 #include <QJsonArray>
 
-#include "kivo/internationalization/localizations_scope.h"
-#include "kivo/theme/kivo_theme.h"
-#include "kivo/util/clock.h"
-#include "list_page_fixture.h"
+#include "kivo/presenter/app_presenter.h"
+#include "kivo/presenter/dialog_request.h"
+#include "pinned_day_fixture.h"
 
 // Savings goals on a real dovra-backend with the transactions in the local database,
 // on a pinned day (Wednesday 12 March 2025): helpers to make goals and deposits (a
 // deposit may come out of the wallet, with its wallet-side leg) and to read what the
 // backend and the local copy hold.
-class SavingsPageTest : public ListPageTest {
+class SavingsPageTest : public PinnedDayPageTest {
 protected:
-    void SetUp() override {
-        ListPageTest::SetUp();
-        if (IsSkipped()) return;
-        Clock::install(std::make_unique<FixedClock>(QDateTime(QDate(2025, 3, 12), QTime(12, 0))));
-        runTask(FFLocalizations::initialize());
-    }
-    void TearDown() override {
-        Clock::install(nullptr);
-        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
-        KivoTheme::instance().setMode(KivoTheme::Light);
-        ListPageTest::TearDown();
-    }
-
     QJsonObject newGoal(const QString& title, const QString& type, double target, const QString& recurrence = {},
                         const QString& achieveDate = QStringLiteral("2025-06-30T00:00:00")) {
         QJsonObject row{{"title", title}, {"type", type}, {"achieve_amount", target}, {"user_id", userId},
@@ -48,15 +34,23 @@ protected:
     qint64 insertInput(const QJsonObject& row) {
         return runTask(repos().input().insert(row, WriteMode::BackendFirstThenLocalCopy, "manual")).id();
     }
-
     int localCount(const QString& where) {
         return int(runTask(db().getOptional("SELECT count(*) AS n FROM input WHERE " + where))->value("n").toInteger());
     }
     static QString idText(const QJsonObject& row) { return QString::number(row.value("id").toInteger()); }
     static QVariantMap rowMap(const QJsonObject& row) { return row.toVariantMap(); }
 
-    // English and Spanish screenshots of what is shown, the Spanish ones dark.
-    void screenshotsInTwoLanguages(const QString& name, const std::function<void()>& show) {
-        screenshotsInLanguages(QStringLiteral("savings"), name, QStringLiteral("es"), show);
+    // Screenshots under savings/ in English and a second language (Spanish unless named).
+    void screenshotsInTwoLanguages(const QString& name, const std::function<void()>& show,
+                                   const QString& second = QStringLiteral("es")) {
+        PinnedDayPageTest::screenshotsInTwoLanguages(QStringLiteral("savings"), name, show, second);
+    }
+    // A detail page opened on a goal that is gone tells so, and the list is shown again.
+    void expectGoneGoalToldAndLeft() {
+        ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
+        DialogRequest* notice = AppPresenter::instance().currentDialog();
+        EXPECT_EQ(notice->title(), "Savings goal not found");
+        notice->dismiss();
+        ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "Savings"; }));
     }
 };

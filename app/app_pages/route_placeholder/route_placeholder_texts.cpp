@@ -36,11 +36,6 @@ const QHash<QString, QString>& titleKeys() {
         {u"RecurringTransaction"_s, u"xpgvquj6"_s}, // Recurring transactions
         {u"AddRecurringTransaction"_s, u"60odtfwk"_s}, // Add recurring transaction
         {u"EditRecurringTransaction"_s, u"zs6y1kbl"_s}, // Edit recurring transaction
-        {u"Debt"_s, u"d4aj3gsf"_s}, // Debt
-        {u"CreateDebtClearance"_s, u"okp7p1qr"_s}, // Create debt clearance
-        {u"EditDebtClerance"_s, u"jrnvddpo"_s}, // Edit debt clearance
-        {u"AddDebtRecord"_s, u"8z05r9xa"_s}, // Add debt record
-        {u"EditDebtRecord"_s, u"4mq1g9zn"_s}, // Edit debt record
         {u"LoanList"_s, u"lndbrw41"_s}, // Lend/Borrow
         {u"ChallengeDetail"_s, u"l4o6zw0m"_s}, // Savings challenge
         {u"ChallengeInvitation"_s, u"xd7kdapa"_s}, // You've been invited!

@@ -83,8 +83,8 @@ TEST(TranslationsCatalogueData, StructureHoldsEveryScreenMapWithUniqueKeys) {
             ++entries;
         }
     }
-    EXPECT_EQ(entries, 1184);
-    EXPECT_EQ(keys.size(), 1184);
+    EXPECT_EQ(entries, 1185);
+    EXPECT_EQ(keys.size(), 1185);
 }
 
 TEST(TranslationsCatalogueData, LanguageFilesUseKnownKeysAndCodesAndHonourTheRemarks) {
@@ -182,7 +182,7 @@ TEST(TranslationsCatalogueData, TermsFollowTheGlossary) {
 
 TEST(TranslationsCatalogue, EveryEntryHoldsEnglishAndOnlyKnownCodes) {
     const TranslationMap& catalogue = kTranslationsMap();
-    EXPECT_EQ(catalogue.size(), 1184);
+    EXPECT_EQ(catalogue.size(), 1185);
     for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
         EXPECT_TRUE(it->contains(QStringLiteral("en"))) << it.key().toStdString();
         for (const QString& code : it->keys()) {

@@ -122,6 +122,30 @@ TEST_F(WidgetStoreTest, AReloadIsOneLineOnTheGroupsSocketAndDroppedWithoutAListe
     EXPECT_TRUE(waitUntil([&] { return received == "DovraBudgetWidget\n"; }, 3000)) << received.toStdString();
 }
 
+TEST_F(WidgetStoreTest, ReloadsAskedForTogetherShareOneConnectionAndAKindIsSentOnce) {
+    WidgetStore store(folder());
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(store.reloadSocketPath())) << server.errorString().toStdString();
+    int connections = 0;
+    QByteArray received;
+    QObject::connect(&server, &QLocalServer::newConnection, [&] {
+        while (QLocalSocket* socket = server.nextPendingConnection()) {
+            ++connections;
+            QObject::connect(socket, &QLocalSocket::readyRead, [&, socket] { received += socket->readAll(); });
+        }
+    });
+    // Sending returns at once; the lines go out from the event loop.
+    for (int round = 0; round < 100; ++round) {
+        store.reloadKind(WidgetKinds::budget);
+        store.reloadKind(WidgetKinds::island);
+    }
+    EXPECT_TRUE(received.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return received.count('\n') >= 2; }, 3000)) << received.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received, "DovraBudgetWidget\nDovraIslandWidget\n");
+    EXPECT_EQ(connections, 1);
+}
+
 TEST(WidgetStoreGroup, AGroupIdThatIsAPathIsRefused) {
     for (const char* id : {"../elsewhere", "a/b", "", ".hidden"})
         EXPECT_THROW(WidgetStore::setGroupId(QString::fromLatin1(id)), std::invalid_argument) << id;

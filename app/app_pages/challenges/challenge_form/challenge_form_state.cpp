@@ -1,6 +1,5 @@
 #include "app_pages/challenges/challenge_form/challenge_form_state.h"
 
-#include "backend/supabase/database/supa_serialize.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/internationalization/ff_localizations.h"
@@ -33,14 +32,4 @@ QString ChallengeFormState::amountNeededText() const { return TransactionStrings
 bool ChallengeFormState::validateMore() {
     dateError_ = hasEndDate() ? QString() : ChallengeStrings::pickEndDate();
     return dateError_.isEmpty();
-}
-
-QJsonObject ChallengeFormState::challengeColumns() const {
-    QJsonObject row;
-    row.insert(QStringLiteral("title"), titleText());
-    row.insert(QStringLiteral("achieve_amount"), typedAmount());
-    row.insert(QStringLiteral("achieve_date"), supaSerialize(targetDate()));
-    row.insert(QStringLiteral("currency_code"), currencyCode());
-    row.insert(QStringLiteral("currency_symbol"), currencySymbol());
-    return row;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -29,9 +28,6 @@ public:
     // Tomorrow: a challenge ending today would be over at once.
     QDateTime firstPickableDate() const;
     QDateTime lastPickableDate() const { return QDateTime(QDate(2050, 1, 1), QTime(0, 0)); }
-
-    // Title, target amount, end date and currency, as a save writes them.
-    QJsonObject challengeColumns() const;
 
 protected:
     QString logTag() const override { return QStringLiteral("[ChallengeForm]"); }

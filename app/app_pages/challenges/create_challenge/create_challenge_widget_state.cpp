@@ -1,6 +1,5 @@
 #include "app_pages/challenges/create_challenge/create_challenge_widget_state.h"
 
-#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/util/clock.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/log_firebase_event.h"
@@ -13,10 +12,6 @@ CreateChallengeWidgetState::CreateChallengeWidgetState(QObject* parent) : Challe
 
 void CreateChallengeWidgetState::start() { setTypedAmount(QStringLiteral("0")); }
 
-QString CreateChallengeWidgetState::emptyTitleText() const {
-    return FFLocalizations::of().getText(QStringLiteral("092pr172"));
-}
-
 std::optional<QDateTime> CreateChallengeWidgetState::fallbackTargetDate() const { return Clock::instance().now(); }
 
 QDateTime CreateChallengeWidgetState::pickerInitialDate() const {
@@ -24,7 +19,7 @@ QDateTime CreateChallengeWidgetState::pickerInitialDate() const {
 }
 
 QCoro::Task<bool> CreateChallengeWidgetState::write() {
-    co_await RepositoryRegistry::instance().challenges().create(challengeColumns());
+    co_await RepositoryRegistry::instance().challenges().create(goalColumns());
     QJsonObject properties;
     properties.insert(QStringLiteral("feature"), QStringLiteral("challenge"));
     properties.insert(QStringLiteral("method"), QStringLiteral("manual"));

@@ -20,7 +20,7 @@ public:
 
 protected:
     QCoro::Task<bool> write() override;
-    QString emptyTitleText() const override;
+    QString titleRequiredKey() const override { return QStringLiteral("092pr172"); }
     // Today is shown while no end date is picked; it is not written.
     std::optional<QDateTime> fallbackTargetDate() const override;
     bool hasEndDate() const override { return selectedTargetDate().has_value(); }

@@ -19,7 +19,6 @@ Item {
         anchors.fill: parent
         formState: formState
         titleOnly: formState.titleOnly
-        deletable: true
         keys: ({heading: "k17hzeb9", title: "q3ew5mvu", titleHint: "sq4smeyz", titleOnlyNote: "b0waznag",
                 currency: "jlowcsie", amount: "bzt7losw", targetDate: "y7bol87a", save: "f0t3joi0",
                 remove: "2fkde6z4"})

@@ -3,9 +3,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-#include "app_state.h"
-#include "kivo/custom_functions/number_helpers.h"
-#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
@@ -20,8 +17,7 @@ EditChallengeWidgetState::EditChallengeWidgetState(QObject* parent) : ChallengeF
 void EditChallengeWidgetState::setChallenge(const QVariantMap& row) {
     row_ = ChallengeMembersSavingsViewRow(QJsonObject::fromVariantMap(row));
     memberCount_ = int(row_.challengeMemberNames().size());
-    setTitleText(row_.challengeTitle().value_or(QString()));
-    setAmountFieldValue(cleanSupabaseNumber(row_.achieveAmount()));
+    showStoredGoal(row_.challengeTitle(), row_.achieveAmount());
     emit challengeChanged();
 }
 
@@ -32,11 +28,7 @@ void EditChallengeWidgetState::setMemberCount(int count) {
 }
 
 void EditChallengeWidgetState::start() {
-    FFAppState::instance().updateTempSelectedCurrencyStruct([this](CurrencyDataStruct& c) {
-        c.code = row_.currencyCode().value_or(QString());
-        c.symbol = row_.currencySymbol().value_or(QString());
-    });
-    setTypedAmount(decimalNumberText(row_.achieveAmount().value_or(0)));
+    startFromStored(row_.currencyCode(), row_.currencySymbol(), row_.achieveAmount());
     setSelectedTargetDate(row_.achieveDate());
     startTask(countMembers(), logTag());
 }
@@ -52,10 +44,6 @@ QCoro::Task<void> EditChallengeWidgetState::countMembers() {
         // The list's count stands; the save counts again.
         logLine(QStringLiteral("[ChallengeForm]"), QStringLiteral("member count failed: ") + QString::fromUtf8(e.what()));
     }
-}
-
-QString EditChallengeWidgetState::emptyTitleText() const {
-    return FFLocalizations::of().getText(QStringLiteral("m2a34ych"));
 }
 
 bool EditChallengeWidgetState::validateMore() { return titleOnly() || ChallengeFormState::validateMore(); }
@@ -81,6 +69,6 @@ QCoro::Task<bool> EditChallengeWidgetState::write() {
         setMemberCount(members);
         co_return false;
     }
-    co_await challenges.update(id, challengeColumns());
+    co_await challenges.update(id, goalColumns());
     co_return true;
 }

@@ -37,7 +37,7 @@ signals:
 
 protected:
     QCoro::Task<bool> write() override;
-    QString emptyTitleText() const override;
+    QString titleRequiredKey() const override { return QStringLiteral("m2a34ych"); }
     bool amountChecked() const override { return !titleOnly(); }
     bool validateMore() override;
     std::optional<QDateTime> fallbackTargetDate() const override { return row_.achieveDate(); }

@@ -204,6 +204,16 @@ Item {
 
             CapturedBanner { Layout.fillWidth: true }
 
+            BankSyncPromoCard {
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                walletId: home.currentWalletId
+                walletName: home.currentWalletName
+                currencyCode: home.currentCurrencyCode
+                multipleWalletMode: home.multipleWalletMode
+                profileCreatedAt: home.profileCreatedAt
+            }
+
             TotalBalanceCard {
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight

@@ -247,6 +247,16 @@ void HomePageWidgetState::feedWalletCards() {
 }
 
 bool HomePageWidgetState::multipleWalletMode() const { return FFAppState::instance().multipleWalletMode(); }
+qint64 HomePageWidgetState::currentWalletId() const { return FFAppState::instance().currentWalletId(); }
+QString HomePageWidgetState::currentWalletName() const { return FFAppState::instance().currentWalletName(); }
+QString HomePageWidgetState::currentCurrencyCode() const {
+    return FFAppState::instance().currentWallet().currency().code();
+}
+
+QDateTime HomePageWidgetState::profileCreatedAt() const {
+    if (!profileRows_ || profileRows_->isEmpty()) return {};
+    return QDateTime::fromString(profileRows_->first().data().value(QStringLiteral("created_at")).toString(), Qt::ISODateWithMs);
+}
 
 bool HomePageWidgetState::hasSelection() const { return !FFAppState::instance().currentWalletIdList().isEmpty(); }
 
@@ -272,7 +282,10 @@ void HomePageWidgetState::tapWalletCard(int index) { startTask(_tapWalletCard(in
 
 QCoro::Task<void> HomePageWidgetState::_tapWalletCard(int index) {
     if (!lastWalletRows_) co_return;
-    co_await tapHomeWalletCard(*lastWalletRows_, index, QPointer<QObject>(this), [this] { rebuild(); });
+    // Named before the co_await: g++ 12 mishandles temporaries made inside one.
+    QPointer<QObject> page(this);
+    auto rebuildPage = [this] { rebuild(); };
+    co_await tapHomeWalletCard(*lastWalletRows_, index, page, rebuildPage);
 }
 
 void HomePageWidgetState::longPressWalletCard(QQuickItem* context) {

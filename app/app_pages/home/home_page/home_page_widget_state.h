@@ -59,6 +59,12 @@ class HomePageWidgetState : public QObject {
     Q_PROPERTY(bool showMultipleWalletChip READ showMultipleWalletChip NOTIFY walletsChanged)
     Q_PROPERTY(bool multipleWalletMode READ multipleWalletMode NOTIFY selectionChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
+    // The current wallet as the bank sync promotion reads it.
+    Q_PROPERTY(qint64 currentWalletId READ currentWalletId NOTIFY selectionChanged)
+    Q_PROPERTY(QString currentWalletName READ currentWalletName NOTIFY selectionChanged)
+    Q_PROPERTY(QString currentCurrencyCode READ currentCurrencyCode NOTIFY selectionChanged)
+    // When the user's profile was made; invalid before the profile is read.
+    Q_PROPERTY(QDateTime profileCreatedAt READ profileCreatedAt NOTIFY profileChanged)
     Q_PROPERTY(QString multipleWalletPillText READ multipleWalletPillText NOTIFY selectionChanged)
     // The cards under the wallets.
     Q_PROPERTY(TotalBalanceCardState* totalBalance READ totalBalance CONSTANT)
@@ -111,6 +117,10 @@ public:
     QVariantList walletCards() const;
     bool showMultipleWalletChip() const { return lastWalletRows_ && lastWalletRows_->size() > 1; }
     bool multipleWalletMode() const;
+    qint64 currentWalletId() const;
+    QString currentWalletName() const;
+    QString currentCurrencyCode() const;
+    QDateTime profileCreatedAt() const;
     bool hasSelection() const;
     QString multipleWalletPillText() const;
 

@@ -15,10 +15,10 @@ Item {
         savings: page.savings
         availableWallet: page.availableWallet
     }
-    SavingsRecordFormPage {
+    GoalRecordFormPage {
         anchors.fill: parent
         formState: formState
-        transferState: formState
+        asksTransfer: true
         keys: ({heading: "6jw8yq2u", subtitle: "ysd7t01u", item: "nsar0lxc", amount: "ioumps9c", date: "v234mgyo",
                 question: "28653fce", yes: "09w1bany", no: "423z96og", fromWallet: "4kyqs1yb", save: "9uoqichp"})
     }

@@ -3,31 +3,16 @@
 #include "component/transfer/goal_record/goal_record_writes.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
-#include "kivo/util/clock.h"
 #include "l10n/app_strings.h"
 #include "l10n/list_selection_strings.h"
 #include "l10n/savings_record_strings.h"
-#include "platform/analytics/log_firebase_event.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 
 AddSavingsRecordWidgetState::AddSavingsRecordWidgetState(QObject* parent) : SavingsRecordFormState(parent) {}
 
-void AddSavingsRecordWidgetState::setTransfer(bool on) {
-    if (on == transfer_) return;
-    transfer_ = on;
-    emit fieldsChanged();
-}
-
 void AddSavingsRecordWidgetState::start() {
-    logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("AddSavingsRecord")}});
-    setChosenDate(Clock::instance().now());
-    const QVariantList wallets = availableWallet();
-    if (!wallets.isEmpty()) {
-        const QVariantMap first = wallets.first().toMap();
-        setChosenWallet(first.value(QStringLiteral("id")).toLongLong(), first.value(QStringLiteral("currency_code")).toString());
-    }
-    setTypedAmount(QStringLiteral("0"));
+    startAdding(QStringLiteral("AddSavingsRecord"));
     startTask(loadMonthStart(), QStringLiteral("[AddSavingsRecord]"));
 }
 
@@ -42,10 +27,7 @@ QCoro::Task<bool> AddSavingsRecordWidgetState::confirmOtherCurrency() {
 QCoro::Task<void> AddSavingsRecordWidgetState::write(Values values) {
     GoalRecord record{QStringLiteral("Savings"), QStringLiteral("savings_id"), QStringLiteral("linking_savings_id"),
                       goalId(), goalCode(), values.item, values.amount, values.date.toString(), {}};
-    std::optional<GoalRecordLeg> leg;
-    if (showsWallets() && values.walletId) {
-        leg = GoalRecordLeg{*values.walletId, values.walletCode, SavingsRecordStrings::legMessageIn(),
-                            SavingsRecordStrings::legMessageOut()};
-    }
+    const std::optional<GoalRecordLeg> leg =
+        addedLeg(values, SavingsRecordStrings::legMessageIn(), SavingsRecordStrings::legMessageOut());
     co_await writeGoalRecord(RepositoryRegistry::instance().input(), record, leg, QStringLiteral("savings_record"));
 }

@@ -10,14 +10,9 @@
 class AddSavingsRecordWidgetState : public SavingsRecordFormState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool transfer READ transfer WRITE setTransfer NOTIFY fieldsChanged)
-    Q_PROPERTY(bool transferOffered READ transferOffered NOTIFY fieldsChanged)
 public:
     explicit AddSavingsRecordWidgetState(QObject* parent = nullptr);
 
-    bool transfer() const { return transfer_ && transferOffered(); }
-    void setTransfer(bool on);
-    bool transferOffered() const { return !availableWallet().isEmpty(); }
     bool showsWallets() const override { return transfer(); }
 
     // After the first frame.
@@ -26,7 +21,4 @@ public:
 protected:
     QCoro::Task<bool> confirmOtherCurrency() override;
     QCoro::Task<void> write(Values values) override;
-
-private:
-    bool transfer_ = true;
 };

@@ -19,7 +19,7 @@ Item {
         savingsTransaction: page.savingsTransaction
         availableWallet: page.availableWallet
     }
-    SavingsRecordFormPage {
+    GoalRecordFormPage {
         anchors.fill: parent
         formState: formState
         keys: ({heading: "tblycsbv", item: "uf0x6yik", amount: "amvuqzol", date: "kvuaanju", fromWallet: "oyb8khva",

@@ -166,6 +166,11 @@ void SavingsWidgetState::setHideCompleted(bool hide) {
     FFAppState::instance().update([hide] { FFAppState::instance().setSavingsHideCompleted(hide); });
 }
 
+void SavingsWidgetState::push(const QString& route, const QList<std::pair<QString, QString>>& query,
+                          std::optional<TransitionInfo::Type> transition) {
+    returnWatch_.push(this, route, query, transition, [this] { reload(); });
+}
+
 void SavingsWidgetState::tapCard(qint64 goalId) {
     if (selection_.active()) {
         _toggleSelection(goalId);
@@ -179,23 +184,20 @@ void SavingsWidgetState::tapCard(qint64 goalId) {
         FFAppState::instance().setSavingsPeriodStart(recurringSavingsPeriodStart(
             Clock::instance().now(), monthStart_, isWeeklyRecurrence(goal->recurrence())));
     }
-    returnWatch_.push(this, recurring ? QStringLiteral("SavingsDetailRecurring") : QStringLiteral("SavingsDetailOneOff"),
-                      {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}},
-                      TransitionInfo::Type::RightToLeft, [this] { reload(); });
+    push(recurring ? QStringLiteral("SavingsDetailRecurring") : QStringLiteral("SavingsDetailOneOff"),
+         {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}}, TransitionInfo::Type::RightToLeft);
 }
 
 void SavingsWidgetState::editCard(qint64 goalId) {
     const SavingsWithTotalRow* goal = goalById(goalId);
     if (!goal) return;
-    returnWatch_.push(this, QStringLiteral("EditSavingsGoal"),
-                      {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}},
-                      std::nullopt, [this] { reload(); });
+    push(QStringLiteral("EditSavingsGoal"), {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}}, std::nullopt);
 }
 
 void SavingsWidgetState::addGoal() {
-    returnWatch_.push(this, QStringLiteral("CreateSavingsGoal"),
-                      {{QStringLiteral("initialType"), tabIndex_ == 1 ? QStringLiteral("recurring") : QStringLiteral("one-off")}},
-                      TransitionInfo::Type::BottomToTop, [this] { reload(); });
+    push(QStringLiteral("CreateSavingsGoal"),
+         {{QStringLiteral("initialType"), tabIndex_ == 1 ? QStringLiteral("recurring") : QStringLiteral("one-off")}},
+         TransitionInfo::Type::BottomToTop);
 }
 
 void SavingsWidgetState::goBack() {

@@ -88,6 +88,8 @@ signals:
 private:
     void rebuildCards();
     const SavingsWithTotalRow* goalById(qint64 id) const;
+    void push(const QString& route, const QList<std::pair<QString, QString>>& query,
+              std::optional<TransitionInfo::Type> transition);
 
     bool shown_ = false;
     bool loading_ = false;

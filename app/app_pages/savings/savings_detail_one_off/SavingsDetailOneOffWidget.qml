@@ -1,335 +1,54 @@
 import QtQuick
-import QtQuick.Controls
 import Dovra
 
-// The one-off goal detail page: top bar with its menu, the summary card with the
-// ring and the three figures, the banner once reached, the date pills, the activity
-// by day and the "Add record" button.
+// The one-off goal detail page: the shared detail page with the one-off chip, "saved"
+// under the ring and the goal's date pills.
 Item {
     id: page
     objectName: "savingsDetailOneOffPage"
     property RoutePageEntry routePage
     property var savings: ({})
     readonly property alias pageState: detail
-    readonly property alias deleteDialog: deleteDialog
-
-    readonly property string lang: LocalizationsScope.languageCode
-    function text(key) { return CatalogueText.get(key, page.lang) }
-    readonly property var figures: detail.figures
-    readonly property color accent: figures.achieved ? KivoTheme.gold : KivoTheme.primary
+    readonly property alias deleteDialog: frame.deleteDialog
 
     SavingsDetailOneOffWidgetState {
         id: detail
         savings: page.savings
     }
+    SavingsDetailPage {
+        id: frame
+        anchors.fill: parent
+        detail: detail
+        chipIcon: "flag"
+        chipText: frame.text("oneoffx1")
+        ringCaption: frame.text("svdlwx10")
+        emptyTitleKey: "js993nlq"
 
-    Rectangle { anchors.fill: parent; color: KivoTheme.primaryBackground }
-
-    // Top bar: the menu, the title, the close button.
-    Item {
-        id: topBar
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
-        height: 44
-        KivoIconButton {
-            objectName: "detailMenuButton"
-            iconName: "more_vert"
-            buttonSize: 40
-            borderRadius: 20
-            fillColor: KivoTheme.secondaryBackground
-            action: function () { menu.popup() }
-            Menu {
-                id: menu
-                MenuItem { objectName: "menuEdit"; text: page.text("edtmbx01"); onTriggered: detail.editGoal() }
-                MenuItem { objectName: "menuShare"; text: page.text("shrachv1"); onTriggered: detail.shareAchievement() }
-                MenuItem { objectName: "menuDelete"; text: page.text("dltmbx01"); onTriggered: deleteDialog.open() }
-            }
-        }
-        KivoText {
-            objectName: "detailTitle"
-            anchors.centerIn: parent
-            width: parent.width - 112
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            text: detail.title
-            textStyle: KivoTheme.titleLarge
-        }
-        KivoIconButton {
-            objectName: "closeButton"
-            anchors.right: parent.right
-            iconName: "close"
-            buttonSize: 40
-            borderRadius: 20
-            fillColor: KivoTheme.secondaryBackground
-            action: function () { detail.close() }
-        }
-    }
-
-    BackendQueryLoadingWidget {
-        anchors.centerIn: parent
-        visible: detail.stage === SavingsDetailOneOffWidgetState.Loading
-    }
-    OfflineFeatureMessageWidget {
-        objectName: "detailOffline"
-        anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
-        visible: detail.stage === SavingsDetailOneOffWidgetState.Offline
-        onBackRequested: detail.close()
-    }
-    Column {
-        objectName: "detailError"
-        anchors.centerIn: parent
-        width: parent.width - 48
-        visible: detail.stage === SavingsDetailOneOffWidgetState.Failed
-        spacing: 12
-        KivoText {
+        // The goal's dates.
+        Flow {
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: detail.errorText
-            color: KivoTheme.error
-            textStyle: KivoTheme.bodyMedium
-        }
-        FFButtonWidget {
-            objectName: "detailRetry"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 160
-            text: detail.retryText
-            options.height: 40
-            options.borderRadius: 16
-            action: function () { detail.retry() }
-        }
-    }
-
-    Flickable {
-        id: scroller
-        objectName: "detailScroller"
-        anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom; topMargin: 12 }
-        visible: detail.stage === SavingsDetailOneOffWidgetState.Content
-        contentHeight: body.implicitHeight + 120
-        clip: true
-
-        Column {
-            id: body
-            x: 16
-            width: scroller.width - 32
-            spacing: 16
-
-            // Summary card.
-            Rectangle {
-                width: parent.width
-                height: summary.implicitHeight + 40
-                radius: 20
-                color: KivoTheme.secondaryBackground
-                border.width: 1
-                border.color: KivoTheme.alternate
-                Column {
-                    id: summary
-                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
-                    spacing: 16
-                    Rectangle {
-                        objectName: "typeChip"
-                        width: chipRow.implicitWidth + 20
-                        height: 28
-                        radius: 14
-                        color: KivoTheme.primary50
-                        Row {
-                            id: chipRow
-                            anchors.centerIn: parent
-                            spacing: 4
-                            KivoIcon { name: "flag"; size: 16; color: KivoTheme.primary; anchors.verticalCenter: parent.verticalCenter }
-                            KivoText { text: page.text("oneoffx1"); textStyle: KivoTheme.labelMedium; color: KivoTheme.primary }
-                        }
-                    }
-                    KivoProgressRing {
-                        objectName: "progressRing"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        ratio: page.figures.ratio
-                        color: page.accent
-                        Column {
-                            anchors.centerIn: parent
-                            KivoText {
-                                objectName: "percentText"
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: page.figures.percentText
-                                textStyle: KivoTheme.headlineSmall
-                            }
-                            KivoText {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: page.text("svdlwx10")
-                                textStyle: KivoTheme.bodySmall
-                                color: KivoTheme.secondaryText
-                            }
-                        }
-                    }
-                    Row {
-                        width: parent.width
-                        Repeater {
-                            model: [{key: "svdlblx1", value: page.figures.savedText, emphasize: true, name: "savedValue"},
-                                    {key: "rmnlblx1", value: page.figures.remainingText, emphasize: false, name: "remainingValue"},
-                                    {key: "glllblx1", value: page.figures.goalText, emphasize: false, name: "goalValue"}]
-                            delegate: Column {
-                                required property var modelData
-                                required property int index
-                                width: summary.width / 3
-                                spacing: 4
-                                KivoText {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    text: page.text(modelData.key)
-                                    textStyle: KivoTheme.bodySmall
-                                    color: KivoTheme.secondaryText
-                                }
-                                KivoText {
-                                    objectName: modelData.name
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    text: modelData.value
-                                    textStyle: KivoTheme.titleSmall
-                                    color: modelData.emphasize ? page.accent : KivoTheme.primaryText
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-
-            // The banner once the goal is reached.
-            Rectangle {
-                objectName: "achievedBanner"
-                visible: page.figures.achieved === true
-                width: parent.width
-                height: 60
-                radius: 16
-                color: Qt.rgba(KivoTheme.gold.r, KivoTheme.gold.g, KivoTheme.gold.b, 0.15)
-                // The text takes what the button leaves and wraps there, in every language.
-                KivoIcon {
-                    id: bannerIcon
-                    anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                    name: "emoji_events"; size: 22; color: KivoTheme.gold
-                }
-                KivoText {
-                    objectName: "achievedBannerText"
-                    anchors {
-                        left: bannerIcon.right; leftMargin: 8
-                        right: bannerShare.left; rightMargin: 8
-                        verticalCenter: parent.verticalCenter
-                    }
-                    text: page.text("glwinx10")
-                    textStyle: KivoTheme.bodyMedium
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-                FFButtonWidget {
-                    id: bannerShare
-                    objectName: "bannerShare"
-                    anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                    width: 84
-                    text: page.text("shrmbx01")
-                    options.height: 36
-                    options.borderRadius: 12
-                    action: function () { detail.shareAchievement() }
-                }
-            }
-
-            // The goal's dates.
-            Flow {
-                width: parent.width
-                spacing: 8
-                Repeater {
-                    model: detail.pills
-                    delegate: Rectangle {
-                        required property var modelData
-                        objectName: "pill_" + modelData.icon
-                        width: pillRow.implicitWidth + 20
-                        height: 32
-                        radius: 16
-                        color: KivoTheme.secondaryBackground
-                        border.width: 1
-                        border.color: KivoTheme.alternate
-                        Row {
-                            id: pillRow
-                            anchors.centerIn: parent
-                            spacing: 4
-                            KivoIcon { name: modelData.icon; size: 15; color: KivoTheme.secondaryText; anchors.verticalCenter: parent.verticalCenter }
-                            KivoText { text: modelData.label + modelData.value; textStyle: KivoTheme.bodySmall }
-                        }
-                    }
-                }
-            }
-
-            // Activity.
-            Item {
-                width: parent.width
-                height: 24
-                KivoText { text: page.text("actvtys7"); textStyle: KivoTheme.titleMedium }
-                KivoText {
-                    objectName: "historyCount"
-                    anchors.right: parent.right
-                    text: detail.countText
-                    textStyle: KivoTheme.bodySmall
-                    color: KivoTheme.secondaryText
-                }
-            }
-            EmptyStatsWidget {
-                objectName: "historyEmpty"
-                visible: detail.rows.length === 0
-                width: parent.width
-                title: page.text("js993nlq")
-            }
+            spacing: 8
             Repeater {
-                objectName: "historyRows"
-                model: detail.rows
-                delegate: DayHeadedRow {
-                    id: entry
+                model: detail.pills
+                delegate: Rectangle {
                     required property var modelData
-                    required property int index
-                    objectName: "historyRow_" + index
-                    width: body.width
-                    dayHeading: modelData.dayHeading
-                    Rectangle {
-                        width: entry.width
-                        height: 60
-                        radius: 14
-                        color: KivoTheme.secondaryBackground
-                        Column {
-                            anchors { left: parent.left; leftMargin: 14; right: amount.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                            spacing: 2
-                            KivoText { width: parent.width; elide: Text.ElideRight; text: entry.modelData.item; textStyle: KivoTheme.bodyLarge }
-                            Row {
-                                visible: entry.modelData.transferText !== ""
-                                spacing: 4
-                                KivoIcon { name: "account_balance_wallet"; size: 14; color: KivoTheme.secondaryText }
-                                KivoText { text: entry.modelData.transferText; textStyle: KivoTheme.bodySmall; color: KivoTheme.secondaryText }
-                            }
-                        }
-                        Row {
-                            id: amount
-                            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                            spacing: 2
-                            readonly property color tint: entry.modelData.negative ? KivoTheme.error : KivoTheme.success
-                            KivoIcon { name: entry.modelData.negative ? "arrow_drop_down" : "arrow_drop_up"; size: 22; color: amount.tint; anchors.verticalCenter: parent.verticalCenter }
-                            KivoText { text: entry.modelData.amountText; textStyle: KivoTheme.titleSmall; color: amount.tint; anchors.verticalCenter: parent.verticalCenter }
-                        }
-                        TapHandler { onTapped: detail.openRecord(entry.index) }
+                    objectName: "pill_" + modelData.icon
+                    width: pillRow.implicitWidth + 20
+                    height: 32
+                    radius: 16
+                    color: KivoTheme.secondaryBackground
+                    border.width: 1
+                    border.color: KivoTheme.alternate
+                    Row {
+                        id: pillRow
+                        anchors.centerIn: parent
+                        spacing: 4
+                        KivoIcon { name: modelData.icon; size: 15; color: KivoTheme.secondaryText; anchors.verticalCenter: parent.verticalCenter }
+                        KivoText { text: modelData.label + modelData.value; textStyle: KivoTheme.bodySmall }
                     }
                 }
             }
         }
-    }
-
-    FFButtonWidget {
-        objectName: "addRecordButton"
-        visible: detail.stage === SavingsDetailOneOffWidgetState.Content
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-        width: 180
-        text: page.text("addrclw6")
-        options.height: 50
-        options.borderRadius: 25
-        action: function () { detail.addRecord() }
-    }
-
-    ConfirmDeleteSavingsDebtGoalWidget {
-        id: deleteDialog
-        kind: ConfirmDeleteSavingsDebtGoalModel.Savings
-        item: detail.savings
     }
     Keys.onEscapePressed: detail.close()
     Component.onCompleted: Qt.callLater(detail.start)

@@ -9,7 +9,7 @@
 // What the create and edit savings goal pages share beside a money goal's fields: the
 // goal's type (one-off or recurring), the recurrence of a recurring goal in place of
 // the target date, and the columns a save writes for the type. Each page adds its
-// opening, its date picker's rules and its write.
+// opening, its date picker's rules (today to 1 January 2050) and its write.
 class SavingsGoalFormState : public GoalFormState {
     Q_OBJECT
     QML_ELEMENT
@@ -25,17 +25,15 @@ public:
     QString recurrence() const { return recurrence_; }
     void chooseRecurrence(const QString& recurrence);
 
-    // The columns a save writes: title, amount and currency, then the target date of
-    // a one-off goal or the recurrence of a recurring one.
-    QJsonObject goalColumns() const;
+    // A recurring goal writes its recurrence in place of the target date.
+    QJsonObject goalColumns() const override;
 
 signals:
     void typeChanged();
 
 protected:
     QString logTag() const override { return QStringLiteral("[SavingsGoalForm]"); }
-    QString emptyTitleText() const override;
-    QString amountNeededText() const override;
+    QString titleRequiredKey() const override { return QStringLiteral("mooqbq50"); }
     void setGoalType(const QString& type);
 
     QString recurrence_;

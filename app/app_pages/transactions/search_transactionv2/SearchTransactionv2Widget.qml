@@ -131,31 +131,11 @@ Item {
                             AnimationEffect { kind: AnimationEffect.Move; duration: 300; begin: Qt.point(0, -10); end: Qt.point(0, 0); curve: Easing.InOutQuad }
                             AnimationEffect { kind: AnimationEffect.Fade; duration: 300; begin: 0.0; end: 1.0; curve: Easing.InOutQuad }
                         }
-                        TransactionRowItem {
+                        TransactionModelRow {
                             id: row
                             width: wrapper.width
                             index: wrapper.index
-                            showHeader: wrapper.model.showHeader
-                            headerDate: wrapper.model.headerDate
-                            headerTotal: wrapper.model.headerTotal
-                            cardKind: wrapper.model.cardKind
-                            title: wrapper.model.title
-                            titleIcon: wrapper.model.titleIcon
-                            subcategory: wrapper.model.subcategory
-                            itemText: wrapper.model.itemText
-                            note: wrapper.model.note
-                            walletLine: wrapper.model.walletLine
-                            member: wrapper.model.member
-                            amountText: wrapper.model.amountText
-                            amountTone: wrapper.model.amountTone
-                            caret: wrapper.model.caret
-                            iconUrl: wrapper.model.iconUrl
-                            incoming: wrapper.model.incoming
-                            imageUrl: wrapper.model.imageUrl
-                            originalAmount: wrapper.model.originalAmount
-                            originalCurrency: wrapper.model.originalCurrency
-                            walletCurrencyCode: wrapper.model.walletCurrencyCode
-                            selected: false
+                            rowModel: wrapper.model
                             onTapped: (i) => search.tapRow(i)
                             onPictureTapped: (url) => imageViewer.show(url)
                         }

@@ -250,6 +250,13 @@ Item {
             blockState: txn.bankData
         }
 
+        BankSyncStrip {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 12
+            visible: txn.bankStrip.visible
+            stripState: txn.bankStrip
+        }
+
         // List area: follows the swipe, pulls to refresh.
         Item {
             id: listArea

@@ -78,6 +78,7 @@ TransactionWidgetState::TransactionWidgetState(QObject* parent) : QObject(parent
                                        [this](bool forward) { _navigatePeriod(forward); }, this);
     _totalsTextGroup = new AutoSizeGroup(this);
     bankData_ = new BankDataBlockState(this);
+    bankStrip_ = new BankSyncStripState(this);
     connect(&FFAppState::instance(), &FFAppState::changed, this, &TransactionWidgetState::onAppStateChanged);
     connect(&ConnectivityService::instance(), &ConnectivityService::hasNetworkInterfaceChanged, this,
             &TransactionWidgetState::loadingChanged);
@@ -192,6 +193,8 @@ QCoro::Task<void> TransactionWidgetState::startUp() {
     co_await custom_actions::connect();
     if (!self) co_return;
     emit loadingChanged();
+    // Not waited for: the strip shows once its connections are in.
+    startTask(bankStrip_->_loadBankConns(), kTag);
 
     const QString uid = signedInUserId();
     try {

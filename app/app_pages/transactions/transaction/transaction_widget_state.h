@@ -21,6 +21,7 @@
 
 #include "kivo/widgets/auto_size_group.h"
 #include "app_pages/transactions/transaction/bank_data_block_state.h"
+#include "app_pages/transactions/transaction/bank_sync_strip_state.h"
 #include "component/period/period_selection/period_swipe_controller.h"
 
 // The transactions tab: the selected wallets' transactions of the selected period,
@@ -39,6 +40,7 @@ class TransactionWidgetState : public QObject {
     Q_PROPERTY(AutoSizeGroup* totalsTextGroup READ totalsTextGroup CONSTANT)
     // The block of a wallet linked straight to a bank-data account, with its import.
     Q_PROPERTY(BankDataBlockState* bankData READ bankData CONSTANT)
+    Q_PROPERTY(BankSyncStripState* bankStrip READ bankStrip CONSTANT)
     Q_PROPERTY(bool hasList READ hasList NOTIFY loadingChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
     Q_PROPERTY(bool isSearchOpen READ isSearchOpen NOTIFY searchChanged)
@@ -75,6 +77,7 @@ public:
     PeriodSwipeController* swipe() const { return swipe_; }
     AutoSizeGroup* totalsTextGroup() const { return _totalsTextGroup; }
     BankDataBlockState* bankData() const { return bankData_; }
+    BankSyncStripState* bankStrip() const { return bankStrip_; }
 
     // The view holds a list (an empty one counts); before the first delivery and after
     // a feed error the body is the loading view.
@@ -189,6 +192,7 @@ private:
     PeriodSwipeController* swipe_ = nullptr;
     AutoSizeGroup* _totalsTextGroup = nullptr;
     BankDataBlockState* bankData_ = nullptr;
+    BankSyncStripState* bankStrip_ = nullptr;
 
     QString _inputStreamKey;
     std::optional<Subscription<QList<InputViewRow>>> feed_;

@@ -122,7 +122,7 @@ Item {
                     title: settings.texts.connectBank
                     subtitle: settings.texts.connectBankSubtitle
                     isOn: settings.bankConnected && !settings.bankLoading
-                    onTapped: settings.connectBank(page)
+                    onTapped: settings.connectBank()
                     InlineLoadingWidget {
                         visible: settings.bankLoading
                         size: 18

@@ -2,9 +2,9 @@
 
 #include <QJsonObject>
 
-#include "app_pages/wallet/wallet_settings/wallet_settings_hooks.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
+#include "component/bank/wallet_bank_connect/wallet_bank_connect.h"
 #include "component/wallet/confirm_delete_wallet/only_current_wallet.h"
 #include "component/wallet/locked_wallet_access/locked_wallet_access.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -235,9 +235,9 @@ QCoro::Task<void> WalletSettingsWidgetState::_switchOffArchivedWallet(qint64 wal
     state.setMultipleWalletMode(false);
 }
 
-QCoro::QmlTask WalletSettingsWidgetState::connectBank(QQuickItem* context) { return _connectBank(context); }
+QCoro::QmlTask WalletSettingsWidgetState::connectBank() { return _connectBank(); }
 
-QCoro::Task<void> WalletSettingsWidgetState::_connectBank(QQuickItem* context) {
+QCoro::Task<void> WalletSettingsWidgetState::_connectBank() {
     const qint64 id = walletId();
     logLine(QStringLiteral("[bank]"), QStringLiteral("connect tapped, wallet=%1 currency=%2")
                                           .arg(id)
@@ -247,23 +247,13 @@ QCoro::Task<void> WalletSettingsWidgetState::_connectBank(QQuickItem* context) {
         showAppSnackBar(WalletSettingsStrings::noWalletSelected());
         co_return;
     }
-    const auto& show = WalletSettingsHooks::instance().showBankConnect;
-    if (!show) {
-        showAppSnackBar(WalletSettingsStrings::bankNotAvailable());
-        co_return;
-    }
     QPointer<WalletSettingsWidgetState> self(this);
-    WalletSettingsHooks::LoadingCallback onLoading = [self](bool loading) {
+    // Bound before the co_await: g++ 12 destroys a lambda written inside one twice.
+    const auto onLoading = [self](bool loading) {
         if (!self) return;
         self->bankLoading_ = loading;
         emit self->marksChanged();
     };
-    try {
-        co_await show(context, id, row_.name().value_or(QString()), onLoading);
-    } catch (const std::exception& e) {
-        logLine(QStringLiteral("[bank]"), QStringLiteral("sheet failed: ") + QString::fromUtf8(e.what()));
-        if (self) showAppSnackBar(WalletSettingsStrings::bankOpenFailed());
-        co_return;
-    }
+    co_await showWalletBankConnect(id, row_.name().value_or(QString()), onLoading);
     if (self) startTask(_loadBankConnected(), kTag);
 }

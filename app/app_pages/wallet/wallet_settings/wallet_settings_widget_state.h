@@ -64,9 +64,9 @@ public:
     QCoro::Task<void> _onLockChanged(bool value);
     Q_INVOKABLE QCoro::QmlTask toggleArchive();
     QCoro::Task<void> _toggleArchive();
-    // The bank row; `context` is the item the flow opens over.
-    Q_INVOKABLE QCoro::QmlTask connectBank(QQuickItem* context);
-    QCoro::Task<void> _connectBank(QQuickItem* context);
+    // The bank row: the wallet's bank connect sheet.
+    Q_INVOKABLE QCoro::QmlTask connectBank();
+    QCoro::Task<void> _connectBank();
 
 signals:
     void walletChanged();

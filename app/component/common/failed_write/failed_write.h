@@ -7,3 +7,11 @@
 // app's message in the user's language. The page keeps what was entered or selected,
 // so the user can try again.
 void reportFailedWrite(const QString& tag, const QString& what, const std::exception& error);
+
+// The same, told as `lead` ("Failed to save:", "Failed to delete:"), a space and a
+// short reason in the user's language (no connection, not allowed, a server problem);
+// the error's own text goes to the log only.
+void reportFailedWriteWithReason(const QString& tag, const QString& what, const std::exception& error,
+                                 const QString& lead);
+// That short reason.
+QString failedWriteReason(const std::exception& error);

@@ -3,13 +3,17 @@
 #include <QPointer>
 
 #include "app_state.h"
+#include "backend/supabase/database/supa_serialize.h"
 #include "component/common/failed_write/failed_write.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
+#include "kivo/custom_functions/number_helpers.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
+#include "kivo/util/clock.h"
+#include "l10n/budget_form_strings.h"
 
 GoalFormState::GoalFormState(QObject* parent) : QObject(parent) {
     // The currency picker writes the app state; the field follows it.
@@ -25,7 +29,7 @@ void GoalFormState::setTitleText(const QString& text) {
     titleText_ = text;
     emit fieldsChanged();
     // Checked as the user edits it; blanks count as a title.
-    const QString error = text.isEmpty() ? emptyTitleText() : QString();
+    const QString error = text.isEmpty() ? FFLocalizations::of().getText(titleRequiredKey()) : QString();
     if (error != titleError_) {
         titleError_ = error;
         emit errorsChanged();
@@ -43,6 +47,18 @@ void GoalFormState::setTypedAmount(const QString& text) {
 }
 
 double GoalFormState::typedAmount() const { return parseFormattedAmount(typedAmount_); }
+
+QString GoalFormState::amountNeededText() const { return BudgetFormStrings::amountGreaterThanZero(); }
+
+QJsonObject GoalFormState::goalColumns() const {
+    QJsonObject row;
+    row.insert(QStringLiteral("title"), titleText());
+    row.insert(QStringLiteral("achieve_amount"), typedAmount());
+    row.insert(QStringLiteral("achieve_date"), supaSerialize(targetDate()));
+    row.insert(QStringLiteral("currency_code"), currencyCode());
+    row.insert(QStringLiteral("currency_symbol"), currencySymbol());
+    return row;
+}
 
 void GoalFormState::amountEdited(const QString& plainText) {
     setTypedAmount(plainText);
@@ -72,6 +88,26 @@ void GoalFormState::setSelectedTargetDate(std::optional<QDateTime> date) {
     emit fieldsChanged();
 }
 
+void GoalFormState::showStoredGoal(const std::optional<QString>& title, std::optional<double> amount) {
+    setTitleText(title.value_or(QString()));
+    setAmountFieldValue(cleanSupabaseNumber(amount));
+}
+
+void GoalFormState::startFromStored(const std::optional<QString>& code, const std::optional<QString>& symbol,
+                                    std::optional<double> amount) {
+    FFAppState::instance().updateTempSelectedCurrencyStruct([&](CurrencyDataStruct& c) {
+        c.code = code.value_or(QString());
+        c.symbol = symbol.value_or(QString());
+    });
+    setTypedAmount(decimalNumberText(amount.value_or(0)));
+}
+
+QDateTime GoalFormState::pickerDayOverStored(const std::optional<QDateTime>& stored) const {
+    const QDateTime now = Clock::instance().now();
+    const QDateTime day = selectedDate_.value_or(stored.value_or(now));
+    return day < now ? now : day;
+}
+
 void GoalFormState::datePickerClosedOn(int year, int month, int day) {
     if (year > 0) {
         pickedDate_ = QDateTime(QDate(year, month, day), QTime(0, 0));
@@ -82,7 +118,7 @@ void GoalFormState::datePickerClosedOn(int year, int month, int day) {
 }
 
 bool GoalFormState::validate() {
-    titleError_ = titleText_.isEmpty() ? emptyTitleText() : QString();
+    titleError_ = titleText_.isEmpty() ? FFLocalizations::of().getText(titleRequiredKey()) : QString();
     amountError_ = !amountChecked() || typedAmount() > 0 ? QString() : amountNeededText();
     const bool more = validateMore();
     emit errorsChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -8,11 +9,11 @@
 #include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
 
-// What the forms of a money goal (a savings goal, a challenge) share: the title, the
-// currency (the app state's chosen one), the amount (the app state's amountText), the
-// target date with the date picker's rules, the checks before a save and the save that
-// keeps the page open with everything entered when its write fails. Each form adds its
-// own fields, texts and write.
+// What the forms of a money goal (a savings goal, a debt, a challenge) share: the
+// title, the currency (the app state's chosen one), the amount (the app state's
+// amountText), the target date with the date picker's rules, the checks before a save,
+// the columns it writes, and the save that keeps the page open with everything entered
+// when its write fails. Each form adds its own fields, texts and write.
 class GoalFormState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -47,6 +48,9 @@ public:
     std::optional<QDateTime> targetDate() const { return selectedDate_ ? selectedDate_ : fallbackTargetDate(); }
     double typedAmount() const;
 
+    // The columns a save writes: title, target amount, target date and currency.
+    virtual QJsonObject goalColumns() const;
+
     // The amount field's plain text on every change.
     Q_INVOKABLE void amountEdited(const QString& plainText);
     // The date picker closed: a day (month 1 to 12), or year 0 when cancelled.
@@ -68,9 +72,10 @@ protected:
     virtual QCoro::Task<bool> write() = 0;
     // The log tag of a failed save.
     virtual QString logTag() const = 0;
-    // "Title must not be empty!" under the form's own key.
-    virtual QString emptyTitleText() const = 0;
-    virtual QString amountNeededText() const = 0;
+    // The catalogue key of the form's "Title must not be empty!".
+    virtual QString titleRequiredKey() const = 0;
+    // The message of a missing amount; "greater than 0" unless the form has its own.
+    virtual QString amountNeededText() const;
     // Whether the amount takes part in this save (a form may hide it).
     virtual bool amountChecked() const { return true; }
     // The form's own checks after title and amount; they show their own messages.
@@ -83,6 +88,14 @@ protected:
     // The typed amount as the page (not the user) sets it; the app state's amountText follows.
     void setTypedAmount(const QString& text);
     void setSelectedTargetDate(std::optional<QDateTime> date);
+    // The edit pages: the stored title and amount into the fields, and on opening the
+    // stored currency into the app state and the stored amount as typed.
+    void showStoredGoal(const std::optional<QString>& title, std::optional<double> amount);
+    void startFromStored(const std::optional<QString>& code, const std::optional<QString>& symbol,
+                         std::optional<double> amount);
+    // Where an edit page's picker opens: the picked day, else the stored one, but
+    // today (the first day offered) for a target already past.
+    QDateTime pickerDayOverStored(const std::optional<QDateTime>& stored) const;
     bool validate();
 
 private:

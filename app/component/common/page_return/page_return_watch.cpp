@@ -18,11 +18,11 @@ void PageReturnWatch::watch(QObject* owner, AppRouter* router, std::function<voi
 }
 
 void PageReturnWatch::push(QObject* owner, const QString& route, const QList<std::pair<QString, QString>>& query,
-                           std::optional<TransitionInfo::Type> slide, std::function<void()> back) {
+                           std::optional<TransitionInfo::Type> transition, std::function<void()> back) {
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return;
     watch(owner, router, std::move(back));
     QVariantMap extra;
-    if (slide) extra.insert(kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(*slide, 300)));
+    if (transition) extra.insert(kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(*transition, 300)));
     router->pushNamed(route, query, extra);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -19,10 +19,10 @@ class AppRouter;
 class PageReturnWatch {
 public:
     void watch(QObject* owner, AppRouter* router, std::function<void()> back);
-    // Opens the route on the app's router (with a 300 ms slide when one is given)
-    // and watches for the return.
+    // Pushes the route (with a 300 ms transition of the kind, when given) on the current
+    // router, watching for the way back first.
     void push(QObject* owner, const QString& route, const QList<std::pair<QString, QString>>& query,
-              std::optional<TransitionInfo::Type> slide, std::function<void()> back);
+              std::optional<TransitionInfo::Type> transition, std::function<void()> back);
 
 private:
     int depth_ = -1;

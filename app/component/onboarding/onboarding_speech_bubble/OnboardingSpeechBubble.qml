@@ -1,14 +1,16 @@
 import QtQuick
 import Dovra
 
-// The robot's speech bubble, at most 140 wide and high, its corner next to the robot
-// rounded less; it flips into view and fades in after `delay` when first shown.
+// The robot's speech bubble, at most `maxSize` (140) wide and high, its corner next to
+// the robot rounded less; it flips into view and fades in after `delay` when first shown.
+// A longer text scrolls inside it.
 Rectangle {
     id: bubble
     property string text
     property int delay: 300
-    width: Math.min(140, questionText.implicitWidth + 24)
-    height: Math.min(140, questionText.implicitHeight + 24)
+    property real maxSize: 140
+    width: Math.min(maxSize, questionText.implicitWidth + 24)
+    height: Math.min(maxSize, questionText.implicitHeight + 24)
     color: KivoTheme.secondaryBackground
     border.color: KivoTheme.alternate
     border.width: 1
@@ -38,14 +40,22 @@ Rectangle {
             color: bubble.color
         }
     }
-    KivoText {
-        id: questionText
+    Flickable {
         x: 12
         y: 12
-        width: Math.min(implicitWidth, 140 - 24)
-        wrapMode: Text.WordWrap
-        text: bubble.text
-        textStyle: KivoTheme.bodyMedium
+        width: bubble.width - 24
+        height: bubble.height - 24
+        contentHeight: questionText.implicitHeight
+        clip: true
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        KivoText {
+            id: questionText
+            width: Math.min(implicitWidth, bubble.maxSize - 24)
+            wrapMode: Text.WordWrap
+            text: bubble.text
+            textStyle: KivoTheme.bodyMedium
+        }
     }
     SequentialAnimation {
         running: true

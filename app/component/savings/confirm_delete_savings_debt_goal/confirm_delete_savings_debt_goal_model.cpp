@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "component/common/failed_write/failed_write.h"
+#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
@@ -52,7 +53,12 @@ QCoro::Task<bool> ConfirmDeleteSavingsDebtGoalModel::runDelete() {
     try {
         co_await RepositoryRegistry::instance().linkedRecords().deleteRecords(kind, ids);
     } catch (const std::exception& e) {
-        reportFailedWrite(QStringLiteral("[ConfirmDeleteSavingsDebtGoal]"), QStringLiteral("delete"), e);
+        const QString tag = QStringLiteral("[ConfirmDeleteSavingsDebtGoal]");
+        // The loan pages tell why a delete failed.
+        if (kind_ == Kind::Loan)
+            reportFailedWriteWithReason(tag, QStringLiteral("delete"), e, FFLocalizations::of().getText(QStringLiteral("fldelx01")));
+        else
+            reportFailedWrite(tag, QStringLiteral("delete"), e);
         done = false;
     }
     if (!self) co_return done;

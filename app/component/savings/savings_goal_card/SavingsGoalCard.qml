@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 import Dovra
 
-// One savings goal of the list, from the figures its state worked out: title and edit
-// icon, saved against target, the achieved line, the progress with its percentage,
-// and the target date with the days left (one-off) or the repeat and period chips
-// (recurring). Gold once achieved.
+// One savings goal (or debt) of a list, from the figures its state worked out: title
+// and edit icon, saved against target, the achieved line, the progress with its
+// percentage, and the target date with the days left (one-off, debt) or the repeat
+// and period chips (recurring). Gold once achieved.
 SelectableCard {
     id: goalCard
-    objectName: "savingsCard_" + card.goalId
+    // Names the card's parts: "savings" or "debt".
+    property string kind: "savings"
+    objectName: kind + "Card_" + card.goalId
     property var card: ({})
     readonly property color accent: card.achieved ? KivoTheme.gold : KivoTheme.primary
     signal editRequested()
@@ -32,7 +34,7 @@ SelectableCard {
                 elide: Text.ElideRight
             }
             KivoIconButton {
-                objectName: "savingsEdit_" + goalCard.card.goalId
+                objectName: goalCard.kind + "Edit_" + goalCard.card.goalId
                 iconName: "edit"
                 iconSize: 20
                 buttonSize: 32

@@ -2,6 +2,7 @@
 
 #include "l10n/currency_strings.h"
 #include "l10n/transfer_strings.h"
+#include "repositories/loan_rules.h"
 #include "services/currency/exchange_rate_service.h"
 
 namespace {
@@ -61,14 +62,11 @@ TransferShape goalPair(const TransferSaveInput& in, const QString& type, const Q
     return {record, leg, source};
 }
 
+// The refusals have already asked for a loan.
 TransferShape loanRepayment(const TransferSaveInput& in) {
-    const bool lent = in.loan && in.loan->direction == u"lent";
-    QJsonObject row = commonColumns(in, lent ? QStringLiteral("Lend") : QStringLiteral("Borrow"), in.sent);
-    putId(row, QStringLiteral("loan_id"), in.loan ? std::optional<qint64>(in.loan->id) : std::nullopt);
-    putId(row, QStringLiteral("wallet_id"), in.from);
-    // A repayment of money lent comes into the wallet; of money borrowed leaves it.
-    putId(row, lent ? QStringLiteral("destination_wallet_id") : QStringLiteral("source_wallet_id"), in.from);
-    return {row, std::nullopt, QStringLiteral("transfer_loan")};
+    const LoanRepayment repayment{in.item, in.note, in.sent, in.date, in.loan ? in.loan->direction : QString(),
+                                  in.loan ? in.loan->id : 0, in.from};
+    return {loanRepaymentRow(repayment), std::nullopt, QStringLiteral("transfer_loan")};
 }
 
 std::optional<TransferNotice> missingGoalRate(const TransferSaveInput& in) {

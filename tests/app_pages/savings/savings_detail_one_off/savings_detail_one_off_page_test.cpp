@@ -3,7 +3,6 @@
 #include <QUrlQuery>
 
 #include "app_pages/savings/savings_detail_one_off/savings_detail_one_off_widget_state.h"
-#include "kivo/presenter/dialog_request.h"
 #include "savings_fixture.h"
 
 // The one-off goal's detail page against dovra-backend: its figures and history by
@@ -102,11 +101,7 @@ TEST_F(SavingsDetailOneOffTest, AGoalThatIsGoneIsToldAndThePageLeaves) {
     for (const QJsonObject& route : {goal, QJsonObject()}) {
         SCOPED_TRACE(route.isEmpty() ? "no parameter" : "deleted");
         open(route);
-        ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
-        DialogRequest* notice = AppPresenter::instance().currentDialog();
-        EXPECT_EQ(notice->title(), "Savings goal not found");
-        notice->dismiss();
-        ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "Savings"; }));
+        expectGoneGoalToldAndLeft();
     }
 }
 

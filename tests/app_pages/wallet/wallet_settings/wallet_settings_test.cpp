@@ -1,5 +1,6 @@
-#include "app_pages/wallet/wallet_settings/wallet_settings_hooks.h"
 #include "app_pages/wallet/wallet_settings/wallet_settings_widget_state.h"
+#include "component/bank/wallet_bank_connect/wallet_bank_connect_widget_state.h"
+#include "kivo/presenter/app_presenter.h"
 #include "fake_device_authentication.h"
 #include "l10n/wallet_settings_strings.h"
 #include "l10n/wallet_strings.h"
@@ -8,8 +9,8 @@
 
 // The wallet settings page against dovra-backend: rows by role and by the wallet's
 // currency, the lock (offline, a failed write, device authentication to turn it off),
-// archive with its one-active-wallet rule, and the bank row until the bank feature
-// comes.
+// archive with its one-active-wallet rule, and the bank row, which opens the wallet's
+// bank connect sheet.
 namespace {
 
 const QString kRoute = QStringLiteral("WalletSettings");
@@ -18,7 +19,6 @@ class WalletSettingsTest : public WalletPageTest {
 protected:
     void TearDown() override {
         DeviceAuthentication::install(nullptr);
-        WalletSettingsHooks::reset();
         WalletPageTest::TearDown();
     }
     WalletSettingsWidgetState* openSettings(qint64 walletId) {
@@ -91,25 +91,18 @@ TEST_F(WalletSettingsTest, AMemberOfAVndWalletSeesMembersLeaveAndTheWaysTransact
     pageShot("leave_wallet_dialog");
     tap("leaveWalletCancel");
 
-    // A live grant marks the row; the bank flow is not in this version yet.
+    // A live grant marks the row, and the row opens the wallet's sheet over it at once.
     connectTestBank(*http, shared, other);
     runTask(settings->loadMarks());
     EXPECT_TRUE(settings->bankConnected());
-    runTask(settings->_connectBank(nullptr));
-    EXPECT_EQ(toast(), WalletSettingsStrings::bankNotAvailable());
-
-    // An installed flow is shown for the wallet and its loading marks the row.
-    qint64 shownFor = 0;
-    WalletSettingsHooks::instance().showBankConnect = [&](QQuickItem*, qint64 id, QString,
-                                                          WalletSettingsHooks::LoadingCallback onLoading)
-        -> QCoro::Task<void> {
-        shownFor = id;
-        onLoading(true);
-        co_return;
-    };
-    runTask(settings->_connectBank(nullptr));
-    EXPECT_EQ(shownFor, shared);
-    EXPECT_TRUE(settings->bankLoading());
+    QCoro::Task<void> opening = settings->_connectBank();
+    ASSERT_TRUE(waitUntil([&] {
+        ViewDialogRequest* view = AppPresenter::instance().currentView();
+        return view && qobject_cast<WalletBankConnectWidgetState*>(view->viewState());
+    }));
+    EXPECT_FALSE(settings->bankLoading()) << "the sheet is shown";
+    AppPresenter::instance().currentView()->dismiss();
+    runTask(std::move(opening));
 }
 
 TEST_F(WalletSettingsTest, TheLockIsTheUsersOwnAndGoesBackWhenItCannotBeSaved) {

@@ -2,17 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import Dovra
 
-// The page the add and edit savings record pages share: heading and close button, the
-// subtitle (add page), note, amount, date, the transfer question (add page), the
-// wallet chips while a leg is written, Save and, on the edit page, "Delete record".
-// A tap outside a field takes the keyboard away.
+// The page the add and edit record pages of goals and debts share: heading and close
+// button, the subtitle (add page), note, amount, date, the transfer question (add
+// page), the wallet chips while a leg is written, Save and, on the edit page,
+// "Delete record". A tap outside a field takes the keyboard away.
 Item {
     id: frame
-    required property SavingsRecordFormState formState
+    required property GoalRecordFormState formState
     // The catalogue keys of the page's texts, by use.
     required property var keys
-    // The add page's transfer question: its state (null on the edit page).
-    property AddSavingsRecordWidgetState transferState: null
+    // Whether the page asks the transfer question (the add pages).
+    property bool asksTransfer: false
     signal deleteRequested()
 
     readonly property string lang: LocalizationsScope.languageCode
@@ -93,7 +93,7 @@ Item {
             }
 
             Column {
-                visible: frame.transferState !== null
+                visible: frame.asksTransfer
                 width: parent.width
                 spacing: 10
                 KivoText {
@@ -107,16 +107,16 @@ Item {
                     WalletPickerChip {
                         objectName: "transferYes"
                         label: frame.text("yes")
-                        selected: frame.transferState !== null && frame.transferState.transfer
-                        enabled: frame.transferState !== null && frame.transferState.transferOffered
+                        selected: frame.formState.transfer
+                        enabled: frame.formState.transferOffered
                         opacity: enabled ? 1 : 0.4
-                        onTapped: if (enabled) frame.transferState.transfer = true
+                        onTapped: if (enabled) frame.formState.transfer = true
                     }
                     WalletPickerChip {
                         objectName: "transferNo"
                         label: frame.text("no")
-                        selected: frame.transferState !== null && !frame.transferState.transfer
-                        onTapped: frame.transferState.transfer = false
+                        selected: !frame.formState.transfer
+                        onTapped: frame.formState.transfer = false
                     }
                 }
             }

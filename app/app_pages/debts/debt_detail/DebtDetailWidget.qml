@@ -1,0 +1,34 @@
+import QtQuick
+import Dovra
+
+// The debt detail page: the goal detail view over the debt's state ("Share
+// achievement" once cleared), with the debt's delete dialog.
+Item {
+    id: page
+    objectName: "debtDetailPage"
+    property RoutePageEntry routePage
+    property var debt: ({})
+    readonly property alias pageState: detail
+    readonly property alias deleteDialog: deleteDialog
+
+    DebtDetailWidgetState {
+        id: detail
+        debt: page.debt
+    }
+    GoalDetailView {
+        anchors.fill: parent
+        detail: detail
+        stage: ["loading", "offline", "failed", "content"][detail.stage]
+        shareOnlyWhenReached: true
+        keys: ({typeChip: "dbtftbx1", typeIcon: "account_balance_wallet", ringLabel: "pdlwx100", first: "pdlblsx1",
+                second: "rmnlblx1", third: "ttlbx010", banner: "dbtwinx1", addRecord: "addrcrd6"})
+        onDeleteRequested: deleteDialog.open()
+    }
+    ConfirmDeleteSavingsDebtGoalWidget {
+        id: deleteDialog
+        kind: ConfirmDeleteSavingsDebtGoalModel.Debt
+        item: detail.debt
+    }
+    Keys.onEscapePressed: detail.close()
+    Component.onCompleted: Qt.callLater(detail.start)
+}

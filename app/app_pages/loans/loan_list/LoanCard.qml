@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Layouts
+import Dovra
+
+// One loan of the list, from the figures its state worked out: the direction chip,
+// the check once completed and the edit button, the name, remaining against the
+// principal, the "fully repaid" line, the progress with its percentage, and who and
+// which wallet. The band and the bar take the loan's accent.
+SelectableCard {
+    id: loanCard
+    objectName: "loanCard_" + card.loanId
+    property var card: ({})
+    property bool selectionMode: false
+    readonly property string lang: LocalizationsScope.languageCode
+    function text(key) { return CatalogueText.get(key, loanCard.lang) }
+    signal editRequested()
+
+    stripColor: card.accent || KivoTheme.primary
+    selected: card.selected === true
+    contentHeight: content.implicitHeight
+
+    ColumnLayout {
+        id: content
+        width: parent.width
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Rectangle {
+                objectName: "loanDirectionChip"
+                implicitWidth: chipRow.implicitWidth + 16
+                implicitHeight: 26
+                radius: 13
+                color: loanCard.card.lent ? KivoTheme.primary100 : KivoTheme.error300
+                Row {
+                    id: chipRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    readonly property color tint: loanCard.card.lent ? loanCard.card.directionColor : KivoTheme.primaryText
+                    KivoIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: loanCard.card.lent ? "north_east" : "south_west"
+                        size: 14
+                        color: chipRow.tint
+                    }
+                    KivoText {
+                        // Owed to me / I owe
+                        text: loanCard.text(loanCard.card.lent ? "owdtmex1" : "iowelbx1")
+                        textStyle: KivoTheme.labelSmall
+                        color: chipRow.tint
+                    }
+                }
+            }
+            KivoIcon {
+                objectName: "loanCompletedCheck"
+                visible: loanCard.card.completed === true
+                name: "check_circle"
+                size: 18
+                color: KivoTheme.gold
+            }
+            Item { Layout.fillWidth: true }
+            KivoIconButton {
+                objectName: "loanEdit_" + loanCard.card.loanId
+                visible: !loanCard.selectionMode
+                iconName: "edit"
+                iconSize: 20
+                buttonSize: 32
+                action: function () { loanCard.editRequested() }
+            }
+        }
+        KivoText {
+            objectName: "loanName"
+            Layout.fillWidth: true
+            text: loanCard.card.name || ""
+            textStyle: KivoTheme.titleMedium
+            elide: Text.ElideRight
+        }
+        KivoText {
+            objectName: "loanAmountLine"
+            Layout.fillWidth: true
+            textFormat: Text.StyledText
+            // Remaining  S R  /  S P, the remaining amount in the direction's colour
+            text: loanCard.text("rmnlblx1") + "&nbsp;&nbsp;<font color=\"" + loanCard.card.directionColor + "\">"
+                  + (loanCard.card.remainingText || "") + "</font>&nbsp;&nbsp;/&nbsp;&nbsp;" + (loanCard.card.principalText || "")
+            textStyle: KivoTheme.bodyMedium
+            wrapMode: Text.Wrap
+        }
+        KivoText {
+            objectName: "loanRepaidLine"
+            visible: loanCard.card.completed === true
+            text: loanCard.text("wldnflx1") // Well done! Fully repaid.
+            textStyle: KivoTheme.bodyMedium
+            color: KivoTheme.gold
+        }
+        ProgressWithPercent {
+            Layout.fillWidth: true
+            ratio: loanCard.card.progress || 0
+            percentText: loanCard.card.percentText || ""
+            color: loanCard.stripColor
+            barName: "loanBar"
+            percentName: "loanPercent"
+        }
+        Row {
+            spacing: 4
+            KivoIcon { name: "person"; size: 16; color: KivoTheme.secondaryText; anchors.verticalCenter: parent.verticalCenter }
+            KivoText {
+                objectName: "loanFooter"
+                text: loanCard.card.footerText || ""
+                textStyle: KivoTheme.bodySmall
+                color: KivoTheme.secondaryText
+            }
+            KivoText {
+                visible: (loanCard.card.walletName || "") !== ""
+                text: "·"
+                textStyle: KivoTheme.bodySmall
+                color: KivoTheme.secondaryText
+            }
+            KivoIcon {
+                visible: (loanCard.card.walletName || "") !== ""
+                name: "account_balance_wallet"
+                size: 16
+                color: KivoTheme.secondaryText
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            KivoText {
+                objectName: "loanWallet"
+                visible: text !== ""
+                text: loanCard.card.walletName || ""
+                textStyle: KivoTheme.bodySmall
+                color: KivoTheme.secondaryText
+            }
+        }
+    }
+}

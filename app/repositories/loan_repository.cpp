@@ -1,0 +1,106 @@
+#include "repositories/loan_repository.h"
+
+#include "kivo/util/log.h"
+#include "repositories/input_repository.h"
+#include "repositories/linked_record_repository.h"
+#include "repositories/repository_registry.h"
+#include "repositories/row_owner.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("[LoanRepository]");
+
+QJsonObject matchOf(const QString& column, qint64 value) {
+    QJsonObject match;
+    match.insert(column, value);
+    return match;
+}
+
+QCoro::Task<std::optional<LoanWithTotalRow>> queryLoan(const BackendSource& backend, qint64 loanId) {
+    LoanWithTotalTable::ApplyQuery filter = [loanId](PostgrestQuery q) { return q.eq(QStringLiteral("id"), loanId); };
+    co_return co_await backend.table<LoanWithTotalTable>().queryMaybeRow(std::move(filter));
+}
+
+QCoro::Task<QList<InputRow>> queryPayments(InputRepository& input, qint64 loanId) {
+    InputRepository::ApplyQuery filter = [loanId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("loan_id"), loanId)
+            .order(QStringLiteral("date"), false)
+            .order(QStringLiteral("created_at"), false);
+    };
+    co_return co_await input.queryRows(std::move(filter));
+}
+
+}  // namespace
+
+LoanRepository::LoanRepository(RepositoryRegistry& registry)
+    : registry_(registry),
+      backend_(registry.backendSourceFor({QStringLiteral("loan"), QStringLiteral("loan_with_total")})) {}
+
+QCoro::Task<QList<LoanWithTotalRow>> LoanRepository::queryLoansOf(QString userId) {
+    co_return co_await registry_.linkedRecords().queryPayableLoansOf(userId);
+}
+
+QCoro::Task<LoanRepository::LoanWithPayments> LoanRepository::queryLoanWithPayments(qint64 loanId) {
+    // Both requests go out before either is awaited.
+    QCoro::Task<std::optional<LoanWithTotalRow>> loan = queryLoan(backend_, loanId);
+    QCoro::Task<QList<InputRow>> payments = queryPayments(registry_.input(), loanId);
+    LoanWithPayments result;
+    result.loan = co_await std::move(loan);
+    result.payments = co_await std::move(payments);
+    co_return result;
+}
+
+QCoro::Task<double> LoanRepository::queryRepaidTotal(qint64 loanId) {
+    const std::optional<LoanWithTotalRow> loan = co_await queryLoan(backend_, loanId);
+    co_return loan ? loan->totalRepaid().value_or(0) : 0.0;
+}
+
+QCoro::Task<LoanRow> LoanRepository::createLoan(QJsonObject loan, std::optional<QJsonObject> movement) {
+    const LoanRow stored = co_await backend_.table<LoanTable>().insert(withSignedInOwner(std::move(loan)));
+    registry_.changes().wrote(QStringLiteral("loan"));
+    if (!movement) co_return stored;
+    const qint64 id = stored.id();
+    QJsonObject row = *movement;
+    row.insert(QStringLiteral("linking_loan_id"), id);
+    std::exception_ptr failure;
+    try {
+        co_await registry_.input().insert(row, WriteMode::BackendFirstThenLocalCopy, QStringLiteral("loan"));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return stored;
+    QList<qint64> created;
+    created.append(id);
+    try {
+        co_await deleteLoans(created);
+    } catch (const std::exception& e) {
+        // The movement's failure is the one the user hears of; this one is for the log.
+        logLine(kTag, QStringLiteral("taking back loan %1 failed: %2").arg(id).arg(QString::fromUtf8(e.what())));
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> LoanRepository::updateLoan(qint64 loanId, QJsonObject columns, std::optional<QJsonObject> movementChanges) {
+    LoanTable::ApplyQuery match = [loanId](PostgrestQuery q) { return q.eq(QStringLiteral("id"), loanId); };
+    co_await backend_.table<LoanTable>().update(columns, std::move(match));
+    registry_.changes().wrote(QStringLiteral("loan"));
+    if (!movementChanges || movementChanges->isEmpty()) co_return;
+    co_await registry_.input().updateOnlineMirroredWhere(matchOf(QStringLiteral("linking_loan_id"), loanId),
+                                                         *movementChanges);
+}
+
+QCoro::Task<void> LoanRepository::deleteLoans(QList<qint64> ids) {
+    co_await registry_.linkedRecords().deleteRecords(LinkedRecordRepository::RecordKind::Loan, ids);
+}
+
+QCoro::Task<void> LoanRepository::insertPayment(QJsonObject row) {
+    co_await registry_.input().insert(row, WriteMode::BackendFirstThenLocalCopy, QStringLiteral("loan_payment"));
+}
+
+QCoro::Task<void> LoanRepository::updatePayment(qint64 paymentId, QJsonObject columns) {
+    co_await registry_.input().updateOnlineMirroredWhere(matchOf(QStringLiteral("id"), paymentId), columns);
+}
+
+QCoro::Task<void> LoanRepository::deletePayment(qint64 paymentId) {
+    co_await registry_.input().deleteOnlineMirroredWhere(matchOf(QStringLiteral("id"), paymentId));
+}

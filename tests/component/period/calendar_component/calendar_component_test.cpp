@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "component/period/calendar_component/calendar_component_widget_state.h"
+#include "component/period/calendar_component/calendar_month_cells.h"
+#include "pinned_day_fixture.h"
+
+// The spending calendar's page against dovra-backend on Wednesday 12 March 2025: the
+// month's nets per day (each entry against its own wallet, so a transfer between two
+// shown wallets nets 0), today's entries without a tap, the taps on days and months,
+// an entry's page, and the offline message when the month cannot be read.
+namespace {
+
+const QString kPageUrl = QStringLiteral("qrc:/qt/qml/Dovra/app_pages/analytics/calendar/CalendarWidget.qml");
+
+class CalendarPageTest : public PinnedDayPageTest {
+protected:
+    void SetUp() override {
+        PinnedDayPageTest::SetUp();
+        if (IsSkipped()) return;
+        selectMonth(2025, 3, {wallet});
+        FFAppState::instance().setCalendarSelectedMonth(QDateTime(QDate(2025, 3, 12), QTime(9, 0)));
+    }
+    CalendarComponentWidgetState* open() {
+        router->pushNamed(QStringLiteral("Calendar"));
+        page = std::make_unique<QmlTestHelper>();
+        EXPECT_TRUE(page->load(kPageUrl)) << page->errors().toStdString();
+        if (!page->root()) return nullptr;
+        auto* s = page->root()->property("calendarState").value<CalendarComponentWidgetState*>();
+        if (s) waitUntil([&] { return s->stage() != CalendarComponentWidgetState::Stage::Loading; });
+        page->settle();
+        return s;
+    }
+    // The cell of a day of the month shown (March 2025's grid starts on 24 February).
+    static int indexOf(const QDate& day) { return int(QDate(2025, 2, 24).daysTo(day)); }
+    static int indexOf(int marchDay) { return indexOf(QDate(2025, 3, marchDay)); }
+    static QVariantMap cellOf(CalendarComponentWidgetState* s, const QDate& day) {
+        return s->cells().value(indexOf(day)).toMap();
+    }
+    static QVariantMap cellOf(CalendarComponentWidgetState* s, int marchDay) { return cellOf(s, QDate(2025, 3, marchDay)); }
+    void screenshots(const QString& name) {
+        screenshotsInTwoLanguages(QStringLiteral("calendar"), name, [] {}, QStringLiteral("fr"));
+    }
+};
+
+TEST_F(CalendarPageTest, TheMonthShowsEachDaysNetAndTodaysEntriesWithoutATap) {
+    const qint64 trip = newWallet("Trip", "USD", "$");
+    FFAppState::instance().setMultipleWalletMode(true);
+    selectMonth(2025, 3, {wallet, trip});
+    addEntry("Lunch", 12, "2025-03-12", food);
+    addEntry("Salary", 100, "2025-03-12", salary, 0, "Income");
+    addEntry("Coffee", 5, "2025-03-05", food);
+    addEntry("Rent", 900, "2025-04-01", food);
+    addTransfer(wallet, trip, 50, "2025-03-20");
+
+    CalendarComponentWidgetState* s = open();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->stage(), CalendarComponentWidgetState::Stage::Content);
+    EXPECT_EQ(s->monthName(), "March");
+    EXPECT_EQ(cellOf(s, 12).value("amountText"), "+88");
+    EXPECT_FALSE(cellOf(s, 12).value("negative").toBool());
+    EXPECT_TRUE(cellOf(s, 12).value("today").toBool());
+    EXPECT_EQ(cellOf(s, 5).value("amountText"), "-5");
+    EXPECT_TRUE(cellOf(s, 5).value("negative").toBool());
+    EXPECT_EQ(cellOf(s, 20).value("amountText"), "") << "a move between two shown wallets nets 0";
+    EXPECT_EQ(cellOf(s, QDate(2025, 4, 1)).value("amountText"), "") << "April's rent is not read";
+    ASSERT_TRUE(s->hasDaySection());
+    EXPECT_EQ(s->dayEntries()->count(), 2);
+    const QModelIndex first = s->dayEntries()->index(0);
+    EXPECT_EQ(first.data(TransactionListModel::HeaderDateRole).toString(), "Wed, Mar 12, 2025");
+    screenshots("month_nets");
+
+    // A grey day changes nothing; a day of the month is chosen.
+    s->tapCell(0);
+    EXPECT_EQ(s->selectedDay(), QDate(2025, 3, 12));
+    s->tapCell(indexOf(20));
+    EXPECT_EQ(s->dayEntries()->count(), 2) << "both legs";
+    screenshots("transfer_day");
+    s->tapCell(indexOf(5));
+    EXPECT_EQ(s->dayEntries()->count(), 1);
+
+    // Another month keeps the chosen day but has no section for it.
+    page->click("calendarNextMonth");
+    ASSERT_TRUE(waitUntil([&] { return s->monthName() == "April" && !s->monthEntries().isEmpty(); }));
+    EXPECT_EQ(s->selectedDay(), QDate(2025, 3, 5));
+    EXPECT_FALSE(s->hasDaySection());
+    page->click("calendarThisMonth");
+    ASSERT_TRUE(waitUntil([&] { return s->monthName() == "March" && s->hasDaySection(); }));
+}
+
+TEST_F(CalendarPageTest, AnEntryOpensItsPage) {
+    addEntry("Lunch", 12, "2025-03-12", food);
+    CalendarComponentWidgetState* s = open();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(waitUntil([&] { return s->lookupsReady(); }));
+    s->tapEntry(0);
+    EXPECT_EQ(router->top()->routeName(), "EditTransaction");
+}
+
+TEST_F(CalendarPageTest, AMonthThatCannotBeReadShowsTheOfflineMessageUntilTheNextRead) {
+    setLocalFirst(QStringLiteral("wallet,category,subcategory,profile"));
+    addEntry("Lunch", 12, "2025-03-12", food);
+    injectFault({{"path", "/rest/v1/input_view"}, {"method", "GET"}, {"status", 503}, {"times", 1}});
+    CalendarComponentWidgetState* s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->stage(), CalendarComponentWidgetState::Stage::Offline);
+    EXPECT_TRUE(page->findShown("calendarOffline"));
+    screenshots("offline");
+    s->requery();
+    ASSERT_TRUE(waitUntil([&] { return s->stage() == CalendarComponentWidgetState::Stage::Content; }));
+    EXPECT_TRUE(s->hasDaySection()) << "read from the backend";
+}
+
+}  // namespace
