@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "app_pages/route_placeholder/route_placeholder.h"
+#include "startup/challenge_routes.h"
 #include "startup/route_wallet_params.h"
 #include "startup/debt_routes.h"
 #include "startup/loan_routes.h"
@@ -542,12 +543,11 @@ QList<FFRoute> routeTable() {
         editSavingsRecordRoute(),
 
         // Challenges
-        pageRoute(u"Challenge"_s, u"challenge"_s, true, {}),
+        challengeListRoute(),
         pageRoute(u"ChallengeDetail"_s, u"challengeDetail"_s, true, {
             row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
-        pageRoute(u"CreateChallenge"_s, u"createChallenge"_s, true, {}),
-        pageRoute(u"EditChallenge"_s, u"editChallenge"_s, true, {
-            row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
+        createChallengeRoute(),
+        editChallengeRoute(),
         pageRoute(u"ChallengeInvitation"_s, u"challengeInvitation"_s, false, {
             plain(u"challengeId"_s, ParamType::String)}),
         pageRoute(u"AddChallengeRecord"_s, u"addChallengeRecord"_s, true, {
