@@ -65,6 +65,26 @@ QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryViewRows(SupabaseTable<
     co_return co_await InputViewTable().queryRows(std::move(filter));
 }
 
+QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryWalletViewPages(qint64 walletId,
+                                                                       std::optional<QDate> firstDay,
+                                                                       std::optional<QDate> lastDay, int pageSize) {
+    const QString from = firstDay ? supaDateTimeText(localDayStart(*firstDay)) : QString();
+    const QString to = lastDay ? supaDateTimeText(localDayStart(lastDay->addDays(1))) : QString();
+    QList<InputViewRow> all;
+    for (int offset = 0;; offset += pageSize) {
+        ApplyQuery apply = [walletId, from, to, offset, pageSize](PostgrestQuery q) {
+            q.eq(QStringLiteral("wallet_id"), walletId);
+            if (!from.isEmpty()) q.gte(QStringLiteral("date"), from);
+            if (!to.isEmpty()) q.lt(QStringLiteral("date"), to);
+            q.order(QStringLiteral("id"), true).offset(offset).limit(pageSize);
+            return q;
+        };
+        const QList<InputViewRow> page = co_await InputViewTable().queryRows(std::move(apply));
+        all += page;
+        if (page.size() < pageSize) co_return all;
+    }
+}
+
 Stream<QList<InputViewRow>> InputRemoteSource::watchView(InputViewFilter filter) {
     std::function<QCoro::Task<QList<InputViewRow>>()> read = [this, filter] { return queryView(filter); };
     return backendWatch(changes_, QStringLiteral("input"), std::move(read));

@@ -241,6 +241,13 @@ QCoro::Task<void> InputRepository::deleteOnlineMirroredByServerId(qint64 id) {
     co_await deleteOnlineMirroredWhere(matchOf(QStringLiteral("id"), id));
 }
 
+QCoro::Task<QList<InputViewRow>> InputRepository::queryWalletOnlineAllPages(qint64 walletId,
+                                                                          std::optional<QDate> firstDay,
+                                                                          std::optional<QDate> lastDay) {
+    constexpr int kPageSize = 1000;
+    co_return co_await sources_.remote().queryWalletViewPages(walletId, firstDay, lastDay, kPageSize);
+}
+
 QCoro::Task<std::optional<InputViewRow>> InputRepository::queryViewOnlineByServerId(qint64 id) {
     co_return co_await sources_.remote().queryViewById(id);
 }
