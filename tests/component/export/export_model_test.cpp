@@ -145,8 +145,15 @@ TEST_F(ExportModelTest, TheSheetShowsTheRangeErrorInEnglishAndIndonesianDark) {
     window.click(window.findShown("exportDateRange"));
     window.settle(200);
     ASSERT_TRUE(waitUntil([&] { return window.findShown("exportConfirm")->property("enabledAction").toBool(); }, 10000));
-    window.click(window.findShown("exportConfirm"));
-    ASSERT_TRUE(waitUntil([&] { return window.findShown("exportRangeError") != nullptr; }, 10000));
+    // The sheet grows its date fields after the range is chosen; a click while it still
+    // moves can miss, so the tap is repeated until the error shows.
+    bool errorShown = false;
+    for (int attempt = 0; attempt < 5 && !errorShown; ++attempt) {
+        window.settle(300);
+        window.click(window.findShown("exportConfirm"));
+        errorShown = waitUntil([&] { return window.findShown("exportRangeError") != nullptr; }, 3000);
+    }
+    ASSERT_TRUE(errorShown);
     for (const auto& [lang, mode] : {std::pair{"en", KivoTheme::Light}, std::pair{"id", KivoTheme::Dark}}) {
         LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(lang));
         KivoTheme::instance().setMode(mode);
