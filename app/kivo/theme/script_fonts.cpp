@@ -32,7 +32,9 @@ void registerCentredDevanagari() {
 
 }  // namespace
 
-QStringList fontFamiliesFor(const QString& languageCode) {
+namespace {
+
+QStringList scriptFamiliesFor(const QString& languageCode) {
     const QString inter = u"Inter"_s;
     if (languageCode == u"hi"_s) {
         registerCentredDevanagari();
@@ -45,4 +47,13 @@ QStringList fontFamiliesFor(const QString& languageCode) {
     if (languageCode == u"zh_Hans"_s) return {u"Noto Sans CJK SC"_s, inter};
     if (languageCode == u"zh_Hant"_s) return {u"Noto Sans CJK TC"_s, inter};
     return {inter};
+}
+
+}  // namespace
+
+QStringList fontFamiliesFor(const QString& languageCode) {
+    // Category icons, chips and the assistant's texts are full of emoji. Named here, the
+    // emoji face is the first fallback; left to the system's fallback list, every text
+    // size would test face after face for each emoji before reaching it.
+    return scriptFamiliesFor(languageCode) << u"Noto Color Emoji"_s;
 }

@@ -1,7 +1,6 @@
 #include "platform/web_view/web_view_engine.h"
 
 #include <QCoreApplication>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <unistd.h>
 
 void prepareWebViewEngine() {
@@ -13,5 +12,8 @@ void prepareWebViewEngine() {
         if (!flags.contains("--disable-gpu")) flags += " --disable-gpu";
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     }
-    QtWebEngineQuick::initialize();
+    // The engine loads with its QML module, the first time a page shows a web view; it only
+    // needs the shared graphics context set up now. Linking the engine instead would load
+    // and relocate its libraries on every start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }

@@ -71,7 +71,7 @@ TEST_F(ScriptFontsTest, EachLanguageIsSetInAFaceThatHasItsScript) {
         const QFont font = KivoTheme::instance().bodyMedium().font;
         EXPECT_EQ(QFontInfo(font).family(), c.family) << "installed and chosen";
         EXPECT_TRUE(QFontDatabase::writingSystems(QFontInfo(font).family()).contains(c.script));
-        EXPECT_EQ(font.families().last(), "Inter") << "Latin letters the face lacks";
+        EXPECT_TRUE(font.families().contains("Inter")) << "Latin letters the face lacks";
         EXPECT_EQ(QGuiApplication::font().families(), font.families()) << "the application font follows";
     }
 }
