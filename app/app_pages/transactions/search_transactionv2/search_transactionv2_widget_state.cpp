@@ -126,6 +126,7 @@ QCoro::Task<void> SearchTransactionv2WidgetState::runQuery(int request) {
         // Only the answer to the latest request is shown.
         if (!self || request != latestRequest_) co_return;
         answer_ = TransactionListEntry::fromRows(rows);
+        searchIndex_.reset();
         failed_ = false;
     } catch (const std::exception& e) {
         if (!self || request != latestRequest_) co_return;
@@ -158,7 +159,9 @@ void SearchTransactionv2WidgetState::refilter() {
     listSignature_ = display.signature;
     if (answer_) {
         const bool withMemberName = RepositoryRegistry::instance().input().searchMatchesMemberName();
-        results_ = filterByTypedText(*answer_, searchText_, withMemberName);
+        if (!searchIndex_ || searchIndex_->includesUserName() != withMemberName)
+            searchIndex_.emplace(*answer_, withMemberName);
+        results_ = searchIndex_->matching(searchText_);
     } else {
         results_ = {};
     }

@@ -14,6 +14,7 @@
 #include "component/transactions/transaction_list/transaction_list_rows.h"
 #include "component/transactions/transaction_list/transaction_lookups.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
+#include "component/transactions/transaction_list/typed_text_index.h"
 #include "services/connectivity/connectivity_mixin.h"
 
 #include "kivo/widgets/auto_size_group.h"
@@ -96,6 +97,7 @@ private:
     std::optional<QDateTime> rangeEnd_;
     // The range's rows; the shown ones point into it, so a keystroke copies no row.
     std::optional<TransactionListRows> answer_;
+    std::optional<TypedTextIndex> searchIndex_;  // of answer_, made on the first keystroke over it
     TransactionListRows results_;
     PeriodTotals totals_;
     TransactionLookups lookups_;

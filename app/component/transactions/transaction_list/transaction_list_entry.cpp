@@ -5,6 +5,7 @@
 
 #include "component/transactions/transaction_list/transaction_list_rows.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
+#include "component/transactions/transaction_list/typed_text_index.h"
 
 #include <QHash>
 #include <QSet>
@@ -296,10 +297,5 @@ QList<TransactionListEntry> applyTransactionSearch(const QList<TransactionListEn
 }
 
 TransactionListRows filterByTypedText(const TransactionListRows& entries, const QString& text, bool includeUserName) {
-    if (text.isEmpty()) return entries;
-    const QString query = text.toLower();
-    return entries.filtered([&](const TransactionListEntry& e) {
-        return e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
-               e.subcategoryTitleLower.contains(query) || (includeUserName && e.userNameLower.contains(query));
-    });
+    return TypedTextIndex(entries, includeUserName).matching(text);
 }

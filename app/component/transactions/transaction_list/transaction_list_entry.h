@@ -92,5 +92,6 @@ class TransactionListRows;
 
 // The search page's filter: the text exactly as typed (blanks count), any letter
 // case; the member's name is searched too where the backend would search it. The rows
-// kept point into the same list as `entries`.
+// kept point into the same list as `entries`. A page that filters one list on every
+// keystroke keeps a `TypedTextIndex` of it instead.
 TransactionListRows filterByTypedText(const TransactionListRows& entries, const QString& text, bool includeUserName);

@@ -13,3 +13,11 @@ QList<TransactionListEntry> TransactionListRows::toList() const {
     for (const TransactionListEntry& e : *this) list.append(e);
     return list;
 }
+
+TransactionListRows TransactionListRows::picked(const QList<qsizetype>& places) const {
+    TransactionListRows kept;
+    kept.all_ = all_;
+    kept.positions_.reserve(places.size());
+    for (const qsizetype place : places) kept.positions_.append(positions_[place]);
+    return kept;
+}

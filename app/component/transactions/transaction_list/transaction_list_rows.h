@@ -54,6 +54,10 @@ public:
         return kept;
     }
 
+    // The rows at the given places of this list (in the order given), over the same
+    // shared list.
+    TransactionListRows picked(const QList<qsizetype>& places) const;
+
     // A list of its own, for a reader that keeps the entries.
     QList<TransactionListEntry> toList() const;
 

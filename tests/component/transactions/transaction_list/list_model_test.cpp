@@ -5,6 +5,7 @@
 #include "component/transactions/transaction_list/transaction_list_model.h"
 #include "component/transactions/transaction_list/transaction_list_rows.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
+#include "component/transactions/transaction_list/typed_text_index.h"
 #include "list_rows.h"
 
 namespace {
@@ -34,6 +35,37 @@ TEST(ListSearch, MatchesItemCategoryAndSubcategoryOnly) {
     EXPECT_TRUE(filterByTypedText(list, " coffee", false).isEmpty());
     EXPECT_EQ(items(filterByTypedText(list, "coffee", true)), (QStringList{"coffee beans", "Lunch", "Snack", "Bus"}));
     EXPECT_EQ(filterByTypedText(list, "coffee", false).size(), 3);
+}
+
+TEST(ListSearch, AKeptIndexFindsWhatEachRowsTextsHold) {
+    const auto list = entries({
+        listRow({{"id", 1}, {"type", "Expense"}, {"item", "ab"}, {"category_title", "cd"}, {"date", "2025-05-05"}}),
+        listRow({{"id", 2}, {"type", "Expense"}, {"item", "Café au lait"}, {"subcategory_title", "abab"}, {"date", "2025-05-05"}}),
+        listRow({{"id", 3}, {"type", "Expense"}, {"item", "x"}, {"user_name", "Bob"}, {"date", "2025-05-05"}}),
+        listRow({{"id", 4}, {"type", "Expense"}, {"item", "bcd"}, {"date", "2025-05-05"}}),
+    });
+    const TypedTextIndex index(list, false);
+    const TypedTextIndex withNames(list, true);
+    const struct {
+        const char* typed;
+        QStringList withoutNames;
+        QStringList withNames;
+    } cases[] = {
+        {"", {"ab", "Café au lait", "x", "bcd"}, {"ab", "Café au lait", "x", "bcd"}},
+        {"b", {"ab", "Café au lait", "bcd"}, {"ab", "Café au lait", "x", "bcd"}},  // a row is kept once
+        {"bc", {"bcd"}, {"bcd"}},  // not across the item and the category
+        {"CAFÉ", {"Café au lait"}, {"Café au lait"}},
+        {"bob", {}, {"x"}},
+        {"bcd", {"bcd"}, {"bcd"}},  // the last row's last text
+        {"zz", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(items(index.matching(QString::fromUtf8(c.typed))), c.withoutNames);
+        EXPECT_EQ(items(withNames.matching(QString::fromUtf8(c.typed))), c.withNames);
+    }
+    const TransactionListRows narrowed = index.matching("b");
+    EXPECT_EQ(items(TypedTextIndex(narrowed, false).matching("cd")), (QStringList{"ab", "bcd"})) << "an index over kept rows";
 }
 
 TEST(ListDays, HeadersAndTotalsFollowTheCalendarDay) {
