@@ -114,14 +114,16 @@ private:
     QtMessageHandler previous_;
 };
 
+// Drawn and checked in memory, then kept under screenshots/ to be looked at (never read
+// back: other runs of the tests write the same files).
 void renderTo(const SceneRequest& request, const QString& name) {
     const ViewWarnings warnings;
-    QString error;
-    const QString path = testScreenshotPath(name);
-    ASSERT_TRUE(renderWidgetPng(request, path, &error)) << error.toStdString();
-    const QImage image(path);
+    const WidgetTimeline<WidgetScene> timeline = sceneTimeline(request);
+    ASSERT_FALSE(timeline.entries.isEmpty()) << name.toStdString();
+    const QImage image = renderWidgetScene(timeline.entries.first(), request.family);
     ASSERT_EQ(image.size(), widgetFamilySize(request.family)) << name.toStdString();
     EXPECT_TRUE(ViewWarnings::caught().isEmpty()) << name.toStdString() << ": " << ViewWarnings::caught().join(u'\n').toStdString();
+    image.save(testScreenshotPath(name), "PNG");
 }
 
 const WidgetAppearance kAppearances[] = {WidgetAppearance::Light, WidgetAppearance::Dark};
@@ -228,8 +230,8 @@ TEST(WidgetRender, MediumSummaryBalanceInThePrimaryTextColour) {
 TEST(WidgetRender, CommandLineRenderWritesThePng) {
     WidgetStoreFolder store;
     fill(store, Data::Filled, QStringLiteral("en"));
-    const QString out = testScreenshotPath(QStringLiteral("widgets/command_line_budget.png"));
-    QFile::remove(out);
+    const QTemporaryDir outDir;
+    const QString out = outDir.filePath(QStringLiteral("budget.png"));
     QProcess program;
     program.start(QStringLiteral(DOVRA_WIDGETS_BINARY),
                   {QStringLiteral("render"), QStringLiteral("--kind"), QStringLiteral("DovraBudgetWidget"),
