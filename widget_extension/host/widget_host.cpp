@@ -88,7 +88,7 @@ void WidgetHost::openWindow(const WidgetInstance& instance, int slot) {
     connect(&hosted->wake, &QTimer::timeout, this, [this, id] {
         Hosted* h = hostedOf(id);
         if (!h) return;
-        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDateTime now = settings_.clock();
         if (h->timeline.reload.kind == ReloadPolicy::Kind::After && h->timeline.reload.after <= now) {
             refresh(*h);
             return;
@@ -120,7 +120,7 @@ void WidgetHost::refresh(Hosted& hosted) {
                                *widgetFamilyNamed(hosted.instance.family),
                                hosted.instance.chosenId,
                                settings_.source,
-                               QDateTime::currentDateTimeUtc(),
+                               settings_.clock(),
                                settings_.zone,
                                settings_.appearance,
                                false};
@@ -130,7 +130,7 @@ void WidgetHost::refresh(Hosted& hosted) {
 }
 
 void WidgetHost::showCurrentScene(Hosted& hosted) {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = settings_.clock();
     // The last entry whose date has come; the first while none has.
     int current = 0;
     for (int i = 0; i < hosted.timeline.entries.size(); ++i)
@@ -145,7 +145,7 @@ void WidgetHost::showCurrentScene(Hosted& hosted) {
 }
 
 void WidgetHost::scheduleNext(Hosted& hosted) {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = settings_.clock();
     std::optional<QDateTime> next;
     for (const WidgetScene& scene : std::as_const(hosted.timeline.entries))
         if (scene.date > now && (!next || scene.date < *next)) next = scene.date;

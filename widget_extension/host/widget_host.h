@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLocalServer>
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QTimeZone>
@@ -32,6 +33,8 @@ public:
         WidgetSource source;
         QTimeZone zone;
         WidgetAppearance appearance = WidgetAppearance::Light;
+        // The time the timelines are made and stepped at (tests set their own).
+        std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); };
     };
 
     explicit WidgetHost(Settings settings, QObject* parent = nullptr);

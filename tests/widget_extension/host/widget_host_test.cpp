@@ -1,5 +1,7 @@
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QQuickView>
 #include <gtest/gtest.h>
 
@@ -31,9 +33,9 @@ protected:
                                                          {"3", kAddControlKind, "control", std::nullopt}}));
     }
 
-    std::unique_ptr<WidgetHost> startHost() {
+    std::unique_ptr<WidgetHost> startHost(std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); }) {
         auto host = std::make_unique<WidgetHost>(
-            WidgetHost::Settings{instancesFile, store.source(), berlin(), WidgetAppearance::Light});
+            WidgetHost::Settings{instancesFile, store.source(), berlin(), WidgetAppearance::Light, std::move(clock)});
         host->setLinkOpener([this](const QUrl& link) {
             opened.append(link.toString());
             return true;
@@ -159,6 +161,27 @@ TEST_F(WidgetHostTest, AddAndRemoveWidgets) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->size(), 3);
     EXPECT_EQ(kept->first().id, QStringLiteral("2"));
+}
+
+// The window steps to the timeline's next entry at its date: the island's 20:00 turns
+// waiting into evening.
+TEST_F(WidgetHostTest, EntriesSwitchAtTheirDates) {
+    const QString pictures = store.folder() + QStringLiteral("/home_widget");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(pictures + QStringLiteral("/island_small.png"), "PNG"));
+    store.write(WidgetKeys::islandSmallPath, pictures + QStringLiteral("/island_small.png"));
+    ASSERT_TRUE(writeWidgetInstances(instancesFile, {{"1", "DovraIslandWidget", "small", std::nullopt}}));
+    // Just before 20:00 in Berlin; the clock jumps past it once the wake-up is set.
+    QDateTime now = at("2024-05-02T19:59:59.700+02:00");
+    auto host = startHost([&now] { return now; });
+    EXPECT_EQ(host->sceneOf("1").model.value("bubble").toString(), QStringLiteral("Log today's spending!"));
+    now = at("2024-05-02T20:00:00.100+02:00");
+    QStringList redrawn;
+    QObject::connect(host.get(), &WidgetHost::redrawn, [&](const QString& id) { redrawn.append(id); });
+    ASSERT_TRUE(waitUntil([&] { return !redrawn.isEmpty(); }, 5000));
+    EXPECT_EQ(host->sceneOf("1").model.value("bubble").toString(), QStringLiteral("It's getting late… log today!"));
 }
 
 // The scheme's desktop entry runs without a shell, the link one argument.
