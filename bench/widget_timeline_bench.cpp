@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core_application_main.h"
+#include "widget_program_runs.h"
 #include "platform/widget_store/widget_keys.h"
 #include "platform/widget_store/widget_store.h"
 #include "widget_extension/common/widget_read.h"
@@ -72,19 +73,8 @@ static void BM_ProgramTimeline(benchmark::State& state) {
     static const char* kinds[] = {"DovraIslandWidget", "DovraWidget", "DovraSummaryWidget"};
     const QString kind = QString::fromLatin1(kinds[state.range(0)]);
     state.SetLabel(kind.toStdString());
-    std::vector<double> runs;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess program;
-        program.start(QStringLiteral(DOVRA_WIDGETS_BINARY),
-                      {QStringLiteral("timeline"), QStringLiteral("--kind"), kind, QStringLiteral("--family"),
-                       QStringLiteral("medium"), QStringLiteral("--tz"), QStringLiteral("Europe/Berlin"),
-                       QStringLiteral("--store"), store().folder});
-        if (!program.waitForFinished(10000) || program.exitCode() != 0) state.SkipWithError("program failed");
-        runs.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(runs.begin(), runs.end());
-    if (!runs.empty()) state.counters["median_ms"] = runs[runs.size() / 2];
+    timeWidgetProgramRuns(state, {QStringLiteral("timeline"), QStringLiteral("--kind"), kind, QStringLiteral("--family"),
+                                  QStringLiteral("medium"), QStringLiteral("--tz"), QStringLiteral("Europe/Berlin"),
+                                  QStringLiteral("--store"), store().folder});
 }
 BENCHMARK(BM_ProgramTimeline)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(25);

@@ -18,6 +18,8 @@ public:
 
     bool isNull() const { return path_.isEmpty(); }
     QSize size() const { return size_; }
+    // The checked file, for a view that loads it itself.
+    const QString& filePath() const { return path_; }
     QImage decode() const;
 
 private:

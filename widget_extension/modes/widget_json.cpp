@@ -41,6 +41,46 @@ QJsonObject summaryEntry(const DovraSummaryEntry& entry, const Context& context)
     return o;
 }
 
+namespace {
+
+QJsonObject budgetJson(const DovraBudget& b) {
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), b.id);
+    o.insert(QStringLiteral("title"), b.title);
+    o.insert(QStringLiteral("amount"), b.amount);
+    o.insert(QStringLiteral("spent"), b.spent);
+    o.insert(QStringLiteral("ratio"), b.ratio);
+    o.insert(QStringLiteral("symbol"), b.symbol);
+    return o;
+}
+
+QJsonValue linkJson(const std::optional<QUrl>& link) { return link ? QJsonValue(link->toString()) : QJsonValue(); }
+
+}  // namespace
+
+QJsonObject budgetEntry(const DovraBudgetEntry& entry, const Context& context) {
+    QJsonArray others;
+    for (const DovraBudget& b : entry.others) others.append(budgetJson(b));
+    QJsonObject o;
+    o.insert(QStringLiteral("date"), instant(entry.date, context));
+    o.insert(QStringLiteral("primary"), entry.primary ? QJsonValue(budgetJson(*entry.primary)) : QJsonValue());
+    o.insert(QStringLiteral("others"), others);
+    o.insert(QStringLiteral("lastUpdate"), entry.lastUpdate ? instant(*entry.lastUpdate, context) : QJsonValue());
+    o.insert(QStringLiteral("signedIn"), entry.isLoggedIn);
+    o.insert(QStringLiteral("hasNoBudgets"), entry.hasNoBudgets);
+    const QUrl link = WidgetLinks::budgetLink();
+    o.insert(QStringLiteral("link"), link.isEmpty() ? QJsonValue() : QJsonValue(link.toString()));
+    return o;
+}
+
+QJsonObject addEntry(const DovraAddEntry& entry, const Context& context) {
+    QJsonObject o;
+    o.insert(QStringLiteral("date"), instant(entry.date, context));
+    o.insert(QStringLiteral("walletId"), entry.walletId);
+    o.insert(QStringLiteral("link"), linkJson(addTransactionURL(entry)));
+    return o;
+}
+
 QJsonObject reload(const ReloadPolicy& policy, const Context& context) {
     QJsonObject o;
     const bool after = policy.kind == ReloadPolicy::Kind::After;

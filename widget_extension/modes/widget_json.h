@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include "widget_extension/add/add_entry.h"
 #include "widget_extension/budget/budget_entities.h"
+#include "widget_extension/budget/budget_provider.h"
 #include "widget_extension/common/widget_bundles.h"
 #include "widget_extension/common/widget_timeline.h"
 #include "widget_extension/island/island_entry.h"
@@ -24,6 +26,8 @@ struct Context {
 QJsonValue instant(const QDateTime& at, const Context& context);
 QJsonObject islandEntry(const DovraIslandEntry& entry, const Context& context);
 QJsonObject summaryEntry(const DovraSummaryEntry& entry, const Context& context);
+QJsonObject budgetEntry(const DovraBudgetEntry& entry, const Context& context);
+QJsonObject addEntry(const DovraAddEntry& entry, const Context& context);
 QJsonObject reload(const ReloadPolicy& policy, const Context& context);
 
 template <typename Entry, typename EntryJson>

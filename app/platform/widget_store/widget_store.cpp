@@ -80,7 +80,9 @@ QString WidgetStore::folderFor(const QString& dataRoot, const QString& groupId) 
 
 QString WidgetStore::pictureFolder() const { return folder_ + QStringLiteral("/home_widget"); }
 
-QString WidgetStore::reloadSocketPath() const { return folder_ + QStringLiteral("/reload.sock"); }
+QString WidgetStore::reloadSocketPath() const { return reloadSocketPathFor(folder_); }
+
+QString WidgetStore::reloadSocketPathFor(const QString& folder) { return folder + QStringLiteral("/reload.sock"); }
 
 void WidgetStore::save(const Batch& batch) {
     db_->transaction([&] { writeEntries(batch); });

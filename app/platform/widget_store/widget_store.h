@@ -58,6 +58,7 @@ public:
     QString pictureFolder() const;
     // The local socket a widget host listens on for reload requests.
     QString reloadSocketPath() const;
+    static QString reloadSocketPathFor(const QString& folder);
 
     void save(const Batch& batch);
     template <typename T>
