@@ -9,6 +9,9 @@
 // one handed to each rule, more than any sweep reads), 50 budgets with two categories
 // each and 50 goals (one-off, recurring weekly and monthly, debts) with their deposits,
 // on the 5th of a month, when the budget and spent-less rules run too. Goal: under 20 ms.
+// BM_SweepRules hands the rules the entries as the local database delivers them (typed
+// values, read once); BM_SweepRulesOverBackendRows the same rows as a backend answer's
+// JSON objects, of which the rules look up only the columns they read.
 
 namespace {
 
@@ -69,9 +72,26 @@ MilestoneService::SweepRows yearOfRows() {
     return rows;
 }
 
-void BM_SweepRules(benchmark::State& state) {
+template <typename Row>
+QList<Row> typedLikeALocalRead(const QList<Row>& rows) {
+    QList<QJsonObject> objects;
+    for (const Row& row : rows) objects.append(row.data());
+    const TypedRows typed = TypedRows::fromJson(objects);
+    QList<Row> out;
+    for (qsizetype i = 0; i < typed.size(); ++i) out.append(Row(typed.at(i)));
+    return out;
+}
+
+// The entry lists as the local database delivers them.
+MilestoneService::SweepRows typedEntries(MilestoneService::SweepRows rows) {
+    rows.createdEntries = typedLikeALocalRead(rows.createdEntries);
+    rows.budgetSpending = typedLikeALocalRead(rows.budgetSpending);
+    rows.ownExpenses = typedLikeALocalRead(rows.ownExpenses);
+    return rows;
+}
+
+void sweepRulesOver(benchmark::State& state, const MilestoneService::SweepRows& rows) {
     Clock::install(std::make_unique<FixedClock>(kNow));
-    const MilestoneService::SweepRows rows = yearOfRows();
     qsizetype awards = 0;
     for (auto _ : state) {
         const QList<MilestoneAward> candidates = MilestoneService::sweepCandidates(rows, kNow);
@@ -81,7 +101,13 @@ void BM_SweepRules(benchmark::State& state) {
     state.counters["awards"] = double(awards);
     Clock::install(nullptr);
 }
+
+void BM_SweepRules(benchmark::State& state) { sweepRulesOver(state, typedEntries(yearOfRows())); }
 BENCHMARK(BM_SweepRules)->Unit(benchmark::kMillisecond);
+
+// The same rows as a backend answer's JSON objects.
+void BM_SweepRulesOverBackendRows(benchmark::State& state) { sweepRulesOver(state, yearOfRows()); }
+BENCHMARK(BM_SweepRulesOverBackendRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

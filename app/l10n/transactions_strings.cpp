@@ -242,3 +242,18 @@ QString TransactionStrings::enterAmount(const FFLocalizations& l) {
         .zhHantText = QStringLiteral("請輸入金額。"),
     });
 }
+
+QString TransactionStrings::rowRecordGone(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("This entry's goal, debt or challenge no longer exists."),
+        .esText = QStringLiteral("La meta, deuda o reto de esta entrada ya no existe."),
+        .frText = QStringLiteral("L’objectif, la dette ou le défi de cette entrée n’existe plus."),
+        .hiText = QStringLiteral("इस प्रविष्टि का लक्ष्य, कर्ज़ या चैलेंज अब मौजूद नहीं है।"),
+        .idText = QStringLiteral("Target, utang, atau tantangan entri ini sudah tidak ada."),
+        .jaText = QStringLiteral("この記録の目標、借金、またはチャレンジはもう存在しません。"),
+        .koText = QStringLiteral("이 항목의 목표, 부채 또는 챌린지가 더 이상 존재하지 않아요."),
+        .viText = QStringLiteral("Mục tiêu, khoản nợ hoặc thử thách của mục này không còn tồn tại."),
+        .zhHansText = QStringLiteral("此记录的目标、债务或挑战已不存在。"),
+        .zhHantText = QStringLiteral("此紀錄的目標、債務或挑戰已不存在。"),
+    });
+}

@@ -6,8 +6,8 @@
 
 // The transactions pages' texts written in code, each in the ten languages: the list
 // page, the two transaction forms (the category notice, the refusals of an incomplete
-// save, the conversion line and rate sheet), the bulk delete confirmation and the
-// amount field's refusal.
+// save, the conversion line and rate sheet), the bulk delete confirmation, the
+// amount field's refusal and the notice of a tapped entry whose goal is gone.
 class TransactionStrings {
 public:
     // "3 selected"
@@ -35,4 +35,7 @@ public:
 
     // "Enter an amount."
     static QString enterAmount(const FFLocalizations& l = FFLocalizations::of());
+
+    // A tapped entry's goal, debt or challenge has been deleted.
+    static QString rowRecordGone(const FFLocalizations& l = FFLocalizations::of());
 };

@@ -48,6 +48,14 @@ QCoro::Task<QList<ChallengeMembersSavingsViewRow>> LinkedRecordRepository::query
     co_return co_await queryOwnRows<ChallengeMembersSavingsViewRow, ChallengeMembersSavingsViewTable>(backend_, userId);
 }
 
+QCoro::Task<std::optional<ChallengeMembersSavingsViewRow>> LinkedRecordRepository::queryChallengeOf(QString userId,
+                                                                                                  QString challengeId) {
+    ChallengeMembersSavingsViewTable::ApplyQuery filter = [userId, challengeId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId).eq(QStringLiteral("challenge_id"), challengeId);
+    };
+    co_return co_await backend_.table<ChallengeMembersSavingsViewTable>().queryMaybeRow(std::move(filter));
+}
+
 QCoro::Task<QList<SavingsRow>> LinkedRecordRepository::queryPayableSavingsOf(QString userId) {
     SavingsTable::ApplyQuery filter = [userId](PostgrestQuery q) {
         return q.eq(QStringLiteral("user_id"), userId)

@@ -30,6 +30,8 @@ public:
     QCoro::Task<QList<DebtWithTotalRow>> queryDebtsOf(QString userId);
     QCoro::Task<QList<LoanWithTotalRow>> queryLoansOf(QString userId);
     QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryChallengesOf(QString userId);
+    // The user's membership row of one challenge; none when it is gone or they left it.
+    QCoro::Task<std::optional<ChallengeMembersSavingsViewRow>> queryChallengeOf(QString userId, QString challengeId);
 
     // What money can be moved into, newest first: savings goals (one-off and
     // recurring; the savings behind challenges come as challenges), debts, the

@@ -82,12 +82,14 @@ TEST_F(LinkedRecordDeleteTest, AGoalTakesItsChallengeMembershipsAndSeveralGoHowe
 }
 
 TEST_F(LinkedRecordDeleteTest, AnotherUsersRowAmongThemRefusesTheWholeDelete) {
-    // Bob shares the wallet and moved money into Alice's goal from it.
+    // Bob shares the wallet and moved money from it into Alice's goal of that wallet
+    // (one he can see, so his leg may name it).
     const QString invite =
         http->insert("wallet_invites", {{"wallet_id", wallet}, {"user_id", alice.id}}, alice).value("id").toString();
     http->get("/rest/v1/wallet_invites?id=eq." + invite, bob.token);
     http->insert("wallet_members", {{"wallet_id", wallet}, {"user_id", bob.id}, {"role", "Member"}}, bob);
-    const qint64 goal = insertId("savings", {{"title", "Trip"}, {"type", "one-off"}, {"user_id", alice.id}}, alice);
+    const qint64 goal = insertId("savings", {{"title", "Trip"}, {"type", "one-off"}, {"user_id", alice.id}, {"wallet_id", wallet}},
+                                 alice);
     movement("savings_id", goal, 40);
     insertId("input", {{"item", "Bob's leg"}, {"amount", -40}, {"linking_savings_id", goal}, {"wallet_id", wallet},
                        {"type", "Savings"}, {"user_id", bob.id}}, bob);

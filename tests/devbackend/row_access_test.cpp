@@ -282,7 +282,7 @@ TEST_F(RowAccessTest, RowsCannotPointAtSomeoneElsesRows) {
     // within what the writer can see.
     const QJsonValue bobWallet = idOf("wallet", bob);
     for (const char* column : {"category_id", "subcategory_id", "savings_id", "debt_id", "loan_id",
-                               "destination_wallet_id"}) {
+                               "destination_wallet_id", "linking_savings_id", "linking_debt_id", "linking_loan_id"}) {
         SCOPED_TRACE(column);
         QString table;
         for (const QJsonValue& c : relations.value("input").value("columns").toArray()) {
@@ -295,9 +295,15 @@ TEST_F(RowAccessTest, RowsCannotPointAtSomeoneElsesRows) {
         foreign.insert(column, idOf(table, alice));
         const HttpResult refused = http->post("/rest/v1/input", foreign, bob.token);
         EXPECT_EQ(refused.status, 403) << refused.body.constData();
+        EXPECT_EQ(refused.object().value("code").toString(), "42501");
         QJsonObject own = row;
         own.insert(column, idOf(table, bob));
-        EXPECT_EQ(http->post("/rest/v1/input", own, bob.token).status, 201);
+        const HttpResult stored = http->post("/rest/v1/input", own, bob.token, {{"Prefer", "return=representation"}});
+        ASSERT_EQ(stored.status, 201) << stored.body.constData();
+        // Nor can a stored row be changed to point at someone else's.
+        const QString storedRow = "/rest/v1/input?id=eq." + QString::number(stored.array().first()["id"].toInteger());
+        EXPECT_EQ(http->patch(storedRow, {{column, idOf(table, alice)}}, bob.token).status, 403);
+        EXPECT_EQ(http->get(storedRow, bob.token).array().first()[column], idOf(table, bob));
     }
 }
 

@@ -94,6 +94,25 @@ QList<QJsonObject> TypedRows::toJson() const {
     return out;
 }
 
+SqlValue sqlValueOf(const QJsonValue& v) {
+    switch (v.type()) {
+    case QJsonValue::Bool: return v.toBool();
+    case QJsonValue::String: {
+        // An empty text is present: never the null string.
+        const QString text = v.toString();
+        return text.isEmpty() ? QStringLiteral("") : text;
+    }
+    case QJsonValue::Double: {
+        const double d = v.toDouble();
+        if (d == std::trunc(d) && std::abs(d) < 9.2e18) return v.toInteger(qint64(d));
+        return d;
+    }
+    case QJsonValue::Array:
+    case QJsonValue::Object: return v;
+    default: return SqlValue();
+    }
+}
+
 TypedRows TypedRows::fromJson(const QList<QJsonObject>& objects) {
     QStringList columns;
     QSet<QString> seen;
@@ -108,28 +127,7 @@ TypedRows TypedRows::fromJson(const QList<QJsonObject>& objects) {
     TypedRows rows(columns);
     for (const QJsonObject& o : objects) {
         std::vector<SqlValue> values(size_t(columns.size()));
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            const QJsonValue v = it.value();
-            SqlValue& out = values[size_t(rows.columnIndex(it.key()))];
-            switch (v.type()) {
-            case QJsonValue::Bool: out = v.toBool(); break;
-            case QJsonValue::String: {
-                // An empty text is present: never the null string.
-                const QString text = v.toString();
-                out = text.isEmpty() ? QStringLiteral("") : text;
-                break;
-            }
-            case QJsonValue::Double: {
-                const double d = v.toDouble();
-                if (d == std::trunc(d) && std::abs(d) < 9.2e18) out = v.toInteger(qint64(d));
-                else out = d;
-                break;
-            }
-            case QJsonValue::Array:
-            case QJsonValue::Object: out = v; break;
-            default: break;
-            }
-        }
+        for (auto it = o.begin(); it != o.end(); ++it) values[size_t(rows.columnIndex(it.key()))] = sqlValueOf(it.value());
         rows.appendRow(std::move(values));
     }
     return rows;

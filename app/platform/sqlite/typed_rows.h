@@ -16,6 +16,8 @@
 using SqlValue = std::variant<std::monostate, qint64, double, QString, bool, QJsonValue>;
 
 QJsonValue toJsonValue(const SqlValue& value);
+// A JSON value as a typed row holds it: a whole number as one, an empty text present.
+SqlValue sqlValueOf(const QJsonValue& value);
 
 class TypedRow;
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <cmath>
 
+#include "backend/supabase/database/row_column_reader.h"
 #include "kivo/custom_functions/budget_period.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/clock.h"
@@ -49,12 +50,14 @@ QList<BudgetGroup> budgetGroups(const QList<BudgetCategoryLinksFlatViewRow>& row
 using DaySpending = QHash<QDate, QList<std::pair<qint64, double>>>;
 
 DaySpending spendingByDay(const QList<InputViewRow>& rows, const QDate& from, const QDate& to) {
-    const QString date = QStringLiteral("date"), category = QStringLiteral("category_id"), amount = QStringLiteral("amount");
+    enum Column { Date, CategoryId, Amount };
+    RowColumnReader columns({QLatin1StringView("date"), QLatin1StringView("category_id"), QLatin1StringView("amount")});
     DaySpending days;
     for (const InputViewRow& row : rows) {
-        const std::optional<QDate> day = RowDays::wallClockDay(rowValue(row, date));
+        columns.setRow(row);
+        const std::optional<QDate> day = RowDays::wallClockDay(columns.value(Date));
         if (!day || *day < from || *day > to) continue;
-        days[*day].append({wholeNumberOf(rowValue(row, category)).value_or(0), numberOf(rowValue(row, amount))});
+        days[*day].append({wholeNumberOf(columns.value(CategoryId)).value_or(0), numberOf(columns.value(Amount))});
     }
     return days;
 }
@@ -147,12 +150,14 @@ bool budgetBadgeAwardCheck(const QList<BudgetCategoryLinksFlatViewRow>& budgetRo
 }
 
 QSet<QDate> loggedDaysOf(const QList<InputRow>& rows) {
-    const QString createdAt = QStringLiteral("created_at"), isRecurring = QStringLiteral("is_recurring");
+    enum Column { CreatedAt, IsRecurring };
+    RowColumnReader columns({QLatin1StringView("created_at"), QLatin1StringView("is_recurring")});
     RowDays localDays;
     QSet<QDate> days;
     for (const InputRow& row : rows) {
-        if (RowDays::isTrue(rowValue(row, isRecurring))) continue;
-        if (const std::optional<QDate> day = localDays.localDay(rowValue(row, createdAt))) days.insert(*day);
+        columns.setRow(row);
+        if (RowDays::isTrue(columns.value(IsRecurring))) continue;
+        if (const std::optional<QDate> day = localDays.localDay(columns.value(CreatedAt))) days.insert(*day);
     }
     return days;
 }

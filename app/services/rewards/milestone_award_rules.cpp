@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "backend/supabase/database/row_column_reader.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/custom_functions/recurring_savings_period.h"
@@ -192,16 +193,17 @@ bool spentLessEarned(const QList<SpendingEntry>& entries, const QDate& judgedMon
 }
 
 QList<MilestoneAward> spentLessAwards(const QList<InputViewRow>& ownExpenses, const QDateTime& now) {
-    const QString date = QStringLiteral("date"), amount = QStringLiteral("amount"),
-                  currency = QStringLiteral("wallet_currency_code"), isOnboarding = QStringLiteral("is_onboarding");
+    enum Column { Date, Amount, Currency, IsOnboarding };
+    RowColumnReader columns({QLatin1StringView("date"), QLatin1StringView("amount"),
+                             QLatin1StringView("wallet_currency_code"), QLatin1StringView("is_onboarding")});
     QList<SpendingEntry> entries;
     entries.reserve(ownExpenses.size());
     for (const InputViewRow& row : ownExpenses) {
-        const std::optional<QDate> day = RowDays::wallClockDay(rowValue(row, date));
-        const SqlValue spent = rowValue(row, amount);
-        if (!day || std::holds_alternative<std::monostate>(spent) || RowDays::isTrue(rowValue(row, isOnboarding))) continue;
-        const SqlValue code = rowValue(row, currency);
-        const QString* text = std::get_if<QString>(&code);
+        columns.setRow(row);
+        const std::optional<QDate> day = RowDays::wallClockDay(columns.value(Date));
+        const SqlValue& spent = columns.value(Amount);
+        if (!day || std::holds_alternative<std::monostate>(spent) || RowDays::isTrue(columns.value(IsOnboarding))) continue;
+        const QString* text = std::get_if<QString>(&columns.value(Currency));
         entries.append({numberOf(spent), text ? *text : QString(), *day});
     }
     const QDateTime judged = previousMonthStart(now);

@@ -45,7 +45,8 @@ public:
     static void recheck();
     static void resetForTesting();
 
-    // What one sweep reads, each relation once.
+    // What one sweep reads, each relation once. The rules read the entry lists column
+    // by place (RowColumnReader), as the local database typed them or from the JSON.
     struct SweepRows {
         QList<SavingsWithTotalRow> savings;
         QList<DebtWithTotalRow> debts;

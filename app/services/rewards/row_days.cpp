@@ -57,22 +57,6 @@ std::optional<qint64> instantMs(const QString& text) {
 
 }  // namespace
 
-SqlValue rowValue(const SupabaseDataRow& row, const QString& column) {
-    if (!row.typedRow().isNull()) {
-        const SqlValue* value = row.typedRow().find(column);
-        return value ? *value : SqlValue();
-    }
-    const QJsonValue value = row.data().value(column);
-    switch (value.type()) {
-    case QJsonValue::String: return value.toString();
-    case QJsonValue::Double: return value.toDouble();
-    case QJsonValue::Bool: return value.toBool();
-    case QJsonValue::Null:
-    case QJsonValue::Undefined: return SqlValue();
-    default: return value;
-    }
-}
-
 double numberOf(const SqlValue& value) {
     if (const double* d = std::get_if<double>(&value)) return *d;
     if (const qint64* i = std::get_if<qint64>(&value)) return double(*i);

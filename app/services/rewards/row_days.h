@@ -4,12 +4,8 @@
 #include <QHash>
 #include <optional>
 
-#include "backend/supabase/database/supabase_data_row.h"
 #include "platform/sqlite/typed_rows.h"
 
-// One column's value of a row without typing the whole row: as the local database
-// typed it, or taken from the backend's JSON (a number as a double).
-SqlValue rowValue(const SupabaseDataRow& row, const QString& column);
 // A value as a number (0 for none) and as a whole number (none when it is not one).
 double numberOf(const SqlValue& value);
 std::optional<qint64> wholeNumberOf(const SqlValue& value);

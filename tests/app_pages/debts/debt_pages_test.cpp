@@ -1,3 +1,5 @@
+#include <QPointer>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include "app_pages/debts/add_debt_record/add_debt_record_widget_state.h"
@@ -9,9 +11,13 @@
 #include "app_state.h"
 #include "repositories/debt_cleared.h"
 #include "repositories/debt_repository.h"
+#include "kivo/nav/route_page_entry.h"
 #include "kivo/presenter/dialog_request.h"
+#include "kivo/util/clock.h"
 #include "platform/preferences/preferences_store.h"
 #include "savings_fixture.h"
+#include "answering_reward_dialogs.h"
+#include "log_capture.h"
 
 // The debt pages against dovra-backend with the local copy of input: a repayment out
 // of a wallet and its leg, the detail page's completion write (once), the list's
@@ -40,10 +46,10 @@ protected:
         FFAppState::instance().setDebtHideCompleted(false);
         SavingsPageTest::TearDown();
     }
-    QJsonObject newDebt(const QString& title, double owed) {
-        const QJsonObject row{{"title", title}, {"achieve_amount", owed}, {"user_id", userId},
-                              {"achieve_date", "2025-06-30T00:00:00"}, {"currency_code", "USD"},
-                              {"currency_symbol", "$"}};
+    QJsonObject newDebt(const QString& title, double owed, const QDateTime& createdAt = {}) {
+        QJsonObject row{{"title", title}, {"achieve_amount", owed}, {"user_id", userId},
+                        {"achieve_date", "2025-06-30T00:00:00"}, {"currency_code", "USD"}, {"currency_symbol", "$"}};
+        if (createdAt.isValid()) row.insert("created_at", createdAt.toUTC().toString(Qt::ISODateWithMs));
         const qint64 id = http->insert("debt", row, user()).value("id").toInteger();
         return debtRow(id);
     }
@@ -272,6 +278,43 @@ TEST_F(DebtPagesTest, TheDetailPageFollowsTheRepaymentsAndLeavesForADebtThatIsGo
     ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }, 5000));
     AppPresenter::instance().currentDialog()->dismiss();
     ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == u"Debt"; }, 5000));
+}
+
+// A debt cleared in time (made 40 days before the pinned day) earns its badge when its
+// page opens, celebrated on that page's own route: while another page covers it the
+// award waits unseen; shown on the page, the award is seen.
+TEST_F(DebtPagesTest, TheDetailPageCelebratesADebtClearedInTimeOnItsOwnRoute) {
+    QList<BadgeDialogContent> shown;
+    RewardDialogs::install(std::make_unique<AnsweringRewardDialogs>(&shown));
+    const auto restoreDialogs = qScopeGuard([] { RewardDialogs::install(nullptr); });
+    const QJsonObject debt = newDebt("Phone", 200, Clock::instance().now().addDays(-40));
+    repay(debt.value("id").toInteger(), 200, true);
+    const QString key = "badge=eq.debt&earned_for=eq.debt:" + idText(debt);
+
+    router->pushNamed(QStringLiteral("DebtDetail"));
+    QPointer<RoutePageEntry> detailRoute = router->top();
+    auto openOnItsRoute = [&] {
+        return openPage<DebtDetailWidgetState>(
+            kDetailUrl, {{"debt", rowMap(debt)}, {"routePage", QVariant::fromValue(detailRoute.data())}});
+    };
+    router->pushNamed(QStringLiteral("Debt"));
+    {
+        LogCapture log;
+        ASSERT_TRUE(openOnItsRoute());
+        ASSERT_TRUE(waitUntil([&] { return log.contains("none displayable yet"); }, 5000));
+        EXPECT_TRUE(shown.isEmpty()) << "the page on top is not the one celebrating";
+        const QJsonArray stored = backendRows("badge_award?" + key);
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_TRUE(stored.first().toObject().value("seen_at").isNull());
+    }
+
+    router->pop();
+    ASSERT_EQ(router->top(), detailRoute.data());
+    ASSERT_TRUE(openOnItsRoute());
+    ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }, 5000));
+    EXPECT_EQ(shown.first().badgeType, "debt");
+    ASSERT_TRUE(waitUntil([&] { return !backendRows("badge_award?" + key).first().toObject().value("seen_at").isNull(); }, 5000));
+    EXPECT_EQ(backendRows("badge_award?" + key).size(), 1) << "stored once";
 }
 
 TEST_F(DebtPagesTest, AUserWithoutDebtsSeesTheEmptyViewAndTheAddButton) {

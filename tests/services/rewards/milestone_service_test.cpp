@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "answering_reward_dialogs.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/util/clock.h"
 #include "kivo/nav/navigator_key.h"
@@ -17,19 +18,6 @@
 #include "sync_backend_fixture.h"
 
 namespace {
-
-// Answers every badge dialog at once, as if closed, and counts them.
-class AnsweringDialogs : public RewardDialogs {
-public:
-    explicit AnsweringDialogs(QList<BadgeDialogContent>* shown) : shown_(shown) {}
-    QCoro::Task<BadgeDialogOutcome> showBadge(BadgeDialogContent content) override {
-        shown_->append(content);
-        co_return BadgeDialogOutcome::Closed;
-    }
-
-private:
-    QList<BadgeDialogContent>* shown_;
-};
 
 QString utc(const QDateTime& moment) { return moment.toUTC().toString(Qt::ISODateWithMs); }
 
@@ -143,7 +131,7 @@ TEST_F(MilestoneServiceTest, CelebrationShowsTwoDialogsThenMarksAllSeenAndWaitsW
     appNavigatorKey().attach(router.get());
     AppPresenter::install(nullptr);
     QList<BadgeDialogContent> shown;
-    RewardDialogs::install(std::make_unique<AnsweringDialogs>(&shown));
+    RewardDialogs::install(std::make_unique<AnsweringRewardDialogs>(&shown));
     QCoreApplication::processEvents();
     const CelebrationPage page{router->top()};
     ASSERT_TRUE(page.mounted());

@@ -14,6 +14,7 @@ Item {
     DebtDetailWidgetState {
         id: detail
         debt: page.debt
+        routePage: page.routePage
     }
     GoalDetailView {
         anchors.fill: parent

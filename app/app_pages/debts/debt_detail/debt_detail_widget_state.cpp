@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/common/day_headed_list/day_headed_rows.h"
@@ -28,6 +27,7 @@
 #include "repositories/debt_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
+#include "services/rewards/milestone_celebration.h"
 
 namespace {
 
@@ -199,7 +199,9 @@ QCoro::Task<void> DebtDetailWidgetState::runCompletion() {
         }
     }
     if (!self) co_return;
-    co_await ChatFeatureHooks::instance().evaluateGoalsAndCelebrate();
+    // Named first: g++ 12 destroys a temporary made inside a co_await expression twice.
+    const CelebrationPage page{routePage_};
+    co_await MilestoneCelebration::evaluateGoalsAndCelebrate(page);
 }
 
 void DebtDetailWidgetState::push(const QString& route, QList<std::pair<QString, QString>> query) {

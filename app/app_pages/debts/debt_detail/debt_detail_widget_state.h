@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -13,6 +14,7 @@
 #include "backend/supabase/database/tables/input_debt_view.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "component/common/page_return/page_return_watch.h"
+#include "kivo/nav/route_page_entry.h"
 #include "services/connectivity/connectivity_mixin.h"
 
 // The page of one debt: paid, remaining and total with the progress ring, the banner
@@ -34,6 +36,8 @@ class DebtDetailWidgetState : public QObject, public ConnectivityMixin {
     Q_PROPERTY(QVariantList pills READ pills NOTIFY recordsChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY recordsChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY recordsChanged)
+    // The page's own route, on which the goal badges are celebrated.
+    Q_PROPERTY(RoutePageEntry* routePage MEMBER routePage_)
 
 public:
     // What the history area shows: loading, the offline message, the error with its
@@ -91,4 +95,5 @@ private:
     bool started_ = false;
     int load_ = 0;
     PageReturnWatch returnWatch_;
+    QPointer<RoutePageEntry> routePage_;
 };

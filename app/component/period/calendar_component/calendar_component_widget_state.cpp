@@ -3,18 +3,22 @@
 #include <QPointer>
 
 #include "app_state.h"
+#include "auth/supabase_auth/signed_in_user.h"
 #include "component/period/calendar_component/calendar_month_cells.h"
 #include "component/period/calendar_grid/number_abbreviation_calendar.h"
 #include "component/transactions/transaction_list/transaction_lookups_loader.h"
+#include "component/transactions/transaction_list/transaction_row_record.h"
 #include "component/transactions/transaction_list/transaction_row_routes.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
+#include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
+#include "l10n/transactions_strings.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 
@@ -168,5 +172,17 @@ void CalendarComponentWidgetState::tapCell(int index) {
 void CalendarComponentWidgetState::tapEntry(int index) {
     const TransactionListRows& day = dayModel_.entries();
     if (index < 0 || index >= day.size()) return;
-    if (auto route = transactionRowRoute(day.at(index), lookups_, true)) openTransactionRowRoute(*route);
+    startTask(openEntry(day.at(index)), kTag);
+}
+
+QCoro::Task<void> CalendarComponentWidgetState::openEntry(TransactionListEntry entry) {
+    QPointer<CalendarComponentWidgetState> self(this);
+    const QString userId = signedInUserId();
+    const std::optional<TransactionLookups> lookups = co_await lookupsWithRowRecord(entry, lookups_, userId);
+    if (!self) co_return;
+    if (!lookups) {
+        showAppSnackBar(TransactionStrings::rowRecordGone());
+        co_return;
+    }
+    if (auto route = transactionRowRoute(entry, *lookups, true)) openTransactionRowRoute(*route);
 }

@@ -17,7 +17,9 @@
 // one, and under it the entries of the chosen day with the day's total (none when the
 // day has none). The month is read whole whenever it or the selected wallets change,
 // the newest read winning; a failed read shows the offline message until the next.
-// A tap on an entry opens its page as the transaction list's rows do.
+// A tap on an entry opens its page as the transaction list's rows do; a goal, debt or
+// challenge not among the loaded ones is read first, and one that is gone opens nothing
+// and is told.
 class CalendarComponentWidgetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -70,6 +72,7 @@ signals:
     void monthChanged();
 
 private:
+    QCoro::Task<void> openEntry(TransactionListEntry entry);
     void moveMonth(const QDateTime& month);
     void showSelectedDay();
     // What the month read depends on: the month and the selected wallets.

@@ -46,10 +46,12 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
     }
     if (e.type == u"Savings") {
         const auto goal = firstWithId(lookups.savings, e.linkingSavingsId);
-        const QString name = e.savingsType == u"one-off" ? QStringLiteral("SavingsDetailOneOff")
-                                                         : QStringLiteral("SavingsDetailRecurring");
-        TransactionRowRoute opened = route(name, {{QStringLiteral("savings"), rowParam(goal)}});
-        if (e.savingsType != u"one-off") {
+        // The goal's own type where it is known: rows of the local database name none.
+        const QString type = goal ? goal->type().value_or(e.savingsType) : e.savingsType;
+        const bool oneOff = type == u"one-off";
+        TransactionRowRoute opened = route(oneOff ? QStringLiteral("SavingsDetailOneOff") : QStringLiteral("SavingsDetailRecurring"),
+                                           {{QStringLiteral("savings"), rowParam(goal)}});
+        if (!oneOff) {
             opened.savingsPeriodStart = recurringSavingsPeriodStart(
                 e.date, lookups.monthStart(), goal && isWeeklyRecurrence(goal->recurrence()));
         }

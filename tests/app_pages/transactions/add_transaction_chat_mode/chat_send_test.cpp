@@ -1,10 +1,16 @@
 #include <QDate>
+#include <QScopeGuard>
 
+#include "app_composition.h"
+#include "app_pages/home/home_page/home_hooks.h"
+#include "backend/supabase/database/tables/profile.h"
 #include "chat_page_fixture.h"
-#include "platform/remote_config/remote_config_service.h"
-#include "platform/remote_config/remote_config_util.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "l10n/chat_strings.h"
+#include "platform/remote_config/remote_config_service.h"
+#include "platform/remote_config/remote_config_util.h"
+#include "repositories/input_repository.h"
+#include "services/rewards/milestone_service.h"
 
 namespace {
 
@@ -89,6 +95,29 @@ TEST_F(ChatSendTest, TwoItemsAreSavedAsTwoCardsOfOneExchange) {
     EXPECT_FALSE(page->isSending());
     EXPECT_TRUE(page->sendingMessage().isEmpty());
     EXPECT_EQ(savedInputModes(), (QStringList{"text", "text"}));
+}
+
+// The demo user last logged yesterday with a streak of 4: through the app's rewards
+// wiring the first chat entry of today raises it to 5; an entry on a later visit the
+// same day leaves it there.
+TEST_F(ChatSendTest, AChatEntryOnANewDayRaisesTheStoredStreakOnce) {
+    installRewards();
+    const auto unwire = qScopeGuard([] {
+        HomeHooks::reset();
+        InputRepository::setMilestoneRecheck({});
+        MilestoneService::resetForTesting();
+    });
+    auto storedStreak = [] {
+        return runTask(ProfileTable().queryRows([](PostgrestQuery q) { return q; })).first().streakCount().value_or(-1);
+    };
+    ASSERT_EQ(storedStreak(), 4);
+    for (const char* text : {"coffee 4.50", "lunch 12"}) {
+        openPage();
+        const qint64 before = lastInputId();
+        send(QString::fromLatin1(text));
+        ASSERT_EQ(inputsCreatedSince(before).size(), 1) << text;
+        EXPECT_EQ(storedStreak(), 5) << text;
+    }
 }
 
 TEST_F(ChatSendTest, ADoubleTapSendsOnce) {

@@ -1,7 +1,10 @@
+#include <QJsonDocument>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 #include "component/period/calendar_component/calendar_component_widget_state.h"
 #include "component/period/calendar_component/calendar_month_cells.h"
+#include "l10n/transactions_strings.h"
 #include "pinned_day_fixture.h"
 
 // The spending calendar's page against dovra-backend on Wednesday 12 March 2025: the
@@ -94,6 +97,59 @@ TEST_F(CalendarPageTest, AnEntryOpensItsPage) {
     ASSERT_TRUE(waitUntil([&] { return s->lookupsReady(); }));
     s->tapEntry(0);
     EXPECT_EQ(router->top()->routeName(), "EditTransaction");
+}
+
+// The goals and debts legs point at are looked up in lists read when the calendar
+// opens. One made later is read by its id and opens its page with it, the goal's own
+// type choosing the one-off page (local rows name no type); one deleted meanwhile
+// opens nothing and says so. Both roads of the month's read: local, then the backend.
+TEST_F(CalendarPageTest, ALegOfAGoalMadeLaterOpensItsPageAndOneOfADeletedDebtIsTold) {
+    auto topParam = [&](const QString& name) {
+        const QString text = QUrlQuery(QUrl(router->top()->location())).queryItemValue(name, QUrl::FullyDecoded);
+        return QJsonDocument::fromJson(text.toUtf8()).object();
+    };
+    auto leg = [&](const QString& type, const QString& linkColumn, qint64 record) {
+        return runTask(repos().input().insert({{"item", type}, {"amount", 20.0}, {"date", "2025-03-12"}, {"type", type},
+                                               {linkColumn, record}, {"wallet_id", wallet}, {"source_wallet_id", wallet},
+                                               {"user_id", userId}},
+                                              WriteMode::BackendFirstThenLocalCopy, "manual"))
+            .id();
+    };
+    for (const bool local : {true, false}) {
+        SCOPED_TRACE(local ? "local" : "backend");
+        if (!local) setLocalFirst(QStringLiteral("wallet,category,subcategory,profile"));
+        CalendarComponentWidgetState* s = open();
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(waitUntil([&] { return s->lookupsReady(); }));
+        const qint64 goal = http->insert("savings", {{"title", "Bike"}, {"type", "one-off"}, {"achieve_amount", 300.0},
+                                                     {"achieve_date", "2025-09-30T00:00:00"}, {"user_id", userId}},
+                                         user()).value("id").toInteger();
+        const qint64 debt = http->insert("debt", {{"title", "Car"}, {"achieve_amount", 900.0}, {"user_id", userId}}, user())
+                                .value("id").toInteger();
+        leg("Savings", "linking_savings_id", goal);
+        leg("Debt", "linking_debt_id", debt);
+        runTask(s->reload());
+        const TransactionListRows& day = s->dayEntries()->entries();
+        ASSERT_EQ(day.size(), 2);
+        const int goalLeg = day.at(0).type == u"Savings" ? 0 : 1;
+
+        s->tapEntry(goalLeg);
+        ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == u"SavingsDetailOneOff"; }, 5000));
+        EXPECT_EQ(topParam("savings").value("id").toInteger(), goal);
+        EXPECT_EQ(topParam("savings").value("title").toString(), "Bike");
+        router->pop();
+
+        ASSERT_EQ(http->remove("/rest/v1/debt?id=eq." + QString::number(debt), user().token).status / 100, 2);
+        const int toastsBefore = AppPresenter::instance().toastId();
+        s->tapEntry(1 - goalLeg);
+        ASSERT_TRUE(waitUntil([&] { return AppPresenter::instance().toastId() != toastsBefore; }, 5000));
+        EXPECT_EQ(AppPresenter::instance().toastMessage(), TransactionStrings::rowRecordGone());
+        page->settle(200);
+        EXPECT_EQ(router->top()->routeName(), "Calendar") << "nothing opened";
+        router->pop();
+        // The goal goes too, with its leg, before the other road's round.
+        ASSERT_EQ(http->remove("/rest/v1/savings?id=eq." + QString::number(goal), user().token).status / 100, 2);
+    }
 }
 
 TEST_F(CalendarPageTest, AMonthThatCannotBeReadShowsTheOfflineMessageUntilTheNextRead) {

@@ -1,0 +1,54 @@
+#include "component/transactions/transaction_list/transaction_row_record.h"
+
+#include <algorithm>
+
+#include "kivo/util/log.h"
+#include "repositories/debt_repository.h"
+#include "repositories/linked_record_repository.h"
+#include "repositories/repository_registry.h"
+
+namespace {
+
+template <typename Row, typename Matches>
+bool holds(const std::optional<QList<Row>>& rows, Matches matches) {
+    return rows && std::any_of(rows->cbegin(), rows->cend(), matches);
+}
+
+// Adds the read record to its list (made when the list never loaded); false when gone.
+template <typename Row>
+bool addRead(std::optional<QList<Row>>& rows, const std::optional<Row>& read) {
+    if (!read) return false;
+    if (!rows) rows.emplace();
+    rows->append(*read);
+    return true;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<TransactionLookups>> lookupsWithRowRecord(TransactionListEntry entry,
+                                                                    TransactionLookups lookups, QString userId) {
+    RepositoryRegistry& repos = RepositoryRegistry::instance();
+    try {
+        if (entry.type == u"Savings" && entry.linkingSavingsId) {
+            const qint64 id = *entry.linkingSavingsId;
+            if (holds(lookups.savings, [id](const SavingsWithTotalRow& r) { return r.id() == id; })) co_return lookups;
+            const std::optional<SavingsWithTotalRow> goal = co_await repos.linkedRecords().querySavingsById(id);
+            if (!addRead(lookups.savings, goal)) co_return std::nullopt;
+        } else if (entry.type == u"Debt" && entry.linkingDebtId) {
+            const qint64 id = *entry.linkingDebtId;
+            if (holds(lookups.debts, [id](const DebtWithTotalRow& r) { return r.id() == id; })) co_return lookups;
+            const std::optional<DebtWithTotalRow> debt = co_await repos.debts().queryDebtById(id);
+            if (!addRead(lookups.debts, debt)) co_return std::nullopt;
+        } else if (entry.type == u"Challenge" && !entry.challengeId.isEmpty()) {
+            const QString id = entry.challengeId;
+            auto sameChallenge = [id](const ChallengeMembersSavingsViewRow& r) { return r.challengeId() == id; };
+            if (holds(lookups.challenges, sameChallenge)) co_return lookups;
+            const std::optional<ChallengeMembersSavingsViewRow> membership =
+                co_await repos.linkedRecords().queryChallengeOf(userId, id);
+            if (!addRead(lookups.challenges, membership)) co_return std::nullopt;
+        }
+    } catch (const std::exception& e) {
+        logLine(QStringLiteral("[Transactions]"), QStringLiteral("record read failed: ") + QString::fromUtf8(e.what()));
+    }
+    co_return lookups;
+}
