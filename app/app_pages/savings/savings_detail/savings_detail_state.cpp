@@ -23,6 +23,7 @@
 #include "repositories/linked_record_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
+#include "services/rewards/milestone_celebration.h"
 
 namespace {
 
@@ -248,4 +249,10 @@ void SavingsDetailState::shareAchievement() {
 
 void SavingsDetailState::close() {
     if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
+}
+
+QCoro::Task<void> SavingsDetailState::celebrateReachedGoals() {
+    // Named first: g++ 12 destroys a temporary made inside a co_await expression twice.
+    const CelebrationPage page{routePage_};
+    co_await MilestoneCelebration::evaluateGoalsAndCelebrate(page);
 }

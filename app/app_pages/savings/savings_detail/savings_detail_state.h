@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -13,6 +14,7 @@
 #include "backend/supabase/database/tables/savings_with_total.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "component/common/page_return/page_return_watch.h"
+#include "kivo/nav/route_page_entry.h"
 #include "services/connectivity/connectivity_mixin.h"
 
 // What the one-off and the recurring goal's detail pages share: the goal read again by
@@ -26,6 +28,8 @@ class SavingsDetailState : public QObject, public ConnectivityMixin {
     QML_ELEMENT
     QML_UNCREATABLE("the base of the savings goal detail pages' states")
     Q_PROPERTY(QVariantMap savings READ savings WRITE setSavings NOTIFY goalChanged)
+    // The page this state is on: a goal reached here is celebrated only while it is on top.
+    Q_PROPERTY(RoutePageEntry* routePage MEMBER routePage_)
     Q_PROPERTY(Stage stage READ stage NOTIFY depositsChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY depositsChanged)
     Q_PROPERTY(QString retryText READ retryText NOTIFY goalChanged)
@@ -93,6 +97,8 @@ protected:
     QCoro::Task<void> loadWallets();
     bool walletsLoaded() const { return wallets_.has_value(); }
     QString tag() const;
+    // Celebrates goals reached by the last change, on this page only.
+    QCoro::Task<void> celebrateReachedGoals();
 
 private:
     QCoro::Task<void> runStart();
@@ -108,4 +114,5 @@ private:
     bool started_ = false;
     int load_ = 0;
     PageReturnWatch returnWatch_;
+    QPointer<RoutePageEntry> routePage_;
 };

@@ -14,6 +14,7 @@ Item {
     SavingsDetailOneOffWidgetState {
         id: detail
         savings: page.savings
+        routePage: page.routePage
     }
     SavingsDetailPage {
         id: frame

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "backend/supabase/database/supa_serialize.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/period_functions.h"
@@ -83,5 +82,5 @@ QCoro::Task<void> SavingsDetailOneOffWidgetState::runCompletion() {
         co_return;
     }
     if (!self) co_return;
-    co_await ChatFeatureHooks::instance().evaluateGoalsAndCelebrate();
+    co_await celebrateReachedGoals();
 }

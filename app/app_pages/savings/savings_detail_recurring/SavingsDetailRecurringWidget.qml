@@ -15,6 +15,7 @@ Item {
     SavingsDetailRecurringWidgetState {
         id: detail
         savings: page.savings
+        routePage: page.routePage
     }
     SavingsDetailPage {
         id: frame

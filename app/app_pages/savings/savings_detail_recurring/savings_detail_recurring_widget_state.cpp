@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/date_time_format.h"
@@ -79,7 +78,7 @@ QCoro::Task<void> SavingsDetailRecurringWidgetState::whenGoalRead() {
     const bool profile = co_await loadMonthStart();
     if (!self || !walletsLoaded() || !profile) co_return;
     emit periodChanged();
-    co_await ChatFeatureHooks::instance().evaluateGoalsAndCelebrate();
+    co_await celebrateReachedGoals();
 }
 
 QCoro::Task<bool> SavingsDetailRecurringWidgetState::loadMonthStart() {
