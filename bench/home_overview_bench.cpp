@@ -11,7 +11,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -24,7 +23,7 @@
 #include "kivo/util/clock.h"
 #include "platform/app_directories/app_directories.h"
 #include "platform/preferences/preferences_store.h"
-#include "rate_table.h"
+#include "combined_totals.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
@@ -77,24 +76,12 @@ const QList<WalletViewWithMembersRow>& wallets() {
     return w;
 }
 
-// Combined totals in USD over both wallets, EUR at 0.9 per dollar.
+// Combined totals in USD over both wallets, on the month the rows are of.
 void setUpCombinedTotals() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    // The kept rates and main currency go to a folder of the run's own.
-    static QTemporaryDir dir;
-    AppDirectories::setRoot(dir.path());
+    setUpCombinedTotalsInUsd();
     FFAppState& s = FFAppState::instance();
     s.setHomePageSelectedStats(3);
     s.setSelectedMonthState(QDateTime(kMonth, QTime(0, 0)));
-    s.setMultipleWalletMode(true);
-    s.setCurrentWalletIdList({1, 2});
-    installFreshRates({{"EUR", 0.9}, {"USD", 1.0}});
-    CurrencyDataStruct usd;
-    usd.code = QStringLiteral("USD");
-    usd.symbol = QStringLiteral("$");
-    runTask(MainCurrencyService::instance().setMain(usd));
 }
 
 // Once per delivery: the columns the overview reads, taken from each row.

@@ -32,7 +32,8 @@ namespace {
 const QStringList kRootPages = {"Welcome", "HomePage", "Transaction", "MoneyTools", "Settings"};
 // Pages left only by their own answer (they block going back).
 const QStringList kNoBackPages = {"WalletInvitation", "OnBoarding1", "OnBoardingMotivational1", "OnboardingCreateWallet1",
-                                  "OnBoardingDovraSettings1"};
+                                  "OnBoardingDovraSettings1", "OnBoardingAddText", "OnBoardingAddOption",
+                                  "OnBoardingEmailCapture"};
 // A page's own back control where its feature gives one, else the kit's ("backButton").
 const QStringList kBackControls = {"backButton", "closeButton", "searchBackButton"};
 
@@ -202,24 +203,24 @@ TEST_F(AppShellQmlTest, StandInPagesShowALocalisedTitleAndComingSoonNeverRawData
         QString title;
         QString line;
     } cases[] = {
-        {"en", "Edit challenge", "This page is coming soon."},
-        {"ja", "チャレンジを編集", "このページは近日公開予定です。"},
-        {"hi", "चुनौती संपादित करें", "यह पेज जल्द आ रहा है।"},
+        {"en", "Savings challenge", "This page is coming soon."},
+        {"ja", "貯蓄チャレンジ", "このページは近日公開予定です。"},
+        {"hi", "बचत चुनौती", "यह पेज जल्द आ रहा है।"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.toStdString());
         LocalizationsScope::instance().setAppLanguage(c.language);
-        push("EditChallenge", {{"challenge", challengeRow}});
+        push("ChallengeDetail", {{"challenge", challengeRow}});
         QQuickItem* page = topPage();
         ASSERT_NE(page, nullptr);
         const QStringList texts = QmlTestHelper::visibleTexts(page);
         EXPECT_TRUE(texts.contains(c.title)) << texts.join(" | ").toStdString();
         EXPECT_TRUE(texts.contains(c.line)) << texts.join(" | ").toStdString();
         for (const QString& text : texts) {
-            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("EditChallenge"))
+            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("ChallengeDetail"))
                 << text.toStdString();
         }
-        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-edit-savings-goal-" + c.language + ".png")));
+        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-challenge-detail-" + c.language + ".png")));
         router->go(QStringLiteral("/"));
         ui.settle(100);
     }

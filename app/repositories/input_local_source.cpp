@@ -47,6 +47,10 @@ ViewStatement viewStatement(const InputViewFilter& filter) {
     s.args = sqlArgs(supaDateTimeText(filter.start), supaDateTimeText(filter.end));
     for (qint64 id : *filter.ids) s.args << id;
     if (filter.withoutZeroAmounts) s.sql += QStringLiteral("AND amount != 0 ");
+    if (!filter.categoryType.isEmpty()) {
+        s.sql += QStringLiteral("AND category_type = ? ");
+        s.args << filter.categoryType;
+    }
     if (!filter.text.isEmpty()) {
         // The user's text matches itself: % and _ are not wildcards here.
         QString escaped = filter.text;

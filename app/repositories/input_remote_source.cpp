@@ -39,6 +39,7 @@ QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryView(InputViewFilter fi
         q.gte(QStringLiteral("date"), from).lt(QStringLiteral("date"), to);
         if (!ids.isEmpty()) q.inFilter(filter.idColumn, ids);
         if (filter.withoutZeroAmounts) q.neq(QStringLiteral("amount"), 0);
+        if (!filter.categoryType.isEmpty()) q.eq(QStringLiteral("category_type"), filter.categoryType);
         if (!filter.text.isEmpty()) {
             // One quoted value, so the filter syntax's own characters match literally.
             const QString value = PostgrestQuery::quotedValueText(QLatin1Char('%') + filter.text + QLatin1Char('%'));
@@ -62,6 +63,26 @@ QCoro::Task<std::optional<InputViewRow>> InputRemoteSource::queryViewById(qint64
 
 QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryViewRows(SupabaseTable<InputViewRow>::ApplyQuery filter) {
     co_return co_await InputViewTable().queryRows(std::move(filter));
+}
+
+QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryWalletViewPages(qint64 walletId,
+                                                                       std::optional<QDate> firstDay,
+                                                                       std::optional<QDate> lastDay, int pageSize) {
+    const QString from = firstDay ? supaDateTimeText(localDayStart(*firstDay)) : QString();
+    const QString to = lastDay ? supaDateTimeText(localDayStart(lastDay->addDays(1))) : QString();
+    QList<InputViewRow> all;
+    for (int offset = 0;; offset += pageSize) {
+        ApplyQuery apply = [walletId, from, to, offset, pageSize](PostgrestQuery q) {
+            q.eq(QStringLiteral("wallet_id"), walletId);
+            if (!from.isEmpty()) q.gte(QStringLiteral("date"), from);
+            if (!to.isEmpty()) q.lt(QStringLiteral("date"), to);
+            q.order(QStringLiteral("id"), true).offset(offset).limit(pageSize);
+            return q;
+        };
+        const QList<InputViewRow> page = co_await InputViewTable().queryRows(std::move(apply));
+        all += page;
+        if (page.size() < pageSize) co_return all;
+    }
 }
 
 Stream<QList<InputViewRow>> InputRemoteSource::watchView(InputViewFilter filter) {

@@ -13,6 +13,11 @@ public:
     QCoro::Task<QList<InputViewRow>> queryView(InputViewFilter filter) override;
     QCoro::Task<std::optional<InputViewRow>> queryViewById(qint64 id);
     QCoro::Task<QList<InputViewRow>> queryViewRows(SupabaseTable<InputViewRow>::ApplyQuery filter);
+    // Every view row of the wallet, all kinds and zero amounts too, read a page at a time
+    // (by id, so pages neither overlap nor skip) until a page comes back short; with
+    // days, from the first day's start to before the day after the last.
+    QCoro::Task<QList<InputViewRow>> queryWalletViewPages(qint64 walletId, std::optional<QDate> firstDay,
+                                                          std::optional<QDate> lastDay, int pageSize);
     Stream<QList<InputViewRow>> watchView(InputViewFilter filter) override;
     bool searchMatchesMemberName() const override { return true; }
     QCoro::Task<std::optional<InputRow>> queryOne(QString key, QJsonValue value) override;

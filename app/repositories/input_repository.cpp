@@ -83,6 +83,13 @@ Stream<QList<InputViewRow>> InputRepository::watchInputView(QDateTime start, QDa
     return sources_.watch(std::move(open), true);
 }
 
+QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewOnlineOfType(QDateTime start, QDateTime end,
+                                                                             WalletIds walletIds, QString categoryType) {
+    InputViewFilter filter = viewFilter(start, end, walletIds);
+    filter.categoryType = categoryType;
+    co_return co_await sources_.remote().queryView(filter);
+}
+
 QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewByCategories(QList<qint64> categoryIds, QDateTime start,
                                                                              QDateTime end) {
     if (categoryIds.isEmpty()) co_return QList<InputViewRow>{};
@@ -232,6 +239,13 @@ QCoro::Task<void> InputRepository::deleteTogetherByServerIds(QList<qint64> ids) 
 
 QCoro::Task<void> InputRepository::deleteOnlineMirroredByServerId(qint64 id) {
     co_await deleteOnlineMirroredWhere(matchOf(QStringLiteral("id"), id));
+}
+
+QCoro::Task<QList<InputViewRow>> InputRepository::queryWalletOnlineAllPages(qint64 walletId,
+                                                                          std::optional<QDate> firstDay,
+                                                                          std::optional<QDate> lastDay) {
+    constexpr int kPageSize = 1000;
+    co_return co_await sources_.remote().queryWalletViewPages(walletId, firstDay, lastDay, kPageSize);
 }
 
 QCoro::Task<std::optional<InputViewRow>> InputRepository::queryViewOnlineByServerId(qint64 id) {

@@ -35,6 +35,10 @@ public:
 
     QCoro::Task<QList<InputViewRow>> queryInputView(QDateTime start, QDateTime end, WalletIds walletIds);
     Stream<QList<InputViewRow>> watchInputView(QDateTime start, QDateTime end, WalletIds walletIds);
+    // From the backend whatever the source: the rows of one category type (none: every
+    // wallet the user sees).
+    QCoro::Task<QList<InputViewRow>> queryInputViewOnlineOfType(QDateTime start, QDateTime end, WalletIds walletIds,
+                                                                QString categoryType);
     QCoro::Task<QList<InputViewRow>> queryInputViewByCategories(QList<qint64> categoryIds, QDateTime start, QDateTime end);
     QCoro::Task<QList<InputViewRow>> queryInputViewBySubcategories(QDateTime start, QDateTime end,
                                                                   QList<qint64> subcategoryIds);
@@ -52,6 +56,11 @@ public:
     // the joined names are current); none when it is gone.
     QCoro::Task<std::optional<InputViewRow>> queryViewOnlineByServerId(qint64 id);
     QCoro::Task<std::optional<InputRow>> queryByClientUuid(QString clientUuid);
+    // From the backend, for an export: every transaction of the wallet, of every kind,
+    // read page by page until none is left; with days, those from the first day through
+    // the whole last day.
+    QCoro::Task<QList<InputViewRow>> queryWalletOnlineAllPages(qint64 walletId, std::optional<QDate> firstDay = {},
+                                                               std::optional<QDate> lastDay = {});
     QCoro::Task<std::optional<QDateTime>> queryLatestTransferInDate(qint64 walletId);
     QCoro::Task<QList<InputRow>> queryRows(ApplyQuery filter);
     // From the backend: how many of the user's entries, in all wallets, were created at

@@ -22,6 +22,8 @@ struct InputViewFilter {
     bool withoutZeroAmounts = false;
     // Matched in the titles (and, where the source does, the member's name) when set.
     QString text;
+    // Only rows of this category type ("Expense", "Income") when set.
+    QString categoryType;
 };
 
 // Where transactions are read and written: the local database or the backend. A match

@@ -3,6 +3,7 @@
 #include "backend/supabase/database/tables/debt_with_total.h"
 #include "backend/supabase/database/tables/input_debt_view.h"
 #include "kivo/nav/param_codecs.h"
+#include "startup/route_row_map.h"
 #include "startup/route_wallet_params.h"
 
 using namespace Qt::StringLiterals;

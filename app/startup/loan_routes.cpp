@@ -2,6 +2,7 @@
 
 #include "backend/supabase/database/tables/input.h"
 #include "backend/supabase/database/tables/loan_with_total.h"
+#include "startup/route_row_map.h"
 #include "startup/route_wallet_params.h"
 
 using namespace Qt::StringLiterals;

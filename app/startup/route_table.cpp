@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "app_pages/route_placeholder/route_placeholder.h"
+#include "startup/challenge_routes.h"
 #include "startup/route_wallet_params.h"
 #include "startup/debt_routes.h"
 #include "startup/loan_routes.h"
@@ -37,6 +38,7 @@ const QString kAddTransactionManualUrl =
 const QString kBudgetTransactionUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budget_transaction/BudgetTransactionWidget.qml"_s;
 const QString kCalendarPageUrl = u"qrc:/qt/qml/Dovra/app_pages/analytics/calendar/CalendarWidget.qml"_s;
+const QString kLineChartPageUrl = u"qrc:/qt/qml/Dovra/app_pages/analytics/line_chart/LineChartWidget.qml"_s;
 const QString kBudgetPageUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/budget/BudgetWidget.qml"_s;
 const QString kCreateBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/create_budget/CreateBudgetWidget.qml"_s;
 const QString kEditBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/edit_budget/EditBudgetWidget.qml"_s;
@@ -529,7 +531,7 @@ QList<FFRoute> routeTable() {
 
         // Analytics and period pickers
         qmlPageRoute(u"Calendar"_s, u"calendar"_s, true, kCalendarPageUrl),
-        pageRoute(u"LineChart"_s, u"lineChart"_s, true, {}),
+        qmlPageRoute(u"LineChart"_s, u"lineChart"_s, true, kLineChartPageUrl),
 
         // Savings goals
         savingsListRoute(),
@@ -541,12 +543,11 @@ QList<FFRoute> routeTable() {
         editSavingsRecordRoute(),
 
         // Challenges
-        pageRoute(u"Challenge"_s, u"challenge"_s, true, {}),
+        challengeListRoute(),
         pageRoute(u"ChallengeDetail"_s, u"challengeDetail"_s, true, {
             row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
-        pageRoute(u"CreateChallenge"_s, u"createChallenge"_s, true, {}),
-        pageRoute(u"EditChallenge"_s, u"editChallenge"_s, true, {
-            row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
+        createChallengeRoute(),
+        editChallengeRoute(),
         pageRoute(u"ChallengeInvitation"_s, u"challengeInvitation"_s, false, {
             plain(u"challengeId"_s, ParamType::String)}),
         pageRoute(u"AddChallengeRecord"_s, u"addChallengeRecord"_s, true, {

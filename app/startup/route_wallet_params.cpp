@@ -1,6 +1,10 @@
 #include "startup/route_wallet_params.h"
 
+#include <exception>
+#include <optional>
+
 #include "backend/supabase/database/tables/wallet_with_members.h"
+#include "kivo/nav/param_codecs.h"
 
 QVariantList walletMapsOf(const FFParameters& p, const QString& name) {
     std::optional<QList<WalletWithMembersRow>> wallets;

@@ -3,6 +3,7 @@
 #include "backend/supabase/database/tables/input_savings_view.h"
 #include "backend/supabase/database/tables/savings_with_total.h"
 #include "kivo/nav/param_codecs.h"
+#include "startup/route_row_map.h"
 #include "startup/route_wallet_params.h"
 
 using namespace Qt::StringLiterals;

@@ -9,6 +9,7 @@
 #include "core/api_error.h"
 #include "core/column_values.h"
 #include "storage/built_in_icons.h"
+#include "storage/import_template.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ HttpReply StorageService::download(const QString& bucket, const QString& path, b
                                    const Caller& caller) {
     const Bucket& rules = bucketOrThrow(bucket);
     requireSafePath(path);
+    if (const std::optional<QByteArray> csv = importTemplate(bucket, path))
+        return HttpReply{200, *csv, contentTypeFor(path).toStdString(), {}, {}};
     const auto rows = db_.connection().query("SELECT owner, content_type FROM _storage_objects WHERE bucket = ? AND path = ?",
                                              {bucket.toStdString(), path.toStdString()});
     const auto notFound = ApiError(404, "not_found", QStringLiteral("Object not found"));

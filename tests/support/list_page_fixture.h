@@ -123,6 +123,19 @@ protected:
         std::printf("screenshot: %s\n", qPrintable(path));
     }
 
+    // The signed-in user as the HTTP helper takes them.
+    TestUser user() { return {userId, client->currentSession()->accessToken, {}}; }
+    int backendCount(const QString& pathAndQuery) { return int(backendRows(pathAndQuery).size()); }
+
+    // Loads the page offscreen and gives its state (the root's "pageState").
+    template <typename State>
+    State* openPage(const QString& url, const QVariantMap& properties = {}) {
+        page = std::make_unique<QmlTestHelper>();
+        EXPECT_TRUE(page->load(url, properties)) << page->errors().toStdString();
+        if (!page->root()) return nullptr;
+        return page->root()->property("pageState").template value<State*>();
+    }
+
     // The backend ids of the user's input rows that remain.
     QList<qint64> backendIds() {
         QList<qint64> ids;

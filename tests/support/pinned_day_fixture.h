@@ -7,16 +7,16 @@
 #include "kivo/util/clock.h"
 #include "list_page_fixture.h"
 
-// The list pages' backend and local database on a pinned day, Wednesday 12 March 2025
-// at noon, with the interface texts loaded; screenshots in English and a second
-// language, the second ones dark. The language and theme go back to English and
-// light afterwards.
+// The list pages' backend and local database on a pinned moment (Wednesday 12 March
+// 2025 at noon unless a fixture names its own), with the interface texts loaded;
+// screenshots in English and a second language, the second ones dark. The language
+// and theme go back to English and light afterwards.
 class PinnedDayPageTest : public ListPageTest {
 protected:
     void SetUp() override {
         ListPageTest::SetUp();
         if (IsSkipped()) return;
-        Clock::install(std::make_unique<FixedClock>(QDateTime(QDate(2025, 3, 12), QTime(12, 0))));
+        Clock::install(std::make_unique<FixedClock>(pinnedMoment()));
         runTask(FFLocalizations::initialize());
     }
     void TearDown() override {
@@ -25,6 +25,8 @@ protected:
         KivoTheme::instance().setMode(KivoTheme::Light);
         ListPageTest::TearDown();
     }
+
+    virtual QDateTime pinnedMoment() const { return QDateTime(QDate(2025, 3, 12), QTime(12, 0)); }
 
     // `<folder>/<name>_<language>[_dark].png` for English and `second`.
     void screenshotsInTwoLanguages(const QString& folder, const QString& name, const std::function<void()>& show,

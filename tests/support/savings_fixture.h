@@ -12,7 +12,6 @@
 // backend and the local copy hold.
 class SavingsPageTest : public PinnedDayPageTest {
 protected:
-
     QJsonObject newGoal(const QString& title, const QString& type, double target, const QString& recurrence = {},
                         const QString& achieveDate = QStringLiteral("2025-06-30T00:00:00")) {
         QJsonObject row{{"title", title}, {"type", type}, {"achieve_amount", target}, {"user_id", userId},
@@ -35,22 +34,12 @@ protected:
     qint64 insertInput(const QJsonObject& row) {
         return runTask(repos().input().insert(row, WriteMode::BackendFirstThenLocalCopy, "manual")).id();
     }
-    TestUser user() { return {userId, client->currentSession()->accessToken, {}}; }
-
-    int backendCount(const QString& pathAndQuery) { return int(backendRows(pathAndQuery).size()); }
     int localCount(const QString& where) {
         return int(runTask(db().getOptional("SELECT count(*) AS n FROM input WHERE " + where))->value("n").toInteger());
     }
     static QString idText(const QJsonObject& row) { return QString::number(row.value("id").toInteger()); }
     static QVariantMap rowMap(const QJsonObject& row) { return row.toVariantMap(); }
 
-    template <typename State>
-    State* openPage(const QString& url, const QVariantMap& properties = {}) {
-        page = std::make_unique<QmlTestHelper>();
-        EXPECT_TRUE(page->load(url, properties)) << page->errors().toStdString();
-        if (!page->root()) return nullptr;
-        return page->root()->property("pageState").template value<State*>();
-    }
     // Screenshots under savings/ in English and a second language (Spanish unless named).
     void screenshotsInTwoLanguages(const QString& name, const std::function<void()>& show,
                                    const QString& second = QStringLiteral("es")) {

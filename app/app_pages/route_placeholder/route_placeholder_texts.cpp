@@ -20,7 +20,6 @@ const QHash<QString, QString>& titleKeys() {
         {u"MoneyTools"_s, u"aw3sz8pb"_s}, // Money Tools
         {u"Settings"_s, u"6rkvvli5"_s}, // Settings
         {u"Calendar"_s, u"8bqxajke"_s}, // Calendar
-        {u"LineChart"_s, u"keifvce3"_s}, // Spending trend
         {u"WalletSettings"_s, u"atd1pefa"_s}, // Wallet settings
         {u"WalletDetailsEdit"_s, u"atd1pefa"_s}, // Wallet settings
         {u"CreateWallet1"_s, u"4i6rrbjg"_s}, // Set up wallet
@@ -37,10 +36,7 @@ const QHash<QString, QString>& titleKeys() {
         {u"AddRecurringTransaction"_s, u"60odtfwk"_s}, // Add recurring transaction
         {u"EditRecurringTransaction"_s, u"zs6y1kbl"_s}, // Edit recurring transaction
         {u"LoanList"_s, u"lndbrw41"_s}, // Lend/Borrow
-        {u"Challenge"_s, u"o9kt69o4"_s}, // Challenge
         {u"ChallengeDetail"_s, u"l4o6zw0m"_s}, // Savings challenge
-        {u"CreateChallenge"_s, u"sj490aho"_s}, // Create challenge
-        {u"EditChallenge"_s, u"k17hzeb9"_s}, // Edit challenge
         {u"ChallengeInvitation"_s, u"xd7kdapa"_s}, // You've been invited!
         {u"AddChallengeRecord"_s, u"f5c9qxj2"_s}, // Add challenge record
         {u"EditChallengeRecord"_s, u"ikbucozl"_s}, // Edit challenge record

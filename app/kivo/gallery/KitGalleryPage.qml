@@ -159,6 +159,40 @@ Rectangle {
 
         AlertInformationWidget { Layout.fillWidth: true; title: "Import finished"; message: "12 transactions were added." }
 
+        Heading { text: "Charts" }
+        KivoBarChart {
+            id: galleryBars
+            objectName: "galleryBarChart"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 180
+            property int tapped: -1
+            values: [120, 80, 0, 240, 160, 60]
+            average: 132
+            labels: ["Jan", "Feb", "Mar", "Apr", "May", "Jun"]
+            emphasised: [false, false, false, true, false, false]
+            barColor: KivoTheme.error
+            lineColor: KivoTheme.secondaryText
+            labelColor: KivoTheme.labelSmall.color
+            labelFont: KivoTheme.labelSmall.font
+            emphasisColor: KivoTheme.primaryText
+            // The chart only reports the bar; the caller draws what a tap shows.
+            onBarTapped: (index) => tapped = tapped === index ? -1 : index
+            Rectangle {
+                visible: galleryBars.tapped >= 0
+                readonly property point anchor: galleryBars.barTops[galleryBars.tapped] ?? Qt.point(0, 0)
+                x: anchor.x - width / 2
+                y: anchor.y - height - 6
+                width: 44; height: 22; radius: 8
+                color: KivoTheme.primaryText
+                KivoText {
+                    anchors.centerIn: parent
+                    text: galleryBars.tapped >= 0 ? galleryBars.values[galleryBars.tapped] : ""
+                    color: KivoTheme.secondaryBackground
+                    textStyle: KivoTheme.bodySmall
+                }
+            }
+        }
+
         Heading { text: "Shadows and masks" }
         Row {
             objectName: "galleryShadows"

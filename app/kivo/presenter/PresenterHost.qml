@@ -10,6 +10,7 @@ Item {
     ViewDialogHost {}
     MediaSourceSheet {}
     KivoFilePicker {}
+    KivoSaveFilePicker {}
     Component.onCompleted: AppPresenter.hostAttached = true
     Component.onDestruction: AppPresenter.hostAttached = false
 }

@@ -129,6 +129,27 @@ void AppPresenter::finishFilePick(const QUrl& file) {
     emit filePickFinished(file);
 }
 
+QCoro::Task<QString> AppPresenter::requestSavePath(const QString& fileName) {
+    // One save dialog at a time: a second request waits for the first to end.
+    while (savePickOpen_) co_await qCoro(this, &AppPresenter::savePickFinished);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    savePickSuggestedPath_ = folder + QLatin1Char('/') + fileName;
+    savePickOpen_ = true;
+    emit savePickChanged();
+    const QString path = co_await qCoro(this, &AppPresenter::savePickFinished);
+    co_return path;
+}
+
+QString AppPresenter::savePickSaveText() const { return DialogButtonTexts::save(); }
+
+void AppPresenter::finishSavePath(const QString& path) {
+    if (!savePickOpen_) return;
+    savePickOpen_ = false;
+    emit savePickChanged();
+    emit savePickFinished(path);
+}
+
 QCoro::Task<int> AppPresenter::requestSourceChoice(QVariantMap texts) {
     while (sourceSheetOpen_) co_await qCoro(this, &AppPresenter::sourceSheetFinished);
     sourceSheetTexts_ = std::move(texts);

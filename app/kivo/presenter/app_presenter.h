@@ -37,6 +37,10 @@ class AppPresenter : public QObject {
     Q_PROPERTY(QString filePickCancelText READ filePickCancelText NOTIFY filePickChanged)
     // Where the file picker starts: the user's home folder.
     Q_PROPERTY(QUrl filePickStartFolder READ filePickStartFolder CONSTANT)
+    // The save dialog: open while a caller waits for a path, starting from the suggested one.
+    Q_PROPERTY(bool savePickOpen READ savePickOpen NOTIFY savePickChanged)
+    Q_PROPERTY(QString savePickSuggestedPath READ savePickSuggestedPath NOTIFY savePickChanged)
+    Q_PROPERTY(QString savePickSaveText READ savePickSaveText NOTIFY savePickChanged)
     Q_PROPERTY(bool sourceSheetOpen READ sourceSheetOpen NOTIFY sourceSheetChanged)
     Q_PROPERTY(QVariantMap sourceSheetTexts READ sourceSheetTexts NOTIFY sourceSheetChanged)
 public:
@@ -75,6 +79,15 @@ public:
     // The view's answer to the open file pick; an empty URL is a cancel.
     Q_INVOKABLE void finishFilePick(const QUrl& file);
 
+    bool savePickOpen() const { return savePickOpen_; }
+    QString savePickSuggestedPath() const { return savePickSuggestedPath_; }
+    QString savePickSaveText() const;
+    // Asks the view where to save a file, suggesting `fileName` in the user's downloads
+    // folder; the chosen local path, or an empty text when the user cancels.
+    QCoro::Task<QString> requestSavePath(const QString& fileName);
+    // The view's answer to the open save dialog; an empty path is a cancel.
+    Q_INVOKABLE void finishSavePath(const QString& path);
+
     bool sourceSheetOpen() const { return sourceSheetOpen_; }
     // The open sheet's title, photoGallery and camera texts, as the caller gave them.
     QVariantMap sourceSheetTexts() const { return sourceSheetTexts_; }
@@ -98,6 +111,8 @@ signals:
     void currentViewChanged();
     void filePickChanged();
     void filePickFinished(const QUrl& file);
+    void savePickChanged();
+    void savePickFinished(const QString& path);
     void sourceSheetChanged();
     void sourceSheetFinished(int choice);
 
@@ -112,6 +127,8 @@ private:
     QList<QPointer<ViewDialogRequest>> views_;
     bool filePickOpen_ = false;
     QStringList filePickFilters_;
+    bool savePickOpen_ = false;
+    QString savePickSuggestedPath_;
     bool sourceSheetOpen_ = false;
     QVariantMap sourceSheetTexts_;
 };

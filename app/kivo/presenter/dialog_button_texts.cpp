@@ -27,3 +27,17 @@ QString DialogButtonTexts::ok(const FFLocalizations& l) {
         .zhHansText = QStringLiteral("好的"),
         .zhHantText = QStringLiteral("好的")});
 }
+
+QString DialogButtonTexts::save(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Save"),
+        .esText = QStringLiteral("Guardar"),
+        .frText = QStringLiteral("Enregistrer"),
+        .hiText = QStringLiteral("सहेजें"),
+        .idText = QStringLiteral("Simpan"),
+        .jaText = QStringLiteral("保存"),
+        .koText = QStringLiteral("저장"),
+        .viText = QStringLiteral("Lưu"),
+        .zhHansText = QStringLiteral("保存"),
+        .zhHantText = QStringLiteral("儲存")});
+}

@@ -10,4 +10,6 @@ class DialogButtonTexts {
 public:
     static QString cancel(const FFLocalizations& l = FFLocalizations::of());
     static QString ok(const FFLocalizations& l = FFLocalizations::of());
+    // The save dialog's button that saves.
+    static QString save(const FFLocalizations& l = FFLocalizations::of());
 };

@@ -10,6 +10,7 @@
 #include "platform/app_directories/app_directories.h"
 #include "platform/sqlite/sqlite_connection.h"
 #include "platform/widget_store/widget_reload_channel.h"
+#include "platform/widget_store/widget_value_text.h"
 
 namespace {
 
@@ -102,13 +103,7 @@ WidgetValue WidgetStore::value(const QString& key) const {
     return valueOf(rows.first());
 }
 
-std::optional<QString> WidgetStore::text(const QString& key) const {
-    const WidgetValue v = value(key);
-    if (const auto* s = std::get_if<QString>(&v)) return *s;
-    if (const auto* d = std::get_if<double>(&v)) return QString::number(*d, 'g', 17);
-    if (const auto* b = std::get_if<bool>(&v)) return *b ? QStringLiteral("true") : QStringLiteral("false");
-    return std::nullopt;
-}
+std::optional<QString> WidgetStore::text(const QString& key) const { return widgetValueText(value(key)); }
 
 void WidgetStore::update(WidgetKey<QString> key, const TextUpdate& fn) {
     db_->transaction([&] {

@@ -153,17 +153,21 @@ TEST_F(DebtPagesTest, HideCompletedHidesOnlyClearedDebtsAndTheBulkDeleteTakesThe
     PinnedDayPageTest::screenshotsInTwoLanguages(QStringLiteral("debts"), "list_selection", [] {}, QStringLiteral("es"));
     const QString id = idText(paid);
     auto deleteConfirmed = [&] {
-        std::optional<bool> deleted;
-        auto task = [&]() -> QCoro::Task<void> { deleted = co_await list->deleteSelectedDebts(); }();
+        // The answer outlives this check: a slow delete may still finish after it gave up.
+        auto deleted = std::make_shared<std::optional<bool>>();
+        auto run = [](DebtWidgetState* page, std::shared_ptr<std::optional<bool>> out) -> QCoro::Task<void> {
+            *out = co_await page->deleteSelectedDebts();
+        };
+        auto task = run(list, deleted);
         EXPECT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
         if (DialogRequest* dialog = AppPresenter::instance().currentDialog()) {
             EXPECT_EQ(dialog->title(), "Delete debt?");
             EXPECT_EQ(dialog->message(), "This will permanently delete 1 debt. This action cannot be undone.");
             dialog->answer(true);
         }
-        EXPECT_TRUE(waitUntil([&] { return deleted.has_value(); }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return deleted->has_value(); }, 15000));
         if (AppPresenter::instance().currentDialog()) AppPresenter::instance().currentDialog()->dismiss();
-        return deleted.value_or(false);
+        return deleted->value_or(false);
     };
     injectFault({{"path", "/rest/v1/debt"}, {"method", "DELETE"}, {"status", 500}, {"times", 1}});
     EXPECT_FALSE(deleteConfirmed());

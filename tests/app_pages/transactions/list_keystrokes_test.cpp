@@ -69,7 +69,7 @@ const ListPage kPages[] = {
          static_cast<SearchTransactionv2WidgetState*>(state)->textEdited(text);
          KeyedDebouncer::instance().flush(SearchTransactionv2WidgetState::kDebounceKey);
      },
-     [](QObject* state) { return static_cast<SearchTransactionv2WidgetState*>(state)->results(); }},
+     [](QObject* state) { return static_cast<SearchTransactionv2WidgetState*>(state)->results().toList(); }},
 };
 
 class ListKeystrokesTest : public DataRootTest {

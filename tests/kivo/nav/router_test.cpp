@@ -238,7 +238,7 @@ TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
     EXPECT_EQ(wallet["selectedAccoutName"], "B");
     EXPECT_FALSE(wallet.contains("selectedAccountName"));
     EXPECT_FALSE(wallet.contains("dueDate"));
-    EXPECT_EQ(shown(QStringLiteral("/editChallenge?challenge=%5B1%5D"))["challenge"], "none");
+    EXPECT_EQ(shown(QStringLiteral("/challengeDetail?challenge=%5B1%5D"))["challenge"], "none");
 }
 
 TEST(AppStateNotifierTest, NotifiesOnChangesOfUser) {

@@ -82,5 +82,5 @@ Item {
             }
         }
     }
-    CategoryTrendStandIn { id: trendSheet; pageState: categoryPage }
+    CategoryTrendSheet { id: trendSheet; onChartCreated: (chart) => categoryPage.attachTrend(chart) }
 }

@@ -46,6 +46,7 @@ public:
 
 protected:
     QString screenName() const override { return QStringLiteral("CategoryTransaction"); }
+    std::optional<QString> categoryType() const override { return rows_.isEmpty() ? std::nullopt : rows_.first().type(); }
     void rowsArrived() override;
 
 private:

@@ -162,6 +162,26 @@ QString CategoryTransactionsPageState::totalText(double value) const {
     return formatAmount(value, f.shortForm(), symbol, f.dotSeparator(), f.currencyAfter());
 }
 
+namespace {
+
+// The page's rows, none once it has closed (the sheet may outlive it for a moment).
+QCoro::Task<QList<InputViewRow>> pageRowsIfOpen(QPointer<CategoryTransactionsPageState> page, QDateTime start,
+                                                QDateTime end) {
+    if (!page) co_return QList<InputViewRow>{};
+    co_return co_await page->queryRows(start, end);
+}
+
+}  // namespace
+
+void CategoryTransactionsPageState::attachTrend(CategoryTrendChartWidgetState* chart) {
+    if (!chart) return;
+    QPointer<CategoryTransactionsPageState> self(this);
+    CategoryTrendChartWidgetState::Loader loader = [self](QDateTime start, QDateTime end) {
+        return pageRowsIfOpen(self, start, end);
+    };
+    chart->setSource(std::move(loader), categoryType(), lookups_.monthStart());
+}
+
 void CategoryTransactionsPageState::retry() { startTask(query(), kTag); }
 
 void CategoryTransactionsPageState::tapRow(int index) {

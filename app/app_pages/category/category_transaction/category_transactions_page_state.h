@@ -8,6 +8,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "component/category/category_trend_chart/category_trend_chart_widget_state.h"
 #include "component/period/period_selection/period_kind.h"
 #include "component/period/period_selection/period_swipe_controller.h"
 #include "component/transactions/transaction_list/transaction_list_entry.h"
@@ -89,6 +90,8 @@ public:
     Q_INVOKABLE void openCustomDayPicker(bool end);
     // One step of the period, as a swipe makes it.
     Q_INVOKABLE void stepPeriod(bool forward);
+    // The trend sheet's chart reads this page's rows, of its type, by the user's month.
+    Q_INVOKABLE void attachTrend(CategoryTrendChartWidgetState* chart);
 
     // "This category could not be opened." for a page opened without what it lists.
     Q_INVOKABLE QString missingText(const QString& languageCode) const;
@@ -111,6 +114,8 @@ signals:
 
 protected:
     virtual QString screenName() const = 0;
+    // "Expense" or "Income": the type of what the page lists; none when unknown.
+    virtual std::optional<QString> categoryType() const = 0;
     // After the rows changed: the category page regroups its breakdown.
     virtual void rowsArrived() {}
     void parameterChanged();

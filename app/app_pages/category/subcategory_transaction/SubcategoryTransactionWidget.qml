@@ -22,5 +22,5 @@ Item {
         showSubcategoryChips: false
         onChartRequested: trendSheet.open()
     }
-    CategoryTrendStandIn { id: trendSheet; pageState: subcategoryPage }
+    CategoryTrendSheet { id: trendSheet; onChartCreated: (chart) => subcategoryPage.attachTrend(chart) }
 }

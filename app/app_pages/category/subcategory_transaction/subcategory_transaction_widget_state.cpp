@@ -37,3 +37,9 @@ QString SubcategoryTransactionWidgetState::headerIconUrl() const {
 QCoro::Task<QList<InputViewRow>> SubcategoryTransactionWidgetState::queryRows(QDateTime start, QDateTime end) {
     co_return co_await RepositoryRegistry::instance().input().queryInputViewBySubcategories(start, end, subcategoryIds());
 }
+
+std::optional<QString> SubcategoryTransactionWidgetState::categoryType() const {
+    if (!subcategory_ || !subcategory_->parentCategory.isSet()) return std::nullopt;
+    const QString type = subcategory_->parentCategory().type();
+    return type.isEmpty() ? std::nullopt : std::optional(type);
+}

@@ -31,6 +31,7 @@ public:
 
 protected:
     QString screenName() const override { return QStringLiteral("SubcategoryTransaction"); }
+    std::optional<QString> categoryType() const override;
 
 private:
     QString text_;

@@ -1,7 +1,7 @@
 import QtQuick
 import Dovra
 
-// The create debt page: the shared goal form without a type.
+// The create debt page: the money goal form.
 Item {
     id: page
     objectName: "createDebtClearancePage"
@@ -9,10 +9,9 @@ Item {
     readonly property alias pageState: formState
 
     CreateDebtClearanceWidgetState { id: formState }
-    SavingsGoalFormPage {
+    GoalFormPage {
         anchors.fill: parent
         formState: formState
-        showsType: false
         keys: ({heading: "okp7p1qr", subtitle: "debt_subtitle", title: "okbceg0m", titleHint: "bbi9kcn4",
                 currency: "a02y7glb", amount: "unnesp35", targetDate: "3auwwfqx", save: "dhjuah7m"})
     }

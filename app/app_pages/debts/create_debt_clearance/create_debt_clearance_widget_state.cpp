@@ -6,7 +6,7 @@
 #include "repositories/debt_repository.h"
 #include "repositories/repository_registry.h"
 
-CreateDebtClearanceWidgetState::CreateDebtClearanceWidgetState(QObject* parent) : SavingsGoalFormState(parent) {
+CreateDebtClearanceWidgetState::CreateDebtClearanceWidgetState(QObject* parent) : GoalFormState(parent) {
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("CreateDebtClearance")}});
 }
 
@@ -18,10 +18,11 @@ QDateTime CreateDebtClearanceWidgetState::pickerInitialDate() const {
     return selectedTargetDate().value_or(Clock::instance().now());
 }
 
-QCoro::Task<void> CreateDebtClearanceWidgetState::write() {
+QCoro::Task<bool> CreateDebtClearanceWidgetState::write() {
     co_await RepositoryRegistry::instance().debts().insertDebt(goalColumns());
     QJsonObject properties;
     properties.insert(QStringLiteral("feature"), QStringLiteral("debt"));
     properties.insert(QStringLiteral("method"), QStringLiteral("manual"));
     DovraAnalytics::capture(QStringLiteral("feature_created"), properties);
+    co_return true;
 }

@@ -2,11 +2,11 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "app_pages/savings/savings_goal_form/savings_goal_form_state.h"
+#include "component/common/goal_form/goal_form_state.h"
 
 // The create debt page: a title, the currency last chosen in the app, the amount owed
 // (above 0) and the target date (now while none is picked). Save writes one debt row.
-class CreateDebtClearanceWidgetState : public SavingsGoalFormState {
+class CreateDebtClearanceWidgetState : public GoalFormState {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -18,7 +18,8 @@ public:
     Q_INVOKABLE void start();
 
 protected:
-    QCoro::Task<void> write() override;
+    QCoro::Task<bool> write() override;
+    QString logTag() const override { return QStringLiteral("[DebtForm]"); }
     std::optional<QDateTime> fallbackTargetDate() const override;
     std::optional<QDateTime> dateAfterCancel() const override { return fallbackTargetDate(); }
     QString titleRequiredKey() const override { return QStringLiteral("j6nfma1i"); }

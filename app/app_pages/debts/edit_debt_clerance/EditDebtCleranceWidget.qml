@@ -1,7 +1,7 @@
 import QtQuick
 import Dovra
 
-// The edit debt page: the shared goal form over the stored debt, without a type, with
+// The edit debt page: the money goal form over the stored debt, with
 // "Delete debt" and its dialog.
 Item {
     id: page
@@ -15,10 +15,9 @@ Item {
         id: formState
         debt: page.debt
     }
-    SavingsGoalFormPage {
+    GoalFormPage {
         anchors.fill: parent
         formState: formState
-        showsType: false
         keys: ({heading: "jrnvddpo", title: "s8jq0eyb", titleHint: "hrnutix7", currency: "o7k446b6",
                 amount: "y6dc717s", targetDate: "26kcek98", save: "rekil4hd", remove: "orn6usq2"})
         onDeleteRequested: deleteDialog.open()

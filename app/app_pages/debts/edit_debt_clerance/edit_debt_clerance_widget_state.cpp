@@ -2,12 +2,11 @@
 
 #include <QJsonObject>
 
-#include "kivo/util/clock.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/debt_repository.h"
 #include "repositories/repository_registry.h"
 
-EditDebtCleranceWidgetState::EditDebtCleranceWidgetState(QObject* parent) : SavingsGoalFormState(parent) {
+EditDebtCleranceWidgetState::EditDebtCleranceWidgetState(QObject* parent) : GoalFormState(parent) {
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("EditDebtClerance")}});
 }
 
@@ -22,13 +21,9 @@ void EditDebtCleranceWidgetState::start() {
     setSelectedTargetDate(debt_.achieveDate());
 }
 
-// A target already past opens on today, the first day offered.
-QDateTime EditDebtCleranceWidgetState::pickerInitialDate() const {
-    const QDateTime now = Clock::instance().now();
-    const QDateTime day = selectedTargetDate().value_or(debt_.achieveDate().value_or(now));
-    return day < now ? now : day;
-}
+QDateTime EditDebtCleranceWidgetState::pickerInitialDate() const { return pickerDayOverStored(debt_.achieveDate()); }
 
-QCoro::Task<void> EditDebtCleranceWidgetState::write() {
+QCoro::Task<bool> EditDebtCleranceWidgetState::write() {
     co_await RepositoryRegistry::instance().debts().updateDebt(debt_.id().value_or(0), goalColumns());
+    co_return true;
 }

@@ -3,14 +3,14 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "app_pages/savings/savings_goal_form/savings_goal_form_state.h"
+#include "component/common/goal_form/goal_form_state.h"
 #include "backend/supabase/database/tables/debt_with_total.h"
 
 // The edit debt page: the stored debt's title, currency, amount owed (above 0) and
 // target date. Save writes those columns back (unchanged ones as stored); "Delete
 // debt" opens the delete dialog. Whether the debt is cleared is the detail page's to
 // decide when it opens.
-class EditDebtCleranceWidgetState : public SavingsGoalFormState {
+class EditDebtCleranceWidgetState : public GoalFormState {
     Q_OBJECT
     QML_ELEMENT
     // The route parameter: the debt's columns.
@@ -30,7 +30,8 @@ signals:
     void debtChanged();
 
 protected:
-    QCoro::Task<void> write() override;
+    QCoro::Task<bool> write() override;
+    QString logTag() const override { return QStringLiteral("[DebtForm]"); }
     std::optional<QDateTime> fallbackTargetDate() const override { return debt_.achieveDate(); }
     std::optional<QDateTime> dateAfterCancel() const override { return debt_.achieveDate(); }
     QString titleRequiredKey() const override { return QStringLiteral("ac43uaya"); }

@@ -27,50 +27,18 @@ Rectangle {
             text: card.overview.trendTitle
             textStyle: KivoTheme.titleMedium
         }
-        Loader {
+        TrendLineChart {
             id: chart
             objectName: "overviewTrendChart"
             Layout.fillWidth: true
             Layout.preferredHeight: 300
-            sourceComponent: card.overview.trendKind === 2 ? weekChart
-                           : card.overview.trendKind === 4 ? yearChart : monthChart
-        }
-    }
-
-    Component {
-        id: weekChart
-        FLLineChartWeek {
+            kind: card.overview.trendKind
             dates: card.overview.trendDates
             values: card.overview.trendValues
             currencySymbol: card.overview.displaySymbol
             shortForm: card.overview.shortForm
             dotSeparator: card.overview.dotSeparator
             currencyAfter: card.overview.currencyAfter
-            locale: LocalizationsScope.languageCode
-        }
-    }
-    Component {
-        id: monthChart
-        FLLineChartMonth {
-            dates: card.overview.trendDates
-            values: card.overview.trendValues
-            currencySymbol: card.overview.displaySymbol
-            shortForm: card.overview.shortForm
-            dotSeparator: card.overview.dotSeparator
-            currencyAfter: card.overview.currencyAfter
-            locale: LocalizationsScope.languageCode
-        }
-    }
-    Component {
-        id: yearChart
-        FLLineChartYear {
-            dates: card.overview.trendDates
-            values: card.overview.trendValues
-            currencySymbol: card.overview.displaySymbol
-            shortForm: card.overview.shortForm
-            dotSeparator: card.overview.dotSeparator
-            currencyAfter: card.overview.currencyAfter
-            locale: LocalizationsScope.languageCode
         }
     }
 }

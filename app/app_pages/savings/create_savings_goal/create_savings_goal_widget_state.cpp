@@ -29,7 +29,7 @@ QDateTime CreateSavingsGoalWidgetState::pickerInitialDate() const {
     return selectedTargetDate().value_or(Clock::instance().now());
 }
 
-QCoro::Task<void> CreateSavingsGoalWidgetState::write() {
+QCoro::Task<bool> CreateSavingsGoalWidgetState::write() {
     QJsonObject row = goalColumns();
     row.insert(QStringLiteral("type"), goalType());
     co_await RepositoryRegistry::instance().linkedRecords().insertSavings(std::move(row));
@@ -37,4 +37,5 @@ QCoro::Task<void> CreateSavingsGoalWidgetState::write() {
     properties.insert(QStringLiteral("feature"), QStringLiteral("savings_goal"));
     properties.insert(QStringLiteral("method"), isRecurring() ? QStringLiteral("recurring") : QStringLiteral("one_off"));
     DovraAnalytics::capture(QStringLiteral("feature_created"), properties);
+    co_return true;
 }

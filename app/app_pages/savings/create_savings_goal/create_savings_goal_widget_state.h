@@ -26,7 +26,7 @@ public:
     Q_INVOKABLE void tapType(const QString& type);
 
 protected:
-    QCoro::Task<void> write() override;
+    QCoro::Task<bool> write() override;
     std::optional<QDateTime> fallbackTargetDate() const override;
     std::optional<QDateTime> dateAfterCancel() const override { return fallbackTargetDate(); }
 

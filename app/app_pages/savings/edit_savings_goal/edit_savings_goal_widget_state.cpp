@@ -2,7 +2,6 @@
 
 #include <QJsonObject>
 
-#include "kivo/util/clock.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/repository_registry.h"
@@ -25,12 +24,9 @@ void EditSavingsGoalWidgetState::start() {
     emit fieldsChanged();
 }
 
-QDateTime EditSavingsGoalWidgetState::pickerInitialDate() const {
-    const QDateTime now = Clock::instance().now();
-    const QDateTime day = selectedTargetDate().value_or(goal_.achieveDate().value_or(now));
-    return day < now ? now : day;
-}
+QDateTime EditSavingsGoalWidgetState::pickerInitialDate() const { return pickerDayOverStored(goal_.achieveDate()); }
 
-QCoro::Task<void> EditSavingsGoalWidgetState::write() {
+QCoro::Task<bool> EditSavingsGoalWidgetState::write() {
     co_await RepositoryRegistry::instance().linkedRecords().updateSavings(goal_.id().value_or(0), goalColumns());
+    co_return true;
 }

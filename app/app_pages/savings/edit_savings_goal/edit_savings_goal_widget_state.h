@@ -29,7 +29,7 @@ signals:
     void goalChanged();
 
 protected:
-    QCoro::Task<void> write() override;
+    QCoro::Task<bool> write() override;
     std::optional<QDateTime> fallbackTargetDate() const override { return goal_.achieveDate(); }
     std::optional<QDateTime> dateAfterCancel() const override { return goal_.achieveDate(); }
 

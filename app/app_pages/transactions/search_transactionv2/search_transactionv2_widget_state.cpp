@@ -160,7 +160,7 @@ void SearchTransactionv2WidgetState::refilter() {
         const bool withMemberName = RepositoryRegistry::instance().input().searchMatchesMemberName();
         results_ = filterByTypedText(*answer_, searchText_, withMemberName);
     } else {
-        results_.clear();
+        results_ = {};
     }
     totals_ = periodTotals(results_, FFAppState::instance().currentWalletIdList());
     display.challengeTitles = lookups_.challengeTitles();

@@ -11,6 +11,7 @@
 
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 #include "component/transactions/transaction_list/transaction_list_model.h"
+#include "component/transactions/transaction_list/transaction_list_rows.h"
 #include "component/transactions/transaction_list/transaction_lookups.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
 #include "services/connectivity/connectivity_mixin.h"
@@ -63,7 +64,7 @@ public:
     Q_INVOKABLE QVariantMap spendingDetails() const;
     Q_INVOKABLE void goBack();
 
-    const QList<TransactionListEntry>& results() const { return results_; }
+    const TransactionListRows& results() const { return results_; }
     std::optional<QDateTime> rangeStart() const { return rangeStart_; }
     std::optional<QDateTime> rangeEnd() const { return rangeEnd_; }
     const TransactionLookups& lookups() const { return lookups_; }
@@ -93,8 +94,9 @@ private:
     QString searchText_;
     std::optional<QDateTime> rangeStart_;
     std::optional<QDateTime> rangeEnd_;
-    std::optional<QList<TransactionListEntry>> answer_;
-    QList<TransactionListEntry> results_;
+    // The range's rows; the shown ones point into it, so a keystroke copies no row.
+    std::optional<TransactionListRows> answer_;
+    TransactionListRows results_;
     PeriodTotals totals_;
     TransactionLookups lookups_;
     QString queryKey_;

@@ -16,6 +16,8 @@ ListView {
     spacing: 8
     clip: true
     model: ["Budget", "Savings", "Debt", "LoanList", "Challenge"]
+    // The current page's chip is in view, also the last one's.
+    Component.onCompleted: positionViewAtIndex(model.indexOf(currentRoute), ListView.Contain)
 
     MoneyPageLinksState { id: opener }
 

@@ -166,7 +166,7 @@ void CalendarComponentWidgetState::tapCell(int index) {
 }
 
 void CalendarComponentWidgetState::tapEntry(int index) {
-    const QList<TransactionListEntry>& day = dayModel_.entries();
+    const TransactionListRows& day = dayModel_.entries();
     if (index < 0 || index >= day.size()) return;
     if (auto route = transactionRowRoute(day.at(index), lookups_, true)) openTransactionRowRoute(*route);
 }

@@ -3,73 +3,22 @@ import Dovra
 
 // The dialog that deletes a savings goal, a debt or a loan with its records: the
 // question with the item's title, Cancel and a red Confirm. A confirmed delete closes
-// the dialog and the page under it; while it runs, neither Cancel, Escape nor a tap
-// outside closes the dialog.
-KivoPopup {
+// the dialog and the page under it.
+DeleteConfirmationPopup {
     id: dialog
     objectName: "confirmDeleteSavingsDebtGoal"
     property alias kind: model.kind
     property alias item: model.item
     readonly property alias dialogModel: model
 
-    function text(key) { return CatalogueText.get(key, LocalizationsScope.languageCode) }
-
-    anchors.centerIn: parent
-    width: Math.min(440, (parent ? parent.width : 488) - 48)
-    padding: 0
-    dismissible: !model.deleting
-    background: Item {}
+    question: model.question
+    deleting: model.deleting
+    cancelKey: "elgwrinw"
+    confirmKey: "eom23p13"
+    confirm: function () { return model.deleteTask() }
 
     ConfirmDeleteSavingsDebtGoalModel {
         id: model
         onDeleted: dialog.close()
-    }
-
-    contentItem: Rectangle {
-        implicitHeight: content.implicitHeight + 48
-        radius: 24
-        color: KivoTheme.secondaryBackground
-        border.width: 1
-        border.color: KivoTheme.alternate
-        TapHandler { onTapped: dialog.forceActiveFocus() }
-
-        Column {
-            id: content
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
-            spacing: 12
-            KivoText {
-                objectName: "deleteGoalQuestion"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                text: model.question
-                textStyle: KivoTheme.titleMedium
-            }
-            Row {
-                width: parent.width
-                topPadding: 12
-                spacing: 12
-                FFButtonWidget {
-                    objectName: "deleteGoalCancel"
-                    width: (parent.width - 12) / 2
-                    enabled: !model.deleting
-                    text: dialog.text("elgwrinw") // Cancel
-                    options.height: 40
-                    options.borderRadius: 16
-                    options.color: KivoTheme.lightGrey
-                    options.textStyle: KivoTheme.bodyLarge
-                    action: function () { dialog.close() }
-                }
-                FFButtonWidget {
-                    objectName: "deleteGoalConfirm"
-                    width: (parent.width - 12) / 2
-                    text: dialog.text("eom23p13") // Confirm
-                    options.height: 40
-                    options.borderRadius: 16
-                    options.color: KivoTheme.error
-                    options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: "white"})
-                    action: function () { return model.deleteTask() }
-                }
-            }
-        }
     }
 }

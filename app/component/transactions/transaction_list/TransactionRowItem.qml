@@ -6,7 +6,7 @@ import Dovra
 // row's card. The card's content comes from the list model's roles; taps go to the
 // page through the signals.
 Column {
-    id: item
+    id: row
     required property int index
     required property bool showHeader
     required property string headerDate
@@ -41,40 +41,44 @@ Column {
 
     readonly property color amountColor: amountTone === "expense" ? KivoTheme.error : KivoTheme.success
 
-    RowLayout {
-        visible: item.showHeader
+    // Only the first row of a day has a header: the others make none.
+    Loader {
+        active: row.showHeader
+        visible: active
         width: parent.width
-        KivoText {
-            objectName: "dayHeaderDate"
-            Layout.fillWidth: true
-            text: item.headerDate
-            textStyle: KivoTheme.labelLarge
-            font.weight: Font.DemiBold
-            elide: Text.ElideRight
-        }
-        KivoText {
-            objectName: "dayHeaderTotal"
-            text: item.headerTotal
-            textStyle: KivoTheme.labelLarge
-            font.weight: Font.DemiBold
-            color: KivoTheme.secondaryText
+        sourceComponent: RowLayout {
+            KivoText {
+                objectName: "dayHeaderDate"
+                Layout.fillWidth: true
+                text: row.headerDate
+                textStyle: KivoTheme.labelLarge
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            KivoText {
+                objectName: "dayHeaderTotal"
+                text: row.headerTotal
+                textStyle: KivoTheme.labelLarge
+                font.weight: Font.DemiBold
+                color: KivoTheme.secondaryText
+            }
         }
     }
 
     Rectangle {
         id: card
-        visible: item.cardKind !== ""
+        visible: row.cardKind !== ""
         width: parent.width
         height: content.implicitHeight + 24
         radius: 12
-        color: item.selected ? KivoTheme.primary100 : KivoTheme.secondaryBackground
+        color: row.selected ? KivoTheme.primary100 : KivoTheme.secondaryBackground
         border.width: 1
-        border.color: item.selected ? KivoTheme.primary300 : KivoTheme.alternate
+        border.color: row.selected ? KivoTheme.primary300 : KivoTheme.alternate
 
         MouseArea {
             anchors.fill: parent
-            onClicked: item.tapped(item.index)
-            onPressAndHold: item.longPressed(item.index)
+            onClicked: row.tapped(row.index)
+            onPressAndHold: row.longPressed(row.index)
         }
 
         RowLayout {
@@ -84,24 +88,24 @@ Column {
 
             // The round icon: the category's first letter, or the direction of a movement.
             Rectangle {
-                visible: item.showCategory || item.cardKind === "movement"
+                visible: row.showCategory || row.cardKind === "movement"
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 Layout.alignment: Qt.AlignTop
                 radius: 20
-                color: item.cardKind === "movement" ? (item.incoming ? Qt.lighter(KivoTheme.success, 1.8) : Qt.lighter(KivoTheme.error, 1.7))
-                                                    : (item.selected ? KivoTheme.primary200 : KivoTheme.primary100)
+                color: row.cardKind === "movement" ? (row.incoming ? Qt.lighter(KivoTheme.success, 1.8) : Qt.lighter(KivoTheme.error, 1.7))
+                                                    : (row.selected ? KivoTheme.primary200 : KivoTheme.primary100)
                 KivoIcon {
                     anchors.centerIn: parent
-                    visible: item.cardKind === "movement"
-                    name: item.incoming ? "south_west" : "north_east"
+                    visible: row.cardKind === "movement"
+                    name: row.incoming ? "south_west" : "north_east"
                     size: 20
-                    color: item.incoming ? KivoTheme.success : KivoTheme.error
+                    color: row.incoming ? KivoTheme.success : KivoTheme.error
                 }
                 KivoText {
                     anchors.centerIn: parent
-                    visible: item.cardKind === "category"
-                    text: item.title.length > 0 ? item.title.charAt(0).toUpperCase() : "?"
+                    visible: row.cardKind === "category"
+                    text: row.title.length > 0 ? row.title.charAt(0).toUpperCase() : "?"
                     textStyle: KivoTheme.titleMedium
                     color: KivoTheme.primary
                 }
@@ -114,17 +118,17 @@ Column {
                     Layout.fillWidth: true
                     spacing: 6
                     KivoIcon {
-                        visible: item.titleIcon !== ""
-                        name: item.titleIcon
+                        visible: row.titleIcon !== ""
+                        name: row.titleIcon
                         size: 16
                         color: KivoTheme.secondaryText
                     }
                     KivoText {
                         objectName: "rowTitle"
-                        visible: item.showCategory || item.cardKind === "movement"
-                        Layout.fillWidth: item.subcategory === ""
+                        visible: row.showCategory || row.cardKind === "movement"
+                        Layout.fillWidth: row.subcategory === ""
                         Layout.maximumWidth: content.width * 0.45
-                        text: item.title
+                        text: row.title
                         textStyle: KivoTheme.titleSmall
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -135,12 +139,12 @@ Column {
                     // subcategory shrinks and elides when the line is full.
                     KivoText {
                         objectName: "rowSubcategoryChip"
-                        visible: item.subcategory !== ""
+                        visible: row.subcategory !== ""
                         Layout.preferredHeight: 20
                         leftPadding: 6
                         rightPadding: 6
                         verticalAlignment: Text.AlignVCenter
-                        text: item.subcategory
+                        text: row.subcategory
                         textStyle: KivoTheme.labelSmall
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -151,71 +155,81 @@ Column {
                             color: KivoTheme.lightGrey
                         }
                     }
-                    Item { Layout.fillWidth: item.subcategory !== "" }
+                    Item { Layout.fillWidth: row.subcategory !== "" }
                 }
                 KivoText {
                     objectName: "rowItem"
                     Layout.fillWidth: true
-                    text: item.itemText
+                    text: row.itemText
                     textStyle: KivoTheme.bodyMedium
                     color: KivoTheme.secondaryText
                     elide: Text.ElideRight
                 }
                 TransactionNoteWidget {
                     Layout.fillWidth: true
-                    note: item.note
+                    note: row.note
                 }
-                RowLayout {
-                    visible: item.walletLine !== ""
-                    spacing: 4
-                    KivoIcon { name: "account_balance_wallet"; size: 14; color: KivoTheme.secondaryText }
-                    KivoText { text: item.walletLine; textStyle: KivoTheme.labelSmall; color: KivoTheme.secondaryText }
+                // Lines most rows leave out are made only for the rows that show them.
+                Loader {
+                    active: row.walletLine !== ""
+                    visible: active
+                    sourceComponent: RowLayout {
+                        spacing: 4
+                        KivoIcon { name: "account_balance_wallet"; size: 14; color: KivoTheme.secondaryText }
+                        KivoText { objectName: "rowWalletLine"; text: row.walletLine; textStyle: KivoTheme.labelSmall; color: KivoTheme.secondaryText }
+                    }
                 }
             }
 
             ColumnLayout {
                 Layout.alignment: Qt.AlignTop | Qt.AlignRight
                 spacing: 2
-                RowLayout {
+                Loader {
                     Layout.alignment: Qt.AlignRight
-                    visible: item.member !== ""
-                    spacing: 4
-                    KivoIcon { name: "person"; size: 14; color: KivoTheme.secondaryText }
-                    KivoText { text: item.member; textStyle: KivoTheme.labelSmall; color: KivoTheme.secondaryText }
+                    active: row.member !== ""
+                    visible: active
+                    sourceComponent: RowLayout {
+                        spacing: 4
+                        KivoIcon { name: "person"; size: 14; color: KivoTheme.secondaryText }
+                        KivoText { objectName: "rowMember"; text: row.member; textStyle: KivoTheme.labelSmall; color: KivoTheme.secondaryText }
+                    }
                 }
                 RowLayout {
                     Layout.alignment: Qt.AlignRight
                     spacing: 2
                     KivoIcon {
-                        visible: item.caret !== ""
-                        name: item.cardKind === "movement" ? (item.caret === "down" ? "arrow_downward" : "arrow_upward")
-                                                           : (item.caret === "down" ? "arrow_drop_down" : "arrow_drop_up")
+                        visible: row.caret !== ""
+                        name: row.cardKind === "movement" ? (row.caret === "down" ? "arrow_downward" : "arrow_upward")
+                                                           : (row.caret === "down" ? "arrow_drop_down" : "arrow_drop_up")
                         size: 18
-                        color: item.caret === "down" ? KivoTheme.error : KivoTheme.success
+                        color: row.caret === "down" ? KivoTheme.error : KivoTheme.success
                     }
                     KivoText {
                         objectName: "rowAmount"
-                        text: item.amountText
+                        text: row.amountText
                         textStyle: KivoTheme.titleSmall
                         font.weight: Font.Bold
-                        color: item.amountColor
+                        color: row.amountColor
                     }
                 }
                 OriginalAmountLine {
                     Layout.alignment: Qt.AlignRight
-                    originalAmount: item.originalAmount
-                    originalCurrency: item.originalCurrency
-                    walletCurrency: item.walletCurrencyCode
+                    originalAmount: row.originalAmount
+                    originalCurrency: row.originalCurrency
+                    walletCurrency: row.walletCurrencyCode
                 }
-                KivoIconButton {
-                    objectName: "rowPictureButton"
+                Loader {
                     Layout.alignment: Qt.AlignRight
-                    visible: item.imageUrl !== ""
-                    iconName: "image"
-                    iconSize: 18
-                    buttonSize: 28
-                    iconColor: KivoTheme.primary
-                    action: function () { item.pictureTapped(item.imageUrl) }
+                    active: row.imageUrl !== ""
+                    visible: active
+                    sourceComponent: KivoIconButton {
+                        objectName: "rowPictureButton"
+                        iconName: "image"
+                        iconSize: 18
+                        buttonSize: 28
+                        iconColor: KivoTheme.primary
+                        action: function () { row.pictureTapped(row.imageUrl) }
+                    }
                 }
             }
         }

@@ -5,7 +5,7 @@
 namespace {
 
 // The position of each id in a list (of a repeated id, its last).
-QHash<qint64, int> positionsOfIds(const QList<TransactionListEntry>& entries) {
+QHash<qint64, int> positionsOfIds(const TransactionListRows& entries) {
     QHash<qint64, int> positions;
     positions.reserve(entries.size());
     for (int i = 0; i < entries.size(); ++i) {
@@ -26,8 +26,8 @@ void addStep(TransactionListChanges& changes, TransactionListChanges::Step::Kind
 
 }  // namespace
 
-TransactionListChanges TransactionListChanges::between(const QList<TransactionListEntry>& before,
-                                                       const QList<TransactionListEntry>& after) {
+TransactionListChanges TransactionListChanges::between(const TransactionListRows& before,
+                                                       const TransactionListRows& after) {
     const QHash<qint64, int> afterPositions = positionsOfIds(after);
     // An old row is kept when its id comes later in the new list than the last kept
     // one; a row that moved up is removed and inserted again. Both lists are in the

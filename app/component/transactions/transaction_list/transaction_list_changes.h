@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/transaction_list_rows.h"
 
 // How one transaction list becomes the next while the rows both hold (the same id)
 // keep their places: the steps in list order, so that a view keeps the items of the
@@ -16,8 +16,7 @@ struct TransactionListChanges {
     int rangeCount = 0;  // Remove and Insert steps
 
     // Rows are matched by id; rows without one are never kept.
-    static TransactionListChanges between(const QList<TransactionListEntry>& before,
-                                                         const QList<TransactionListEntry>& after);
+    static TransactionListChanges between(const TransactionListRows& before, const TransactionListRows& after);
 
     // The same change as at most one removal and one insertion: the rows kept before the
     // first change and after the last stay; those between leave and come again.

@@ -3,6 +3,7 @@
 #include "backend/supabase/database/row_column_reader.h"
 #include "services/currency/main_currency_service.h"
 
+#include "component/transactions/transaction_list/transaction_list_rows.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
 
 #include <QHash>
@@ -294,11 +295,10 @@ QList<TransactionListEntry> applyTransactionSearch(const QList<TransactionListEn
     });
 }
 
-QList<TransactionListEntry> filterByTypedText(const QList<TransactionListEntry>& entries, const QString& text,
-                                              bool includeUserName) {
+TransactionListRows filterByTypedText(const TransactionListRows& entries, const QString& text, bool includeUserName) {
     if (text.isEmpty()) return entries;
     const QString query = text.toLower();
-    return entriesThatPass(entries, [&](const TransactionListEntry& e) {
+    return entries.filtered([&](const TransactionListEntry& e) {
         return e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
                e.subcategoryTitleLower.contains(query) || (includeUserName && e.userNameLower.contains(query));
     });

@@ -88,7 +88,9 @@ struct TransactionListEntry : TransactionColumns {
 // item, category title or subcategory title contains it. An empty query keeps all.
 QList<TransactionListEntry> applyTransactionSearch(const QList<TransactionListEntry>& entries, const QString& text);
 
+class TransactionListRows;
+
 // The search page's filter: the text exactly as typed (blanks count), any letter
-// case; the member's name is searched too where the backend would search it.
-QList<TransactionListEntry> filterByTypedText(const QList<TransactionListEntry>& entries, const QString& text,
-                                              bool includeUserName);
+// case; the member's name is searched too where the backend would search it. The rows
+// kept point into the same list as `entries`.
+TransactionListRows filterByTypedText(const TransactionListRows& entries, const QString& text, bool includeUserName);

@@ -42,7 +42,7 @@ QString TransactionListDisplay::currentSignature() {
     return signature;
 }
 
-void TransactionListModel::setEntries(QList<TransactionListEntry> entries, TransactionListDisplay display) {
+void TransactionListModel::setEntries(TransactionListRows entries, TransactionListDisplay display) {
     const bool countChanges = entries.size() != entries_.size();
     std::optional<TransactionListChanges> changes;
     // Written another way, every row reads anew: the view makes all its items again.
@@ -60,7 +60,7 @@ void TransactionListModel::setEntries(QList<TransactionListEntry> entries, Trans
     if (countChanges) emit countChanged();
 }
 
-void TransactionListModel::reset(QList<TransactionListEntry> entries) {
+void TransactionListModel::reset(TransactionListRows entries) {
     beginResetModel();
     entries_ = std::move(entries);
     headers_ = dayHeaderFlags(entries_);
@@ -68,7 +68,7 @@ void TransactionListModel::reset(QList<TransactionListEntry> entries) {
     endResetModel();
 }
 
-void TransactionListModel::announceChanges(QList<TransactionListEntry> entries, const TransactionListChanges& changes) {
+void TransactionListModel::announceChanges(TransactionListRows entries, const TransactionListChanges& changes) {
     transition_ = Transition{std::move(entries_), std::move(headers_), std::move(dayTotals_)};
     entries_ = std::move(entries);
     headers_ = dayHeaderFlags(entries_);

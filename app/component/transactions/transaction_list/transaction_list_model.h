@@ -73,9 +73,9 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setEntries(QList<TransactionListEntry> entries, TransactionListDisplay display);
+    void setEntries(TransactionListRows entries, TransactionListDisplay display);
     void setSelectedIds(const QSet<qint64>& ids);
-    const QList<TransactionListEntry>& entries() const { return entries_; }
+    const TransactionListRows& entries() const { return entries_; }
     const TransactionListDisplay& display() const { return display_; }
 
     int count() const { return int(entries_.size()); }
@@ -90,7 +90,7 @@ private:
     // The list the view sees while a change is announced step by step: the new list's
     // first `placed` rows, then the old list's rows from `oldFrom` on.
     struct Transition {
-        QList<TransactionListEntry> entries;
+        TransactionListRows entries;
         QList<bool> headers;
         QHash<QDate, double> dayTotals;
         int placed = 0;
@@ -102,8 +102,8 @@ private:
         const QHash<QDate, double>& dayTotals;
     };
     RowRef rowAt(int row) const;
-    void reset(QList<TransactionListEntry> entries);
-    void announceChanges(QList<TransactionListEntry> entries, const TransactionListChanges& changes);
+    void reset(TransactionListRows entries);
+    void announceChanges(TransactionListRows entries, const TransactionListChanges& changes);
     void announceChangedRows(const Transition& before, const TransactionListChanges& changes);
 
     QString headerTotalText(const TransactionListEntry& e, const QHash<QDate, double>& dayTotals) const;
@@ -115,7 +115,7 @@ private:
     QString amountTone(const TransactionListEntry& e) const;
     QString caret(const TransactionListEntry& e) const;
 
-    QList<TransactionListEntry> entries_;
+    TransactionListRows entries_;
     QList<bool> headers_;
     QHash<QDate, double> dayTotals_;
     TransactionListDisplay display_;

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/transaction_list_rows.h"
 #include "services/currency/main_currency_service.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::optional<QString> totalsCurrencyNow() { return MainCurrencyService::instanc
 QString totalsSymbolFor(const std::optional<QString>& symbol) { return MainCurrencyService::instance().totalsSymbol(symbol, walletsViewedNow());
 }
 
-PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QList<qint64>& selectedWalletIds) {
+PeriodTotals periodTotals(const TransactionListRows& entries, const QList<qint64>& selectedWalletIds) {
     PeriodTotals t;
     for (const TransactionListEntry& e : entries) {
         if (!e.amountForTotals) continue;
@@ -37,7 +38,7 @@ PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QLis
     return t;
 }
 
-QHash<QDate, double> dayNetTotals(const QList<TransactionListEntry>& entries) {
+QHash<QDate, double> dayNetTotals(const TransactionListRows& entries) {
     QHash<QDate, double> totals;
     for (const TransactionListEntry& e : entries) {
         double& total = totals[e.day];
@@ -51,7 +52,7 @@ QHash<QDate, double> dayNetTotals(const QList<TransactionListEntry>& entries) {
     return totals;
 }
 
-QList<bool> dayHeaderFlags(const QList<TransactionListEntry>& entries) {
+QList<bool> dayHeaderFlags(const TransactionListRows& entries) {
     QList<bool> flags;
     flags.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) flags.append(i == 0 || entries[i].day != entries[i - 1].day);

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <optional>
 
-struct TransactionListEntry;
+#include "component/transactions/transaction_list/transaction_list_rows.h"
 
 // An amount as the totals add it (a row's amountForTotals): converted into the main
 // currency while combined totals are shown (several wallets at once), else unchanged.
@@ -37,7 +37,7 @@ struct PeriodTotals {
     double net() const { return income - expense + moneyIn - moneyOut; }
     double transfer() const { return moneyIn - moneyOut; }
 };
-PeriodTotals periodTotals(const QList<TransactionListEntry>& entries, const QList<qint64>& selectedWalletIds);
+PeriodTotals periodTotals(const TransactionListRows& entries, const QList<qint64>& selectedWalletIds);
 
 // What the spending-details card is handed: the figures and the first row's wallet
 // currency ("$" without rows). The initial balance is shown (and counted in the total)
@@ -48,8 +48,8 @@ QVariantMap spendingDetailsFigures(double expense, double income, double transfe
 
 // Each calendar day's net (income − expense + legs into − legs out of the row's own
 // wallet), summed by the same day the list groups its rows under.
-QHash<QDate, double> dayNetTotals(const QList<TransactionListEntry>& entries);
+QHash<QDate, double> dayNetTotals(const TransactionListRows& entries);
 
 // The positions of the rows that open a new day: the first row, and every row whose
 // calendar day differs from the row before it.
-QList<bool> dayHeaderFlags(const QList<TransactionListEntry>& entries);
+QList<bool> dayHeaderFlags(const TransactionListRows& entries);

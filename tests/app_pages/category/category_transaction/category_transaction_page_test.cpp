@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "../category_pages_fixture.h"
 #include "app_pages/category/category_transaction/category_transaction_widget_state.h"
 #include "app_pages/category/subcategory_transaction/subcategory_transaction_widget_state.h"
@@ -8,6 +10,7 @@
 #include "component/period/period_picker/month_picker_dialog_state.h"
 #include "component/period/year_selection_dropdown/year_selection_dropdown_widget_state.h"
 #include "kivo/presenter/app_presenter.h"
+#include "kivo/theme/kivo_theme.h"
 #include "platform/preferences/preferences_store.h"
 #include "backend/supabase/database/tables/profile.h"
 #include "kivo/nav/serialization_util.h"
@@ -62,6 +65,16 @@ protected:
         waitUntil([&] { return AppPresenter::instance().currentView() != nullptr; });
         ViewDialogRequest* request = AppPresenter::instance().currentView();
         return request ? qobject_cast<State*>(request->viewState()) : nullptr;
+    }
+    // The page in English and, dark, in French.
+    void shotsInEnglishAndFrenchDark(const char* name) {
+        for (const QString& language : {QStringLiteral("en"), QStringLiteral("fr")}) {
+            LocalizationsScope::instance().setAppLanguage(language);
+            KivoTheme::instance().setMode(language == u"fr" ? KivoTheme::Dark : KivoTheme::Light);
+            shot(*page, QString::fromLatin1(name));
+        }
+        KivoTheme::instance().setMode(KivoTheme::Light);
+        LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
     }
     // Waits for the page's answer to a change of period.
     void settleQuery(CategoryTransactionsPageState& state) { runTask(state.query()); }
@@ -263,6 +276,56 @@ TEST_F(CategoryTransactionPageTest, ScreenshotsInEnglishAndVietnamese) {
         router->pop();
         router->pop();
     }
+}
+
+// The trend sheet opened while the app shows 2023: the year's months from the page's
+// rows, a chevron forward (2023 is past), a bar's total on a tap and gone on a second;
+// each opening starts on the app's period again.
+TEST_F(CategoryTransactionPageTest, TheTrendSheetShowsTheAppsYearAndABarsTotal) {
+    runTask(FFLocalizations::initialize());
+    FFAppState& app = FFAppState::instance();
+    app.setHomePageSelectedStats(4);
+    app.setSelectedYearState(QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
+    entry("march", 30, "2023-03-02T10:00:00");
+    entry("eve", 12, "2023-12-31T23:00:00");
+    entry("next year", 500, "2024-01-01T10:00:00");
+    auto* state = openCategoryPage({food});
+    ASSERT_TRUE(state);
+    page->click("chartButton");
+    QQuickItem* sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = page->findShown("categoryTrendChart")) != nullptr; }));
+    CategoryTrendChartWidgetState* chart = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        chart = sheet->property("chartState").value<CategoryTrendChartWidgetState*>();
+        return chart && chart->idle() && chart->hasResult();
+    }));
+    EXPECT_EQ(chart->range(), TrendRange::Year);
+    EXPECT_EQ(chart->latestLoadBounds(), std::make_pair(QDateTime(QDate(2023, 1, 1), QTime(0, 0)),
+                                                        QDateTime(QDate(2023, 12, 31), QTime(0, 0))));
+    EXPECT_EQ(chart->totals(), (QList<double>{0, 0, 30, 0, 0, 0, 0, 0, 0, 0, 0, 12}));
+    EXPECT_EQ(chart->rangeLabel(), "2023");
+    QQuickItem* next = page->findShown("trendNext");
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isEnabled());
+
+    QQuickItem* bars = page->findShown("trendBars");
+    ASSERT_TRUE(bars);
+    page->settle(300);  // the sheet has risen
+    const QPointF top = bars->property("barTops").toList().value(2).toPointF();
+    const QPoint onBar = bars->mapToScene(top + QPointF(0, 6)).toPoint();
+    QTest::mouseClick(page->window(), Qt::LeftButton, Qt::NoModifier, onBar);
+    ASSERT_TRUE(waitUntil([&] { return chart->selectedBar() == 2; }));
+    EXPECT_EQ(chart->selectedBarText(), "$30");
+    QQuickItem* tip = page->findShown("trendTooltip");
+    ASSERT_TRUE(tip);
+    shotsInEnglishAndFrenchDark("trend-sheet-year-tooltip");
+    QTest::mouseClick(page->window(), Qt::LeftButton, Qt::NoModifier, onBar);
+    ASSERT_TRUE(waitUntil([&] { return chart->selectedBar() == -1; }));
+    EXPECT_FALSE(page->findShown("trendTooltip"));
+
+    page->click(page->findShown("trendRange_0"));
+    ASSERT_TRUE(waitUntil([&] { return chart->range() == TrendRange::SixMonths && chart->idle(); }));
+    shotsInEnglishAndFrenchDark("trend-sheet-six-months");
 }
 
 }  // namespace

@@ -88,15 +88,14 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
         const char* route;
         const char* title;      // the tile's
         qreal fromY;            // where its animation starts
-        const char* pageTitle;  // the stand-in's title; empty: the built list page
-        const char* builtPage;  // the built list page's name
+        const char* builtPage;  // the list page's name
     };
     const Case cases[] = {
-        {"Budget", "Budget", -10, "", "budgetPage"},
-        {"Savings", "Savings", -20, "", "savingsPage"},
-        {"Debt", "Debt", -30, "", "debtPage"},
-        {"LoanList", "Lend/Borrow", -30, "", "loanListPage"},
-        {"Challenge", "Challenge", -30, "Challenge", ""},
+        {"Budget", "Budget", -10, "budgetPage"},
+        {"Savings", "Savings", -20, "savingsPage"},
+        {"Debt", "Debt", -30, "debtPage"},
+        {"LoanList", "Lend/Borrow", -30, "loanListPage"},
+        {"Challenge", "Challenge", -30, "challengePage"},
     };
     const QVariantMap animations = toolsState()->animationsMap();
     qreal previousY = sceneY(shownBelow(toolsPage(), "moneyToolsSubtitle"));
@@ -142,11 +141,7 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
         page->settle(500);
         QQuickItem* opened = topPage();
         ASSERT_NE(opened, nullptr);
-        if (*c.pageTitle) {
-            EXPECT_EQ(textOf(shownBelow(opened, "routePlaceholderTitle")), c.pageTitle);
-        } else {
-            EXPECT_NE(shownBelow(opened, c.builtPage), nullptr) << "the list page itself";
-        }
+        EXPECT_NE(shownBelow(opened, c.builtPage), nullptr) << "the list page itself";
         QQuickItem* back = shownBelow(opened, "backButton");
         ASSERT_NE(back, nullptr) << "a way back";
         page->click(back);

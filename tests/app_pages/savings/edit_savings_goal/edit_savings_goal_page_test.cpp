@@ -115,8 +115,12 @@ TEST_F(EditSavingsGoalTest, DebtsAndLoansGoWithTheirRecordsToo) {
                                {{"kind", int(c.kind)},
                                 {"item", QVariantMap{{"id", c.id}, {"title", c.title}, {"counterparty_name", "Sam"}}}}))
             << page->errors().toStdString();
-        auto* model = page->root()->property("dialogModel").value<ConfirmDeleteSavingsDebtGoalModel*>();
-        ASSERT_TRUE(model);
+        ConfirmDeleteSavingsDebtGoalModel* model = nullptr;
+        // Under load the harness's alias to the dialog's model can come a turn late.
+        ASSERT_TRUE(waitUntil([&] {
+            model = page->root()->property("dialogModel").value<ConfirmDeleteSavingsDebtGoalModel*>();
+            return model != nullptr;
+        }));
         ASSERT_TRUE(waitUntil([&] { return page->findShown("deleteGoalQuestion") != nullptr; }));
         EXPECT_EQ(model->question(), c.question);
         screenshotsInTwoLanguages("delete_dialog_" + c.table, [] {});

@@ -3,6 +3,7 @@
 
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 #include "component/transactions/transaction_list/transaction_list_model.h"
+#include "component/transactions/transaction_list/transaction_list_rows.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
 #include "list_rows.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 QList<TransactionListEntry> entries(const QList<InputViewRow>& rows) { return TransactionListEntry::fromRows(rows); }
 
-QStringList items(const QList<TransactionListEntry>& list) {
+QStringList items(const TransactionListRows& list) {
     QStringList out;
     for (const auto& e : list) out.append(e.item);
     return out;

@@ -62,4 +62,40 @@ TEST(TransactionRowItem, TheSubcategoryChipHasItsTextsWidthWithAndWithoutTheCate
     }
 }
 
+// The lines few rows show (the day header, the wallet, the member, the picture button)
+// are made only for the rows that have them, and then show the row's texts.
+TEST(TransactionRowItem, LinesFewRowsHaveAreShownOnlyWithTheirTexts) {
+    struct Line {
+        const char* objectName;
+        const char* property;
+        const char* value;
+    };
+    const Line lines[] = {
+        {"dayHeaderDate", "headerDate", "Mon, May 5, 2025"},
+        {"dayHeaderTotal", "headerTotal", "$-30"},
+        {"rowWalletLine", "walletLine", "Main"},
+        {"rowMember", "member", "Ann"},
+    };
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "lines shown" : "lines left out");
+        QVariantMap properties = rowProperties(true);
+        if (shown) {
+            properties["showHeader"] = true;
+            for (const Line& line : lines) properties[line.property] = QString::fromUtf8(line.value);
+            properties["imageUrl"] = QStringLiteral("https://example.com/receipt.png");
+        }
+        QmlTestHelper page;
+        ASSERT_TRUE(page.load(QStringLiteral("qrc:/qt/qml/Dovra/component/transactions/transaction_list/TransactionRowItem.qml"),
+                              properties))
+            << qPrintable(page.errors());
+        page.settle(100);
+        for (const Line& line : lines) {
+            QQuickItem* text = page.findShown(QString::fromUtf8(line.objectName));
+            EXPECT_EQ(text != nullptr, shown) << line.objectName;
+            if (text) EXPECT_EQ(text->property("text").toString(), QString::fromUtf8(line.value)) << line.objectName;
+        }
+        EXPECT_EQ(page.findShown(QStringLiteral("rowPictureButton")) != nullptr, shown);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,73 @@
+import QtQuick
+import Dovra
+
+// The card of a dialog that deletes one item: the question, Cancel and a red Confirm
+// (each with its own catalogue key). `confirm` runs the delete and gives its task;
+// while `deleting`, neither Cancel, Escape nor a tap outside closes the dialog.
+KivoPopup {
+    id: dialog
+    required property string question
+    required property bool deleting
+    required property string cancelKey
+    required property string confirmKey
+    // Returns the delete's task (the Confirm button shows it busy).
+    required property var confirm
+    // Object names of the parts, for tests.
+    property string namePrefix: "deleteGoal"
+
+    function text(key) { return CatalogueText.get(key, LocalizationsScope.languageCode) }
+
+    anchors.centerIn: parent
+    width: Math.min(440, (parent ? parent.width : 488) - 48)
+    padding: 0
+    dismissible: !dialog.deleting
+    background: Item {}
+
+    contentItem: Rectangle {
+        implicitHeight: content.implicitHeight + 48
+        radius: 24
+        color: KivoTheme.secondaryBackground
+        border.width: 1
+        border.color: KivoTheme.alternate
+        TapHandler { onTapped: dialog.forceActiveFocus() }
+
+        Column {
+            id: content
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+            spacing: 12
+            KivoText {
+                objectName: dialog.namePrefix + "Question"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: dialog.question
+                textStyle: KivoTheme.titleMedium
+            }
+            Row {
+                width: parent.width
+                topPadding: 12
+                spacing: 12
+                FFButtonWidget {
+                    objectName: dialog.namePrefix + "Cancel"
+                    width: (parent.width - 12) / 2
+                    enabled: !dialog.deleting
+                    text: dialog.text(dialog.cancelKey) // Cancel
+                    options.height: 40
+                    options.borderRadius: 16
+                    options.color: KivoTheme.lightGrey
+                    options.textStyle: KivoTheme.bodyLarge
+                    action: function () { dialog.close() }
+                }
+                FFButtonWidget {
+                    objectName: dialog.namePrefix + "Confirm"
+                    width: (parent.width - 12) / 2
+                    text: dialog.text(dialog.confirmKey) // Confirm
+                    options.height: 40
+                    options.borderRadius: 16
+                    options.color: KivoTheme.error
+                    options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: "white"})
+                    action: function () { return dialog.confirm() }
+                }
+            }
+        }
+    }
+}

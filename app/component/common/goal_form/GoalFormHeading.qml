@@ -1,0 +1,26 @@
+import QtQuick
+import Dovra
+
+// A money goal form's heading with its close button (the page closes unwritten).
+Item {
+    id: heading
+    required property string text
+    signal closeRequested()
+
+    height: 40
+    KivoText {
+        objectName: "formHeading"
+        anchors.verticalCenter: parent.verticalCenter
+        text: heading.text
+        textStyle: KivoTheme.headlineSmall
+    }
+    KivoIconButton {
+        objectName: "closeButton"
+        anchors.right: parent.right
+        iconName: "close"
+        buttonSize: 40
+        borderRadius: 20
+        fillColor: KivoTheme.secondaryBackground
+        action: function () { heading.closeRequested() }
+    }
+}
