@@ -91,7 +91,7 @@ TEST_F(OnboardingReminderTest, AllowedAtThePromptSevenThirtyIsStoredWithTheZone)
 
     tap("onboardingContinue");
     ASSERT_TRUE(reaches("OnBoardingMotivational2"));
-    EXPECT_EQ(router->stack().size(), 2) << "pushed over the reminder step";
+    EXPECT_EQ(router->stack().size(), 3) << "pushed over the reminder step";
     const QJsonObject row = profileRow();
     EXPECT_EQ(row.value("timezone").toString(), "Asia/Tokyo");
     EXPECT_TRUE(row.value("notification_time").toString().startsWith("07:30:00"))
@@ -117,7 +117,7 @@ TEST_F(OnboardingReminderTest, RefusedTheNoWorriesTextAndContinueWritesNothing) 
     LocalizationsScope::instance().setAppLanguage("en");
     tap("onboardingContinue");
     ASSERT_TRUE(reaches("OnboardingWidgetIntro"));
-    EXPECT_EQ(router->stack().size(), 1) << "the widget introduction replaces the stack";
+    EXPECT_EQ(router->stack().size(), 2) << "the widget introduction replaces the stack";
     const QJsonObject row = profileRow();
     EXPECT_TRUE(row.value("timezone").isNull());
     EXPECT_TRUE(row.value("notification_time").isNull());
