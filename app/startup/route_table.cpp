@@ -653,7 +653,8 @@ QList<FFRoute> routeTable() {
                      onboardingPageUrl(u"on_boarding_add_option"_s, u"OnBoardingAddOption"_s)),
         qmlPageRoute(u"OnBoardingNotification"_s, u"onBoardingNotification"_s, true,
                      onboardingPageUrl(u"on_boarding_notification"_s, u"OnBoardingNotification"_s)),
-        pageRoute(u"OnboardingWidgetIntro"_s, u"onboardingWidgetIntro"_s, true, {}),
+        qmlPageRoute(u"OnboardingWidgetIntro"_s, u"onboardingWidgetIntro"_s, true,
+                     onboardingPageUrl(u"onboarding_widget_intro"_s, u"OnboardingWidgetIntro"_s)),
         qmlPageRoute(u"OnBoardingEmailCapture"_s, u"onBoardingEmailCapture"_s, true,
                      onboardingPageUrl(u"on_boarding_email_capture"_s, u"OnBoardingEmailCapture"_s)),
         pageRoute(u"OnboardingCommitment"_s, u"onboardingCommitment"_s, true, {
