@@ -657,7 +657,8 @@ QList<FFRoute> routeTable() {
                      onboardingPageUrl(u"onboarding_widget_intro"_s, u"OnboardingWidgetIntro"_s)),
         qmlPageRoute(u"OnBoardingEmailCapture"_s, u"onBoardingEmailCapture"_s, true,
                      onboardingPageUrl(u"on_boarding_email_capture"_s, u"OnBoardingEmailCapture"_s)),
-        pageRoute(u"OnboardingCommitment"_s, u"onboardingCommitment"_s, true, {
+        parametersPageRoute(u"OnboardingCommitment"_s, u"onboardingCommitment"_s,
+                            onboardingPageUrl(u"onboarding_commitment"_s, u"OnboardingCommitment"_s), {
             plain(u"userName"_s, ParamType::String)}),
 
         // Legacy onboarding pages
