@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "analytics_watch.h"
 #include "app_pages/onboarding/onboarding_commitment/onboarding_commitment_widget_state.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/clock.h"
@@ -20,10 +21,12 @@ protected:
     }
     QStringList promoEvents() const {
         QStringList names;
-        for (const AnalyticsRecord& r : AnalyticsSink::instance().records(AnalyticsChannel::Events))
-            if (r.name.startsWith(u"widget_promo_")) names << r.name + u':' + r.parameters.value("placement").toString();
+        for (const AnalyticsRecord& r : analytics.records)
+            if (r.channel == AnalyticsChannel::Events && r.name.startsWith(u"widget_promo_"))
+                names << r.name + u':' + r.parameters.value("placement").toString();
         return names;
     }
+    AnalyticsWatch analytics;
     FixedClock* testClock() {
         auto owned = std::make_unique<FixedClock>(QDateTime(QDate(2025, 5, 1), QTime(9, 0), Qt::UTC));
         FixedClock* clock = owned.get();
@@ -58,10 +61,9 @@ protected:
 };
 
 TEST_F(OnboardingClosingStepsTest, TheWidgetIntroductionMovesOnOnlyAfterItsStepsClose) {
-    const qsizetype before = promoEvents().size();
     router->goNamed("OnboardingWidgetIntro");
     ASSERT_TRUE(reaches("OnboardingWidgetIntro"));
-    EXPECT_EQ(promoEvents().mid(before), QStringList{"widget_promo_shown:onboarding"}) << "once, before any tap";
+    EXPECT_EQ(promoEvents(), QStringList{"widget_promo_shown:onboarding"}) << "once, before any tap";
     item("widgetPreview");
     shot("onboarding_widget_intro");
     key(Qt::Key_Escape);
@@ -193,11 +195,10 @@ TEST_F(OnboardingClosingStepsTest, HoldingTheCircleCommitsAndTheHomePageReplaces
     item("commitmentCircle")->forceActiveFocus();
     QTest::keyPress(ui->window(), Qt::Key_Space);
     ASSERT_TRUE(waitUntil([&] { return step->isPressed(); }, 3000));
-    const qsizetype completedBefore = analyticsEvents("onboarding_completed").size();
     after(clock, 2000);
     EXPECT_TRUE(step->isCommitted());
     QTest::keyRelease(ui->window(), Qt::Key_Space);
-    EXPECT_EQ(analyticsEvents("onboarding_completed").size(), completedBefore + 1);
+    EXPECT_EQ(analytics.count("onboarding_completed"), 1);
     after(clock, 400);
     KivoTheme::instance().setMode(KivoTheme::Dark);
     shot("onboarding_commitment_celebrating_dark");
@@ -214,7 +215,7 @@ TEST_F(OnboardingClosingStepsTest, HoldingTheCircleCommitsAndTheHomePageReplaces
     ASSERT_TRUE(reaches("HomePage"));
     for (const auto& page : router->stack())
         EXPECT_FALSE(page->routeName().startsWith("On", Qt::CaseInsensitive)) << page->routeName().toStdString();
-    EXPECT_EQ(analyticsEvents("onboarding_completed").size(), completedBefore + 1);
+    EXPECT_EQ(analytics.count("onboarding_completed"), 1);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ Item {
                     from: plant.startFrame
                     // The end frame itself lies past the drawing.
                     to: plant.endFrame - 1
-                    duration: ReduceMotion.enabled ? 0 : 1000 * (plant.endFrame - 1 - plant.startFrame) / Math.max(1, plant.frameRate)
+                    // The frames are known once the file is read.
+                    duration: ReduceMotion.enabled ? 0 : Math.max(0, 1000 * (plant.endFrame - 1 - plant.startFrame) / Math.max(1, plant.frameRate))
                 }
             }
         }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "analytics_watch.h"
 #include "app_pages/onboarding/onboarding_commitment/commitment_geometry.h"
 #include "app_pages/onboarding/onboarding_commitment/onboarding_commitment_widget_state.h"
 #include "kivo/util/clock.h"
 #include "kivo/widgets/haptic_feedback.h"
-#include "platform/analytics/analytics_sink.h"
 
 // The hold, the rewind and the completion of the commitment step on a test clock.
 namespace {
@@ -26,19 +26,14 @@ protected:
         clock->advanceMs(ms);
         step->tick();
     }
-    static int completions() {
-        int n = 0;
-        for (const AnalyticsRecord& r : AnalyticsSink::instance().records(AnalyticsChannel::Events))
-            n += r.name == u"onboarding_completed";
-        return n;
-    }
+    int completions() const { return analytics.count("onboarding_completed"); }
 
     FixedClock* clock = nullptr;
+    AnalyticsWatch analytics;
     std::unique_ptr<OnboardingCommitmentWidgetState> step;
 };
 
 TEST_F(OnboardingCommitmentStateTest, AReleaseAfter1500MsDrainsToEmptyOver500Ms) {
-    const int before = completions();  // the sink outlives a test
     step->holdStart();
     EXPECT_TRUE(step->isPressed());
     EXPECT_EQ(HapticFeedback::instance().count(HapticFeedback::Impact::Medium), 1);
@@ -59,7 +54,7 @@ TEST_F(OnboardingCommitmentStateTest, AReleaseAfter1500MsDrainsToEmptyOver500Ms)
     EXPECT_DOUBLE_EQ(step->fillLevel(), 0);
     after(5000);
     EXPECT_FALSE(step->isCommitted());
-    EXPECT_EQ(completions(), before);
+    EXPECT_EQ(completions(), 0);
 }
 
 TEST_F(OnboardingCommitmentStateTest, PressingAgainMidRewindGoesOnFromTheLevelReached) {
@@ -89,7 +84,6 @@ TEST_F(OnboardingCommitmentStateTest, PressingAgainMidRewindGoesOnFromTheLevelRe
 }
 
 TEST_F(OnboardingCommitmentStateTest, AFullHoldCommitsOnceAndLaterPressesDoNothing) {
-    const int before = completions();
     step->holdStart();
     after(1999);
     EXPECT_FALSE(step->isCommitted());
@@ -97,7 +91,7 @@ TEST_F(OnboardingCommitmentStateTest, AFullHoldCommitsOnceAndLaterPressesDoNothi
     EXPECT_TRUE(step->isCommitted());
     EXPECT_DOUBLE_EQ(step->fillLevel(), 1);
     EXPECT_EQ(HapticFeedback::instance().count(HapticFeedback::Impact::Heavy), 1);
-    EXPECT_EQ(completions(), before + 1);
+    EXPECT_EQ(completions(), 1);
 
     step->holdEnd();
     after(600);
@@ -110,7 +104,7 @@ TEST_F(OnboardingCommitmentStateTest, AFullHoldCommitsOnceAndLaterPressesDoNothi
     EXPECT_GT(step->celebration(), 0);
     after(1200);
     EXPECT_DOUBLE_EQ(step->celebration(), 1);
-    EXPECT_EQ(completions(), before + 1);
+    EXPECT_EQ(completions(), 1);
 }
 
 TEST_F(OnboardingCommitmentStateTest, ThePledgeNamesTheUserOrTheFallback) {
