@@ -33,7 +33,8 @@ const QStringList kRootPages = {"Welcome", "HomePage", "Transaction", "MoneyTool
 // Pages left only by their own answer (they block going back).
 const QStringList kNoBackPages = {"WalletInvitation", "OnBoarding1", "OnBoardingMotivational1", "OnboardingCreateWallet1",
                                   "OnBoardingDovraSettings1", "OnBoardingAddText", "OnBoardingAddOption",
-                                  "OnBoardingEmailCapture"};
+                                  "OnBoardingEmailCapture", "OnBoardingNotification", "OnboardingWidgetIntro",
+                                  "OnBoardingMotivational2", "OnBoardingTestimonial", "OnboardingCommitment"};
 // A page's own back control where its feature gives one, else the kit's ("backButton").
 const QStringList kBackControls = {"backButton", "closeButton", "searchBackButton"};
 

@@ -631,8 +631,10 @@ QList<FFRoute> routeTable() {
             plain(u"financialProblem"_s, ParamType::String)}),
         qmlPageRoute(u"OnBoardingMotivational1"_s, u"onBoardingMotivational1"_s, true,
                      onboardingPageUrl(u"on_boarding_motivational1"_s, u"OnBoardingMotivational1"_s)),
-        pageRoute(u"OnBoardingMotivational2"_s, u"onBoardingMotivational2"_s, true, {}),
-        pageRoute(u"OnBoardingTestimonial"_s, u"onBoardingTestimonial"_s, true, {}),
+        qmlPageRoute(u"OnBoardingMotivational2"_s, u"onBoardingMotivational2"_s, true,
+                     onboardingPageUrl(u"on_boarding_motivational2"_s, u"OnBoardingMotivational2"_s)),
+        qmlPageRoute(u"OnBoardingTestimonial"_s, u"onBoardingTestimonial"_s, true,
+                     onboardingPageUrl(u"on_boarding_testimonial"_s, u"OnBoardingTestimonial"_s)),
         qmlPageRoute(u"OnBoardingDovraSettings1"_s, u"onBoardingDovraSettings1"_s, true,
                      onboardingPageUrl(u"on_boarding_dovra_settings1"_s, u"OnBoardingDovraSettings1"_s)),
         qmlPageRoute(u"OnBoardingDovraSettings2"_s, u"onBoardingDovraSettings2"_s, true,
@@ -649,11 +651,14 @@ QList<FFRoute> routeTable() {
                      onboardingPageUrl(u"on_boarding_add_text"_s, u"OnBoardingAddText"_s)),
         qmlPageRoute(u"OnBoardingAddOption"_s, u"onBoardingAddOption"_s, true,
                      onboardingPageUrl(u"on_boarding_add_option"_s, u"OnBoardingAddOption"_s)),
-        pageRoute(u"OnBoardingNotification"_s, u"onBoardingNotification"_s, true, {}),
-        pageRoute(u"OnboardingWidgetIntro"_s, u"onboardingWidgetIntro"_s, true, {}),
+        qmlPageRoute(u"OnBoardingNotification"_s, u"onBoardingNotification"_s, true,
+                     onboardingPageUrl(u"on_boarding_notification"_s, u"OnBoardingNotification"_s)),
+        qmlPageRoute(u"OnboardingWidgetIntro"_s, u"onboardingWidgetIntro"_s, true,
+                     onboardingPageUrl(u"onboarding_widget_intro"_s, u"OnboardingWidgetIntro"_s)),
         qmlPageRoute(u"OnBoardingEmailCapture"_s, u"onBoardingEmailCapture"_s, true,
                      onboardingPageUrl(u"on_boarding_email_capture"_s, u"OnBoardingEmailCapture"_s)),
-        pageRoute(u"OnboardingCommitment"_s, u"onboardingCommitment"_s, true, {
+        parametersPageRoute(u"OnboardingCommitment"_s, u"onboardingCommitment"_s,
+                            onboardingPageUrl(u"onboarding_commitment"_s, u"OnboardingCommitment"_s), {
             plain(u"userName"_s, ParamType::String)}),
 
         // Legacy onboarding pages

@@ -85,3 +85,12 @@ QCoro::Task<bool> getPermissionStatus() {
 QCoro::Task<bool> requestPermission() {
     co_return isAllowed(co_await NotificationPermission::instance().request());
 }
+
+QCoro::Task<bool> permissionGrantedOrRefused(QString tag) {
+    try {
+        co_return co_await getPermissionStatus();
+    } catch (const std::exception& e) {
+        logLine(tag, QStringLiteral("notification permission unreadable: ") + QString::fromUtf8(e.what()));
+        co_return false;
+    }
+}

@@ -52,5 +52,8 @@ private:
 
 // True for granted or limited, false for any refusal; throws when it cannot be read.
 QCoro::Task<bool> getPermissionStatus();
+// As getPermissionStatus, but an unreadable state is logged under the tag and counts as
+// refused, so a page can still move on.
+QCoro::Task<bool> permissionGrantedOrRefused(QString tag);
 // Asks once (see NotificationPermission::request); true for granted or limited.
 QCoro::Task<bool> requestPermission();

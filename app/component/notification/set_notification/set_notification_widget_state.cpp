@@ -25,15 +25,6 @@ namespace {
 const QString kTag = u"[reminder]"_s;
 const QUrl kView(u"qrc:/qt/qml/Dovra/component/notification/set_notification/SetNotificationWidget.qml"_s);
 
-QCoro::Task<bool> permissionGrantedNow() {
-    try {
-        co_return co_await getPermissionStatus();
-    } catch (const std::exception& e) {
-        logLine(kTag, u"notification permission unreadable: "_s + QString::fromUtf8(e.what()));
-        co_return false;
-    }
-}
-
 }  // namespace
 
 SetNotificationWidgetState::SetNotificationWidgetState(QObject* parent)
@@ -46,7 +37,9 @@ SetNotificationWidgetState::SetNotificationWidgetState(QObject* parent)
 
 SetNotificationWidgetState::~SetNotificationWidgetState() { model_->dispose(); }
 
-QString SetNotificationWidgetState::timeText() const {
+QString SetNotificationWidgetState::timeText() const { return shownReminderTime(); }
+
+QString SetNotificationWidgetState::shownReminderTime() {
     const QDateTime time = FFAppState::instance().reminderTime();
     const QString text = dateTimeFormat(u"jm"_s, time.isValid() ? std::optional(time) : std::nullopt,
                                         LocalizationsScope::instance().languageCode());
@@ -59,7 +52,8 @@ QCoro::Task<void> SetNotificationWidgetState::open() {
     const QString userId = signedInUserId();
     co_await PushNotificationService::instance().init(userId);
     if (!self) co_return;
-    const bool granted = co_await permissionGrantedNow();
+    QCoro::Task<bool> readPermission = permissionGrantedOrRefused(kTag);
+    const bool granted = co_await std::move(readPermission);
     if (!granted || !self) co_return;
     std::optional<ProfileRow> profile;
     try {
@@ -88,7 +82,8 @@ QCoro::Task<void> SetNotificationWidgetState::answerPermission() {
     }
     // The backend learns the answer with the next registration.
     co_await PushNotificationService::instance().syncToken();
-    const bool granted = co_await permissionGrantedNow();
+    QCoro::Task<bool> readPermission = permissionGrantedOrRefused(kTag);
+    const bool granted = co_await std::move(readPermission);
     if (!self) co_return;
     model_->permissionGranted = granted;
     model_->permissionAnswered = true;

@@ -42,6 +42,9 @@ public:
 
     // The profile column's text of a reminder time: "21:00:00.000"; none without one.
     static std::optional<QString> notificationTimeText(const QDateTime& reminderTime);
+    // The app state's reminder time as shown, "jm" in the interface language ("8:00 PM"
+    // without one).
+    static QString shownReminderTime();
 
 signals:
     void permissionChanged();

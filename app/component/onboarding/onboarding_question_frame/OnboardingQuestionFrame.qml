@@ -20,6 +20,8 @@ Item {
     property string buttonText
     property string buttonObjectName: "onboardingContinue"
     property var buttonAction: null
+    // False where the step has no way on yet.
+    property bool buttonShown: true
     default property alias content: answers.data
 
     Rectangle {
@@ -115,6 +117,7 @@ Item {
 
     OnboardingMainButton {
         objectName: frame.buttonObjectName
+        visible: frame.buttonShown
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
         text: frame.buttonText
         action: frame.buttonAction
