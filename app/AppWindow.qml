@@ -19,11 +19,13 @@ ApplicationWindow {
         anchors.fill: parent
         router: window.router
     }
+    // One gate over every route: a gate per page would lock again on every push.
+    AppLockGate { id: appLockGate }
 
     // The page stack keeps the keyboard focus whenever nothing inside it holds it (a
     // closed popup or a page torn down), so the back keys always reach it.
     onActiveFocusItemChanged: {
-        if (!activeFocusItem || activeFocusItem === contentItem) stack.forceActiveFocus()
+        if (!activeFocusItem || activeFocusItem === contentItem) (appLockGate.visible ? appLockGate : stack).forceActiveFocus()
     }
 
     PresenterHost {}
