@@ -48,6 +48,13 @@ protected:
             .object();
     }
     QString shownText(const QString& name) { return item(name)->property("text").toString(); }
+    void shot(const QString& name) {
+        ui->settle(900);
+        const QString path = testScreenshotPath(QStringLiteral("settings/") + LocalizationsScope::instance().languageCode() +
+                                                u'/' + name + QStringLiteral(".png"));
+        ASSERT_TRUE(ui->saveScreenshot(path));
+        std::printf("screenshot: %s\n", qPrintable(path));
+    }
 };
 
 TEST_F(SettingsDialogsTest, AmountFormatPreviewFollowsEachSwitchAndStoresItAtOnce) {
@@ -72,7 +79,8 @@ TEST_F(SettingsDialogsTest, AmountFormatPreviewFollowsEachSwitchAndStoresItAtOnc
         ui->click(item(c.switchName));
         ui->settle(60);
         EXPECT_EQ(shownText("amountPreview"), c.preview) << c.switchName;
-        EXPECT_TRUE(storedAmountFormat().value(c.storedField).toBool()) << c.switchName;
+        // The stored map holds each set field as text.
+        EXPECT_EQ(storedAmountFormat().value(c.storedField).toString(), "true") << c.switchName;
     }
     EXPECT_FALSE(storedAmountFormat().contains("dotSeparator")) << "an unused switch stays unstored";
     ui->click(item("shortFormSwitch"));

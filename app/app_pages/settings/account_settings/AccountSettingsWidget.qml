@@ -94,6 +94,7 @@ Item {
 
     Flickable {
         id: scroller
+        objectName: "accountSettingsScroller"
         anchors.fill: parent
         contentHeight: column.implicitHeight + 48
         flickableDirection: Flickable.VerticalFlick

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app_pages/settings/account_settings/account_settings_widget_state.h"
+#include "component/account/log_out/log_out.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "fake_device_authentication.h"
@@ -27,6 +28,7 @@ protected:
         if (IsSkipped()) return;
         runTask(FFAppState::instance().initializePersistedState());
         DeviceAuthentication::install(nullptr);
+        WidgetStore::setGroupId(QStringLiteral("group.settings.test"));
     }
     void TearDown() override {
         DeviceAuthentication::install(nullptr);
@@ -55,6 +57,52 @@ protected:
     }
     QJsonObject prefObject(const QString& key) { return QJsonDocument::fromJson(pref(key).toUtf8()).object(); }
     QString shownText(const QString& name) { return item(name)->property("text").toString(); }
+    // A user with a wallet in euros, the assistant's settings and the device's own choices.
+    void givenAUserWithSettings() {
+        storeName("Ana");
+        FFAppState& app = FFAppState::instance();
+        CurrencyDataStruct euro;
+        euro.code = QStringLiteral("EUR");
+        euro.symbol = QStringLiteral("€");
+        app.setCurrency(euro);
+        CurrentWalletStruct current;
+        current.id = wallet;
+        current.name = QStringLiteral("Main");
+        current.currency = euro;
+        app.setCurrentWallet(current);
+        app.setSelectedWallets({wallet}, {QStringLiteral("Main")});
+        app.setCategoryListExpense({CategoryDataStruct{}});
+        app.setDovraMoodId(2);
+        app.setDovraPersonality(QStringLiteral("coach"));
+        app.updateAmountFormatStruct([](AmountFormatStruct& f) { f.shortForm = true; });
+        app.setAppLockEnabled(true);
+        app.setManualTransactionMode(true);
+        amountFormatBefore = pref("ff_amountFormat");
+    }
+    // The amount format, the lock and manual mode belong to the device, not the user.
+    void keepsTheDevicesChoices() {
+        EXPECT_EQ(pref("ff_amountFormat"), amountFormatBefore);
+        EXPECT_EQ(PreferencesStore::instance().getBool("ff_appLockEnabled"), true);
+        EXPECT_EQ(PreferencesStore::instance().getBool("ff_manualTransactionMode"), true);
+    }
+    QString amountFormatBefore;
+    // Scrolls the page until the row is in the window, then taps it.
+    void tapRow(const QString& name) {
+        QQuickItem* row = item(name);
+        QQuickItem* scroller = item("accountSettingsScroller");
+        auto* content = scroller->property("contentItem").value<QQuickItem*>();
+        const qreal furthest = std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height());
+        scroller->setProperty("contentY", std::clamp(row->mapToItem(content, QPointF(0, 0)).y() - 200, 0.0, furthest));
+        ui->settle(80);
+        tap(name);
+    }
+    void shot(const QString& name) {
+        ui->settle(900);
+        const QString path = testScreenshotPath(QStringLiteral("settings/") + LocalizationsScope::instance().languageCode() +
+                                                u'/' + name + QStringLiteral(".png"));
+        ASSERT_TRUE(ui->saveScreenshot(path));
+        std::printf("screenshot: %s\n", qPrintable(path));
+    }
 };
 
 TEST_F(AccountSettingsPageTest, AProfileWithoutANameIsAskedForOneThatTheCardThenShows) {
@@ -104,7 +152,7 @@ TEST_F(AccountSettingsPageTest, AppLockTurnsOnOnlyAfterAPassedCheckAndOffWithout
     storeName("Ana");
     AccountSettingsWidgetState* page = openPage();
     ASSERT_TRUE(page);
-    tap("rowAppLock");
+    tapRow("rowAppLock");
     ASSERT_TRUE(item("appLockSwitch"));
     const auto switchOn = [&] { return item("appLockSwitch")->property("checked").toBool(); };
 
@@ -114,7 +162,7 @@ TEST_F(AccountSettingsPageTest, AppLockTurnsOnOnlyAfterAPassedCheckAndOffWithout
     ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
     EXPECT_EQ(toast(), "The app lock needs a login password check, which is not available on this computer.");
     EXPECT_FALSE(switchOn());
-    EXPECT_EQ(pref("ff_appLockEnabled"), "<unset>");
+    EXPECT_EQ(PreferencesStore::instance().getBool("ff_appLockEnabled"), std::nullopt) << "never stored";
     dismissToast();
 
     for (Answer refused : {Answer::No, Answer::PlatformError}) {
@@ -138,49 +186,40 @@ TEST_F(AccountSettingsPageTest, AppLockTurnsOnOnlyAfterAPassedCheckAndOffWithout
     EXPECT_EQ(device.reasons.size(), 1) << "turning it off asks nothing";
 }
 
-TEST_F(AccountSettingsPageTest, LogOutLeavesTheNextUserNothingOfThisOneAndShowsWelcome) {
-    storeName("Ana");
-    FFAppState& app = FFAppState::instance();
-    CurrencyDataStruct euro;
-    euro.code = QStringLiteral("EUR");
-    euro.symbol = QStringLiteral("€");
-    app.setCurrency(euro);
-    CurrentWalletStruct current;
-    current.id = wallet;
-    current.name = QStringLiteral("Main");
-    current.currency = euro;
-    app.setCurrentWallet(current);
-    app.setSelectedWallets({wallet}, {QStringLiteral("Main")});
-    app.setDovraMoodId(2);
-    app.setDovraPersonality(QStringLiteral("coach"));
-    app.updateAmountFormatStruct([](AmountFormatStruct& f) { f.shortForm = true; });
-    app.setAppLockEnabled(true);
-    app.setManualTransactionMode(true);
-    const QString amountFormat = pref("ff_amountFormat");
+// What the log-out's reset writes before the sign-out.
+TEST_F(AccountSettingsPageTest, LogOutResetLeavesTheNextUserTheStartingValues) {
+    givenAUserWithSettings();
+    resetAppStateForLogOut();
+    EXPECT_EQ(prefObject("ff_currency"), (QJsonObject{{"code", "USD"}, {"symbol", "$"}}));
+    EXPECT_EQ(PreferencesStore::instance().getStringList("ff_currentWalletIdList"), QStringList{});
+    EXPECT_EQ(PreferencesStore::instance().getInt("ff_dovraMoodId"), 4);
+    EXPECT_EQ(pref("ff_dovraPersonality"), "");
+    EXPECT_EQ(pref("ff_dovraResponseTone"), "");
+    const QJsonObject stored = prefObject("ff_currentWallet");
+    EXPECT_EQ(stored.value("id").toString(), "0");
+    EXPECT_EQ(stored.value("name").toString(), "");
+    EXPECT_EQ(QJsonDocument::fromJson(stored.value("currency").toString().toUtf8()).object().value("code").toString(),
+              "EUR")
+        << "the wallet keeps its currency: " << pref("ff_currentWallet").toStdString();
+    EXPECT_EQ(pref("ff_currentWalletName"), "");
+    EXPECT_TRUE(FFAppState::instance().categoryListExpense().isEmpty());
+    keepsTheDevicesChoices();
+}
 
+TEST_F(AccountSettingsPageTest, LogOutSignsOutClearsTheWidgetsAndShowsWelcome) {
+    givenAUserWithSettings();
     ASSERT_TRUE(openPage());
     LocalizationsScope::instance().setAppLanguage("es");
     KivoTheme::instance().setMode(KivoTheme::Dark);
     shot("account_settings_dark");
-    tap("rowLogOut");
+    tapRow("rowLogOut");
     ASSERT_TRUE(reaches("Welcome"));
-
-    EXPECT_EQ(prefObject("ff_currency"), (QJsonObject{{"code", "USD"}, {"symbol", "$"}}));
-    EXPECT_EQ(PreferencesStore::instance().getStringList("ff_currentWalletIdList"), QStringList{});
-    EXPECT_TRUE(app.currentWalletIdList().isEmpty());
-    EXPECT_EQ(PreferencesStore::instance().getInt("ff_dovraMoodId"), 4);
-    EXPECT_EQ(pref("ff_dovraPersonality"), "");
-    const QJsonObject wallet = prefObject("ff_currentWallet");
-    EXPECT_EQ(wallet.value("id").toVariant().toLongLong(), 0);
-    EXPECT_EQ(wallet.value("name").toString(), "");
-    EXPECT_EQ(QJsonDocument::fromJson(wallet.value("currency").toString().toUtf8()).object().value("code").toString(),
-              "EUR")
-        << "the wallet keeps its currency: " << QJsonDocument(wallet).toJson().constData();
-    EXPECT_EQ(pref("ff_amountFormat"), amountFormat);
-    EXPECT_TRUE(app.appLockEnabled());
-    EXPECT_TRUE(app.manualTransactionMode());
-    EXPECT_EQ(WidgetStore::instance().get(WidgetKeys::authStatus), "logged_out");
     EXPECT_TRUE(signedInUserId().isEmpty());
+    EXPECT_EQ(WidgetStore::instance().get(WidgetKeys::authStatus), "logged_out");
+    EXPECT_EQ(prefObject("ff_currency").value("code").toString(), "USD");
+    EXPECT_TRUE(FFAppState::instance().currentWalletIdList().isEmpty());
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), 0);
+    keepsTheDevicesChoices();
 }
 
 }  // namespace
