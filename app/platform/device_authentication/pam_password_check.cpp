@@ -13,29 +13,34 @@ struct Conversation {
     QStringList* messages;
 };
 
+void freeAnswers(pam_response* answers, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!answers[i].resp) continue;
+        explicit_bzero(answers[i].resp, std::strlen(answers[i].resp));
+        std::free(answers[i].resp);
+    }
+    std::free(answers);
+}
+
 // Answers PAM's hidden prompt with the password and keeps its texts. A prompt that
 // shows what is typed (a user name, a code) gets nothing: this check has only the
-// password to give.
+// password to give. Some modules send their texts without a place for answers.
 int converse(int count, const struct pam_message** messages, struct pam_response** responses, void* data) {
     if (count <= 0 || count > PAM_MAX_NUM_MSG) return PAM_CONV_ERR;
     auto* conversation = static_cast<Conversation*>(data);
     auto* answers = static_cast<pam_response*>(std::calloc(size_t(count), sizeof(pam_response)));
     if (!answers) return PAM_BUF_ERR;
+    bool answered = false;
     for (int i = 0; i < count; ++i) {
         const pam_message* message = messages[i];
         switch (message->msg_style) {
         case PAM_PROMPT_ECHO_OFF:
             answers[i].resp = strndup(conversation->password->constData(), size_t(conversation->password->size()));
             if (!answers[i].resp) {
-                for (int j = 0; j < i; ++j) {
-                    if (answers[j].resp) {
-                        explicit_bzero(answers[j].resp, std::strlen(answers[j].resp));
-                        std::free(answers[j].resp);
-                    }
-                }
-                std::free(answers);
+                freeAnswers(answers, i);
                 return PAM_BUF_ERR;
             }
+            answered = true;
             break;
         case PAM_ERROR_MSG:
         case PAM_TEXT_INFO:
@@ -44,6 +49,10 @@ int converse(int count, const struct pam_message** messages, struct pam_response
         default:
             break;
         }
+    }
+    if (!responses) {
+        freeAnswers(answers, count);
+        return answered ? PAM_CONV_ERR : PAM_SUCCESS;
     }
     *responses = answers;
     return PAM_SUCCESS;

@@ -72,6 +72,7 @@ TEST_F(PamWrappedTest, RightPasswordPassesAWrongOneAsksAgainWithPamsText) {
     EXPECT_EQ(prompt.requests[0].reason, "Unlock Dovra");
     EXPECT_FALSE(prompt.requests[0].retry);
     EXPECT_TRUE(prompt.requests[1].retry);
+    EXPECT_FALSE(prompt.requests[1].messages.isEmpty()) << "PAM's own text of the refusal";
 
     prompt.requests.clear();
     prompt.answers = {QStringLiteral("wrong")};
