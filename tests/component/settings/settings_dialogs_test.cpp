@@ -48,13 +48,7 @@ protected:
             .object();
     }
     QString shownText(const QString& name) { return item(name)->property("text").toString(); }
-    void shot(const QString& name) {
-        ui->settle(900);
-        const QString path = testScreenshotPath(QStringLiteral("settings/") + LocalizationsScope::instance().languageCode() +
-                                                u'/' + name + QStringLiteral(".png"));
-        ASSERT_TRUE(ui->saveScreenshot(path));
-        std::printf("screenshot: %s\n", qPrintable(path));
-    }
+    QString shotFolder() const override { return QStringLiteral("settings"); }
 };
 
 TEST_F(SettingsDialogsTest, AmountFormatPreviewFollowsEachSwitchAndStoresItAtOnce) {

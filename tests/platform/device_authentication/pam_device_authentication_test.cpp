@@ -107,25 +107,20 @@ protected:
 };
 
 TEST_F(PamWrappedHomeCardsTest, TheRightPasswordOpensALockedWallet) {
-    addProfile();
-    const qint64 cash = addWallet("Cash", {{"initial_balance", 10}});
-    const qint64 secret = addWallet("Secret", {{"initial_balance", 900}});
-    lockWallet(secret);
-    HomePageWidgetState* home = openSynced(2);
+    const LockedWalletView view = openWithLockedWallet();
+    HomePageWidgetState* home = view.home;
     ASSERT_TRUE(home);
-    ASSERT_TRUE(waitUntil([&] { return card(home, indexOf(home, secret)).value("showLock").toBool(); }, 10000));
-    select(home, {cash}, false);
-    const int i = indexOf(home, secret);
+    const int i = view.secretCard;
 
     prompt.answers = {QStringLiteral("wrong")};
     home->tapWalletCard(i);
     ASSERT_TRUE(waitUntil([&] { return prompt.requests.size() == 2; }, 30000));
     waitUntil([] { return false; }, 200);
-    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{cash});
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{view.cash});
 
     prompt.answers = {kRightPassword};
     home->tapWalletCard(i);
-    EXPECT_TRUE(waitUntil([&] { return FFAppState::instance().currentWalletIdList() == QList<qint64>{secret}; }, 30000));
+    EXPECT_TRUE(waitUntil([&] { return FFAppState::instance().currentWalletIdList() == QList<qint64>{view.secret}; }, 30000));
     EXPECT_EQ(card(home, i).value("amountText").toString(), "$900");
 }
 

@@ -96,13 +96,7 @@ protected:
         ui->settle(80);
         tap(name);
     }
-    void shot(const QString& name) {
-        ui->settle(900);
-        const QString path = testScreenshotPath(QStringLiteral("settings/") + LocalizationsScope::instance().languageCode() +
-                                                u'/' + name + QStringLiteral(".png"));
-        ASSERT_TRUE(ui->saveScreenshot(path));
-        std::printf("screenshot: %s\n", qPrintable(path));
-    }
+    QString shotFolder() const override { return QStringLiteral("settings"); }
 };
 
 TEST_F(AccountSettingsPageTest, AProfileWithoutANameIsAskedForOneThatTheCardThenShows) {
