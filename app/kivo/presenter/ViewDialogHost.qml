@@ -19,6 +19,8 @@ KivoPopup {
     background: Item {}
     // A view whose state says it may not be dismissed is closed only by its opener.
     dismissible: !(request && request.viewState && request.viewState.dismissible === false)
+    // A view whose state says so opens over the cover (the lock screen's own prompt).
+    overCover: !!(request && request.viewState && request.viewState.overCover === true)
     visible: request !== null
     onClosed: if (request) request.dismiss()
     onRequestChanged: {

@@ -22,6 +22,8 @@ class PasswordPromptState : public QObject {
     Q_PROPERTY(QString passwordHint READ passwordHint CONSTANT)
     Q_PROPERTY(QString unlockText READ unlockText CONSTANT)
     Q_PROPERTY(QString cancelText READ cancelText CONSTANT)
+    // Shown over the lock screen, which covers every other dialog.
+    Q_PROPERTY(bool overCover READ overCover CONSTANT)
 public:
     using AnswerSlot = std::shared_ptr<std::optional<QString>>;
     PasswordPromptState(PasswordRequest request, AnswerSlot answer, QObject* parent = nullptr);
@@ -33,6 +35,7 @@ public:
     QString passwordHint() const;
     QString unlockText() const;
     QString cancelText() const;
+    bool overCover() const { return true; }
 
     // An empty password is no try.
     Q_INVOKABLE void submit(const QString& password);

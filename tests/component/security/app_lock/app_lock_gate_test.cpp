@@ -56,21 +56,20 @@ protected:
         return waitUntil([&] { return device->reasons.size() == times; }) && device->reasons.size() == times;
     }
 
-    QQuickItem* make(const QString& url) {
+    QObject* make(const QString& url) {
         QVariant made;
         QMetaObject::invokeMethod(ui->window(), "make", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, url),
                                   Q_ARG(QVariant, QVariantMap{}));
-        return qobject_cast<QQuickItem*>(made.value<QObject*>());
+        return made.value<QObject*>();
     }
     // The real gate in a window, over a button that counts its taps (`page`).
     AppLockGateState* openGate() {
         ui = std::make_unique<QmlTestHelper>();
         EXPECT_TRUE(ui->load(QStringLiteral("qrc:/tests/support/qml/PopupHarness.qml"))) << ui->errors().toStdString();
-        page = make(QStringLiteral("qrc:/tests/support/qml/SampleCounter.qml"));
-        auto* gate = make(QStringLiteral("qrc:/qt/qml/Dovra/component/security/app_lock/AppLockGate.qml"));
+        page = qobject_cast<QQuickItem*>(make(QStringLiteral("qrc:/tests/support/qml/SampleCounter.qml")));
+        QObject* gate = make(QStringLiteral("qrc:/qt/qml/Dovra/component/security/app_lock/AppLockGate.qml"));
         EXPECT_TRUE(gate);
         if (!gate) return nullptr;
-        gate->setZ(10);
         ui->settle(100);
         return gate->property("gateState").value<AppLockGateState*>();
     }
@@ -152,6 +151,9 @@ TEST_F(AppLockGateTest, LockScreenTakesEveryTapAndAFailingCheckOffersOnlyLogOut)
     EXPECT_EQ(ui->findShown(QStringLiteral("appLockTitle"))->property("text").toString(), "Dovra is locked");
     EXPECT_EQ(ui->findShown(QStringLiteral("appLockBody"))->property("text").toString(),
               "Enter your login password to open it.");
+    // A page's dialog opened under the lock shows nothing through it, and Unlock still answers.
+    QCoro::Task<void> pageDialog = showAppNoticeDialog(QStringLiteral("A page's notice"));
+    ui->settle(300);
     shot(QStringLiteral("lock_screen"));
     QQuickItem* pageButton = page->findChild<QQuickItem*>(QStringLiteral("incrementButton"));
     ASSERT_TRUE(pageButton);
@@ -163,6 +165,9 @@ TEST_F(AppLockGateTest, LockScreenTakesEveryTapAndAFailingCheckOffersOnlyLogOut)
     ASSERT_TRUE(asked(2));
     ASSERT_TRUE(waitUntil([&] { return !gate->locked(); }));
     EXPECT_FALSE(ui->findShown(QStringLiteral("appLockGate")));
+    AppPresenter::instance().currentDialog()->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return pageDialog.isReady(); }));
+    ui->settle(300);
     ui->click(pageButton);
     EXPECT_EQ(page->property("count").toInt(), 1);
 
