@@ -26,6 +26,9 @@ KivoPopup {
     onRequestChanged: {
         if (request) loader.setSource(request.view, {viewState: request.viewState})
         else loader.source = ""
+        // The host stays open from one view to the next: each takes its own height.
+        if (request && visible)
+            z = request.viewState && request.viewState.overCover === true ? coverZ + 1 : topLayerZ() + 1
     }
 
     contentItem: Loader {

@@ -6,6 +6,7 @@
 #include "app_state_fixture.h"
 #include "component/security/app_lock/app_lock_gate_state.h"
 #include "component/security/password_prompt/password_prompt_state.h"
+#include "component/settings/dark_mode_selection/dark_mode_selection_widget_state.h"
 #include "event_loop.h"
 #include "fake_device_authentication.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -205,11 +206,18 @@ TEST_F(AppLockGateTest, PasswordPromptShowsWhyAndHandsBackWhatWasTyped) {
     EXPECT_EQ(ui->findShown(QStringLiteral("passwordPromptReason"))->property("text").toString(), "Unlock Dovra");
     EXPECT_EQ(ui->findShown(QStringLiteral("passwordPromptMessage"))->property("text").toString(),
               "Authentication failure");
+    // A page's dialog opened meanwhile waits behind the prompt, which stays in front.
+    QCoro::Task<void> pageDialog = showThemeSelectionDialog();
+    ui->settle(100);
+    ASSERT_TRUE(qobject_cast<PasswordPromptState*>(AppPresenter::instance().currentView()->viewState()));
     ui->typeText(QStringLiteral("s3cret"));
     shot(QStringLiteral("password_prompt"));
     ui->pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return asking.isReady(); }));
     EXPECT_EQ(runTask(std::move(asking)), std::optional<QString>(QStringLiteral("s3cret")));
+    ASSERT_TRUE(waitUntil([&] { return ui->findShown(QStringLiteral("themeLight")) != nullptr; }));
+    ui->pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return pageDialog.isReady(); }));
 
     LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
     asking = askLoginPassword({QStringLiteral("Desbloquear Dovra"), {}, true});
