@@ -19,6 +19,9 @@ ApplicationWindow {
         anchors.fill: parent
         router: window.router
     }
+    // One gate over every route (and every dialog): a gate per page would lock again on
+    // every push.
+    AppLockGate {}
 
     // The page stack keeps the keyboard focus whenever nothing inside it holds it (a
     // closed popup or a page torn down), so the back keys always reach it.

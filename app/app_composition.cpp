@@ -24,6 +24,7 @@
 #include "services/rewards/milestone_celebration.h"
 #include "services/rewards/milestone_service.h"
 #include "services/rewards/streak_reward_service.h"
+#include "component/security/password_prompt/password_prompt_state.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
 #include "services/push_notifications/push_notification_service.h"
@@ -99,6 +100,7 @@ void installAppWiring() {
     installRewards();
     PushNotificationService::instance().setBankSheetOpener(&openBankSheetFromPush);
     NotificationPermission::setPrompt(&askToAllowNotifications);
+    DeviceAuthentication::setPasswordPrompt(&askLoginPassword);
 }
 
 void installRewards() {

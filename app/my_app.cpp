@@ -63,9 +63,10 @@ void MyAppState::initState(const QString& initialLocation) {
         startTask(WidgetDataSync::instance().syncFromQuery(WidgetHomeView::current()), QStringLiteral("[WidgetSync]"));
         startTask(WidgetBudgetSync::instance().sync(true), QStringLiteral("[WidgetBudgetSync]"));
     });
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        lifecycle_ = QGuiApplication::applicationState();
-        connect(app, &QGuiApplication::applicationStateChanged, this, &MyAppState::didChangeAppLifecycleState);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        AppLifecycle& lifecycle = AppLifecycle::instance();
+        lifecycle_ = lifecycle.state();
+        connect(&lifecycle, &AppLifecycle::stateChanged, this, &MyAppState::didChangeAppLifecycleState);
     }
     QTimer::singleShot(kSplashMs, this, [this] {
         notifier_.stopShowingSplashImage();
@@ -103,8 +104,8 @@ void MyAppState::onConnection(bool online) {
     startTask(WidgetBudgetSync::instance().syncOnceUploaded(), QStringLiteral("[WidgetSync]"));
 }
 
-void MyAppState::didChangeAppLifecycleState(Qt::ApplicationState state) {
-    const bool resumed = state == Qt::ApplicationActive && lifecycle_ != Qt::ApplicationActive;
+void MyAppState::didChangeAppLifecycleState(AppLifecycle::State state) {
+    const bool resumed = state == AppLifecycle::State::Resumed && lifecycle_ != AppLifecycle::State::Resumed;
     lifecycle_ = state;
     if (!resumed) return;
     startTask(WidgetQuickAddService::drainPending(), QStringLiteral("[WidgetQuickAdd]"));

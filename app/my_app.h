@@ -11,6 +11,7 @@
 #include "kivo/nav/app_router.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/stream.h"
+#include "platform/app_lifecycle/app_lifecycle.h"
 
 // The services the root application reacts with, handed in by the app's composition (or
 // a test's fakes). Each left unset does nothing.
@@ -54,7 +55,8 @@ public:
 
     Q_INVOKABLE void setLocale(const QString& languageCode);
     Q_INVOKABLE void setThemeMode(KivoTheme::ThemeMode mode);
-    void didChangeAppLifecycleState(Qt::ApplicationState state);
+    // Coming back to the front (resumed after paused or inactive) runs the foreground work.
+    void didChangeAppLifecycleState(AppLifecycle::State state);
 
     static constexpr int kSplashMs = 1000;
 
@@ -74,5 +76,5 @@ private:
     KivoTheme::ThemeMode themeMode_ = KivoTheme::ThemeMode::System;
     Subscription<SignInState> userSubscription_;
     Subscription<bool> connectionSubscription_;
-    Qt::ApplicationState lifecycle_ = Qt::ApplicationActive;
+    AppLifecycle::State lifecycle_ = AppLifecycle::State::Resumed;
 };

@@ -294,8 +294,8 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     online.add(true);
     EXPECT_EQ(takeCalls(), (QStringList{"ensure"}));
 
-    app->didChangeAppLifecycleState(Qt::ApplicationInactive);
-    app->didChangeAppLifecycleState(Qt::ApplicationActive);
+    app->didChangeAppLifecycleState(AppLifecycle::State::Inactive);
+    app->didChangeAppLifecycleState(AppLifecycle::State::Resumed);
     EXPECT_EQ(takeCalls(), (QStringList{"ensure"}));
 
     FFAppState::instance().setDovraMemoryDecided(true);
@@ -313,8 +313,8 @@ TEST_F(MyAppTest, ReactsToUsersConnectivityAndForeground) {
     // So does being inside the first-run flow, and its unreported sign-up.
     EXPECT_FALSE(OnboardingRun::instance().inFlow());
     EXPECT_FALSE(OnboardingRun::instance().takeSignUpReport());
-    app->didChangeAppLifecycleState(Qt::ApplicationSuspended);
-    app->didChangeAppLifecycleState(Qt::ApplicationActive);
+    app->didChangeAppLifecycleState(AppLifecycle::State::Paused);
+    app->didChangeAppLifecycleState(AppLifecycle::State::Resumed);
     EXPECT_EQ(takeCalls(), QStringList{});
 }
 

@@ -596,7 +596,7 @@ QList<FFRoute> routeTable() {
         // Settings and account
         tabRoute(u"Settings"_s, u"settings"_s, true),
         tabRoute(u"MoneyTools"_s, u"moneyTools"_s, true, kMoneyToolsPageUrl),
-        pageRoute(u"AccountSettings"_s, u"accountSettings"_s, true, {}),
+        qmlPageRoute(u"AccountSettings"_s, u"accountSettings"_s, true, u"qrc:/qt/qml/Dovra/app_pages/settings/account_settings/AccountSettingsWidget.qml"_s),
         pageRoute(u"Personalization"_s, u"personalization"_s, true, {}),
         pageRoute(u"AddingPreference"_s, u"addingPreference"_s, true, {}),
         pageRoute(u"AiConnect"_s, u"aiConnect"_s, true, {}),

@@ -18,6 +18,9 @@ public:
         co_return answer_ == Answer::Yes;
     }
 
+    // The answers from now on (a test's next step).
+    void setAnswer(Answer answer) { answer_ = answer; }
+
     QStringList reasons;
 
 private:

@@ -88,9 +88,11 @@ protected:
     }
     QJsonObject profileRow() { return backendRows("profile?id=eq." + userId).at(0).toObject(); }
 
+    // The folder of the screenshots below build/tests/screenshots.
+    virtual QString shotFolder() const { return QStringLiteral("onboarding"); }
     void shot(const QString& name) {
         ui->settle(900);
-        const QString path = testScreenshotPath(QStringLiteral("onboarding/") + LocalizationsScope::instance().languageCode() +
+        const QString path = testScreenshotPath(shotFolder() + u'/' + LocalizationsScope::instance().languageCode() +
                                                 u'/' + name + QStringLiteral(".png"));
         ASSERT_TRUE(ui->saveScreenshot(path));
         std::printf("screenshot: %s\n", qPrintable(path));

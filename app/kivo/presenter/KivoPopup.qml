@@ -23,10 +23,14 @@ Popup {
     // form) would otherwise stack by the order they were made and open behind it.
     onAboutToShow: {
         hiding = false
-        z = topLayerZ() + 1
+        z = overCover ? coverZ + 1 : topLayerZ() + 1
     }
     // Layers at or above this height (the toast) stay over every popup.
     readonly property real aboveAllZ: 1000000
+    // A cover (the app lock's screen) lies at this height over every popup and the toast;
+    // only a popup that belongs to it (`overCover`) opens above it.
+    readonly property real coverZ: 2000000
+    property bool overCover: false
     function topLayerZ() {
         let top = 0
         const layers = Overlay.overlay ? Overlay.overlay.children : []

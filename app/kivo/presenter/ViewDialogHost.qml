@@ -19,11 +19,16 @@ KivoPopup {
     background: Item {}
     // A view whose state says it may not be dismissed is closed only by its opener.
     dismissible: !(request && request.viewState && request.viewState.dismissible === false)
+    // A view whose state says so opens over the cover (the lock screen's own prompt).
+    overCover: !!(request && request.viewState && request.viewState.overCover === true)
     visible: request !== null
     onClosed: if (request) request.dismiss()
     onRequestChanged: {
         if (request) loader.setSource(request.view, {viewState: request.viewState})
         else loader.source = ""
+        // The host stays open from one view to the next: each takes its own height.
+        if (request && visible)
+            z = request.viewState && request.viewState.overCover === true ? coverZ + 1 : topLayerZ() + 1
     }
 
     contentItem: Loader {

@@ -88,9 +88,15 @@ QCoro::Task<bool> AppPresenter::openDialog(DialogRequest::Content content) {
 }
 
 ViewDialogRequest* AppPresenter::currentView() const {
-    for (auto it = views_.crbegin(); it != views_.crend(); ++it)
-        if (*it && !(*it)->closed()) return *it;
-    return nullptr;
+    // A view over the cover (the lock screen's prompt) goes first: a page's view opened
+    // after it would otherwise hide it under the lock screen.
+    ViewDialogRequest* latest = nullptr;
+    for (auto it = views_.crbegin(); it != views_.crend(); ++it) {
+        if (!*it || (*it)->closed()) continue;
+        if ((*it)->viewState() && (*it)->viewState()->property("overCover").toBool()) return *it;
+        if (!latest) latest = *it;
+    }
+    return latest;
 }
 
 QCoro::Task<QVariant> AppPresenter::openView(QUrl view, QObject* viewState) {

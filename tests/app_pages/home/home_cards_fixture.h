@@ -91,4 +91,26 @@ protected:
         makeCurrentWallet(WalletWithMembersRow(first.data()));
         home->periodSheetClosed();  // redraws
     }
+
+    // The page with "Cash" ($10) selected and "Secret" ($900) locked beside it.
+    struct LockedWalletView {
+        HomePageWidgetState* home = nullptr;
+        qint64 cash = 0;
+        qint64 secret = 0;
+        int secretCard = -1;
+    };
+    LockedWalletView openWithLockedWallet() {
+        LockedWalletView view;
+        addProfile();
+        view.cash = addWallet("Cash", {{"initial_balance", 10}});
+        view.secret = addWallet("Secret", {{"initial_balance", 900}});
+        lockWallet(view.secret);
+        view.home = openSynced(2);
+        if (!view.home) return view;
+        EXPECT_TRUE(waitUntil([&] { return card(view.home, indexOf(view.home, view.secret)).value("showLock").toBool(); },
+                              10000));
+        select(view.home, {view.cash}, false);
+        view.secretCard = indexOf(view.home, view.secret);
+        return view;
+    }
 };

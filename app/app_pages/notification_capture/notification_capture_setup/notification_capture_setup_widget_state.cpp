@@ -1,9 +1,9 @@
 #include "app_pages/notification_capture/notification_capture_setup/notification_capture_setup_widget_state.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 #include <QUrl>
 
+#include "platform/app_lifecycle/app_lifecycle.h"
 #include "backend/schema/util/fallback_icon_url.h"
 #include "kivo/util/async.h"
 #include "l10n/notification_capture_strings.h"
@@ -16,8 +16,8 @@ const QString kTag = QStringLiteral("[NotificationCapture]");
 
 NotificationCaptureSetupWidgetState::NotificationCaptureSetupWidgetState(QObject* parent) : QObject(parent) {
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("NotificationCaptureSetup")}});
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, &NotificationCaptureSetupWidgetState::onApplicationState);
+    connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this,
+            &NotificationCaptureSetupWidgetState::onApplicationState);
     startTask(_refreshPermission(), kTag);
 }
 
@@ -97,6 +97,6 @@ QCoro::Task<void> NotificationCaptureSetupWidgetState::_refreshPermission() {
     emit stateChanged();
 }
 
-void NotificationCaptureSetupWidgetState::onApplicationState(Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive) startTask(_refreshPermission(), kTag);
+void NotificationCaptureSetupWidgetState::onApplicationState(AppLifecycle::State state) {
+    if (state == AppLifecycle::State::Resumed) startTask(_refreshPermission(), kTag);
 }

@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "services/notification_capture/capture_app.h"
+#include "platform/app_lifecycle/app_lifecycle.h"
 
 // The page that turns on the capture of payment notifications for one wallet: an
 // introduction with a preview, then the request for notification access, then (once
@@ -59,7 +60,7 @@ signals:
     void stateChanged();
 
 private:
-    void onApplicationState(Qt::ApplicationState state);
+    void onApplicationState(AppLifecycle::State state);
 
     QVariantMap parameters_;
     std::optional<bool> permissionGranted_;

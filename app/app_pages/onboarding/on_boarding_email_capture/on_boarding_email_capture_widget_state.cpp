@@ -1,12 +1,12 @@
 #include "app_pages/onboarding/on_boarding_email_capture/on_boarding_email_capture_widget_state.h"
 
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "platform/app_lifecycle/app_lifecycle.h"
 #include "app_state.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
@@ -98,9 +98,8 @@ QVariantMap OnBoardingEmailCaptureWidgetState::texts(const QString& languageCode
 
 void OnBoardingEmailCaptureWidgetState::start() {
     if (lifecycleConnection_) return;
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        lifecycleConnection_ = connect(app, &QGuiApplication::applicationStateChanged, this,
-                                       &OnBoardingEmailCaptureWidgetState::onApplicationStateChanged);
+    lifecycleConnection_ = connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this,
+                                   &OnBoardingEmailCaptureWidgetState::onApplicationStateChanged);
     startTask(runFetchAlias(), kTag);
 }
 
@@ -172,8 +171,8 @@ QCoro::Task<void> OnBoardingEmailCaptureWidgetState::pollForCapture() {
     emit demoChanged();
 }
 
-void OnBoardingEmailCaptureWidgetState::onApplicationStateChanged(Qt::ApplicationState state) {
-    const bool resumed = state == Qt::ApplicationActive && lifecycle_ != Qt::ApplicationActive;
+void OnBoardingEmailCaptureWidgetState::onApplicationStateChanged(AppLifecycle::State state) {
+    const bool resumed = state == AppLifecycle::State::Resumed && lifecycle_ != AppLifecycle::State::Resumed;
     lifecycle_ = state;
     if (resumed && demoPhase_ == TryDemoPhase::Waiting) startTask(pollForCapture(), kTag);
 }

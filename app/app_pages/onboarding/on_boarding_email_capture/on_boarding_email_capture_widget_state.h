@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "component/onboarding/onboarding_page/onboarding_page_state.h"
+#include "platform/app_lifecycle/app_lifecycle.h"
 
 // Logging by e-mail: the current wallet's capture address with a copy button, and a
 // live demo. "Try it now" opens a prepared test mail in the mail program; from then on
@@ -55,7 +56,7 @@ public:
 
     // One poll, as a timer tick or a return to the foreground starts it.
     QCoro::Task<void> pollForCapture();
-    void onApplicationStateChanged(Qt::ApplicationState state);
+    void onApplicationStateChanged(AppLifecycle::State state);
 
 signals:
     void addressChanged();
@@ -71,6 +72,6 @@ private:
     bool polling_ = false;
     std::optional<QDateTime> demoStartedAt_;
     std::optional<QString> loggedSummary_;
-    Qt::ApplicationState lifecycle_ = Qt::ApplicationActive;
+    AppLifecycle::State lifecycle_ = AppLifecycle::State::Resumed;
     QMetaObject::Connection lifecycleConnection_;
 };

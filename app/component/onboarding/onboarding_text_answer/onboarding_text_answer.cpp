@@ -3,8 +3,8 @@
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
 
-OnboardingTextAnswer::OnboardingTextAnswer(QString errorKey, QObject* parent)
-    : QObject(parent), errorKey_(std::move(errorKey)) {
+OnboardingTextAnswer::OnboardingTextAnswer(QString errorKey, QObject* parent, Blank blank)
+    : QObject(parent), errorKey_(std::move(errorKey)), blank_(blank) {
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
         if (edited_) error_ = check();
         emit changed();
@@ -33,5 +33,6 @@ bool OnboardingTextAnswer::validate() {
 }
 
 QString OnboardingTextAnswer::check() const {
-    return text_.isEmpty() ? FFLocalizations::of().getText(errorKey_) : QString();
+    const bool empty = blank_ == Blank::Refused ? text_.trimmed().isEmpty() : text_.isEmpty();
+    return empty ? FFLocalizations::of().getText(errorKey_) : QString();
 }

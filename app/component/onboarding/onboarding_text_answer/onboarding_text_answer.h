@@ -14,8 +14,10 @@ class OnboardingTextAnswer : public QObject {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
 public:
-    // errorKey: the catalogue text shown for an empty answer.
-    explicit OnboardingTextAnswer(QString errorKey, QObject* parent = nullptr);
+    enum class Blank { Passes, Refused };
+    // errorKey: the catalogue text shown for an empty answer; Blank::Refused also counts
+    // a text of white space alone as empty.
+    explicit OnboardingTextAnswer(QString errorKey, QObject* parent = nullptr, Blank blank = Blank::Passes);
 
     QString text() const { return text_; }
     // The user's edit.
@@ -35,6 +37,7 @@ private:
     QString check() const;
 
     QString errorKey_;
+    Blank blank_;
     QString text_;
     bool edited_ = false;
     QString error_;

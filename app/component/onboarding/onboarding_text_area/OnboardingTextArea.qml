@@ -14,6 +14,8 @@ Column {
     property bool singleLine: false
     readonly property alias area: area
     signal edited(string text)
+    // Return or Enter in a single-line field.
+    signal submitted()
     spacing: 4
 
     TextArea {
@@ -33,8 +35,8 @@ Column {
             border.color: root.error.length > 0 ? "#FF5963" : (area.activeFocus ? KivoTheme.primary : KivoTheme.alternate)
         }
         onTextChanged: root.edited(text)
-        Keys.onReturnPressed: (event) => { event.accepted = root.singleLine }
-        Keys.onEnterPressed: (event) => { event.accepted = root.singleLine }
+        Keys.onReturnPressed: (event) => { event.accepted = root.singleLine; if (root.singleLine) root.submitted() }
+        Keys.onEnterPressed: (event) => { event.accepted = root.singleLine; if (root.singleLine) root.submitted() }
         Keys.onTabPressed: (event) => {
             const next = area.nextItemInFocusChain(true)
             if (next) next.forceActiveFocus(Qt.TabFocusReason)

@@ -1,8 +1,8 @@
 #include "component/wallet/wallet_email_capture/wallet_email_capture_widget_state.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 
+#include "platform/app_lifecycle/app_lifecycle.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
@@ -35,9 +35,8 @@ void WalletEmailCaptureWidgetState::setWalletId(qint64 id) {
 void WalletEmailCaptureWidgetState::start() {
     if (started_ || disposed_) return;
     started_ = true;
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        lifecycle_ = connect(app, &QGuiApplication::applicationStateChanged, this,
-                             &WalletEmailCaptureWidgetState::onApplicationStateChanged);
+    lifecycle_ = connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this,
+                         &WalletEmailCaptureWidgetState::onApplicationStateChanged);
     initConnectivityListener([this] { emit connectionChanged(); });
     emit connectionChanged();
     if (hasNetworkConnection()) startTask(runFetch(), kTag);
@@ -102,8 +101,8 @@ void WalletEmailCaptureWidgetState::onConnectivityChanged(bool connected) {
     if (hasNetworkConnection() && !alias_ && !loading_) startTask(runFetch(), kTag);
 }
 
-void WalletEmailCaptureWidgetState::onApplicationStateChanged(Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive && !disposed_) startTask(checkNotifications(), kTag);
+void WalletEmailCaptureWidgetState::onApplicationStateChanged(AppLifecycle::State state) {
+    if (state == AppLifecycle::State::Resumed && !disposed_) startTask(checkNotifications(), kTag);
 }
 
 void WalletEmailCaptureWidgetState::copy() {

@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "services/connectivity/connectivity_mixin.h"
+#include "platform/app_lifecycle/app_lifecycle.h"
 
 // The sheet with a wallet's forwarding e-mail address: three steps that explain it,
 // the address (asked from the backend at every opening, made there on first use) with
@@ -54,7 +55,7 @@ public:
     QCoro::Task<void> checkNotifications();
     QCoro::Task<void> askForNotifications();
     void onConnectivityChanged(bool connected) override;
-    void onApplicationStateChanged(Qt::ApplicationState state);
+    void onApplicationStateChanged(AppLifecycle::State state);
 
 signals:
     void walletIdChanged();

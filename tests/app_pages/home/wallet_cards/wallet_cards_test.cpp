@@ -109,15 +109,12 @@ TEST_F(HomeCardsTest, MultipleWalletModeTogglesAndMovesTheCurrentWallet) {
 // A locked wallet: "****" and a lock until the device's check passes; a refusal, a
 // fault or no facility changes nothing; a pass selects it for this run only.
 TEST_F(HomeCardsTest, LockedWalletOpensOnlyAfterTheDevicesCheck) {
-    addProfile();
-    const qint64 cash = addWallet("Cash", {{"initial_balance", 10}});
-    const qint64 secret = addWallet("Secret", {{"initial_balance", 900}});
-    lockWallet(secret);
-    HomePageWidgetState* home = openSynced(2);
+    const LockedWalletView view = openWithLockedWallet();
+    HomePageWidgetState* home = view.home;
     ASSERT_TRUE(home);
-    ASSERT_TRUE(waitUntil([&] { return card(home, indexOf(home, secret)).value("showLock").toBool(); }, 10000));
-    select(home, {cash}, false);
-    const int i = indexOf(home, secret);
+    const qint64 cash = view.cash;
+    const qint64 secret = view.secret;
+    const int i = view.secretCard;
     EXPECT_EQ(card(home, i).value("amountText").toString(), "****");
     EXPECT_TRUE(page->findShown("walletCard_" + QString::number(i)));
 
