@@ -35,6 +35,9 @@ const QStringList kNoBackPages = {"WalletInvitation", "OnBoarding1", "OnBoarding
                                   "OnBoardingDovraSettings1", "OnBoardingAddText", "OnBoardingAddOption",
                                   "OnBoardingEmailCapture", "OnBoardingNotification", "OnboardingWidgetIntro",
                                   "OnBoardingMotivational2", "OnBoardingTestimonial", "OnboardingCommitment"};
+// Pages that show a web view, which only dovra_web_tests can run; their way back is
+// checked there.
+const QStringList kWebViewPages = {"DovraIsland"};
 // A page's own back control where its feature gives one, else the kit's ("backButton").
 const QStringList kBackControls = {"backButton", "closeButton", "searchBackButton"};
 
@@ -100,10 +103,10 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
     EXPECT_EQ(tabTitle->property("text").toString(), "Settings");
     ui.saveScreenshot(QStringLiteral("/tmp/dovra-shell-tabs.png"));
 
-    router->pushNamed(QStringLiteral("DovraIsland"));
+    router->pushNamed(QStringLiteral("ShareAchievementCard"));
     ui.settle(500);
     EXPECT_EQ(depth(), 2);
-    EXPECT_EQ(shownTitle(), "Dovra's island");
+    EXPECT_EQ(shownTitle(), "Share achievement");
     ui.saveScreenshot(QStringLiteral("/tmp/dovra-shell-pushed.png"));
 
     router->safePop();
@@ -126,7 +129,8 @@ TEST_F(AppShellQmlTest, SignedOutRootShowsWelcome) {
 TEST_F(AppShellQmlTest, EveryPageButTheRootsHasABackControlThatPops) {
     int checked = 0;
     for (const FFRoute& route : routeTable()) {
-        if (kRootPages.contains(route.name) || kNoBackPages.contains(route.name)) continue;
+        if (kRootPages.contains(route.name) || kNoBackPages.contains(route.name) || kWebViewPages.contains(route.name))
+            continue;
         SCOPED_TRACE(route.name.toStdString());
         push(route.name);
         ASSERT_EQ(router->top()->routeName(), route.name);
@@ -165,7 +169,7 @@ TEST_F(AppShellQmlTest, EscapeBackKeyAndMouseBackButtonPop) {
     ui.settle(400);
     EXPECT_EQ(depth(), 1) << "Back key";
 
-    push("DovraIsland");
+    push("ShareAchievementCard");
     QTest::mouseClick(ui.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
     ui.settle(400);
     EXPECT_EQ(depth(), 1) << "mouse back button";

@@ -55,6 +55,11 @@ QCoro::Task<void> BadgeAwardRepository::markSeen(QString userId, QString badge, 
     co_await backend_.table<BadgeAwardTable>().update(seen, std::move(award));
 }
 
+QCoro::Task<std::optional<BadgeRewardRow>> BadgeAwardRepository::queryCounters(QString userId) {
+    BadgeRewardTable::ApplyQuery own = [userId](PostgrestQuery q) { return q.eq(QStringLiteral("user_id"), userId); };
+    co_return co_await backend_.table<BadgeRewardTable>().queryMaybeRow(std::move(own));
+}
+
 QCoro::Task<void> BadgeAwardRepository::updateCounters(QString userId, QJsonObject counters) {
     BadgeRewardTable::ApplyQuery own = [userId](PostgrestQuery q) { return q.eq(QStringLiteral("user_id"), userId); };
     co_await backend_.table<BadgeRewardTable>().update(counters, std::move(own));

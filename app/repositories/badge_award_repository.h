@@ -3,9 +3,11 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/badge_award.h"
+#include "backend/supabase/database/tables/badge_reward.h"
 #include "repositories/backend_source.h"
 
 class RepositoryRegistry;
@@ -31,6 +33,8 @@ public:
     QCoro::Task<void> insertAwards(QString userId, QList<NewAward> awards);
     // Stamps seen_at (now, UTC) on the user's award.
     QCoro::Task<void> markSeen(QString userId, QString badge, QString earnedFor);
+    // The user's badge_reward row; none when there is none.
+    QCoro::Task<std::optional<BadgeRewardRow>> queryCounters(QString userId);
     // Writes the counter columns into the user's badge_reward row (none: nothing changes).
     QCoro::Task<void> updateCounters(QString userId, QJsonObject counters);
 

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
+#include "backend/supabase/database/supa_serialize.h"
 #include "platform/backend_client/backend_error.h"
 #include "repositories/row_owner.h"
 
@@ -67,6 +68,22 @@ QCoro::Task<QList<ChatHistoryRow>> ChatHistoryRepository::queryFirstOfWallet(qin
         return query.eq(QStringLiteral("wallet_id"), walletId);
     };
     co_return co_await backend_.table<ChatHistoryTable>().queryRows(std::move(ofWallet), 1);
+}
+
+QCoro::Task<QList<QDateTime>> ChatHistoryRepository::queryUserMessageTimesSince(QString userId, QString sinceDay,
+                                                                                int timeoutMs) {
+    ChatHistoryTable::ApplyQuery sent = [userId, sinceDay, timeoutMs](PostgrestQuery query) {
+        return query.eq(QStringLiteral("user_id"), userId)
+            .eq(QStringLiteral("role"), QStringLiteral("user"))
+            .gte(QStringLiteral("created_at"), sinceDay)
+            .timeout(timeoutMs);
+    };
+    const QList<ChatHistoryRow> rows = co_await backend_.table<ChatHistoryTable>().queryRows(std::move(sent));
+    QList<QDateTime> times;
+    for (const ChatHistoryRow& row : rows) {
+        if (auto at = supaParseDateTime(row.data().value(QStringLiteral("created_at")).toString())) times.append(*at);
+    }
+    co_return times;
 }
 
 QCoro::Task<bool> ChatHistoryRepository::walletChatLogged(qint64 walletId, qint64 transactionId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <exception>
 #include <QList>
@@ -50,6 +51,9 @@ public:
         bool repeated = false;
     };
     QCoro::Task<KeyedInsert> insertOnce(QJsonObject values);
+    // When the user sent each message to the assistant, from the first moment of
+    // `sinceDay` ("yyyy-MM-dd") on, in local time; a time that does not parse is left out.
+    QCoro::Task<QList<QDateTime>> queryUserMessageTimesSince(QString userId, QString sinceDay, int timeoutMs);
     // One message with the transaction it logged (none: no such message).
     QCoro::Task<std::optional<ChatHistoryWithInputViewRow>> queryWithTransaction(qint64 id);
 

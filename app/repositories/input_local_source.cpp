@@ -184,6 +184,18 @@ QCoro::Task<std::optional<QDateTime>> InputLocalSource::queryLatestTransferInDat
     co_return supaParseDateTime(d.toString());
 }
 
+QCoro::Task<QList<QDateTime>> InputLocalSource::queryLogTimesSince(QString userId, QString sinceDay) {
+    const SqlRows rows = co_await database_.db().getAll(
+        QStringLiteral("SELECT created_at FROM input WHERE user_id = ? AND created_at >= ? AND "
+                       "COALESCE(is_recurring, 0) = 0 AND COALESCE(is_onboarding, 0) = 0"),
+        sqlArgs(userId, sinceDay));
+    QList<QDateTime> times;
+    for (const QJsonObject& row : rows) {
+        if (auto at = supaParseDateTime(row.value(QStringLiteral("created_at")).toString())) times.append(*at);
+    }
+    co_return times;
+}
+
 QCoro::Task<InputRow> InputLocalSource::insert(QJsonObject data) { co_return co_await insertRow(data, true); }
 QCoro::Task<void> InputLocalSource::insertCopy(QJsonObject data) { co_await insertRow(data, false); }
 

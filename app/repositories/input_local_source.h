@@ -19,6 +19,7 @@ public:
     bool searchMatchesMemberName() const override { return false; }
     QCoro::Task<std::optional<InputRow>> queryOne(QString key, QJsonValue value) override;
     QCoro::Task<std::optional<QDateTime>> queryLatestTransferInDate(qint64 walletId) override;
+    QCoro::Task<QList<QDateTime>> queryLogTimesSince(QString userId, QString sinceDay) override;
 
     // A missing client_uuid gets a new one, a missing created_at the present moment.
     QCoro::Task<InputRow> insert(QJsonObject data) override;

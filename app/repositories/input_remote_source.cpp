@@ -107,6 +107,19 @@ QCoro::Task<std::optional<QDateTime>> InputRemoteSource::queryLatestTransferInDa
     co_return row ? row->date() : std::nullopt;
 }
 
+QCoro::Task<QList<QDateTime>> InputRemoteSource::queryLogTimesSince(QString userId, QString sinceDay) {
+    ApplyQuery since = [userId, sinceDay](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId).gte(QStringLiteral("created_at"), sinceDay);
+    };
+    const QList<InputRow> rows = co_await queryRows(std::move(since));
+    QList<QDateTime> times;
+    for (const InputRow& row : rows) {
+        if (row.isRecurring().value_or(false) || row.isOnboarding().value_or(false)) continue;
+        if (auto at = supaParseDateTime(row.data().value(QStringLiteral("created_at")).toString())) times.append(*at);
+    }
+    co_return times;
+}
+
 QCoro::Task<InputRow> InputRemoteSource::insert(QJsonObject data) { co_return co_await InputTable().insert(data); }
 
 QCoro::Task<void> InputRemoteSource::update(QJsonObject match, QJsonObject data) {

@@ -22,6 +22,7 @@ public:
     bool searchMatchesMemberName() const override { return true; }
     QCoro::Task<std::optional<InputRow>> queryOne(QString key, QJsonValue value) override;
     QCoro::Task<std::optional<QDateTime>> queryLatestTransferInDate(qint64 walletId) override;
+    QCoro::Task<QList<QDateTime>> queryLogTimesSince(QString userId, QString sinceDay) override;
 
     QCoro::Task<InputRow> insert(QJsonObject data) override;
     QCoro::Task<void> update(QJsonObject match, QJsonObject data) override;

@@ -133,6 +133,21 @@ QCoro::Task<QList<InputRow>> InputRepository::queryRows(ApplyQuery filter) {
     co_return co_await sources_.remote().queryRows(std::move(filter));
 }
 
+QCoro::Task<QList<QDateTime>> InputRepository::queryLogTimesSince(QString userId, QString sinceDay) {
+    co_return co_await sources_.current().queryLogTimesSince(userId, sinceDay);
+}
+
+QCoro::Task<QList<InputRow>> InputRepository::queryCreatedBetweenOnline(QString userId, QDateTime from, QDateTime to) {
+    const QString start = supaDateTimeText(from.toUTC());
+    const QString end = supaDateTimeText(to.toUTC());
+    ApplyQuery created = [userId, start, end](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId)
+            .gte(QStringLiteral("created_at"), start)
+            .lte(QStringLiteral("created_at"), end);
+    };
+    co_return co_await sources_.remote().queryRows(std::move(created));
+}
+
 QCoro::Task<int> InputRepository::countCreatedSince(QString userId, QDateTime since) {
     const QString from = supaDateTimeText(since.toUTC());
     ApplyQuery created = [userId, from](PostgrestQuery q) {

@@ -63,6 +63,12 @@ public:
                                                                std::optional<QDate> lastDay = {});
     QCoro::Task<std::optional<QDateTime>> queryLatestTransferInDate(qint64 walletId);
     QCoro::Task<QList<InputRow>> queryRows(ApplyQuery filter);
+    // When the user logged entries (see InputSource::queryLogTimesSince), from the
+    // current source.
+    QCoro::Task<QList<QDateTime>> queryLogTimesSince(QString userId, QString sinceDay);
+    // From the backend: the user's entries created from `from` through `to` (both
+    // included, any time of day).
+    QCoro::Task<QList<InputRow>> queryCreatedBetweenOnline(QString userId, QDateTime from, QDateTime to);
     // From the backend: how many of the user's entries, in all wallets, were created at
     // or after the moment (whatever date they are for).
     QCoro::Task<int> countCreatedSince(QString userId, QDateTime since);

@@ -42,6 +42,10 @@ public:
     // The first row whose "id" or "client_uuid" holds the value.
     virtual QCoro::Task<std::optional<InputRow>> queryOne(QString key, QJsonValue value) = 0;
     virtual QCoro::Task<std::optional<QDateTime>> queryLatestTransferInDate(qint64 walletId) = 0;
+    // When the user created each entry of their own that is neither recurring nor an
+    // onboarding example, from the first moment of `sinceDay` ("yyyy-MM-dd") on, in local
+    // time; a time that does not parse is left out.
+    virtual QCoro::Task<QList<QDateTime>> queryLogTimesSince(QString userId, QString sinceDay) = 0;
 
     virtual QCoro::Task<InputRow> insert(QJsonObject data) = 0;
     virtual QCoro::Task<void> update(QJsonObject match, QJsonObject data) = 0;

@@ -12,6 +12,7 @@
 #include "repositories/wallet_intake_repository.h"
 #include "repositories/bank_connection_repository.h"
 #include "repositories/badge_award_repository.h"
+#include "repositories/dovra_island_repository.h"
 #include "repositories/finverse_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/challenge_repository.h"
@@ -74,6 +75,8 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
         QStringLiteral("remote_config"),
         // milestone awards and their counters
         QStringLiteral("badge_award"), QStringLiteral("badge_reward"),
+        // the island's copy that follows the user to another device
+        QStringLiteral("dovra_island"),
     };
     return tables;
 }
@@ -140,6 +143,7 @@ WalletIntakeRepository& RepositoryRegistry::walletIntake() { return lazily(walle
 FinverseRepository& RepositoryRegistry::finverse() { return lazily(finverse_, *this); }
 BankConnectionRepository& RepositoryRegistry::bankConnections() { return lazily(bankConnections_, *this); }
 BadgeAwardRepository& RepositoryRegistry::badgeAwards() { return lazily(badgeAwards_, *this); }
+DovraIslandRepository& RepositoryRegistry::dovraIsland() { return lazily(dovraIsland_, *this); }
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

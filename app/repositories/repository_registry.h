@@ -30,6 +30,7 @@ class WalletIntakeRepository;
 class BankConnectionRepository;
 class FinverseRepository;
 class BadgeAwardRepository;
+class DovraIslandRepository;
 
 // What the registry hands each repository: the local database, the notices of the
 // repositories' own writes, and the one choice between the local and the backend
@@ -94,6 +95,7 @@ public:
     FinverseRepository& finverse();
     BankConnectionRepository& bankConnections();
     BadgeAwardRepository& badgeAwards();
+    DovraIslandRepository& dovraIsland();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -123,4 +125,5 @@ private:
     std::unique_ptr<FinverseRepository> finverse_;
     std::unique_ptr<BankConnectionRepository> bankConnections_;
     std::unique_ptr<BadgeAwardRepository> badgeAwards_;
+    std::unique_ptr<DovraIslandRepository> dovraIsland_;
 };

@@ -38,6 +38,8 @@ const QString kAddTransactionManualUrl =
 const QString kBudgetTransactionUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budget_transaction/BudgetTransactionWidget.qml"_s;
 const QString kCalendarPageUrl = u"qrc:/qt/qml/Dovra/app_pages/analytics/calendar/CalendarWidget.qml"_s;
+const QString kDovraIslandPageUrl = u"qrc:/qt/qml/Dovra/app_pages/dovra_island/dovra_island/DovraIslandWidget.qml"_s;
+const QString kMilestonesPageUrl = u"qrc:/qt/qml/Dovra/app_pages/analytics/milestones/MilestonesWidget.qml"_s;
 const QString kLineChartPageUrl = u"qrc:/qt/qml/Dovra/app_pages/analytics/line_chart/LineChartWidget.qml"_s;
 const QString kBudgetPageUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/budget/BudgetWidget.qml"_s;
 const QString kCreateBudgetUrl = u"qrc:/qt/qml/Dovra/app_pages/budget/create_budget/CreateBudgetWidget.qml"_s;
@@ -573,8 +575,8 @@ QList<FFRoute> routeTable() {
         editLoanPaymentRoute(),
 
         // Rewards and island
-        pageRoute(u"DovraIsland"_s, u"dovra-island"_s, true, {}),
-        pageRoute(u"Milestones"_s, u"milestones"_s, true, {}),
+        qmlPageRoute(u"DovraIsland"_s, u"dovra-island"_s, true, kDovraIslandPageUrl),
+        qmlPageRoute(u"Milestones"_s, u"milestones"_s, true, kMilestonesPageUrl),
         pageRoute(u"ShareAchievementCard"_s, u"shareAchievementCard"_s, true, {
             plain(u"title"_s, ParamType::String, QString()),
             plain(u"currentAmount"_s, ParamType::Double, 100.0),

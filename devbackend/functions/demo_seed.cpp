@@ -1,11 +1,13 @@
 #include "functions/demo_seed.h"
 
 #include <QDate>
+#include <QDateTime>
 
 #include "auth/crypto.h"
 #include "core/column_values.h"
 #include "functions/demo_category_seed.h"
 #include "functions/demo_home_cards_seed.h"
+#include "functions/demo_island_seed.h"
 #include "functions/demo_rewards_seed.h"
 #include "functions/demo_savings_seed.h"
 #include "functions/demo_partner.h"
@@ -63,6 +65,12 @@ void addUncategorised(SqliteConnection& conn, const SchemaCatalog& catalog, cons
 }
 
 namespace {
+
+// Noon of the day, local time, as the stored UTC text: when an older entry was logged.
+QString loggedOn(const QString& day) {
+    return QDateTime(QDate::fromString(day, Qt::ISODate), QTime(12, 0)).toUTC().toString(
+        QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz+00:00"));
+}
 
 // A second wallet and two budgets: a spending budget over both wallets and an income goal.
 void addDemoBudgets(SqliteConnection& conn, const SchemaCatalog& catalog, const QString& userId, qint64 walletId,
@@ -172,7 +180,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
                QJsonObject{{"item", e.item}, {"amount", e.amount}, {"category_id", categoryIds[e.category]},
                            {"wallet_id", walletId}, {"user_id", userId}, {"date", date},
                            {"type", categories[e.category].type}, {"client_uuid", Crypto::newUuid()},
-                           {"created_at", ColumnValues::nowTimestampTz()}, {"version", 1}});
+                           {"created_at", e.daysAgo == 0 ? ColumnValues::nowTimestampTz() : loggedOn(date)}, {"version", 1}});
     }
     addDemoBudgets(conn, catalog, userId, walletId, categoryIds);
     addDemoCardCategories(conn, catalog, userId, iconBase);
@@ -180,6 +188,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
     addDemoTransferData(conn, catalog, userId, walletId);
     addDemoSavingsGoals(conn, catalog, userId);
     addDemoRewards(conn, catalog, userId);
+    addDemoIslandDays(conn, catalog, userId);
     addDemoWalletSettingsData(conn, catalog, userId, iconBase);
     addDemoHomeCardsData(conn, catalog, userId, iconBase);
     tx.commit();

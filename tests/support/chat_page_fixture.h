@@ -181,8 +181,11 @@ protected:
         const QList<InputRow> rows = inputRows();
         return rows.isEmpty() ? 0 : rows.last().id();
     }
+    // The chats' messages; the seed's messages outside any wallet belong to no chat.
     QList<ChatHistoryRow> chatHistory() {
-        return runTask(ChatHistoryTable().queryRows([](PostgrestQuery q) { return q.order(QStringLiteral("id"), true); }));
+        return runTask(ChatHistoryTable().queryRows([](PostgrestQuery q) {
+            return q.not_(QStringLiteral("wallet_id"), QStringLiteral("is"), QJsonValue()).order(QStringLiteral("id"), true);
+        }));
     }
     // What the chat list would show: the wallet's rows joined with their entries.
     void refreshChatRows() {

@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "kivo/internationalization/ff_localizations.h"
-#include "l10n/app_strings.h"
 #include "l10n/stand_in_strings.h"
 
 using namespace Qt::StringLiterals;
@@ -40,7 +39,6 @@ const QHash<QString, QString>& titleKeys() {
         {u"ChallengeInvitation"_s, u"xd7kdapa"_s}, // You've been invited!
         {u"AddChallengeRecord"_s, u"f5c9qxj2"_s}, // Add challenge record
         {u"EditChallengeRecord"_s, u"ikbucozl"_s}, // Edit challenge record
-        {u"Milestones"_s, u"ey096q6x"_s}, // Milestones
         {u"ShareAchievementCard"_s, u"ujfrmod4"_s}, // Share achievement
         {u"FeatureRequest"_s, u"3ns0izxf"_s}, // Feature request
         {u"FeatureRequestCompleted"_s, u"6c4sj2zw"_s}, // Completed feature request
@@ -55,7 +53,6 @@ const QHash<QString, QString>& titleKeys() {
 QString RoutePlaceholderTexts::title(const QString& routeName, const QString& languageCode) const {
     const FFLocalizations l = in(languageCode);
     if (const auto key = titleKeys().constFind(routeName); key != titleKeys().cend()) return l.getText(*key);
-    if (routeName == u"DovraIsland"_s) return AppStrings::dovraIsland(l);
     return {};
 }
 

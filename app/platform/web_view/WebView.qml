@@ -1,13 +1,16 @@
 import QtQuick
+import QtWebChannel
 import QtWebEngine
 import Dovra.Kit
 
 // The web engine's view of one WebViewController: it loads what the controller asks,
 // runs its scripts, asks it before every navigation and reports page starts and ends.
-// Scripts run without restriction; the page gets no access to local files.
+// Scripts run without restriction; the page gets no access to local files. A controller
+// with a script channel gets it installed in the main frame of every page.
 WebEngineView {
     id: view
     required property WebViewController controller
+    readonly property WebChannel bridgeChannel: WebChannel {}
 
     settings.javascriptEnabled: true
     settings.localContentCanAccessFileUrls: false
@@ -19,7 +22,31 @@ WebEngineView {
         else if (kind === "html") view.loadHtml(controller.pendingHtml(), controller.pendingUrl())
     }
 
-    Component.onCompleted: applyPendingLoad()
+    function installChannel() {
+        const bridge = controller.channelBridge()
+        if (!bridge) return
+        bridgeChannel.registerObject(controller.channelBridgeId(), bridge)
+        view.webChannel = bridgeChannel
+        const client = WebEngine.script()
+        client.name = "webChannelClient"
+        client.sourceUrl = "qrc:///qtwebchannel/qwebchannel.js"
+        client.injectionPoint = WebEngineScript.DocumentCreation
+        client.worldId = WebEngineScript.MainWorld
+        client.runsOnSubFrames = false
+        const channel = WebEngine.script()
+        channel.name = "messageChannel"
+        channel.sourceCode = controller.channelScript()
+        channel.injectionPoint = WebEngineScript.DocumentCreation
+        channel.worldId = WebEngineScript.MainWorld
+        channel.runsOnSubFrames = false
+        view.userScripts.insert(client)
+        view.userScripts.insert(channel)
+    }
+
+    Component.onCompleted: {
+        installChannel()
+        applyPendingLoad()
+    }
 
     Connections {
         target: view.controller

@@ -1,5 +1,9 @@
 #include "platform/web_view/web_view_controller.h"
 
+#include <QRegularExpression>
+#include <QUuid>
+#include <stdexcept>
+
 #include "kivo/util/signal_within.h"
 
 // One script run waiting for the page's answer.
@@ -12,7 +16,58 @@ signals:
     void answered();
 };
 
+// What the page's channel script calls: nothing else of the app is in reach of the page.
+class WebViewController::MessageBridge : public QObject {
+    Q_OBJECT
+public:
+    explicit MessageBridge(WebViewController* owner) : QObject(owner), owner_(owner) {}
+    Q_INVOKABLE void postMessage(const QString& secret, const QString& text) { owner_->receiveChannelMessage(secret, text); }
+
+private:
+    WebViewController* owner_;
+};
+
 WebViewController::WebViewController(QObject* parent) : QObject(parent) {}
+
+void WebViewController::setMessageChannel(const QString& name, MessageHandler handler, qsizetype maxChars) {
+    // The name becomes a property of window in the script: a plain identifier only.
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(name).hasMatch()) throw std::invalid_argument("not a channel name: " + name.toStdString());
+    channelName_ = name;
+    messageHandler_ = std::move(handler);
+    maxMessageChars_ = maxChars;
+    channelSecret_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!bridge_) bridge_ = new MessageBridge(this);
+}
+
+QObject* WebViewController::channelBridge() const { return bridge_; }
+
+QString WebViewController::channelScript() const {
+    if (!bridge_) return {};
+    // Messages posted before the link is up wait in order; the secret stays in the closure.
+    return QStringLiteral(
+               "(function () {"
+               "  if (typeof QWebChannel === 'undefined' || typeof qt === 'undefined') return;"
+               "  var secret = '%1', queue = [], bridge = null;"
+               "  function send(text) { bridge.postMessage(secret, text); }"
+               "  var channel = { postMessage: function (message) {"
+               "    var text = String(message);"
+               "    if (bridge) send(text); else queue.push(text);"
+               "  } };"
+               "  Object.defineProperty(window, '%2', { value: Object.freeze(channel), writable: false, configurable: false });"
+               "  new QWebChannel(qt.webChannelTransport, function (web) {"
+               "    bridge = web.objects['%3'];"
+               "    queue.splice(0).forEach(send);"
+               "  });"
+               "})();")
+        .arg(channelSecret_, channelName_, channelBridgeId());
+}
+
+void WebViewController::receiveChannelMessage(const QString& secret, const QString& text) {
+    if (!messageHandler_ || secret != channelSecret_) return;
+    if (text.size() > maxMessageChars_) return;
+    messageHandler_(text);
+}
 
 void WebViewController::loadUrl(const QUrl& url) {
     pendingKind_ = QStringLiteral("url");

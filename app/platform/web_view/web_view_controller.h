@@ -24,6 +24,8 @@ class WebViewController : public QObject {
 public:
     // Answers a navigation request: true lets it go on, false refuses it.
     using NavigationHook = std::function<bool(const QUrl&)>;
+    // Takes one text message of the page's script channel.
+    using MessageHandler = std::function<void(const QString&)>;
 
     explicit WebViewController(QObject* parent = nullptr);
 
@@ -36,6 +38,12 @@ public:
     QCoro::Task<std::optional<QVariant>> evaluate(QString script,
                                                   std::chrono::milliseconds limit = std::chrono::seconds(10));
     void setNavigationHook(NavigationHook hook) { navigationHook_ = std::move(hook); }
+    // A named script channel: every page of the view gets `window.<name>.postMessage(text)`,
+    // which queues its messages until the link to the app is up and then hands them to
+    // the handler in order. Only the main frame gets it, and a message reaches the handler
+    // only when it carries this controller's secret (which the channel's script keeps to
+    // itself) and is at most maxChars long. Set before the view is made.
+    void setMessageChannel(const QString& name, MessageHandler handler, qsizetype maxChars);
 
     bool loading() const { return loading_; }
     QUrl currentUrl() const { return currentUrl_; }
@@ -49,6 +57,12 @@ public:
     Q_INVOKABLE void reportPageStarted(const QUrl& url);
     Q_INVOKABLE void reportPageFinished(const QUrl& url, bool succeeded);
     Q_INVOKABLE void reportScriptResult(int callId, const QVariant& result);
+    // The channel: the object the view registers with its web channel (none without a
+    // channel), the name it is registered under, and the script that sets up
+    // window.<name> in each page (after the web channel's own client script).
+    Q_INVOKABLE QObject* channelBridge() const;
+    Q_INVOKABLE QString channelBridgeId() const { return QStringLiteral("dovraMessageBridge"); }
+    Q_INVOKABLE QString channelScript() const;
 
 signals:
     // A new load for the view to carry out (read the pending one).
@@ -61,6 +75,8 @@ signals:
 
 private:
     class ScriptCall;
+    class MessageBridge;
+    void receiveChannelMessage(const QString& secret, const QString& text);
     void setCurrentUrl(const QUrl& url);
 
     QString pendingKind_;
@@ -71,4 +87,9 @@ private:
     QUrl currentUrl_;
     int nextCallId_ = 1;
     QHash<int, QPointer<ScriptCall>> scriptCalls_;
+    QString channelName_;
+    MessageHandler messageHandler_;
+    qsizetype maxMessageChars_ = 0;
+    QString channelSecret_;
+    MessageBridge* bridge_ = nullptr;
 };

@@ -9,6 +9,8 @@
 #include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
 #include "backend/supabase/storage/supabase_storage.h"
 #include "platform/backend_client/backend_error.h"
+#include "kivo/util/async.h"
+#include "services/dovra_island/dovra_island_service.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/rewards/streak_reward_service.h"
 #include "services/transaction_action/transaction_action_service.h"
@@ -126,4 +128,5 @@ QCoro::Task<void> PendingChatParseService::_processItem(PendingChatItem item) {
                                                           save);
     // The entry was made when the message was queued: that day is the one logged.
     co_await StreakRewardService::recordLogDay(QDateTime::fromMSecsSinceEpoch(item.createdAtMs));
+    startTask(DovraIslandService::syncAfterLog(), QStringLiteral("[DovraIsland]"));
 }

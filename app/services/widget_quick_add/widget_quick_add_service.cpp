@@ -25,6 +25,8 @@
 #include "repositories/subcategory_repository.h"
 #include "services/transaction_action/parser_request_texts.h"
 #include "services/transaction_action/transaction_action_service.h"
+#include "kivo/util/async.h"
+#include "services/dovra_island/dovra_island_service.h"
 #include "services/rewards/streak_reward_service.h"
 #include "services/widget_quick_add/quick_add_outcome_text.h"
 
@@ -314,6 +316,7 @@ QCoro::Task<void> WidgetQuickAddService::drainPending() {
             const QDateTime loggedAt = queuedAt.isDouble() ? QDateTime::fromMSecsSinceEpoch(queuedAt.toInteger())
                                                            : QDateTime::currentDateTime();
             co_await StreakRewardService::recordLogDay(loggedAt);  // the streak counts the day it was logged
+            startTask(DovraIslandService::syncAfterLog(), QStringLiteral("[DovraIsland]"));
         }
     } catch (...) {
         logLine(kTag, QStringLiteral("drain stopped: ") + exceptionText(std::current_exception()));

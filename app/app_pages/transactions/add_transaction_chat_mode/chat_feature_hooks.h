@@ -14,8 +14,6 @@ struct ChatFeatureHooks {
     std::function<QCoro::Task<bool>(StreakContext)> handleStreakUpdate = [](StreakContext) -> QCoro::Task<bool> {
         co_return false;
     };
-    // The live activity island.
-    std::function<void()> islandSyncAfterLog = [] {};
     // The store review prompt.
     std::function<QCoro::Task<void>()> rateMyApp = []() -> QCoro::Task<void> { co_return; };
     // Rewards: after money moved from the chat, goal badges the movement earned are

@@ -9,6 +9,7 @@
 #include "app_state.h"
 #include "component/budget/widget_budget_sync/widget_budget_sync.h"
 #include "component/chat/chat_message_list/chat_shown_rows.h"
+#include "services/dovra_island/dovra_island_service.h"
 #include "services/widget_data_sync/widget_data_sync.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/util/async.h"
@@ -92,10 +93,9 @@ QCoro::Task<AddTransactionChatModeWidgetState::ActionOutcome> AddTransactionChat
     for (const ChatShownRow& row : outcome.shownRows) _showChatRowNow(row.id, row.columns);
     if (intent == u"add_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Medium);
     if (intent == u"edit_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
-    ChatFeatureHooks& hooks = ChatFeatureHooks::instance();
     startTask(WidgetDataSync::instance().syncFromQuery(WidgetHomeView::current()), QStringLiteral("[WidgetSync]"));
     startTask(WidgetBudgetSync::instance().sync(true), QStringLiteral("[WidgetBudgetSync]"));
-    hooks.islandSyncAfterLog();
+    startTask(DovraIslandService::syncAfterLog(), QStringLiteral("[DovraIsland]"));
     co_return outcome;
 }
 
@@ -126,7 +126,7 @@ QCoro::Task<bool> AddTransactionChatModeWidgetState::handleStreakUpdateIfNeeded(
     if (!self) co_return updated;
     if (updated) {
         streakUpdatedThisVisit_ = true;
-        ChatFeatureHooks::instance().islandSyncAfterLog();
+        startTask(DovraIslandService::syncAfterLog(), QStringLiteral("[DovraIsland]"));
     }
     co_return updated;
 }

@@ -8,12 +8,11 @@
 #include "log_capture.h"
 #include "platform/widget_store/widget_keys.h"
 #include "platform/widget_store/widget_store.h"
+#include "widget_reload_listener.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalServer>
-#include <QLocalSocket>
 
 // The budget figures of the home card and the home-screen widget, computed from the
 // fixture's budgets on a real backend.
@@ -51,13 +50,9 @@ protected:
 };
 
 TEST_F(WidgetBudgetSyncTest, PublishesEveryBudgetAndWritesTheWidgetMostSpentFirstAtMostEvery45Seconds) {
-    QLocalServer host;
-    ASSERT_TRUE(host.listen(WidgetStore::instance().reloadSocketPath()));
-    QByteArray reloads;
-    QObject::connect(&host, &QLocalServer::newConnection, [&] {
-        QLocalSocket* socket = host.nextPendingConnection();
-        QObject::connect(socket, &QLocalSocket::readyRead, [&, socket] { reloads += socket->readAll(); });
-    });
+    WidgetReloadListener host;
+    ASSERT_TRUE(host.listen());
+    const QByteArray& reloads = host.lines();
 
     EXPECT_FALSE(WidgetBudgetSync::instance().latest().has_value()) << "nothing before the first sync";
     runTask(WidgetBudgetSync::instance().sync());
