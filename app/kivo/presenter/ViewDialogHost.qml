@@ -19,8 +19,11 @@ KivoPopup {
     background: Item {}
     // A view whose state says it may not be dismissed is closed only by its opener.
     dismissible: !(request && request.viewState && request.viewState.dismissible === false)
-    visible: request !== null
-    onClosed: if (request) request.dismiss()
+    // A view whose state is `suspended` (a page it opened is on top) hides and comes
+    // back later, still open.
+    readonly property bool suspended: request !== null && request.viewState !== null && request.viewState.suspended === true
+    visible: request !== null && !suspended
+    onClosed: if (request && !suspended) request.dismiss()
     onRequestChanged: {
         if (request) loader.setSource(request.view, {viewState: request.viewState})
         else loader.source = ""
