@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTest>
+#include <functional>
 
 #include "component/rewards/badge_reward/badge_reward_widget_state.h"
 #include "component/rewards/shown_reward_dialogs.h"
@@ -62,6 +64,22 @@ protected:
         QQuickItem* found = nullptr;
         waitUntil([&] { return (found = ui->findShown(name)) != nullptr; });
         return found;
+    }
+    void tap(const QString& name) {
+        QQuickItem* item = shown(name);
+        ASSERT_TRUE(item) << name.toStdString();
+        ui->click(item);
+        ui->settle();
+    }
+    // How many shown items carry the name.
+    int countShown(const QString& name) const {
+        std::function<int(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (!at->isVisible()) return 0;
+            int n = at->objectName() == name ? 1 : 0;
+            for (QQuickItem* child : at->childItems()) n += walk(child);
+            return n;
+        };
+        return walk(ui->window()->contentItem());
     }
     // Opacity as drawn: the item's own times those of the animated holders above it.
     static qreal drawnOpacity(QQuickItem* item) {
@@ -127,39 +145,34 @@ TEST_F(RewardDialogsTest, ARepeatAwardCountsUpPulsesAt2600MsAndViewBadgeOpensThe
     EXPECT_TRUE(shownState<BadgeRewardWidgetState>()->showConfetti());
     EXPECT_TRUE(ui->findShown(QStringLiteral("badgeShare"))) << "a savings badge can be shared";
 
-    ui->click(QStringLiteral("badgeViewBadge"));
+    tap(QStringLiteral("badgeViewBadge"));
     EXPECT_TRUE(runTask(std::move(shownTask)));
     EXPECT_EQ(router->top()->routeName(), "Milestones");
 }
 
-// The close button, Escape and the mouse's back button each end the dialog without the
-// milestones; a first award has no chip and pulses at 3 s.
-TEST_F(RewardDialogsTest, CloseEscapeAndTheBackButtonEndAFirstAwardWithoutTheMilestones) {
-    for (const QString way : {QStringLiteral("close"), QStringLiteral("escape"), QStringLiteral("back")}) {
+// A first award has no chip and pulses at 3 s; the close button, Escape and the mouse's
+// back button each end the dialog without the milestones.
+TEST_F(RewardDialogsTest, AFirstAwardPulsesAt3000MsAndEveryCloseEndsItWithoutTheMilestones) {
+    QElapsedTimer clock;
+    clock.start();
+    QCoro::Task<BadgeDialogOutcome> first = RewardDialogs::instance().showBadge({QStringLiteral("budget")});
+    ASSERT_TRUE(shown(QStringLiteral("badgeClose")));
+    EXPECT_FALSE(ui->findShown(QStringLiteral("badgeCountChip")));
+    EXPECT_FALSE(ui->findShown(QStringLiteral("badgeShare")));
+    ASSERT_TRUE(waitUntil([] { return HapticFeedback::instance().count(HapticFeedback::Impact::Heavy) == 1; }));
+    EXPECT_GE(clock.elapsed(), 3000);
+    tap(QStringLiteral("badgeClose"));
+    EXPECT_EQ(runTask(std::move(first)), BadgeDialogOutcome::Closed);
+
+    for (const QString way : {QStringLiteral("escape"), QStringLiteral("back")}) {
         SCOPED_TRACE(way.toStdString());
         QCoro::Task<BadgeDialogOutcome> dialog = RewardDialogs::instance().showBadge({QStringLiteral("budget")});
         ASSERT_TRUE(shown(QStringLiteral("badgeClose")));
-        EXPECT_FALSE(ui->findShown(QStringLiteral("badgeCountChip")));
-        EXPECT_FALSE(ui->findShown(QStringLiteral("badgeShare")));
-        if (way == u"close") ui->click(QStringLiteral("badgeClose"));
         if (way == u"escape") ui->pressKey(Qt::Key_Escape);
-        if (way == u"back") {
-            QQuickItem* area = ui->findShown(QStringLiteral("popupBackButtonArea"));
-            ASSERT_TRUE(area);
-            const QPointF at = area->mapToScene(QPointF(20, 20));
-            QTest::mouseClick(ui->window(), Qt::BackButton, {}, at.toPoint());
-        }
+        if (way == u"back") QTest::mouseClick(ui->window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
         EXPECT_EQ(runTask(std::move(dialog)), BadgeDialogOutcome::Closed);
     }
-    EXPECT_EQ(router->top()->routeName(), router->stack().first()->routeName()) << "nothing else opened";
-    HapticFeedback::instance().resetCounts();
-    QElapsedTimer clock;
-    clock.start();
-    QCoro::Task<BadgeDialogOutcome> dialog = RewardDialogs::instance().showBadge({QStringLiteral("budget")});
-    ASSERT_TRUE(waitUntil([] { return HapticFeedback::instance().count(HapticFeedback::Impact::Heavy) == 1; }));
-    EXPECT_GE(clock.elapsed(), 3000);
-    AppPresenter::instance().currentView()->dismiss();
-    runTask(std::move(dialog));
+    EXPECT_EQ(router->stack().size(), 1) << "nothing else opened";
 }
 
 // Each kind's lines: one translated or own line; an unknown kind none and no share.
@@ -192,7 +205,7 @@ TEST_F(RewardDialogsTest, ShareOpensTheCardAndTheDialogComesBackAfterIt) {
         {QStringLiteral("debt"), true, 1, QStringLiteral("Car loan"), 800.0, 800.0, QStringLiteral("€"),
          QDateTime(QDate(2025, 1, 2), QTime(8, 0)), std::nullopt, QDateTime(QDate(2025, 6, 1), QTime(8, 0))});
     ASSERT_TRUE(shown(QStringLiteral("badgeShare")));
-    ui->click(QStringLiteral("badgeShare"));
+    tap(QStringLiteral("badgeShare"));
     ASSERT_EQ(router->top()->routeName(), "ShareAchievementCard");
     const QString location = router->top()->location();
     EXPECT_TRUE(location.contains("type=debt")) << location.toStdString();
@@ -202,7 +215,7 @@ TEST_F(RewardDialogsTest, ShareOpensTheCardAndTheDialogComesBackAfterIt) {
     EXPECT_TRUE(waitUntil([&] { return !ui->findShown(QStringLiteral("badgeViewBadge")); })) << "hidden under the card";
     router->pop();
     ASSERT_TRUE(shown(QStringLiteral("badgeViewBadge"))) << "back over its page, still open";
-    ui->click(QStringLiteral("badgeViewBadge"));
+    tap(QStringLiteral("badgeViewBadge"));
     EXPECT_EQ(runTask(std::move(dialog)), BadgeDialogOutcome::ShowMilestones);
 }
 
@@ -223,17 +236,15 @@ TEST_F(RewardDialogsTest, AFiveDayStreakMarksItsDaysInTheWeekRow) {
     }
     EXPECT_EQ(marks, QStringList({"Mon+", "Tue+", "Wed+", "Thu+", "Fri*", "Sat-", "Sun-"}));
     EXPECT_EQ(ui->findShown(QStringLiteral("streakCount"))->property("text").toString(), "5");
-    int coins = 0;
-    for (QQuickItem* item : ui->root()->window()->contentItem()->findChildren<QQuickItem*>(QStringLiteral("streakCoin")))
-        coins += item->isVisible();
-    EXPECT_EQ(coins, 5);
-    ui->click(QStringLiteral("streakCommit"));
+    EXPECT_EQ(countShown(QStringLiteral("streakCoin")), 5);
+    EXPECT_EQ(countShown(QStringLiteral("streakEmptyDay")), 2);
+    tap(QStringLiteral("streakCommit"));
     runTask(std::move(dialog));
 }
 
 // The island link: back one page when the island page is on the stack, else the island.
 TEST_F(RewardDialogsTest, TheIslandLinkGoesBackToTheIslandOrOpensIt) {
-    const QList<WeekStreakCheck> week = checkWeekStreak({}, Clock::instance().now());
+    const QList<WeekStreakCheck> week = checkWeekStreak(QSet<QDate>(), Clock::instance().now());
     for (const bool fromIsland : {false, true}) {
         SCOPED_TRACE(fromIsland ? "from the island" : "elsewhere");
         router->go(QStringLiteral("/"));
@@ -242,10 +253,10 @@ TEST_F(RewardDialogsTest, TheIslandLinkGoesBackToTheIslandOrOpensIt) {
         QCoro::Task<void> dialog = RewardDialogs::instance().showStreak(1, week);
         ASSERT_TRUE(shown(QStringLiteral("streakIslandLink")));
         EXPECT_EQ(ui->findShown(QStringLiteral("streakCount"))->property("text").toString(), "1");
-        ui->click(QStringLiteral("streakIslandLink"));
+        tap(QStringLiteral("streakIslandLink"));
         runTask(std::move(dialog));
         EXPECT_EQ(router->top()->routeName(), "DovraIsland");
-        EXPECT_EQ(router->stack().size(), 2) << (fromIsland ? "went back to it" : "opened on top of the page");
+        EXPECT_EQ(router->stack().size(), fromIsland ? 2 : 3) << (fromIsland ? "went back to it" : "opened over the page");
         router->go(QStringLiteral("/"));
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Shapes
 import Dovra
 
 // The share achievement page: the close button and title, the card (the part rendered
@@ -13,16 +14,12 @@ Rectangle {
         parameters: page.parameters
     }
     color: KivoTheme.primaryBackground
-    focus: true
-    Keys.onEscapePressed: pageState.close()
-    Keys.onBackPressed: pageState.close()
 
-    // A tap outside the controls takes the keyboard focus away; the mouse's back button
-    // leaves the page.
+    // A tap outside the controls takes the keyboard focus away. Escape and the back
+    // buttons leave the page through the router's stack view.
     MouseArea {
         anchors.fill: parent
-        acceptedButtons: Qt.LeftButton | Qt.BackButton
-        onClicked: mouse => mouse.button === Qt.BackButton ? page.pageState.close() : page.forceActiveFocus()
+        onClicked: page.forceActiveFocus()
     }
 
     Column {
@@ -65,18 +62,26 @@ Rectangle {
                     GradientStop { position: 0; color: "#123033" }
                     GradientStop { position: 1; color: "#0B2426" }
                 }
-                // The glow near the top edge.
-                Rectangle {
-                    width: parent.width * 1.7
-                    height: width
-                    radius: width / 2
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: -height * 0.62
-                    gradient: Gradient {
-                        GradientStop { position: 0.55; color: "transparent" }
-                        GradientStop { position: 1.0; color: Qt.rgba(0x1A / 255, 0xD3 / 255, 0xDC / 255, 0.3) }
+                // The soft glow near the top edge.
+                Shape {
+                    anchors.fill: parent
+                    ShapePath {
+                        strokeWidth: -1
+                        fillGradient: RadialGradient {
+                            centerX: card.width / 2
+                            centerY: card.height * 0.05
+                            focalX: centerX
+                            focalY: centerY
+                            centerRadius: Math.min(card.width, card.height) * 0.85
+                            GradientStop { position: 0; color: Qt.rgba(0x1A / 255, 0xD3 / 255, 0xDC / 255, 0.3) }
+                            GradientStop { position: 1; color: "transparent" }
+                        }
+                        startX: 0; startY: 0
+                        PathLine { x: card.width; y: 0 }
+                        PathLine { x: card.width; y: card.height }
+                        PathLine { x: 0; y: card.height }
+                        PathLine { x: 0; y: 0 }
                     }
-                    opacity: 0.6
                 }
 
                 Column {

@@ -158,6 +158,9 @@ Item {
 
                         KivoAnimated {
                             anchors.fill: parent
+                            // The chip is sized by its counts, not by these holders.
+                            implicitWidth: 0
+                            implicitHeight: 0
                             info: AnimationInfo {
                                 AnimationEffect { kind: AnimationEffect.Move; delay: 2200; duration: 1500; begin: Qt.point(0, 0); end: Qt.point(0, -40); curve: Easing.InOutQuad }
                                 AnimationEffect { kind: AnimationEffect.Fade; delay: 2600; duration: 1500; begin: 1.0; end: 0.0; curve: Easing.InOutQuad }
@@ -172,6 +175,9 @@ Item {
                         }
                         KivoAnimated {
                             anchors.fill: parent
+                            // The chip is sized by its counts, not by these holders.
+                            implicitWidth: 0
+                            implicitHeight: 0
                             info: AnimationInfo {
                                 AnimationEffect { kind: AnimationEffect.Move; delay: 2200; duration: 1500; begin: Qt.point(0, 40); end: Qt.point(0, 0); curve: Easing.InOutQuad }
                                 AnimationEffect { kind: AnimationEffect.Fade; delay: 3000; duration: 1500; begin: 0.0; end: 1.0; curve: Easing.InOutQuad }

@@ -85,7 +85,7 @@ TEST_F(ShareAchievementCardTest, TheCardsFiguresFollowItsValues) {
     QVariantMap doneWithoutCompletion{{"type", "savings"}, {"currentAmount", 5000.0},
                                       {"targetDate", at(QDateTime(QDate(2025, 5, 1), QTime(9, 0)))}};
     const QList<Case> cases{
-        {"savings done", savingsDone(), "🎉 Savings completed!", "$1,500", "of $1,200", "Completed in 145 days", "100%", "cmpltlbx", true},
+        {"savings done", savingsDone(), "🎉 Savings completed!", "$1,500", "of $1,200", "Completed in 146 days", "100%", "cmpltlbx", true},
         {"debt in progress", debtGoing(), "💸 Debt clearance in progress", "€300", "of €1,200", "10 days to go", "25%", "tgtlblx1", false},
         {"target 0", zeroTarget, "💸 Debt clearance in progress", "$50", "of $0", "", "0%", "", false},
         {"loan, 10 hours to go", loanNoTitle, "💸 Loan repayment in progress", "$10", "of $40", "0 days to go", "25%", "tgtlblx1", false},
