@@ -33,6 +33,7 @@ protected:
         DataRootTest::SetUp();
         runTask(FFLocalizations::initialize());
         AppPresenter::install(nullptr);
+        BadgeRewardWidgetState::dropPendingTimelines();
         HapticFeedback::instance().resetCounts();
         Clock::install(std::make_unique<FixedClock>(QDateTime(QDate(2025, 6, 6), QTime(12, 0))));
         RewardDialogs::install(std::make_unique<ShownRewardDialogs>());
@@ -44,6 +45,7 @@ protected:
         ASSERT_TRUE(ui->load(QStringLiteral("qrc:/tests/support/qml/PresenterHarness.qml"))) << ui->errors().toStdString();
     }
     void TearDown() override {
+        BadgeRewardWidgetState::dropPendingTimelines();
         ui.reset();
         appNavigatorKey().detach();
         router.reset();
@@ -151,7 +153,8 @@ TEST_F(RewardDialogsTest, ARepeatAwardCountsUpPulsesAt2600MsAndViewBadgeOpensThe
 }
 
 // A first award has no chip and pulses at 3 s; the close button, Escape and the mouse's
-// back button each end the dialog without the milestones.
+// back button each end the dialog without the milestones, and an early close keeps the
+// pulse.
 TEST_F(RewardDialogsTest, AFirstAwardPulsesAt3000MsAndEveryCloseEndsItWithoutTheMilestones) {
     QElapsedTimer clock;
     clock.start();
@@ -173,6 +176,8 @@ TEST_F(RewardDialogsTest, AFirstAwardPulsesAt3000MsAndEveryCloseEndsItWithoutThe
         EXPECT_EQ(runTask(std::move(dialog)), BadgeDialogOutcome::Closed);
     }
     EXPECT_EQ(router->stack().size(), 1) << "nothing else opened";
+    EXPECT_TRUE(waitUntil([] { return HapticFeedback::instance().count(HapticFeedback::Impact::Heavy) == 3; }))
+        << "dialogs closed early still pulse at their time";
 }
 
 // Each kind's lines: one translated or own line; an unknown kind none and no share.

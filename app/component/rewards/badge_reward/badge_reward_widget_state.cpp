@@ -1,9 +1,9 @@
 #include "component/rewards/badge_reward/badge_reward_widget_state.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 #include "component/common/goal_detail/goal_detail_texts.h"
 #include "kivo/internationalization/ff_localizations.h"
@@ -42,7 +42,27 @@ std::optional<QString> newBadgeMessage(const QString& badgeType, bool again) {
     return std::nullopt;
 }
 
+// The owner of the timed steps, which live on after their dialog.
+QObject& timelineTimers() {
+    static QObject owner;
+    return owner;
+}
+
+// Runs the step once, on time (a coarse timer may come up to 5 % early).
+void runAfter(int ms, std::function<void()> step) {
+    auto* timer = new QTimer(&timelineTimers());
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step = std::move(step)] {
+        step();
+        timer->deleteLater();
+    });
+    timer->start(ms);
+}
+
 }  // namespace
+
+void BadgeRewardWidgetState::dropPendingTimelines() { qDeleteAll(timelineTimers().findChildren<QTimer*>()); }
 
 BadgeRewardWidgetState::BadgeRewardWidgetState(BadgeDialogContent content, QObject* parent)
     : QObject(parent), content_(std::move(content)), model_(std::make_shared<BadgeRewardModel>()) {
@@ -86,14 +106,14 @@ void BadgeRewardWidgetState::startTimeline() {
     QPointer<BadgeRewardWidgetState> self(this);
     std::shared_ptr<BadgeRewardModel> model = model_;
     // A dialog closed early leaves the flag on its released model, where it does nothing.
-    QTimer::singleShot(kConfettiAfterMs, QCoreApplication::instance(), [self, model] {
+    runAfter(kConfettiAfterMs, [self, model] {
         model->showConfetti = true;
         model->onUpdate();
         if (self) emit self->showConfettiChanged();
     });
     // The pulse belongs to the moment on screen, so it comes even after an early close.
-    QTimer::singleShot(content_.isFirstTime ? kFirstAwardHapticMs : kRepeatAwardHapticMs, QCoreApplication::instance(),
-                       [] { HapticFeedback::instance().impact(HapticFeedback::Impact::Heavy); });
+    runAfter(content_.isFirstTime ? kFirstAwardHapticMs : kRepeatAwardHapticMs,
+             [] { HapticFeedback::instance().impact(HapticFeedback::Impact::Heavy); });
 }
 
 void BadgeRewardWidgetState::shareAchievement() {

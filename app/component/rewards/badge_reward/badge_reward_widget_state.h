@@ -58,6 +58,9 @@ public:
 
     // The art of a badge kind; empty for a kind without one.
     static QUrl badgeArtFor(const QString& badgeType);
+    // Cancels the timed steps of every dialog shown so far, which otherwise outlive
+    // their dialogs: a test's dialogs pulse in no later test.
+    static void dropPendingTimelines();
 
 signals:
     void showConfettiChanged();
