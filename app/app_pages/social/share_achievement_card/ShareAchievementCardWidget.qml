@@ -31,7 +31,7 @@ Rectangle {
         Row {
             spacing: 8
             KivoIconButton {
-                objectName: "shareCardClose"
+                objectName: "closeButton"
                 buttonSize: 40
                 iconName: "close"
                 iconSize: 20
