@@ -25,6 +25,7 @@ namespace {
 
 const QString kPageUrl =
     QStringLiteral("qrc:/qt/qml/Dovra/app_pages/social/share_achievement_card/ShareAchievementCardWidget.qml");
+const QString kWithShareDialogUrl = QStringLiteral("qrc:/tests/app_pages/social/share_achievement_card/ShareCardHarness.qml");
 const QDateTime kNow(QDate(2025, 6, 6), QTime(12, 0));
 
 QString at(const QDateTime& moment) { return dateTimeToParamText(moment); }
@@ -48,12 +49,12 @@ protected:
         KivoTheme::instance().setMode(KivoTheme::Light);
         DataRootTest::TearDown();
     }
-    ShareAchievementCardWidgetState* open(const QVariantMap& parameters) {
+    ShareAchievementCardWidgetState* open(const QVariantMap& parameters, const QString& url = kPageUrl) {
         page = std::make_unique<QmlTestHelper>();
-        EXPECT_TRUE(page->load(kPageUrl, {{"parameters", parameters}})) << page->errors().toStdString();
-        if (!page->root()) return nullptr;
+        EXPECT_TRUE(page->load(url, {{"parameters", parameters}})) << page->errors().toStdString();
         page->settle(100);
-        return page->root()->property("pageState").value<ShareAchievementCardWidgetState*>();
+        QQuickItem* shown = page->findShown(QStringLiteral("shareAchievementCardPage"));
+        return shown ? shown->property("pageState").value<ShareAchievementCardWidgetState*>() : nullptr;
     }
     QSizeF cardSize() const { return page->find(QStringLiteral("shareAchievementCard"))->size(); }
 
@@ -147,7 +148,7 @@ TEST_F(ShareAchievementCardTest, SavingThePictureWritesTheChosenFile) {
     const QString target = root() + QStringLiteral("/card.png");
     RecordingFileDownload download(target);
     FileDownload::install(&download);
-    ShareAchievementCardWidgetState* state = open(debtGoing());
+    ShareAchievementCardWidgetState* state = open(debtGoing(), kWithShareDialogUrl);
     ASSERT_TRUE(state);
     QCoro::Task<bool> shared = state->share();
     ASSERT_TRUE(waitUntil([] { return ShareSheet::instance().isOpen(); }));
@@ -157,6 +158,9 @@ TEST_F(ShareAchievementCardTest, SavingThePictureWritesTheChosenFile) {
     runTask(ShareSheet::instance().savePictureNow());
     EXPECT_TRUE(ShareSheet::instance().saveFailed());
     EXPECT_TRUE(ShareSheet::instance().isOpen());
+    ASSERT_TRUE(waitUntil([&] { return page->findShown(QStringLiteral("shareSaveFailed")) != nullptr; }));
+    page->settle(400);
+    ASSERT_TRUE(page->saveScreenshot(testScreenshotPath(QStringLiteral("share_card/share_dialog_save_failed_en.png"))));
 
     download.answerWith(target);
     runTask(ShareSheet::instance().savePictureNow());
