@@ -40,5 +40,7 @@ ApplicationWindow {
         copyText: CatalogueText.get("s1dnyn06", LocalizationsScope.languageCode)  // "Copy"
         mailText: CatalogueText.get("v77ytz2l", LocalizationsScope.languageCode)  // "Email"
         copiedText: WalletSharingTexts.copied(LocalizationsScope.languageCode)
+        savePictureText: SharePictureTexts.savePicture(LocalizationsScope.languageCode)
+        saveFailedText: SharePictureTexts.saveFailed(LocalizationsScope.languageCode)
     }
 }

@@ -10,6 +10,7 @@
 #include "component/common/backend_query_loading/loading_animation.h"
 #include "component/notification/notification_prompt/notification_prompt.h"
 #include "component/bank/wallet_bank_connect/wallet_bank_connect.h"
+#include "component/rewards/shown_reward_dialogs.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/notification_permission/notification_permission.h"
 #include "platform/push_messaging/push_messaging.h"
@@ -104,6 +105,7 @@ void installAppWiring() {
 }
 
 void installRewards() {
+    RewardDialogs::install(std::make_unique<ShownRewardDialogs>());
     // An entry touching savings or debts: the next sweep runs at once and the home page
     // drains the badge celebrations again.
     InputRepository::setMilestoneRecheck(&MilestoneService::recheck);

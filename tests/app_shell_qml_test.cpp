@@ -103,10 +103,10 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
     EXPECT_EQ(tabTitle->property("text").toString(), "Settings");
     ui.saveScreenshot(QStringLiteral("/tmp/dovra-shell-tabs.png"));
 
-    router->pushNamed(QStringLiteral("ShareAchievementCard"));
+    router->pushNamed(QStringLiteral("FeatureRequest"));
     ui.settle(500);
     EXPECT_EQ(depth(), 2);
-    EXPECT_EQ(shownTitle(), "Share achievement");
+    EXPECT_EQ(shownTitle(), "Feature request");
     ui.saveScreenshot(QStringLiteral("/tmp/dovra-shell-pushed.png"));
 
     router->safePop();
@@ -169,7 +169,7 @@ TEST_F(AppShellQmlTest, EscapeBackKeyAndMouseBackButtonPop) {
     ui.settle(400);
     EXPECT_EQ(depth(), 1) << "Back key";
 
-    push("ShareAchievementCard");
+    push("FeatureRequest");
     QTest::mouseClick(ui.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
     ui.settle(400);
     EXPECT_EQ(depth(), 1) << "mouse back button";

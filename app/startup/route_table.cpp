@@ -127,6 +127,15 @@ FFRoute parametersPageRoute(const QString& name, const QString& path, const QStr
     return route;
 }
 
+// The share card is made from its parameters alone, so it needs no sign-in.
+FFRoute shareAchievementCardRoute(QList<RouteParamSpec> params) {
+    FFRoute route = parametersPageRoute(u"ShareAchievementCard"_s, u"shareAchievementCard"_s,
+                                        u"qrc:/qt/qml/Dovra/app_pages/social/share_achievement_card/ShareAchievementCardWidget.qml"_s,
+                                        std::move(params));
+    route.requireAuth = false;
+    return route;
+}
+
 // An onboarding page's view by its folder and page name.
 QString onboardingPageUrl(const QString& folder, const QString& page) {
     return u"qrc:/qt/qml/Dovra/app_pages/onboarding/"_s + folder + u'/' + page + u"Widget.qml"_s;
@@ -577,7 +586,7 @@ QList<FFRoute> routeTable() {
         // Rewards and island
         qmlPageRoute(u"DovraIsland"_s, u"dovra-island"_s, true, kDovraIslandPageUrl),
         qmlPageRoute(u"Milestones"_s, u"milestones"_s, true, kMilestonesPageUrl),
-        pageRoute(u"ShareAchievementCard"_s, u"shareAchievementCard"_s, true, {
+        shareAchievementCardRoute({
             plain(u"title"_s, ParamType::String, QString()),
             plain(u"currentAmount"_s, ParamType::Double, 100.0),
             plain(u"targetAmount"_s, ParamType::Double, 5000.0),

@@ -15,17 +15,21 @@ class ClipboardDouble : public Clipboard {
 protected:
     void putOnSystemClipboard(const QString& text) override { held_ = text; }
     QString readSystemClipboard() const override { return held_; }
+    void putImageOnSystemClipboard(const QImage&) override {}
 
 private:
     QString held_;
 };
 
+// A file share is answered at once, with `fileShareAnswer`, and no dialog.
 class ShareSheetDouble : public ShareSheet {
 public:
     ShareSheetDouble() : ShareSheet(nullptr) {}
+    ShareOutcome fileShareAnswer = ShareOutcome::Success;
 
 protected:
     void openMailLink(const QUrl&) override {}
+    QCoro::Task<ShareOutcome> offerFiles(const Call&) override { co_return fileShareAnswer; }
 };
 
 class NotificationPermissionDouble : public NotificationPermission {

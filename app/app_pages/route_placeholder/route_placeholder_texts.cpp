@@ -39,7 +39,6 @@ const QHash<QString, QString>& titleKeys() {
         {u"ChallengeInvitation"_s, u"xd7kdapa"_s}, // You've been invited!
         {u"AddChallengeRecord"_s, u"f5c9qxj2"_s}, // Add challenge record
         {u"EditChallengeRecord"_s, u"ikbucozl"_s}, // Edit challenge record
-        {u"ShareAchievementCard"_s, u"ujfrmod4"_s}, // Share achievement
         {u"FeatureRequest"_s, u"3ns0izxf"_s}, // Feature request
         {u"FeatureRequestCompleted"_s, u"6c4sj2zw"_s}, // Completed feature request
         {u"OnBoarding1"_s, u"m32udev7"_s}, // Welcome! Let's get you set up!

@@ -21,8 +21,11 @@ KivoPopup {
     dismissible: !(request && request.viewState && request.viewState.dismissible === false)
     // A view whose state says so opens over the cover (the lock screen's own prompt).
     overCover: !!(request && request.viewState && request.viewState.overCover === true)
-    visible: request !== null
-    onClosed: if (request) request.dismiss()
+    // A view whose state is `suspended` (a page it opened is on top) hides and comes
+    // back later, still open.
+    readonly property bool suspended: request !== null && request.viewState !== null && request.viewState.suspended === true
+    visible: request !== null && !suspended
+    onClosed: if (request && !suspended) request.dismiss()
     onRequestChanged: {
         if (request) loader.setSource(request.view, {viewState: request.viewState})
         else loader.source = ""

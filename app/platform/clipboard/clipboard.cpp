@@ -19,6 +19,11 @@ void Clipboard::setText(const QString& text) {
     putOnSystemClipboard(text);
 }
 
+void Clipboard::setImage(const QImage& image) {
+    copiedImages_.append(image);
+    putImageOnSystemClipboard(image);
+}
+
 QString Clipboard::text() const { return readSystemClipboard(); }
 
 void Clipboard::putOnSystemClipboard(const QString& text) {
@@ -28,4 +33,8 @@ void Clipboard::putOnSystemClipboard(const QString& text) {
 QString Clipboard::readSystemClipboard() const {
     QClipboard* board = QGuiApplication::clipboard();
     return board ? board->text() : QString();
+}
+
+void Clipboard::putImageOnSystemClipboard(const QImage& image) {
+    if (QClipboard* board = QGuiApplication::clipboard()) board->setImage(image);
 }

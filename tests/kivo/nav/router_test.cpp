@@ -40,7 +40,7 @@ TEST(RouteTableTest, HoldsEveryRouteOnceWithOnlyTheEntryPagesOpen) {
     EXPECT_EQ(paths.size(), 101);
     EXPECT_EQ(open, (QSet<QString>{"Welcome", "CreateAccount", "Login", "ForgotPassword", "UpdatePassword",
                                    "Introduction", "IntroductionTemplate2", "image", "WalletInvitation",
-                                   "ChallengeInvitation"}));
+                                   "ChallengeInvitation", "ShareAchievementCard"}));
 }
 
 TEST_F(RouterTest, OnlyTheExactPathOfARouteMatches) {

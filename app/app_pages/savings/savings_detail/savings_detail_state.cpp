@@ -6,6 +6,7 @@
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/common/day_headed_list/day_headed_rows.h"
+#include "component/common/goal_detail/goal_detail_texts.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -232,18 +233,11 @@ void SavingsDetailState::editGoal() {
 void SavingsDetailState::shareAchievement() {
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return;
-    auto dateParam = [](const std::optional<QDateTime>& d) { return d ? d->toString(Qt::ISODate) : QString(); };
-    QList<std::pair<QString, QString>> query{
-        {QStringLiteral("title"), goal_.title().value_or(QString())},
-        {QStringLiteral("currentAmount"), QString::number(sharedAmount())},
-        {QStringLiteral("targetAmount"), QString::number(target())},
-        {QStringLiteral("createdAt"), dateParam(goal_.createdAt())},
-        {QStringLiteral("targetDate"), dateParam(goal_.achieveDate())},
-        {QStringLiteral("currency"), goal_.currencySymbol().value_or(QString())},
-        {QStringLiteral("type"), QStringLiteral("savings")},
-        {QStringLiteral("completedAt"), dateParam(sharedCompletion())}};
-    query.erase(std::remove_if(query.begin(), query.end(), [](const auto& p) { return p.second.isEmpty(); }), query.end());
-    router->pushNamed(QStringLiteral("ShareAchievementCard"), query,
+    std::optional<QDateTime> completedAt = sharedCompletion();
+    const ShareAchievement share{goal_.title().value_or(QString()), sharedAmount(), target(), goal_.createdAt(),
+                                 goal_.achieveDate(), goal_.currencySymbol().value_or(QString()),
+                                 QStringLiteral("savings"), completedAt.value_or(QDateTime())};
+    router->pushNamed(QStringLiteral("ShareAchievementCard"), shareAchievementQuery(share),
                       {{kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::BottomToTop, 300))}});
 }
 

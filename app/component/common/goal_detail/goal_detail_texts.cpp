@@ -7,6 +7,7 @@
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/internationalization/ff_localizations.h"
+#include "kivo/nav/param_text_forms.h"
 
 namespace {
 
@@ -65,10 +66,13 @@ QVariantMap goalHistoryRow(const QString& item, double amount, bool transferred,
 }
 
 QList<std::pair<QString, QString>> shareAchievementQuery(const ShareAchievement& share) {
-    auto dateParam = [](const std::optional<QDateTime>& d) { return d ? d->toString(Qt::ISODate) : QString(); };
+    auto dateParam = [](const std::optional<QDateTime>& d) {
+        return d && d->isValid() ? dateTimeToParamText(*d) : QString();
+    };
+    auto amountParam = [](const std::optional<double>& a) { return a ? doubleToParamText(*a) : QString(); };
     QList<std::pair<QString, QString>> query{{QStringLiteral("title"), share.title},
-                                             {QStringLiteral("currentAmount"), QString::number(share.current)},
-                                             {QStringLiteral("targetAmount"), QString::number(share.target)},
+                                             {QStringLiteral("currentAmount"), amountParam(share.current)},
+                                             {QStringLiteral("targetAmount"), amountParam(share.target)},
                                              {QStringLiteral("createdAt"), dateParam(share.createdAt)},
                                              {QStringLiteral("targetDate"), dateParam(share.targetDate)},
                                              {QStringLiteral("currency"), share.currency},

@@ -37,11 +37,12 @@ QString goalHistoryCountText(qsizetype count);
 QVariantMap goalHistoryRow(const QString& item, double amount, bool transferred, const QString& walletName,
                            const QString& symbol);
 
-// The share card's parameters, those without a value left out.
+// The share card's parameters, those without a value left out; dates travel in the
+// route's date-time form.
 struct ShareAchievement {
     QString title;
-    double current = 0;
-    double target = 0;
+    std::optional<double> current;
+    std::optional<double> target;
     std::optional<QDateTime> createdAt;
     std::optional<QDateTime> targetDate;
     QString currency;

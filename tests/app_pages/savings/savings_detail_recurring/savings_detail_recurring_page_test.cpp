@@ -109,7 +109,7 @@ TEST_F(SavingsDetailRecurringTest, AReachedMonthSharesItsOwnAmountAndAnEmptyMont
 
     s->shareAchievement();
     EXPECT_EQ(router->top()->routeName(), "ShareAchievementCard");
-    EXPECT_EQ(topQuery("currentAmount"), "350") << "the period's amount, not the total of 450";
+    EXPECT_EQ(topQuery("currentAmount").toDouble(), 350) << "the period's amount, not the total of 450";
     EXPECT_TRUE(topQuery("completedAt").isEmpty()) << "the goal has no completion time";
     router->pop();
 
