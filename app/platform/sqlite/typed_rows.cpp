@@ -1,5 +1,7 @@
 #include "platform/sqlite/typed_rows.h"
 
+#include "platform/sqlite/sql_value_from_json.h"
+
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -108,28 +110,8 @@ TypedRows TypedRows::fromJson(const QList<QJsonObject>& objects) {
     TypedRows rows(columns);
     for (const QJsonObject& o : objects) {
         std::vector<SqlValue> values(size_t(columns.size()));
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            const QJsonValue v = it.value();
-            SqlValue& out = values[size_t(rows.columnIndex(it.key()))];
-            switch (v.type()) {
-            case QJsonValue::Bool: out = v.toBool(); break;
-            case QJsonValue::String: {
-                // An empty text is present: never the null string.
-                const QString text = v.toString();
-                out = text.isEmpty() ? QStringLiteral("") : text;
-                break;
-            }
-            case QJsonValue::Double: {
-                const double d = v.toDouble();
-                if (d == std::trunc(d) && std::abs(d) < 9.2e18) out = v.toInteger(qint64(d));
-                else out = d;
-                break;
-            }
-            case QJsonValue::Array:
-            case QJsonValue::Object: out = v; break;
-            default: break;
-            }
-        }
+        for (auto it = o.begin(); it != o.end(); ++it)
+            values[size_t(rows.columnIndex(it.key()))] = sqlValueFromJson(it.value());
         rows.appendRow(std::move(values));
     }
     return rows;
