@@ -4,9 +4,9 @@
 #include <array>
 
 #include "backend/supabase/database/row_column_reader.h"
-#include "backend/supabase/database/supa_serialize.h"
 #include "kivo/custom_functions/csv_writer.h"
 #include "kivo/custom_functions/number_text.h"
+#include "services/rewards/row_days.h"
 
 namespace {
 
@@ -36,42 +36,6 @@ QString amountText(const SqlValue& value) {
     return u"0"_s;
 }
 
-int digitsAt(QStringView text, qsizetype from, qsizetype count) {
-    int number = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9') return -1;
-        number = number * 10 + (c - u'0');
-    }
-    return number;
-}
-
-// The written day of a date or date-time text without a zone, which is local time
-// already; none for any other text.
-std::optional<QDate> zonelessDay(QStringView text) {
-    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-') return std::nullopt;
-    const QDate day(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-    if (!day.isValid()) return std::nullopt;
-    if (text.size() == 10) return day;
-    // "THH:mm", then ":ss" and a fraction, and nothing after them.
-    if (text.size() < 16 || (text[10] != u'T' && text[10] != u' ') || text[13] != u':') return std::nullopt;
-    const int hour = digitsAt(text, 11, 2);
-    const int minute = digitsAt(text, 14, 2);
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
-    qsizetype i = 16;
-    if (i < text.size()) {
-        if (text[i] != u':' || text.size() < 19) return std::nullopt;
-        const int second = digitsAt(text, 17, 2);
-        if (second < 0 || second > 59) return std::nullopt;
-        i = 19;
-        if (i < text.size() && (text[i] == u'.' || text[i] == u',')) {
-            if (++i == text.size()) return std::nullopt;
-            while (i < text.size() && text[i].isDigit()) ++i;
-        }
-    }
-    return i == text.size() ? std::optional(day) : std::nullopt;
-}
-
 // The dd/mm/yyyy cell of backend date texts: the local day, so a text with a zone shows
 // the device's day. A wallet's rows repeat few dates, so each text is worked out once.
 class DayCells {
@@ -81,23 +45,23 @@ public:
         if (!text) return {};
         if (*text == lastText_) return lastCell_;
         auto known = cells_.constFind(*text);
-        if (known == cells_.cend()) known = cells_.insert(*text, cellOf(*text));
+        if (known == cells_.cend()) known = cells_.insert(*text, cellOf(value));
         lastText_ = *text;
         lastCell_ = *known;
         return lastCell_;
     }
 
 private:
-    static QString cellOf(const QString& text) {
-        std::optional<QDate> day = zonelessDay(text);
-        if (!day) {
-            const std::optional<QDateTime> moment = supaParseDateTime(text);
-            if (!moment || !moment->isValid()) return QString();
-            day = moment->toLocalTime().date();
-        }
-        return u"%1/%2/%3"_s.arg(day->day(), 2, 10, QLatin1Char('0')).arg(day->month(), 2, 10, QLatin1Char('0')).arg(day->year());
+    QString cellOf(const SqlValue& value) {
+        std::optional<QDate> day = RowDays::zonelessDay(value);
+        if (!day) day = days_.localDay(value);
+        if (!day) return QString();
+        return u"%1/%2/%3"_s.arg(day->day(), 2, 10, QLatin1Char('0'))
+            .arg(day->month(), 2, 10, QLatin1Char('0'))
+            .arg(day->year());
     }
 
+    RowDays days_;
     QHash<QString, QString> cells_;
     QString lastText_;
     QString lastCell_;
