@@ -28,7 +28,9 @@ KivoSheet {
         id: infoCard
         property string icon
         property alias label: cardText.text
+        // What stands at the card's end (a chevron); a tap anywhere on the card is `tapped`.
         default property alias trailing: trailingSlot.data
+        signal tapped()
         width: parent.width
         height: Math.max(56, cardText.implicitHeight + 28)
         radius: 16
@@ -56,6 +58,7 @@ KivoSheet {
             anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             width: childrenRect.width; height: childrenRect.height
         }
+        TapHandler { onTapped: infoCard.tapped() }
     }
 
     Column {
@@ -90,7 +93,7 @@ KivoSheet {
                     icon: "download"
                     label: CatalogueText.get("kfv3heps", sheet.lang)  // "Download template"
                     KivoIcon { name: "chevron_right"; size: 20; color: KivoTheme.secondaryText }
-                    TapHandler { onTapped: importModel.downloadTemplate() }
+                    onTapped: importModel.downloadTemplate()
                 }
                 InfoCard {
                     icon: "info"

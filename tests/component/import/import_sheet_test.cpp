@@ -13,6 +13,7 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/async.h"
+#include "platform/file_download/file_download.h"
 #include "qml_test_helper.h"
 #include "repositories/category_repository.h"
 #include "repositories/repository_registry.h"
@@ -67,17 +68,28 @@ protected:
         closed = true;
     }
 
-    // Clicks the item once it shows and is enabled (the sheet may still be moving in).
+    // Clicks the item once it shows and, for a button, is enabled (the sheet may still be
+    // moving in).
     bool clickWhenReady(const QString& name) {
         QQuickItem* item = nullptr;
         if (!waitUntil([&] {
                 item = window.findShown(name);
-                return item && item->property("enabledAction").toBool();
+                const QVariant enabled = item ? item->property("enabledAction") : QVariant();
+                return item && (!enabled.isValid() || enabled.toBool());
             }, 10000))
             return false;
-        window.settle(400);
+        // A tap while the sheet still slides in could land beside it and close it: wait
+        // until the item stands still.
+        QPointF at(-1, -1);
+        const bool still = waitUntil([&] {
+            const QPointF now = item->mapToScene(QPointF(0, 0));
+            const bool same = now == at;
+            at = now;
+            window.settle(100);
+            return same;
+        }, 5000);
         window.click(item);
-        return true;
+        return still;
     }
 
     QString csvFile(const QByteArray& rows) {
@@ -127,10 +139,24 @@ TEST_F(ImportSheetTest, ASheetImportAsksShowsItsProgressClosesAndTellsTheSummary
     EXPECT_EQ(backendRows(QStringLiteral("input?wallet_id=eq.%1").arg(wallet)).size(), 4);
 }
 
-// The alert of a file of no rows, then Escape, which leaves the sheet without importing.
-TEST_F(ImportSheetTest, AnEmptyFileShowsItsAlertAndEscapeClosesTheSheet) {
+// The template card saves the backend's template; a file of no rows shows its alert;
+// Escape leaves the sheet without importing.
+TEST_F(ImportSheetTest, TheTemplateSavesAnEmptyFileShowsItsAlertAndEscapeClosesTheSheet) {
+    RecordingFileDownload download(QDir(root()).filePath("template"));
+    FileDownload::install(&download);
     look(QStringLiteral("id"), true);
     openSheet();
+    // The sheet grows once the wallets have come; the card is tapped where it ends up.
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* button = window.findShown("importConfirm");
+        return button && button->property("enabledAction").toBool();
+    }, 10000));
+    ASSERT_TRUE(clickWhenReady("importTemplateCard"));
+    ASSERT_TRUE(waitUntil([&] { return download.saved().size() == 1; }, 10000));
+    ASSERT_EQ(download.suggestedNames().size(), 1);
+    EXPECT_TRUE(download.suggestedNames()[0].startsWith("Dovra_import_csv_template"));
+    EXPECT_TRUE(download.saved()[0].bytes.contains("item,amount,date (dd/mm/yyyy),category_title"));
+    FileDownload::install(nullptr);
     ASSERT_TRUE(clickWhenReady("importConfirm"));
     ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().filePickOpen(); }, 10000));
     AppPresenter::instance().finishFilePick(QUrl::fromLocalFile(csvFile("")));
