@@ -8,6 +8,7 @@
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
 #include "component/common/backend_query_loading/loading_animation.h"
+#include "component/import/import_prompt/import_prompt_model.h"
 #include "component/notification/notification_prompt/notification_prompt.h"
 #include "component/bank/wallet_bank_connect/wallet_bank_connect.h"
 #include "component/rewards/shown_reward_dialogs.h"
@@ -99,6 +100,7 @@ void installAppWiring() {
     DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
     LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
     installRewards();
+    HomeHooks::instance().showImportPrompt = &showImportPromptCard;
     PushNotificationService::instance().setBankSheetOpener(&openBankSheetFromPush);
     NotificationPermission::setPrompt(&askToAllowNotifications);
     DeviceAuthentication::setPasswordPrompt(&askLoginPassword);

@@ -33,8 +33,9 @@ static void BM_ImportCsvThousandRowsTwoHundredCategories(benchmark::State& state
 }
 BENCHMARK(BM_ImportCsvThousandRowsTwoHundredCategories)->Unit(benchmark::kMillisecond);
 
-static void BM_ExportCsvTenThousandRows(benchmark::State& state) {
-    QList<InputViewRow> rows;
+// Ten thousand rows of one wallet, as the backend sends them.
+static QList<QJsonObject> tenThousandViewRows() {
+    QList<QJsonObject> rows;
     for (int i = 0; i < 10000; ++i) {
         QJsonObject data;
         data.insert("item", QStringLiteral("Lunch, %1").arg(i));
@@ -46,10 +47,25 @@ static void BM_ExportCsvTenThousandRows(benchmark::State& state) {
         data.insert("subcategory_title", "Lunch");
         data.insert("note", i % 10 ? QString() : QStringLiteral("said \"hi\""));
         data.insert("user_name", "Ana");
-        rows << InputViewRow(data);
+        rows << data;
     }
+    return rows;
+}
+
+static void BM_ExportCsvTenThousandRows(benchmark::State& state) {
+    QList<InputViewRow> rows;
+    for (const QJsonObject& data : tenThousandViewRows()) rows << InputViewRow(data);
     for (auto _ : state) benchmark::DoNotOptimize(supabaseToCSV(rows));
 }
 BENCHMARK(BM_ExportCsvTenThousandRows)->Unit(benchmark::kMillisecond);
+
+// The same rows read from the local database (typed values).
+static void BM_ExportCsvTenThousandLocalRows(benchmark::State& state) {
+    const TypedRows typed = TypedRows::fromJson(tenThousandViewRows());
+    QList<InputViewRow> rows;
+    for (qsizetype i = 0; i < typed.size(); ++i) rows << InputViewRow(typed.at(i));
+    for (auto _ : state) benchmark::DoNotOptimize(supabaseToCSV(rows));
+}
+BENCHMARK(BM_ExportCsvTenThousandLocalRows)->Unit(benchmark::kMillisecond);
 
 #include "core_application_main.h"

@@ -179,3 +179,19 @@ QString CsvTransferStrings::importDone(int imported, int skipped, const FFLocali
         .zhHantText = QStringLiteral("已略過 %1 列 — 請檢查其日期和類別。").arg(s),
     });
 }
+
+QString CsvTransferStrings::importNotSaved(int failed, const FFLocalizations& l) {
+    const QString n = QString::number(failed);
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("%1 could not be saved.").arg(n),
+        .esText = QStringLiteral("%1 no se pudieron guardar.").arg(n),
+        .frText = QStringLiteral("%1 n'ont pas pu être enregistrées.").arg(n),
+        .hiText = QStringLiteral("%1 सहेजे नहीं जा सके।").arg(n),
+        .idText = QStringLiteral("%1 tidak dapat disimpan.").arg(n),
+        .jaText = QStringLiteral("%1件を保存できませんでした。").arg(n),
+        .koText = QStringLiteral("%1건을 저장하지 못했어요.").arg(n),
+        .viText = QStringLiteral("Không thể lưu %1 giao dịch.").arg(n),
+        .zhHansText = QStringLiteral("有 %1 笔未能保存。").arg(n),
+        .zhHantText = QStringLiteral("有 %1 筆未能儲存。").arg(n),
+    });
+}

@@ -20,4 +20,6 @@ public:
     static QString importedMessageOut(const FFLocalizations& l = FFLocalizations::of());
     // The import's summary; the skipped sentence follows only when rows were skipped.
     static QString importDone(int imported, int skipped, const FFLocalizations& l = FFLocalizations::of());
+    // Follows the summary when writes failed: "2 could not be saved."
+    static QString importNotSaved(int failed, const FFLocalizations& l = FFLocalizations::of());
 };

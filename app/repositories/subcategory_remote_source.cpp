@@ -26,6 +26,15 @@ QCoro::Task<QList<SubcategoryRow>> SubcategoryRemoteSource::queryForCategoryIds(
     co_return co_await SubcategoryTable().queryRows(std::move(apply));
 }
 
+QCoro::Task<QList<SubcategoryRow>> SubcategoryRemoteSource::queryForWallet(qint64 walletId) {
+    ApplyQuery apply = [walletId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("wallet_id"), walletId)
+            .order(QStringLiteral("created_at"), true)
+            .order(QStringLiteral("id"), true);
+    };
+    co_return co_await SubcategoryTable().queryRows(std::move(apply));
+}
+
 QCoro::Task<QList<SubcategoryViewRow>> SubcategoryRemoteSource::queryViewForCategory(qint64 categoryId) {
     SupabaseTable<SubcategoryViewRow>::ApplyQuery apply = [categoryId](PostgrestQuery q) {
         return q.eq(QStringLiteral("category_id"), categoryId).order(QStringLiteral("subcategory_created_at"), true);

@@ -12,6 +12,8 @@ public:
     QCoro::Task<QList<SubcategoryRow>> queryForUser(QString userId) override;
     QCoro::Task<QList<SubcategoryRow>> queryForCategoryIds(QList<qint64> categoryIds) override;
 
+    // The wallet's subcategories, whatever their category, oldest first.
+    virtual QCoro::Task<QList<SubcategoryRow>> queryForWallet(qint64 walletId);
     // The category's rows of the view subcategory_view, oldest subcategory first.
     virtual QCoro::Task<QList<SubcategoryViewRow>> queryViewForCategory(qint64 categoryId);
 

@@ -63,3 +63,7 @@ QCoro::Task<void> SubcategoryRepository::deleteOnlineMirrored(qint64 id) {
 QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForUserOnline(QString userId) {
     co_return co_await sources_.remote().queryForUser(userId);
 }
+
+QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForWalletOnline(qint64 walletId) {
+    co_return co_await sources_.remote().queryForWallet(walletId);
+}

@@ -29,6 +29,9 @@ public:
     // back to queryForUser after a time limit).
     QCoro::Task<QList<SubcategoryRow>> queryForUserOnline(QString userId);
 
+    // Every subcategory of the wallet, oldest first, always from the backend.
+    QCoro::Task<QList<SubcategoryRow>> queryForWalletOnline(qint64 walletId);
+
     // The category with its subcategories as the detail page lists them, always from
     // the backend: one row per subcategory, or one row without subcategory_id.
     QCoro::Task<QList<SubcategoryViewRow>> queryViewForCategory(qint64 categoryId);

@@ -49,6 +49,7 @@ const QString kBudgetAiEntryUrl =
 const QString kBudgetAiOutcomeUrl =
     u"qrc:/qt/qml/Dovra/app_pages/budget/budgetwith_a_i_outcome/BudgetwithAIOutcomeWidget.qml"_s;
 const QString kEditTransactionUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml"_s;
+const QString kDataToolsPageUrl = u"qrc:/qt/qml/Dovra/app_pages/utilities/data_tools/DataToolsWidget.qml"_s;
 const QString kMoneyToolsPageUrl = u"qrc:/qt/qml/Dovra/app_pages/money_tools/money_tools/MoneyToolsWidget.qml"_s;
 const QString kNotificationCaptureSetupUrl =
     u"qrc:/qt/qml/Dovra/app_pages/notification_capture/notification_capture_setup/NotificationCaptureSetupWidget.qml"_s;
@@ -597,7 +598,7 @@ QList<FFRoute> routeTable() {
             plain(u"completedAt"_s, ParamType::DateTime)}),
 
         // Bank sync, import and export
-        pageRoute(u"DataTools"_s, u"dataTools"_s, true, {}),
+        qmlPageRoute(u"DataTools"_s, u"dataTools"_s, true, kDataToolsPageUrl),
 
         // Widget bridge and notifications
         parametersPageRoute(u"NotificationCaptureSetup"_s, u"notificationCaptureSetup"_s, kNotificationCaptureSetupUrl, {

@@ -74,6 +74,26 @@ std::optional<QDate> RowDays::wallClockDay(const SqlValue& value) {
     return text ? dateAtStart(*text) : std::nullopt;
 }
 
+std::optional<QDate> RowDays::zonelessDay(const SqlValue& value) {
+    const QString* text = std::get_if<QString>(&value);
+    const std::optional<QDate> date = text ? dateAtStart(*text) : std::nullopt;
+    if (!date || text->size() == 10) return date;
+    if (text->size() < 16 || ((*text)[10] != u'T' && (*text)[10] != u' ') || (*text)[13] != u':') return std::nullopt;
+    const int hour = digitsAt(*text, 11, 2), minute = digitsAt(*text, 14, 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
+    qsizetype at = 16;
+    if (at < text->size()) {
+        const int second = (*text)[at] == u':' ? digitsAt(*text, 17, 2) : -1;
+        if (second < 0 || second > 59) return std::nullopt;
+        at = 19;
+        if (at < text->size() && ((*text)[at] == u'.' || (*text)[at] == u',')) {
+            if (++at == text->size()) return std::nullopt;
+            while (at < text->size() && (*text)[at].isDigit()) ++at;
+        }
+    }
+    return at == text->size() ? date : std::nullopt;
+}
+
 bool RowDays::isTrue(const SqlValue& value) {
     if (const bool* b = std::get_if<bool>(&value)) return *b;
     if (const qint64* i = std::get_if<qint64>(&value)) return *i != 0;

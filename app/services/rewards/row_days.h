@@ -18,6 +18,9 @@ class RowDays {
 public:
     // "2025-03-05T12:00:00" (no zone): the date as written.
     static std::optional<QDate> wallClockDay(const SqlValue& value);
+    // "2025-03-05" or "2025-03-05T12:00[:00[.fff]]" and nothing after it: the date as
+    // written (a text without zone is local time already); none for any other text.
+    static std::optional<QDate> zonelessDay(const SqlValue& value);
     // "2025-03-05T12:00:00.000Z" or with an offset: the local day the instant falls on.
     std::optional<QDate> localDay(const SqlValue& value);
     // A stored boolean (true, or 1 from the local database).

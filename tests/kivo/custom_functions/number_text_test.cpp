@@ -12,6 +12,7 @@ TEST(NumberText, ShortestDigitsWholeValuesAndExponents) {
                           {0, "0.0"},            {-0.0, "-0.0"},        {1e20, "100000000000000000000.0"},
                           {1e21, "1e+21"},       {1.5e22, "1.5e+22"},   {0.000001, "0.000001"},
                           {1e-7, "1e-7"},        {-2.5e-8, "-2.5e-8"},  {123456.789, "123456.789"},
+                          {5e-324, "5e-324"},    {1.7976931348623157e308, "1.7976931348623157e+308"},
                           {std::nan(""), "NaN"}, {HUGE_VAL, "Infinity"}, {-HUGE_VAL, "-Infinity"}};
     for (const Case& c : cases) EXPECT_EQ(shortestNumberText(c.value), QString::fromLatin1(c.text)) << c.text;
 }

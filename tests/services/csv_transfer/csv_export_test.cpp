@@ -75,3 +75,43 @@ TEST(CsvExport, AnExportedFileImportsAsTheSameTransactions) {
     EXPECT_EQ(result.transactions[1].date(), QStringLiteral("2024-12-31"));
     EXPECT_EQ(result.transactions[1].type(), QStringLiteral("Income"));
 }
+
+// Rows of the local database (typed values) and of the backend (JSON) write the same
+// cells; a date with a zone shows the device's day, one without it its written day.
+TEST(CsvExport, LocalAndBackendRowsWriteTheSameCellsAndDatesTheirLocalDay) {
+    const QDateTime lateUtc(QDate(2024, 3, 5), QTime(23, 30), Qt::UTC);
+    const QString localDayOfLateUtc = lateUtc.toLocalTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    struct Case {
+        QJsonValue date;
+        QString cell;
+    };
+    const QList<Case> cases{
+        {"2024-03-05", "05/03/2024"},
+        {"2024-03-05T10:00:00.123", "05/03/2024"},
+        {"2024-03-05 23:59", "05/03/2024"},
+        {"2024-03-05T23:30:00.000+00:00", localDayOfLateUtc},
+        {"2024-03-05T23:30:00Z", localDayOfLateUtc},
+        {"2024-02-30T10:00:00", ""},
+        {"2024-03-05T24:00:00", ""},
+        {"5 March", ""},
+        {QJsonValue::Null, ""},
+    };
+    QList<QJsonObject> objects;
+    for (const Case& c : cases)
+        objects << QJsonObject{{"item", "=1+1"}, {"amount", 7}, {"date", c.date}, {"category_type", "Expense"}};
+    const TypedRows typed = TypedRows::fromJson(objects);
+    QList<InputViewRow> backendRows, localRows;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        backendRows << viewRow(objects[i]);
+        localRows << InputViewRow(typed.at(i));
+    }
+    const QByteArray bytes = *supabaseToCSV(backendRows);
+    EXPECT_EQ(*supabaseToCSV(localRows), bytes);
+    const QList<QStringList> table = readBack(bytes);
+    ASSERT_EQ(table.size(), cases.size() + 1);
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(table[i + 1][2], cases[i].cell) << cases[i].date.toString().toStdString();
+        EXPECT_EQ(table[i + 1][0], QStringLiteral("'=1+1"));
+        EXPECT_EQ(table[i + 1][1], QStringLiteral("7.0"));
+    }
+}

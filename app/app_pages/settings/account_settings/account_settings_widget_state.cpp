@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QQuickWindow>
 
-#include "app_pages/settings/account_settings/import_sheet_open_point.h"
 #include "app_state.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "auth/supabase_auth/signed_in_user.h"
@@ -12,6 +11,7 @@
 #include "component/assistant/assistant_dialog/assistant_dialog_presenter.h"
 #include "component/common/failed_write/failed_write.h"
 #include "component/export/export_sheet.h"
+#include "component/import/import_sheet.h"
 #include "component/financial_goal/financial_goal_widget_state.h"
 #include "component/notification/set_notification/set_notification_widget_state.h"
 #include "component/security/app_lock/app_lock_authentication.h"

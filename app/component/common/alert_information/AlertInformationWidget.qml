@@ -45,40 +45,11 @@ Item {
                     text: root.title.length > 0 ? root.title : "titleMessage"
                     textStyle: KivoTheme.titleLarge
                 }
-                RowLayout {
+                AssistantBubbleRow {
+                    Layout.fillWidth: true
                     Layout.topMargin: 16
                     Layout.bottomMargin: 16
-                    spacing: 8
-                    Rectangle {
-                        Layout.alignment: Qt.AlignBottom
-                        width: 50; height: 50; radius: 25
-                        gradient: Gradient {
-                            orientation: Gradient.Vertical
-                            GradientStop { position: 0; color: KivoTheme.primary200 }
-                            GradientStop { position: 0.6; color: KivoTheme.primary50 }
-                            GradientStop { position: 1; color: KivoTheme.secondaryBackground }
-                        }
-                        KivoIcon { anchors.centerIn: parent; name: "smart_toy"; size: 30; color: KivoTheme.primary }
-                    }
-                    Rectangle {
-                        Layout.fillWidth: true
-                        implicitHeight: bubbleText.implicitHeight + 16
-                        radius: 16
-                        color: KivoTheme.secondaryBackground
-                        border.color: KivoTheme.alternate
-                        border.width: 1
-                        KivoText {
-                            id: bubbleText
-                            anchors.fill: parent
-                            anchors.leftMargin: 12
-                            anchors.rightMargin: 12
-                            anchors.topMargin: 8
-                            anchors.bottomMargin: 8
-                            wrapMode: Text.Wrap
-                            text: root.message
-                            textStyle: KivoTheme.bodySmall
-                        }
-                    }
+                    text: root.message
                 }
                 FFButtonWidget {
                     Layout.alignment: Qt.AlignHCenter
