@@ -131,6 +131,19 @@ TEST_F(ExportModelTest, ACancelledSaveKeepsTheSheetAndAnEmptyWalletGetsTheNotice
 }
 
 // The sheet itself over a phone-sized window: Confirm on an empty range shows the error.
+// Whether the item is shown inside the window and has not moved for a moment: the sheet
+// slides in and grows, and a tap while it moves lands where the item was.
+bool standsStillInside(QmlTestHelper& window, const QString& name) {
+    QQuickItem* item = window.findShown(name);
+    if (!item) return false;
+    const QPointF before = item->mapToScene({0, 0});
+    window.settle(100);
+    item = window.findShown(name);
+    if (!item) return false;
+    const QPointF after = item->mapToScene({0, 0});
+    return before == after && after.y() >= 0 && after.y() + item->height() <= window.window()->height();
+}
+
 TEST_F(ExportModelTest, TheSheetShowsTheRangeErrorInEnglishAndIndonesianDark) {
     runTask(FFLocalizations::initialize());
     QmlTestHelper window;
@@ -141,7 +154,7 @@ TEST_F(ExportModelTest, TheSheetShowsTheRangeErrorInEnglishAndIndonesianDark) {
         closed = true;
     };
     startTask(open(), "[test]");
-    ASSERT_TRUE(waitUntil([&] { return window.findShown("exportConfirm"); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return standsStillInside(window, "exportDateRange"); }, 10000));
     window.click(window.findShown("exportDateRange"));
     window.settle(200);
     ASSERT_TRUE(waitUntil([&] { return window.findShown("exportConfirm")->property("enabledAction").toBool(); }, 10000));
@@ -149,7 +162,7 @@ TEST_F(ExportModelTest, TheSheetShowsTheRangeErrorInEnglishAndIndonesianDark) {
     // moves can miss, so the tap is repeated until the error shows.
     bool errorShown = false;
     for (int attempt = 0; attempt < 5 && !errorShown; ++attempt) {
-        window.settle(300);
+        ASSERT_TRUE(waitUntil([&] { return standsStillInside(window, "exportConfirm"); }, 10000));
         window.click(window.findShown("exportConfirm"));
         errorShown = waitUntil([&] { return window.findShown("exportRangeError") != nullptr; }, 3000);
     }

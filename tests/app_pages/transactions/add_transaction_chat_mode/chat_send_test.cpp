@@ -2,6 +2,7 @@
 #include <QScopeGuard>
 
 #include "app_composition.h"
+#include "answering_reward_dialogs.h"
 #include "app_pages/home/home_page/home_hooks.h"
 #include "backend/supabase/database/tables/profile.h"
 #include "chat_page_fixture.h"
@@ -102,7 +103,11 @@ TEST_F(ChatSendTest, TwoItemsAreSavedAsTwoCardsOfOneExchange) {
 // same day leaves it there.
 TEST_F(ChatSendTest, AChatEntryOnANewDayRaisesTheStoredStreakOnce) {
     installRewards();
+    // The streak dialog is answered at once: the page's window has no presenter to show it.
+    QList<BadgeDialogContent> shown;
+    RewardDialogs::install(std::make_unique<AnsweringRewardDialogs>(&shown));
     const auto unwire = qScopeGuard([] {
+        RewardDialogs::install(nullptr);
         HomeHooks::reset();
         InputRepository::setMilestoneRecheck({});
         MilestoneService::resetForTesting();
