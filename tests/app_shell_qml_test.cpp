@@ -197,30 +197,30 @@ TEST_F(AppShellQmlTest, EscapeBackKeyAndMouseBackButtonPop) {
 }
 
 TEST_F(AppShellQmlTest, StandInPagesShowALocalisedTitleAndComingSoonNeverRawData) {
-    const QString challengeRow = QStringLiteral(R"({"id":7,"name":"Trip","currency_code":"JPY"})");
+    const QString title = QStringLiteral("Trip to {Kyoto}");
     const struct {
         QString language;
         QString title;
         QString line;
     } cases[] = {
-        {"en", "Savings challenge", "This page is coming soon."},
-        {"ja", "貯蓄チャレンジ", "このページは近日公開予定です。"},
-        {"hi", "बचत चुनौती", "यह पेज जल्द आ रहा है।"},
+        {"en", "Share achievement", "This page is coming soon."},
+        {"ja", "実績をシェア", "このページは近日公開予定です。"},
+        {"hi", "उपलब्धि शेयर करें", "यह पेज जल्द आ रहा है।"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.toStdString());
         LocalizationsScope::instance().setAppLanguage(c.language);
-        push("ChallengeDetail", {{"challenge", challengeRow}});
+        push("ShareAchievementCard", {{"title", title}});
         QQuickItem* page = topPage();
         ASSERT_NE(page, nullptr);
         const QStringList texts = QmlTestHelper::visibleTexts(page);
         EXPECT_TRUE(texts.contains(c.title)) << texts.join(" | ").toStdString();
         EXPECT_TRUE(texts.contains(c.line)) << texts.join(" | ").toStdString();
         for (const QString& text : texts) {
-            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("ChallengeDetail"))
+            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("ShareAchievementCard"))
                 << text.toStdString();
         }
-        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-challenge-detail-" + c.language + ".png")));
+        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-share-achievement-" + c.language + ".png")));
         router->go(QStringLiteral("/"));
         ui.settle(100);
     }

@@ -36,10 +36,6 @@ const QHash<QString, QString>& titleKeys() {
         {u"AddRecurringTransaction"_s, u"60odtfwk"_s}, // Add recurring transaction
         {u"EditRecurringTransaction"_s, u"zs6y1kbl"_s}, // Edit recurring transaction
         {u"LoanList"_s, u"lndbrw41"_s}, // Lend/Borrow
-        {u"ChallengeDetail"_s, u"l4o6zw0m"_s}, // Savings challenge
-        {u"ChallengeInvitation"_s, u"xd7kdapa"_s}, // You've been invited!
-        {u"AddChallengeRecord"_s, u"f5c9qxj2"_s}, // Add challenge record
-        {u"EditChallengeRecord"_s, u"ikbucozl"_s}, // Edit challenge record
         {u"Milestones"_s, u"ey096q6x"_s}, // Milestones
         {u"ShareAchievementCard"_s, u"ujfrmod4"_s}, // Share achievement
         {u"FeatureRequest"_s, u"3ns0izxf"_s}, // Feature request

@@ -1,0 +1,68 @@
+import QtQuick
+import Dovra
+
+// The sheet with a challenge's invitation link: copy, share, and Close, which closes
+// the sheet. It scrolls when the window is too short for it. Behaviour lives in
+// ChallengeInviteLinkWidgetState.
+KivoSheet {
+    id: sheet
+    objectName: "challengeInviteLinkSheet"
+    property alias challengeId: linkState.challengeId
+    readonly property alias sheetState: linkState
+    readonly property string lang: LocalizationsScope.languageCode
+    function text(key) { return CatalogueText.get(key, sheet.lang) }
+
+    height: Math.min(implicitHeight, 520, parent ? parent.height * 0.9 : 520)
+
+    ChallengeInviteLinkWidgetState { id: linkState }
+
+    Flickable {
+        width: parent.width
+        implicitHeight: content.implicitHeight
+        height: Math.min(content.implicitHeight, sheet.availableHeight)
+        contentHeight: content.implicitHeight
+        clip: true
+        Column {
+            id: content
+            width: parent.width
+            spacing: 16
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 40; height: 4; radius: 2
+                color: KivoTheme.alternate
+            }
+            KivoText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: sheet.text("l7kpkm3a")  // "Invite friends"
+                textStyle: KivoTheme.titleMedium
+            }
+            KivoText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                // "Share this link with your friends so they can join your challenge."
+                text: sheet.text("8a41xnej")
+                textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {color: KivoTheme.secondaryText})
+            }
+            WalletInviteLinkBox {
+                objectName: "inviteLinkBox"
+                width: parent.width
+                link: linkState.link
+                onCopyRequested: linkState.copyLink()
+                onShareRequested: function (anchor) { linkState.shareLink(anchor) }
+            }
+            FFButtonWidget {
+                objectName: "inviteLinkClose"
+                width: parent.width
+                text: sheet.text("iq8804dq")  // "Close"
+                options.width: width
+                options.height: 48
+                options.borderRadius: 16
+                options.color: KivoTheme.primary
+                options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: "white"})
+                action: function () { sheet.close() }
+            }
+        }
+    }
+}
