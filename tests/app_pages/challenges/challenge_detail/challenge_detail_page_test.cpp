@@ -22,9 +22,12 @@ protected:
         router->pushNamed(QStringLiteral("Challenge"));
         router->pushNamed(QStringLiteral("ChallengeDetail"));
         auto* s = openPage<ChallengeDetailWidgetState>(kDetailUrl, {{"challenge", row}});
+        // Settled: the members failed, or they and the records came (or failed).
         EXPECT_TRUE(s && waitUntil([&] {
-            return s->stage() != ChallengeDetailWidgetState::Stage::Loading &&
-                   s->recordsStage() != ChallengeDetailWidgetState::Stage::Loading;
+            const auto stage = s->stage();
+            return stage == ChallengeDetailWidgetState::Stage::Failed ||
+                   (stage == ChallengeDetailWidgetState::Stage::Content &&
+                    s->recordsStage() != ChallengeDetailWidgetState::Stage::Loading);
         }));
         return s;
     }

@@ -104,7 +104,8 @@ TEST_F(ChallengeInvitationTest, ALinkOpenedSignedOutIsAcceptedAfterSignInAndOnly
     EXPECT_EQ(savingsRows(), 1);
     EXPECT_FALSE(FFAppState::instance().challengeInvitePending());
     ASSERT_EQ(router->top()->routeName(), "ChallengeDetail");
-    EXPECT_EQ(router->stack().size(), 1) << "the stack replaced";
+    ASSERT_EQ(router->stack().size(), 2) << "the stack replaced: the root page and the detail page";
+    EXPECT_TRUE(router->stack().first()->isRootPage());
     const QVariantMap shown = router->top()->pageProperties().value("challenge").toMap();
     EXPECT_EQ(shown.value("user_id").toString(), userId) << "the new member's own row";
     EXPECT_DOUBLE_EQ(shown.value("total_amount").toDouble(), 0);
