@@ -114,7 +114,7 @@ QVariantList ChallengeDetailWidgetState::records() const {
         rows.append(row);
         dates.append(r.date().value_or(QDateTime()));
     }
-    return withDayHeadings(rows, dates, FFLocalizations::of().languageCode());
+    return withDayHeadings(rows, dates, FFLocalizations::of().languageCode(), QStringLiteral("yMMMd"));
 }
 
 QString ChallengeDetailWidgetState::countText() const { return goalHistoryCountText(records_ ? records_->size() : 0); }

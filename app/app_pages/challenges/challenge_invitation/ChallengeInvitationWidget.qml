@@ -71,6 +71,7 @@ Item {
                 textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {color: KivoTheme.secondaryText})
             }
             Rectangle {
+                id: titleCard
                 Layout.fillWidth: true
                 implicitHeight: titleLine.implicitHeight + 32
                 radius: 16
@@ -81,8 +82,16 @@ Item {
                     id: titleLine
                     anchors.centerIn: parent
                     spacing: 6
-                    KivoText { text: page.text("yzx736mk"); textStyle: KivoTheme.bodyMedium }  // "Challenge name:"
-                    KivoText { objectName: "invitedChallengeTitle"; text: page.texts.challengeTitle; textStyle: KivoTheme.titleSmall }
+                    KivoText { id: titleLabel; text: page.text("yzx736mk"); textStyle: KivoTheme.bodyMedium }  // "Challenge name:"
+                    KivoText {
+                        objectName: "invitedChallengeTitle"
+                        anchors.baseline: titleLabel.baseline
+                        // A long title is cut short inside the card.
+                        width: Math.min(implicitWidth, titleCard.width - 32 - titleLabel.width - titleLine.spacing)
+                        elide: Text.ElideRight
+                        text: page.texts.challengeTitle
+                        textStyle: KivoTheme.titleSmall
+                    }
                 }
             }
         }

@@ -12,16 +12,24 @@ KivoSheet {
     readonly property string lang: LocalizationsScope.languageCode
     function text(key) { return CatalogueText.get(key, sheet.lang) }
 
-    height: Math.min(implicitHeight, 520, parent ? parent.height * 0.9 : 520)
+    // At most 520, and at most 90% of what the keyboard leaves of the window.
+    readonly property real keyboardHeight: Qt.inputMethod.keyboardRectangle.height
+    readonly property real maxHeight: Math.min(520, ((parent ? parent.height : 844) - keyboardHeight) * 0.9)
+    height: Math.min(implicitHeight, maxHeight)
+    y: parent ? parent.height - keyboardHeight - height * risen : 0
+    bottomPadding: 24
 
     ChallengeInviteLinkWidgetState { id: linkState }
 
+    // Its height is the content's, capped by the sheet's own (not derived from the
+    // sheet's height, which follows this one).
     Flickable {
+        objectName: "inviteLinkScroller"
         width: parent.width
-        implicitHeight: content.implicitHeight
-        height: Math.min(content.implicitHeight, sheet.availableHeight)
+        implicitHeight: Math.min(content.implicitHeight, sheet.maxHeight - sheet.topPadding - sheet.bottomPadding)
         contentHeight: content.implicitHeight
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
         Column {
             id: content
             width: parent.width

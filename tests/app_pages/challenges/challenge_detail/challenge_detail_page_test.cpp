@@ -111,6 +111,7 @@ TEST_F(ChallengeDetailTest, RecordsComeByDayWithTheirWalletLineAndOpenTheEditPag
     ASSERT_EQ(records.size(), 3);
     EXPECT_EQ(column(records, "item"), (QStringList{"From wallet", "Cash", "Nothing"}));
     EXPECT_EQ(column(records, "transferText"), (QStringList{"Transferred from Main", "", ""}));
+    EXPECT_EQ(column(records, "dayHeading").value(0), "Jan 10, 2027") << "no weekday";
     EXPECT_EQ(column(records, "amountText"), (QStringList{"€30", "€20", "€0"})) << "the challenge's symbol";
     EXPECT_FALSE(column(records, "dayHeading").value(0).isEmpty());
     EXPECT_TRUE(column(records, "dayHeading").value(1).isEmpty()) << "same day, one heading";
@@ -201,12 +202,27 @@ TEST_F(ChallengeDetailTest, TheInviteSheetCopiesTheLinkSharesTheMessageAndCloses
     EXPECT_EQ(link->link(), InviteLinks::challenge(id));
     QMetaObject::invokeMethod(sheet, "open");
     page->settle(400);
+    const double height = sheet->property("height").toDouble();
+    EXPECT_GT(height, 250) << "the whole content shows";
+    EXPECT_LE(height, 520);
+    EXPECT_TRUE(page->findShown("inviteLinkClose"));
     shots("invite_sheet");
     link->copyLink();
     EXPECT_EQ(Clipboard::instance().text(), InviteLinks::challenge(id)) << "the link alone";
     const QString message = formatChallengeInviteMessage(link->link(), "zh_Hant");
     EXPECT_TRUE(message.endsWith("\n" + link->link()));
     EXPECT_TRUE(message.startsWith(QStringLiteral("🏆")));
+    // A short window: at most 90% of it, and the content scrolls.
+    const QSize size = page->window()->size();
+    page->window()->resize(size.width(), 200);
+    page->settle();
+    EXPECT_LE(sheet->property("height").toDouble(), 180);
+    QQuickItem* scroller = page->findShown("inviteLinkScroller");
+    ASSERT_TRUE(scroller);
+    EXPECT_GT(scroller->property("contentHeight").toDouble(), scroller->height());
+    page->window()->resize(size);
+    page->settle();
+
     const int queries = s->memberQueries();
     QMetaObject::invokeMethod(sheet, "close");
     EXPECT_TRUE(waitUntil([&] { return s->memberQueries() == queries + 1; })) << "read again when the sheet closed";
