@@ -31,8 +31,8 @@ namespace {
 // Pages that are roots: the tabs and the signed-out welcome page.
 const QStringList kRootPages = {"Welcome", "HomePage", "Transaction", "MoneyTools", "Settings"};
 // Pages left only by their own answer (they block going back).
-const QStringList kNoBackPages = {"WalletInvitation", "OnBoarding1", "OnBoardingMotivational1", "OnboardingCreateWallet1",
-                                  "OnBoardingDovraSettings1", "OnBoardingAddText", "OnBoardingAddOption",
+const QStringList kNoBackPages = {"WalletInvitation", "ChallengeInvitation", "OnBoarding1", "OnBoardingMotivational1",
+                                  "OnboardingCreateWallet1", "OnBoardingDovraSettings1", "OnBoardingAddText", "OnBoardingAddOption",
                                   "OnBoardingEmailCapture"};
 // A page's own back control where its feature gives one, else the kit's ("backButton").
 const QStringList kBackControls = {"backButton", "closeButton", "searchBackButton"};

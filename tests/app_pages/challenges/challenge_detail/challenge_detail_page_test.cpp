@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QtTest/QTest>
+
 #include "app_pages/challenges/challenge_detail/challenge_detail_widget_state.h"
 #include "challenge_fixture.h"
 #include "component/challenge/challenge_invite_link/challenge_invite_link_widget_state.h"
@@ -227,6 +230,59 @@ TEST_F(ChallengeDetailTest, TheInviteSheetCopiesTheLinkSharesTheMessageAndCloses
     QMetaObject::invokeMethod(sheet, "close");
     EXPECT_TRUE(waitUntil([&] { return s->memberQueries() == queries + 1; })) << "read again when the sheet closed";
     EXPECT_EQ(router->top()->routeName(), "ChallengeDetail") << "Close stays on the page";
+}
+
+// In the app's window: Escape closes the invite sheet and leaves the page under it; the
+// mouse's back button closes the record's delete dialog, the Back key then leaves the
+// edit page.
+TEST_F(ChallengeDetailTest, BackActionsCloseTheSheetAndTheDialogBeforeThePages) {
+    const QString id = ownChallenge("Trip", 100);
+    const QVariantMap row = rowOf(id);
+    ownRecord(row, "Cash", 20, "2027-01-10T08:00:00");
+    // A set-up profile with the assistant's language, and the reminder sheet asked
+    // before: the home page below opens nothing over the pages.
+    const HttpResult setUp = http->patch("/rest/v1/profile?id=eq." + userId,
+                                         {{"initial_setup", true}, {"dovra_language", "English"}}, user().token);
+    ASSERT_EQ(setUp.status / 100, 2) << setUp.body.constData();
+    FFAppState::instance().setAskedNotification(true);
+    notifier.stopShowingSplashImage();
+    page.reset();
+    QmlTestHelper window;
+    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+        << window.errors().toStdString();
+    const auto json = [](const QVariantMap& map) {
+        return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact));
+    };
+    router->pushNamed("ChallengeDetail", {{"challenge", json(row)}});
+    ASSERT_TRUE(waitUntil([&] { return window.findShown("historyRow_0") != nullptr; }, 10000));
+    const int depth = router->stack().size();
+
+    window.click(window.findShown("inviteFriendsButton"));
+    ASSERT_TRUE(waitUntil([&] { return window.findShown("inviteLinkClose") != nullptr; }));
+    window.pressKey(Qt::Key_Escape);
+    window.settle(400);
+    EXPECT_FALSE(window.findShown("inviteLinkClose")) << "the sheet closed";
+    EXPECT_EQ(router->stack().size(), depth) << "the page stayed";
+
+    const QVariantMap record =
+        backendRows("input_challenge_view?savings_id=eq." + row.value("savings_id").toString()).first().toObject().toVariantMap();
+    router->pushNamed("EditChallengeRecord", {{"challenge", json(row)}, {"challengeTransaction", json(record)}});
+    ASSERT_TRUE(waitUntil([&] { return window.findShown("deleteButton") != nullptr; }, 10000));
+    window.click(window.findShown("deleteButton"));
+    ASSERT_TRUE(waitUntil([&] { return window.findShown("deleteRecordConfirm") != nullptr; }));
+    QTest::mouseClick(window.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
+    window.settle(400);
+    EXPECT_FALSE(window.findShown("deleteRecordConfirm")) << "the dialog closed";
+    EXPECT_EQ(router->top()->routeName(), "EditChallengeRecord") << "the page under it stayed";
+    EXPECT_EQ(backendRows("input_challenge_view?savings_id=eq." + row.value("savings_id").toString()).size(), 1)
+        << "nothing deleted";
+
+    window.pressKey(Qt::Key_Back);
+    window.settle(400);
+    EXPECT_EQ(router->top()->routeName(), "ChallengeDetail");
+    window.pressKey(Qt::Key_Escape);
+    window.settle(400);
+    EXPECT_EQ(router->stack().size(), depth - 1) << "Escape left the detail page";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QtTest/QTest>
 
 #include "app_pages/challenges/challenge_invitation/challenge_invitation_widget_state.h"
 #include "challenge_fixture.h"
@@ -137,6 +138,35 @@ TEST_F(ChallengeInvitationTest, DeclineWritesNothingAndAnUnknownLinkIsInvalid) {
     notice->answer(true);
     ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "HomePage"; }));
     EXPECT_FALSE(FFAppState::instance().challengeInvitePending());
+    EXPECT_EQ(memberships(), 0);
+}
+
+// In the app's window over the real stack the invitation is left only by its answer:
+// Escape, the Back key and the mouse's back button keep it on top.
+TEST_F(ChallengeInvitationTest, TheWindowsBackActionsLeaveTheInvitationOnTop) {
+    // A set-up profile keeps the home page under it where it is.
+    const HttpResult setUp = http->patch("/rest/v1/profile?id=eq." + userId, {{"initial_setup", true}}, user().token);
+    ASSERT_EQ(setUp.status / 100, 2) << setUp.body.constData();
+    notifier.stopShowingSplashImage();
+    QmlTestHelper window;
+    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+        << window.errors().toStdString();
+    router->pushNamed("ChallengeInvitation", {{"challengeId", challengeId}});
+    ASSERT_TRUE(waitUntil([&] { return window.findShown("acceptChallenge") != nullptr; }, 10000));
+    const int depth = router->stack().size();
+    const auto stillOnTop = [&](const char* action) {
+        window.settle(400);
+        EXPECT_EQ(router->top()->routeName(), "ChallengeInvitation") << action;
+        EXPECT_EQ(router->stack().size(), depth) << action;
+        EXPECT_TRUE(window.findShown("acceptChallenge")) << action;
+    };
+    window.pressKey(Qt::Key_Escape);
+    stillOnTop("Escape");
+    window.pressKey(Qt::Key_Back);
+    stillOnTop("Back key");
+    QTest::mouseClick(window.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
+    stillOnTop("mouse back button");
+    EXPECT_TRUE(FFAppState::instance().challengeInvitePending()) << "still waiting for an answer";
     EXPECT_EQ(memberships(), 0);
 }
 
