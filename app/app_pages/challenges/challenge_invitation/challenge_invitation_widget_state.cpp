@@ -1,6 +1,7 @@
 #include "app_pages/challenges/challenge_invitation/challenge_invitation_widget_state.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include "app_pages/wallet/wallet_invitation/invite_link_wait.h"
 #include "app_state.h"
@@ -47,7 +48,9 @@ void ChallengeInvitationWidgetState::pageShown() {
         state.setChallengeInviteId(challengeId_);
         state.setChallengeInvitePending(true);
     }
-    startTask(runCheck(), kTag);
+    // After the page is in place: the check may replace the stack at once (signed out),
+    // which the stack view refuses while it is still pushing this page.
+    QTimer::singleShot(0, this, [this] { startTask(runCheck(), kTag); });
 }
 
 void ChallengeInvitationWidgetState::clearInvitation() {

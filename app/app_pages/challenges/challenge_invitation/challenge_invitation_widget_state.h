@@ -37,7 +37,8 @@ public:
     QString challengeTitle() const { return invitation_ ? invitation_->title : QString(); }
     Check check() const { return check_; }
 
-    // When the page is shown: takes up the link's invitation and runs the check.
+    // When the page is shown: takes up the link's invitation, and runs the check once
+    // the page is in place.
     Q_INVOKABLE void pageShown();
     Q_INVOKABLE QCoro::QmlTask accept();
     Q_INVOKABLE void decline();

@@ -253,8 +253,14 @@ TEST_F(ChallengeDetailTest, BackActionsCloseTheSheetAndTheDialogBeforeThePages) 
     const auto json = [](const QVariantMap& map) {
         return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact));
     };
+    // Shown, and no longer sliding in: the stack view takes no taps while it moves.
+    const auto settledOn = [&](const char* objectName) {
+        return waitUntil([&] {
+            return window.findShown(objectName) != nullptr && !window.find("routerStackView")->property("busy").toBool();
+        }, 10000);
+    };
     router->pushNamed("ChallengeDetail", {{"challenge", json(row)}});
-    ASSERT_TRUE(waitUntil([&] { return window.findShown("historyRow_0") != nullptr; }, 10000));
+    ASSERT_TRUE(settledOn("historyRow_0"));
     const int depth = router->stack().size();
 
     window.click(window.findShown("inviteFriendsButton"));
@@ -267,7 +273,7 @@ TEST_F(ChallengeDetailTest, BackActionsCloseTheSheetAndTheDialogBeforeThePages) 
     const QVariantMap record =
         backendRows("input_challenge_view?savings_id=eq." + row.value("savings_id").toString()).first().toObject().toVariantMap();
     router->pushNamed("EditChallengeRecord", {{"challenge", json(row)}, {"challengeTransaction", json(record)}});
-    ASSERT_TRUE(waitUntil([&] { return window.findShown("deleteButton") != nullptr; }, 10000));
+    ASSERT_TRUE(settledOn("deleteButton"));
     window.click(window.findShown("deleteButton"));
     ASSERT_TRUE(waitUntil([&] { return window.findShown("deleteRecordConfirm") != nullptr; }));
     QTest::mouseClick(window.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));

@@ -170,4 +170,21 @@ TEST_F(ChallengeInvitationTest, TheWindowsBackActionsLeaveTheInvitationOnTop) {
     EXPECT_EQ(memberships(), 0);
 }
 
+// Signed out in the app's window: the welcome page is what shows, not the invitation
+// under a stack that already moved on.
+TEST_F(ChallengeInvitationTest, SignedOutTheWindowShowsTheWelcomePage) {
+    runTask(client->signOut());
+    notifier.update(SignInState::signedOut());
+    notifier.stopShowingSplashImage();
+    QmlTestHelper window;
+    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+        << window.errors().toStdString();
+    router->pushNamed("ChallengeInvitation", {{"challengeId", challengeId}});
+    ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "Welcome"; }, 5000));
+    window.settle(600);
+    EXPECT_TRUE(window.findShown("welcomePage"));
+    EXPECT_FALSE(window.findShown("challengeInvitationPage"));
+    EXPECT_TRUE(FFAppState::instance().challengeInvitePending()) << "kept for after the sign-in";
+}
+
 }  // namespace
