@@ -239,13 +239,7 @@ TEST_F(ChallengeDetailTest, BackActionsCloseTheSheetAndTheDialogBeforeThePages) 
     const QString id = ownChallenge("Trip", 100);
     const QVariantMap row = rowOf(id);
     ownRecord(row, "Cash", 20, "2027-01-10T08:00:00");
-    // A set-up profile with the assistant's language, and the reminder sheet asked
-    // before: the home page below opens nothing over the pages.
-    const HttpResult setUp = http->patch("/rest/v1/profile?id=eq." + userId,
-                                         {{"initial_setup", true}, {"dovra_language", "English"}}, user().token);
-    ASSERT_EQ(setUp.status / 100, 2) << setUp.body.constData();
-    FFAppState::instance().setAskedNotification(true);
-    notifier.stopShowingSplashImage();
+    quietHomePage();
     page.reset();
     QmlTestHelper window;
     ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))

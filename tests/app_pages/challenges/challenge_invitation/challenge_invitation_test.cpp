@@ -144,10 +144,7 @@ TEST_F(ChallengeInvitationTest, DeclineWritesNothingAndAnUnknownLinkIsInvalid) {
 // In the app's window over the real stack the invitation is left only by its answer:
 // Escape, the Back key and the mouse's back button keep it on top.
 TEST_F(ChallengeInvitationTest, TheWindowsBackActionsLeaveTheInvitationOnTop) {
-    // A set-up profile keeps the home page under it where it is.
-    const HttpResult setUp = http->patch("/rest/v1/profile?id=eq." + userId, {{"initial_setup", true}}, user().token);
-    ASSERT_EQ(setUp.status / 100, 2) << setUp.body.constData();
-    notifier.stopShowingSplashImage();
+    quietHomePage();
     QmlTestHelper window;
     ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
         << window.errors().toStdString();
