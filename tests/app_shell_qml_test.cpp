@@ -31,7 +31,7 @@ namespace {
 // Pages that are roots: the tabs and the signed-out welcome page.
 const QStringList kRootPages = {"Welcome", "HomePage", "Transaction", "MoneyTools", "Settings"};
 // Pages left only by their own answer (they block going back).
-const QStringList kNoBackPages = {"WalletInvitation", "OnBoarding1", "OnBoardingMotivational1", "OnboardingCreateWallet1",
+const QStringList kNoBackPages = {"WalletInvitation", "ChallengeInvitation", "OnBoarding1", "OnBoardingMotivational1", "OnboardingCreateWallet1",
                                   "OnBoardingDovraSettings1", "OnBoardingAddText", "OnBoardingAddOption",
                                   "OnBoardingEmailCapture", "OnBoardingNotification", "OnboardingWidgetIntro",
                                   "OnBoardingMotivational2", "OnBoardingTestimonial", "OnboardingCommitment"};
@@ -202,30 +202,30 @@ TEST_F(AppShellQmlTest, EscapeBackKeyAndMouseBackButtonPop) {
 }
 
 TEST_F(AppShellQmlTest, StandInPagesShowALocalisedTitleAndComingSoonNeverRawData) {
-    const QString challengeRow = QStringLiteral(R"({"id":7,"name":"Trip","currency_code":"JPY"})");
+    const QString title = QStringLiteral("Trip to {Kyoto}");
     const struct {
         QString language;
         QString title;
         QString line;
     } cases[] = {
-        {"en", "Savings challenge", "This page is coming soon."},
-        {"ja", "貯蓄チャレンジ", "このページは近日公開予定です。"},
-        {"hi", "बचत चुनौती", "यह पेज जल्द आ रहा है।"},
+        {"en", "Feature request", "This page is coming soon."},
+        {"ja", "機能リクエスト", "このページは近日公開予定です。"},
+        {"hi", "फ़ीचर अनुरोध", "यह पेज जल्द आ रहा है।"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.toStdString());
         LocalizationsScope::instance().setAppLanguage(c.language);
-        push("ChallengeDetail", {{"challenge", challengeRow}});
+        push("FeatureRequest", {{"title", title}});
         QQuickItem* page = topPage();
         ASSERT_NE(page, nullptr);
         const QStringList texts = QmlTestHelper::visibleTexts(page);
         EXPECT_TRUE(texts.contains(c.title)) << texts.join(" | ").toStdString();
         EXPECT_TRUE(texts.contains(c.line)) << texts.join(" | ").toStdString();
         for (const QString& text : texts) {
-            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("ChallengeDetail"))
+            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("FeatureRequest"))
                 << text.toStdString();
         }
-        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-challenge-detail-" + c.language + ".png")));
+        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-feature-request-" + c.language + ".png")));
         router->go(QStringLiteral("/"));
         ui.settle(100);
     }

@@ -28,7 +28,7 @@ ChallengeRepository::ChallengeRepository(RepositoryRegistry& registry)
     : registry_(registry),
       backend_(registry.backendSourceFor({QStringLiteral("challenge"), QStringLiteral("challenge_members"),
                                           QStringLiteral("challenge_members_savings_view"),
-                                          QStringLiteral("savings")})) {}
+                                          QStringLiteral("input_challenge_view"), QStringLiteral("savings")})) {}
 
 QCoro::Task<QList<ChallengeMembersSavingsViewRow>> ChallengeRepository::queryChallengesOf(QString userId) {
     ChallengeMembersSavingsViewTable::ApplyQuery filter = [userId](PostgrestQuery q) {
@@ -43,6 +43,35 @@ QCoro::Task<int> ChallengeRepository::memberCount(QString challengeId) {
     };
     const QList<ChallengeMembersRow> members = co_await backend_.table<ChallengeMembersTable>().queryRows(std::move(filter));
     co_return static_cast<int>(members.size());
+}
+
+QCoro::Task<QList<ChallengeMembersSavingsViewRow>> ChallengeRepository::queryMembers(QString challengeId) {
+    ChallengeMembersSavingsViewTable::ApplyQuery filter = [challengeId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("challenge_id"), challengeId).order(QStringLiteral("total_amount"), false, false);
+    };
+    co_return co_await backend_.table<ChallengeMembersSavingsViewTable>().queryRows(std::move(filter));
+}
+
+QCoro::Task<QList<InputChallengeViewRow>> ChallengeRepository::queryRecords(qint64 savingsId) {
+    InputChallengeViewTable::ApplyQuery filter = [savingsId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("savings_id"), savingsId)
+            .order(QStringLiteral("date"), false, false)
+            .order(QStringLiteral("created_at"), false, false);
+    };
+    co_return co_await backend_.table<InputChallengeViewTable>().queryRows(std::move(filter));
+}
+
+QCoro::Task<std::optional<ChallengeRepository::Invitation>> ChallengeRepository::invitation(QString challengeId) {
+    QJsonObject params;
+    params.insert(QStringLiteral("p_challenge_id"), challengeId);
+    const QJsonObject reply = (co_await backend_.rpc(QStringLiteral("challenge_invitation"), params)).toObject();
+    if (reply.value(QStringLiteral("challenge_id")).toString().isEmpty()) co_return std::nullopt;
+    Invitation found;
+    found.challengeId = reply.value(QStringLiteral("challenge_id")).toString();
+    found.title = reply.value(QStringLiteral("challenge_title")).toString();
+    found.inviterName = reply.value(QStringLiteral("inviter_name")).toString();
+    found.alreadyMember = reply.value(QStringLiteral("already_member")).toBool();
+    co_return found;
 }
 
 QCoro::Task<QString> ChallengeRepository::create(QJsonObject columns) {

@@ -4,9 +4,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/challenge_members_savings_view.h"
+#include "backend/supabase/database/tables/input_challenge_view.h"
 #include "repositories/backend_source.h"
 
 class RepositoryRegistry;
@@ -22,6 +24,22 @@ public:
     QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryChallengesOf(QString userId);
     // How many members the challenge has now.
     QCoro::Task<int> memberCount(QString challengeId);
+    // Every member's row of the challenge, the most saved first (no total last).
+    QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryMembers(QString challengeId);
+    // The records of one member's savings row of a challenge, newest day first, then
+    // newest written first.
+    QCoro::Task<QList<InputChallengeViewRow>> queryRecords(qint64 savingsId);
+
+    // What an invitation link shows before joining: the challenge's title and its
+    // creator's name, and whether the signed-in user is already in. None for an id
+    // that names no challenge.
+    struct Invitation {
+        QString challengeId;
+        QString title;
+        QString inviterName;
+        bool alreadyMember = false;
+    };
+    QCoro::Task<std::optional<Invitation>> invitation(QString challengeId);
 
     // A new challenge of the signed-in user with its columns (title, achieve_amount,
     // achieve_date, currency_code, currency_symbol): the challenge, the user's savings

@@ -64,6 +64,7 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
         QStringLiteral("loan"), QStringLiteral("loan_with_total"),
         // savings challenges, their members and the members' view
         QStringLiteral("challenge"), QStringLiteral("challenge_members"), QStringLiteral("challenge_members_savings_view"),
+        QStringLiteral("input_challenge_view"),
         // a goal's deposits and a debt's repayments, with their wallet legs
         QStringLiteral("input_savings_view"), QStringLiteral("input_debt_view"),
         // how transactions arrive in a wallet by themselves

@@ -556,19 +556,12 @@ QList<FFRoute> routeTable() {
 
         // Challenges
         challengeListRoute(),
-        pageRoute(u"ChallengeDetail"_s, u"challengeDetail"_s, true, {
-            row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
+        challengeDetailRoute(),
         createChallengeRoute(),
         editChallengeRoute(),
-        pageRoute(u"ChallengeInvitation"_s, u"challengeInvitation"_s, false, {
-            plain(u"challengeId"_s, ParamType::String)}),
-        pageRoute(u"AddChallengeRecord"_s, u"addChallengeRecord"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
-            row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s)}),
-        pageRoute(u"EditChallengeRecord"_s, u"editChallengeRecord"_s, true, {
-            rowList(u"availableWallet"_s, u"WalletWithMembersRow"_s),
-            row(u"challenge"_s, u"ChallengeMembersSavingsViewRow"_s),
-            row(u"challengeTransaction"_s, u"InputChallengeViewRow"_s)}),
+        challengeInvitationRoute(),
+        addChallengeRecordRoute(),
+        editChallengeRecordRoute(),
 
         // Debts and loans
         debtListRoute(),

@@ -199,7 +199,9 @@ RowAccess::Rules RowAccess::rulesFor(const RelationInfo& r) const {
     QStringList read;
     if (r.hasColumn("user_id")) read << "user_id = current_user_id()";
     if (r.hasColumn("wallet_id")) read << "wallet_id IN " + memberWallets_;
-    if (r.hasColumn("challenge_id")) read << "challenge_id IN " + memberChallenges_;
+    // The challenge's own relations are its members' to read; a transaction that names a
+    // challenge stays its author's (and its wallet's): members compare totals, not rows.
+    if (r.hasColumn("challenge_id") && name.startsWith("challenge")) read << "challenge_id IN " + memberChallenges_;
     if (r.hasColumn("budget_id") && name != "budget" && rules_.contains("budget"))
         read << "budget_id IN (SELECT id FROM budget WHERE " + rules_.value("budget").read + ')';
     if (read.isEmpty() && r.hasColumn("category_id") && rules_.contains("category"))

@@ -18,6 +18,7 @@ HttpReply RpcService::call(const QString& name, const QByteArray& body, const Ca
     QJsonValue result;
     if (name == "get_or_create_capture_alias") result = captureAlias(args, caller);
     else if (name == "join_challenge") result = joinChallenge(args, caller);
+    else if (name == "challenge_invitation") result = challengeInvitation(args, caller);
     else if (name == "register_push_token") result = registerPushToken(args, caller);
     else if (name == "unregister_push_token") result = unregisterPushToken(args, caller);
     else
@@ -102,4 +103,27 @@ QJsonValue RpcService::joinChallenge(const QJsonObject& args, const Caller& call
     tx.commit();
     if (!alreadyMember) db_.notifyChanged();
     return row;
+}
+
+QJsonValue RpcService::challengeInvitation(const QJsonObject& args, const Caller& caller) {
+    const QString challengeId = args.value("p_challenge_id").toString();
+    if (challengeId.isEmpty()) throw ApiError(400, "22023", QStringLiteral("p_challenge_id is required"));
+    auto& db = db_.connection();
+    // The link's id is all it takes to see what it invites to: the title and who made
+    // it, never the members or their savings.
+    const auto found = db.query(
+        "SELECT c.id, c.title, p.name, EXISTS (SELECT 1 FROM challenge_members m WHERE m.challenge_id = c.id "
+        "AND m.user_id = ?) FROM challenge c LEFT JOIN profile p ON p.id = c.user_id WHERE c.id = ?",
+        {caller.userId.toStdString(), challengeId.toStdString()});
+    if (found.empty()) return QJsonValue::Null;
+    const auto text = [](const SqlValue& v) {
+        return std::holds_alternative<std::string>(v) ? QJsonValue(QString::fromStdString(std::get<std::string>(v)))
+                                                      : QJsonValue(QJsonValue::Null);
+    };
+    QJsonObject invitation;
+    invitation.insert("challenge_id", text(found[0][0]));
+    invitation.insert("challenge_title", text(found[0][1]));
+    invitation.insert("inviter_name", text(found[0][2]));
+    invitation.insert("already_member", std::get<std::int64_t>(found[0][3]) != 0);
+    return invitation;
 }

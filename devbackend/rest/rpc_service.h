@@ -23,6 +23,10 @@ private:
     // membership in one transaction, once. Answers the caller's row of
     // challenge_members_savings_view with "already_member".
     QJsonValue joinChallenge(const QJsonObject& args, const Caller& caller);
+    // What an invitation link shows any signed-in caller: {challenge_id,
+    // challenge_title, inviter_name (the creator's), already_member}; null for an
+    // unknown id. Nothing of the members.
+    QJsonValue challengeInvitation(const QJsonObject& args, const Caller& caller);
     QJsonValue registerPushToken(const QJsonObject& args, const Caller& caller);
     QJsonValue unregisterPushToken(const QJsonObject& args, const Caller& caller);
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+
 #include "backend_http.h"
+#include "event_loop.h"
 
 // Challenges on the backend: the creator alone changes and deletes the challenge, only
 // its title once someone has joined; memberships are their users' own, one each, made
 // directly by the creator and by others through join_challenge; leaving and deleting
-// take the rows that belong to them.
+// take the rows that belong to them; an invitation shows only the title and the
+// creator, and the members' transactions stay their authors'.
 namespace {
 
 class ChallengeRulesTest : public TwoUserBackendTest {
@@ -147,6 +151,62 @@ TEST_F(ChallengeRulesTest, DeletingAOneMemberChallengeTakesEverythingOfIt) {
     EXPECT_EQ(count("/rest/v1/input?challenge_id=eq." + challenge, alice), 0);
     EXPECT_EQ(count("/rest/v1/savings?id=eq." + QString::number(aliceSavings), alice), 0);
     EXPECT_EQ(count("/rest/v1/savings?id=eq." + QString::number(goal), alice), 1) << "other savings stay";
+}
+
+TEST_F(ChallengeRulesTest, AnInvitationShowsTitleAndCreatorOnlyToAnySignedInCaller) {
+    http->insert("profile", {{"id", alice.id}, {"name", "Alice"}}, alice);
+    const auto invitation = [&](const QString& id, const TestUser& user) {
+        const HttpResult r = http->post("/rest/v1/rpc/challenge_invitation", {{"p_challenge_id", id}}, user.token);
+        EXPECT_EQ(r.status, 200) << r.body.constData();
+        return QJsonDocument::fromJson(r.body).object();
+    };
+    const QJsonObject before = invitation(challenge, bob);
+    EXPECT_EQ(before.value("challenge_id").toString(), challenge);
+    EXPECT_EQ(before.value("challenge_title").toString(), "Trip");
+    EXPECT_EQ(before.value("inviter_name").toString(), "Alice");
+    EXPECT_FALSE(before.value("already_member").toBool());
+    EXPECT_EQ(before.keys(), (QStringList{"already_member", "challenge_id", "challenge_title", "inviter_name"}))
+        << "nothing of the members";
+    EXPECT_EQ(count("/rest/v1/challenge_members_savings_view?challenge_id=eq." + challenge, bob), 0)
+        << "a non-member still reads nothing of the challenge";
+    ASSERT_EQ(join(bob).status, 200);
+    EXPECT_TRUE(invitation(challenge, bob).value("already_member").toBool());
+    EXPECT_TRUE(invitation("00000000-0000-4000-8000-000000000000", bob).isEmpty()) << "an unknown id";
+    EXPECT_EQ(http->post("/rest/v1/rpc/challenge_invitation", {{"p_challenge_id", challenge}}, QString()).status / 100, 4)
+        << "signed in only";
+}
+
+TEST_F(ChallengeRulesTest, MembersSeeEachOthersTotalsButNotTheirTransactions) {
+    ASSERT_EQ(join(bob).status, 200);
+    const qint64 wallet =
+        http->insert("wallet", {{"name", "Alice's"}, {"user_id", alice.id}, {"currency_code", "EUR"}}, alice).value("id").toInteger();
+    addRecord(alice, aliceSavings);
+    const qint64 leg = http->insert("input", {{"user_id", alice.id}, {"type", "Challenge"}, {"challenge_id", challenge},
+                                              {"wallet_id", wallet}, {"linking_savings_id", aliceSavings}, {"amount", 5.0},
+                                              {"item", "alice-leg"}},
+                                    alice)
+                           .value("id").toInteger();
+    EXPECT_EQ(count("/rest/v1/input?challenge_id=eq." + challenge, bob), 0);
+    EXPECT_EQ(count("/rest/v1/input_challenge_view?savings_id=eq." + QString::number(aliceSavings), bob), 0);
+    EXPECT_EQ(count("/rest/v1/input_challenge_view?savings_id=eq." + QString::number(aliceSavings), alice), 1);
+    const QJsonArray ranking =
+        http->get("/rest/v1/challenge_members_savings_view?challenge_id=eq." + challenge + "&user_id=eq." + alice.id, bob.token)
+            .array();
+    ASSERT_EQ(ranking.size(), 1) << "the totals stay the members'";
+    EXPECT_DOUBLE_EQ(ranking.first()["total_amount"].toDouble(), 5);
+    http->remove("/rest/v1/input?id=eq." + QString::number(leg), bob.token);
+    EXPECT_EQ(count("/rest/v1/input?id=eq." + QString::number(leg), alice), 1) << "Bob cannot delete Alice's leg";
+    // A record must be in a challenge of the writer's.
+    const TestUser carol = http->signUp("carol@example.com");
+    const HttpResult foreign = http->post("/rest/v1/input", {{"user_id", carol.id}, {"type", "Challenge"},
+                                                            {"challenge_id", challenge}, {"amount", 1.0}}, carol.token);
+    EXPECT_EQ(foreign.status / 100, 4) << foreign.body.constData();
+
+    // Nor over the sync stream.
+    auto stream = http->openStream("/sync/stream", "{}", bob.token);
+    ASSERT_TRUE(waitUntil([&] { return stream->received.contains("checkpoint_complete"); }, 10000));
+    EXPECT_FALSE(stream->received.contains("coins")) << stream->received.constData();
+    EXPECT_FALSE(stream->received.contains("alice-leg"));
 }
 
 }  // namespace

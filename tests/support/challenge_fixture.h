@@ -64,6 +64,17 @@ protected:
     }
     QJsonObject challengeRow(const QString& id) { return backendRows("challenge?id=eq." + id).first().toObject(); }
 
+    // For a test in the app's window: a set-up profile with the assistant's language and
+    // the reminder sheet asked before, so the home page below asks nothing, neither over
+    // the pages nor, left waiting in the process's presenters, over a later test's window.
+    void quietHomePage() {
+        const HttpResult setUp = http->patch("/rest/v1/profile?id=eq." + userId,
+                                             {{"initial_setup", true}, {"dovra_language", "English"}}, user().token);
+        EXPECT_EQ(setUp.status / 100, 2) << setUp.body.constData();
+        FFAppState::instance().setAskedNotification(true);
+        notifier.stopShowingSplashImage();
+    }
+
     // English and Korean screenshots of what is shown, the Korean ones dark.
     void screenshotsInTwoLanguages(const QString& name, const std::function<void()>& show) {
         PinnedDayPageTest::screenshotsInTwoLanguages(QStringLiteral("challenges"), name, show, QStringLiteral("ko"));

@@ -35,10 +35,6 @@ const QHash<QString, QString>& titleKeys() {
         {u"AddRecurringTransaction"_s, u"60odtfwk"_s}, // Add recurring transaction
         {u"EditRecurringTransaction"_s, u"zs6y1kbl"_s}, // Edit recurring transaction
         {u"LoanList"_s, u"lndbrw41"_s}, // Lend/Borrow
-        {u"ChallengeDetail"_s, u"l4o6zw0m"_s}, // Savings challenge
-        {u"ChallengeInvitation"_s, u"xd7kdapa"_s}, // You've been invited!
-        {u"AddChallengeRecord"_s, u"f5c9qxj2"_s}, // Add challenge record
-        {u"EditChallengeRecord"_s, u"ikbucozl"_s}, // Edit challenge record
         {u"FeatureRequest"_s, u"3ns0izxf"_s}, // Feature request
         {u"FeatureRequestCompleted"_s, u"6c4sj2zw"_s}, // Completed feature request
         {u"OnBoarding1"_s, u"m32udev7"_s}, // Welcome! Let's get you set up!

@@ -212,13 +212,6 @@ TEST_F(RouterTest, OutsideLinksCarryPlainValuesOnly) {
 TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
     signIn();
     settle();
-    const auto shown = [&](const QString& location) {
-        router->go(location);
-        QMap<QString, QString> values;
-        for (const QVariant& p : top()->pageProperties().value("parameters").toList())
-            values.insert(p.toMap().value("name").toString(), p.toMap().value("value").toString());
-        return values;
-    };
     // A built page gets the given values and the defaults as one map: a number that does
     // not read as one takes its default, a text with no default is left out.
     const auto given = [&](const QString& location) {
@@ -238,7 +231,11 @@ TEST_F(RouterTest, PlaceholderPagesShowDecodedParametersAndDefaults) {
     EXPECT_EQ(wallet["selectedAccoutName"], "B");
     EXPECT_FALSE(wallet.contains("selectedAccountName"));
     EXPECT_FALSE(wallet.contains("dueDate"));
-    EXPECT_EQ(shown(QStringLiteral("/challengeDetail?challenge=%5B1%5D"))["challenge"], "none");
+    // A row that does not read as one reaches its page empty (the page then shows it
+    // cannot be shown).
+    router->go(QStringLiteral("/challengeDetail?challenge=%5B1%5D"));
+    EXPECT_EQ(top()->routeName(), "ChallengeDetail");
+    EXPECT_TRUE(top()->pageProperties().value("challenge").toMap().isEmpty());
 }
 
 TEST(AppStateNotifierTest, NotifiesOnChangesOfUser) {

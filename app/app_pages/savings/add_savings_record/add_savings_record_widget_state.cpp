@@ -1,10 +1,7 @@
 #include "app_pages/savings/add_savings_record/add_savings_record_widget_state.h"
 
 #include "component/transfer/goal_record/goal_record_writes.h"
-#include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
-#include "l10n/app_strings.h"
-#include "l10n/list_selection_strings.h"
 #include "l10n/savings_record_strings.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
@@ -16,13 +13,7 @@ void AddSavingsRecordWidgetState::start() {
     startTask(loadMonthStart(), QStringLiteral("[AddSavingsRecord]"));
 }
 
-QCoro::Task<bool> AddSavingsRecordWidgetState::confirmOtherCurrency() {
-    ConfirmDialogOptions options;
-    options.message = SavingsRecordStrings::currencyMismatchMessage();
-    options.cancelText = ListSelectionStrings::cancel();
-    co_return co_await showAppConfirmDialog(AppStrings::continueAction(),
-                                            SavingsRecordStrings::currencyMismatchTitle(), options);
-}
+QCoro::Task<bool> AddSavingsRecordWidgetState::confirmOtherCurrency() { co_return co_await askSavingsCurrency(); }
 
 QCoro::Task<void> AddSavingsRecordWidgetState::write(Values values) {
     GoalRecord record{QStringLiteral("Savings"), QStringLiteral("savings_id"), QStringLiteral("linking_savings_id"),

@@ -3,12 +3,13 @@
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/day_grouping.h"
 
-QVariantList withDayHeadings(QVariantList rows, const QList<QDateTime>& dates, const QString& languageCode) {
+QVariantList withDayHeadings(QVariantList rows, const QList<QDateTime>& dates, const QString& languageCode,
+                             const QString& pattern) {
     for (int i = 0; i < rows.size() && i < dates.size(); ++i) {
         QVariantMap row = rows.at(i).toMap();
         const bool heads = dates.at(i).isValid() && uniqueDate(dates, i);
         row.insert(QStringLiteral("dayHeading"),
-                   heads ? dateTimeFormat(QStringLiteral("yMMMEd"), dates.at(i), languageCode) : QString());
+                   heads ? dateTimeFormat(pattern, dates.at(i), languageCode) : QString());
         rows[i] = row;
     }
     return rows;

@@ -292,31 +292,10 @@ Item {
                     objectName: "historyRow_" + index
                     width: body.width
                     dayHeading: modelData.dayHeading
-                    Rectangle {
+                    GoalHistoryCard {
                         width: entry.width
-                        height: 60
-                        radius: 14
-                        color: KivoTheme.secondaryBackground
-                        Column {
-                            anchors { left: parent.left; leftMargin: 14; right: amount.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                            spacing: 2
-                            KivoText { width: parent.width; elide: Text.ElideRight; text: entry.modelData.item; textStyle: KivoTheme.bodyLarge }
-                            Row {
-                                visible: entry.modelData.transferText !== ""
-                                spacing: 4
-                                KivoIcon { name: "account_balance_wallet"; size: 14; color: KivoTheme.secondaryText }
-                                KivoText { text: entry.modelData.transferText; textStyle: KivoTheme.bodySmall; color: KivoTheme.secondaryText }
-                            }
-                        }
-                        Row {
-                            id: amount
-                            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                            spacing: 2
-                            readonly property color tint: entry.modelData.negative ? KivoTheme.error : KivoTheme.success
-                            KivoIcon { name: entry.modelData.negative ? "arrow_drop_down" : "arrow_drop_up"; size: 22; color: amount.tint; anchors.verticalCenter: parent.verticalCenter }
-                            KivoText { text: entry.modelData.amountText; textStyle: KivoTheme.titleSmall; color: amount.tint; anchors.verticalCenter: parent.verticalCenter }
-                        }
-                        TapHandler { onTapped: page.detail.openRecord(entry.index) }
+                        record: entry.modelData
+                        onTapped: page.detail.openRecord(entry.index)
                     }
                 }
             }

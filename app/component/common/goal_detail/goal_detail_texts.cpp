@@ -62,6 +62,7 @@ QVariantMap goalHistoryRow(const QString& item, double amount, bool transferred,
             {QStringLiteral("transferText"),
              transferred ? text(QStringLiteral("trfrmfx1")) + QLatin1Char(' ') + walletName : QString()},
             {QStringLiteral("negative"), amount < 0},
+            {QStringLiteral("zero"), amount == 0},
             {QStringLiteral("amountText"), amountText(amount, symbol)}};
 }
 

@@ -33,7 +33,7 @@ QVariantList goalDetailPills(const std::optional<QDateTime>& createdAt, const st
 QString goalHistoryCountText(qsizetype count);
 
 // One history row: item ("item" for none), the wallet line of a record with a leg,
-// the sign and the amount.
+// the sign (negative, zero) and the amount.
 QVariantMap goalHistoryRow(const QString& item, double amount, bool transferred, const QString& walletName,
                            const QString& symbol);
 

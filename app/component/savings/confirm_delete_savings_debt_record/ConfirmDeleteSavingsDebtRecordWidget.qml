@@ -1,7 +1,8 @@
 import QtQuick
 import Dovra
 
-// The dialog that deletes a savings record or a debt repayment with its wallet leg:
+// The dialog that deletes a savings record, a debt repayment or a challenge record
+// with its wallet leg:
 // "Are you sure?", what goes, Cancel and a red Confirm. A confirmed delete closes the
 // dialog and the page under it; while it runs, neither Cancel, Escape nor a tap
 // outside closes the dialog.
@@ -11,8 +12,6 @@ KivoPopup {
     property alias kind: model.kind
     property alias record: model.record
     readonly property alias dialogModel: model
-
-    function text(key) { return CatalogueText.get(key, LocalizationsScope.languageCode) }
 
     anchors.centerIn: parent
     width: Math.min(440, (parent ? parent.width : 488) - 48)
@@ -39,7 +38,7 @@ KivoPopup {
             spacing: 12
             KivoText {
                 width: parent.width
-                text: dialog.text("5ps0ilrf") // Are you sure?
+                text: model.title // Are you sure?
                 textStyle: KivoTheme.titleMedium
             }
             KivoText {
@@ -58,7 +57,7 @@ KivoPopup {
                     objectName: "deleteRecordCancel"
                     width: (parent.width - 12) / 2
                     enabled: !model.deleting
-                    text: dialog.text("yg30yhwg") // Cancel
+                    text: model.cancelText
                     options.height: 40
                     options.borderRadius: 16
                     options.color: KivoTheme.lightGrey
@@ -68,7 +67,7 @@ KivoPopup {
                 FFButtonWidget {
                     objectName: "deleteRecordConfirm"
                     width: (parent.width - 12) / 2
-                    text: dialog.text("msj2yj8z") // Confirm
+                    text: model.confirmText
                     options.height: 40
                     options.borderRadius: 16
                     options.color: KivoTheme.error

@@ -27,9 +27,22 @@ void ConfirmDeleteSavingsDebtRecordModel::setRecord(const QVariantMap& row) {
     emit recordChanged();
 }
 
-QString ConfirmDeleteSavingsDebtRecordModel::message() const {
-    return FFLocalizations::of().getText(kind_ == Kind::Savings ? QStringLiteral("7ee5x500") : QStringLiteral("7y8bipp0"));
+// The catalogue keys of the dialog's texts: title, message, cancel, confirm.
+const std::array<const char*, 4>& ConfirmDeleteSavingsDebtRecordModel::keys() const {
+    static const std::array<const char*, 4> savings{"5ps0ilrf", "7ee5x500", "yg30yhwg", "msj2yj8z"};
+    static const std::array<const char*, 4> debt{"5ps0ilrf", "7y8bipp0", "yg30yhwg", "msj2yj8z"};
+    static const std::array<const char*, 4> challenge{"v081achf", "k4fzm3db", "jdsjxqlg", "lgv1iikc"};
+    return kind_ == Kind::Savings ? savings : kind_ == Kind::Debt ? debt : challenge;
 }
+
+QString ConfirmDeleteSavingsDebtRecordModel::text(int part) const {
+    return FFLocalizations::of().getText(QLatin1String(keys()[size_t(part)]));
+}
+
+QString ConfirmDeleteSavingsDebtRecordModel::title() const { return text(0); }
+QString ConfirmDeleteSavingsDebtRecordModel::message() const { return text(1); }
+QString ConfirmDeleteSavingsDebtRecordModel::cancelText() const { return text(2); }
+QString ConfirmDeleteSavingsDebtRecordModel::confirmText() const { return text(3); }
 
 QCoro::QmlTask ConfirmDeleteSavingsDebtRecordModel::deleteTask() { return runDelete(); }
 

@@ -18,10 +18,15 @@
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
 #include "platform/analytics/log_firebase_event.h"
+#include "l10n/app_strings.h"
 #include "l10n/budget_form_strings.h"
+#include "l10n/list_selection_strings.h"
+#include "l10n/savings_record_strings.h"
 #include "l10n/currency_strings.h"
 #include "l10n/transactions_strings.h"
 #include "l10n/transfer_strings.h"
+#include "repositories/input_repository.h"
+#include "repositories/repository_registry.h"
 
 namespace {
 
@@ -217,6 +222,23 @@ void GoalRecordFormState::startEditing(const QString& screenName, const QJsonObj
                     record.value(QStringLiteral("wallet_currency_code")).toString());
     setChosenDate(supaParseDateTime(record.value(QStringLiteral("date")).toString()).value_or(QDateTime()));
     setTypedAmount(decimalNumberText(std::abs(record.value(QStringLiteral("amount")).toDouble())));
+}
+
+QCoro::Task<bool> GoalRecordFormState::askSavingsCurrency() {
+    ConfirmDialogOptions options;
+    options.message = SavingsRecordStrings::currencyMismatchMessage();
+    options.cancelText = ListSelectionStrings::cancel();
+    co_return co_await showAppConfirmDialog(AppStrings::continueAction(),
+                                            SavingsRecordStrings::currencyMismatchTitle(), options);
+}
+
+void GoalRecordFormState::keepStoredRecord(const QVariantMap& row) {
+    storedRecord_ = QJsonObject::fromVariantMap(row);
+    showStoredRecord(storedRecord_);
+}
+
+QCoro::Task<void> GoalRecordFormState::updateStoredRecord(Values values) {
+    co_await updateGoalRecord(RepositoryRegistry::instance().input(), editOf(values, storedRecord_));
 }
 
 QVariantList GoalRecordFormState::walletsBySequence() const {

@@ -100,7 +100,8 @@ protected:
     // The typed amount as stored: positive, unless the page keeps a withdrawal's sign.
     virtual double signedAmount(double typed) const { return typed; }
 
-    qint64 goalId() const;
+    // The row the records point at: the goal's own id, unless the page's goal names it otherwise.
+    virtual qint64 goalId() const;
     QString goalCode() const;
     QString chosenWalletCode() const { return chosenWalletCode_; }
     void setItemTextQuietly(const QString& text);
@@ -118,6 +119,14 @@ protected:
     // is the page's to keep), and on opening its wallet, date and typed amount.
     void showStoredRecord(const QJsonObject& record);
     void startEditing(const QString& screenName, const QJsonObject& record);
+    // The add pages' question before a leg into a wallet of another currency than the
+    // savings: "Currency not matching", Continue or Cancel.
+    static QCoro::Task<bool> askSavingsCurrency();
+    // The edit page's stored record: kept, and its note and amount shown; the update
+    // of it and its leg from what the page holds.
+    void keepStoredRecord(const QVariantMap& row);
+    const QJsonObject& storedRecord() const { return storedRecord_; }
+    QCoro::Task<void> updateStoredRecord(Values values);
     // The edit page's chips: by the wallets' order.
     QVariantList walletsBySequence() const;
     // The update of a stored record and, with one, its leg (see updateGoalRecord).
@@ -138,6 +147,7 @@ private:
     std::optional<qint64> chosenWalletId_;
     QString chosenWalletCode_;
     bool saving_ = false;
+    QJsonObject storedRecord_;
 };
 
 // The stored record's leg id; none for a record without one (missing or 0).
