@@ -13,6 +13,7 @@
 #include "kivo/util/log.h"
 #include "platform/notification_permission/notification_permission.h"
 #include "platform/remote_config/remote_config_util.h"
+#include "services/push_notifications/ask_notification_permission.h"
 #include "services/push_notifications/push_notification_service.h"
 
 using namespace Qt::StringLiterals;
@@ -55,15 +56,8 @@ QCoro::QmlTask OnBoardingNotificationWidgetState::answerPermissionTask() { retur
 QCoro::Task<void> OnBoardingNotificationWidgetState::answerPermission() {
     if (permissionAsked_) co_return;
     QPointer<OnBoardingNotificationWidgetState> self(this);
-    try {
-        co_await requestPermission();
-    } catch (const std::exception& e) {
-        logLine(kTag, u"notification permission not asked: "_s + QString::fromUtf8(e.what()));
-    }
-    // The backend learns the answer with the next registration.
-    co_await PushNotificationService::instance().syncToken();
-    QCoro::Task<bool> readPermission = permissionGrantedOrRefused(kTag);
-    const bool granted = co_await std::move(readPermission);
+    QCoro::Task<bool> asking = askNotificationPermission(kTag);
+    const bool granted = co_await std::move(asking);
     if (self) settle(granted);
     FFAppState::instance().setAskedNotification(true);
 }

@@ -16,6 +16,7 @@
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 #include "services/connectivity/connectivity_service.h"
+#include "services/push_notifications/ask_notification_permission.h"
 #include "services/push_notifications/push_notification_service.h"
 
 using namespace Qt::StringLiterals;
@@ -75,15 +76,8 @@ QCoro::QmlTask SetNotificationWidgetState::answerPermissionTask() { return answe
 
 QCoro::Task<void> SetNotificationWidgetState::answerPermission() {
     QPointer<SetNotificationWidgetState> self(this);
-    try {
-        co_await requestPermission();
-    } catch (const std::exception& e) {
-        logLine(kTag, u"notification permission not asked: "_s + QString::fromUtf8(e.what()));
-    }
-    // The backend learns the answer with the next registration.
-    co_await PushNotificationService::instance().syncToken();
-    QCoro::Task<bool> readPermission = permissionGrantedOrRefused(kTag);
-    const bool granted = co_await std::move(readPermission);
+    QCoro::Task<bool> asking = askNotificationPermission(kTag);
+    const bool granted = co_await std::move(asking);
     if (!self) co_return;
     model_->permissionGranted = granted;
     model_->permissionAnswered = true;

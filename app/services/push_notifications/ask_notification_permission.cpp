@@ -1,0 +1,17 @@
+#include "services/push_notifications/ask_notification_permission.h"
+
+#include "kivo/util/log.h"
+#include "platform/notification_permission/notification_permission.h"
+#include "services/push_notifications/push_notification_service.h"
+
+QCoro::Task<bool> askNotificationPermission(QString tag) {
+    try {
+        co_await requestPermission();
+    } catch (const std::exception& e) {
+        logLine(tag, QStringLiteral("notification permission not asked: ") + QString::fromUtf8(e.what()));
+    }
+    co_await PushNotificationService::instance().syncToken();
+    // Named first: g++ 12 destroys a temporary made inside a co_await expression twice.
+    QCoro::Task<bool> readPermission = permissionGrantedOrRefused(tag);
+    co_return co_await std::move(readPermission);
+}
