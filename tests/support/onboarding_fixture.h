@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <cstdio>
 
 #include "platform/analytics/analytics_sink.h"
+#include "platform/remote_config/remote_config_service.h"
 #include "services/onboarding_run/onboarding_run.h"
 #include "wallet_sharing_fixture.h"
 
@@ -18,16 +23,33 @@ protected:
         http->insert("profile", {{"id", userId}}, signedInUser());
         OnboardingRun::instance().left();
         notifier.stopShowingSplashImage();
+        showRouter();
+    }
+    void TearDown() override {
+        ui.reset();
+        OnboardingRun::instance().left();
+        WalletSharingTest::TearDown();
+    }
+
+    // The window over the fixture's router (a test may have made a new one).
+    void showRouter() {
         ui = std::make_unique<QmlTestHelper>();
         ASSERT_TRUE(ui->load(QStringLiteral("qrc:/tests/app_pages/onboarding/OnboardingRouterHarness.qml"),
                              {{"router", QVariant::fromValue<QObject*>(router.get())}}))
             << ui->errors().toStdString();
         ui->settle(100);
     }
-    void TearDown() override {
-        ui.reset();
-        OnboardingRun::instance().left();
-        WalletSharingTest::TearDown();
+    // The backend serves these remote switches, and the app has fetched them.
+    void serveRemoteConfig(const QJsonObject& values) {
+        QFile file(QFileInfo(backend.databasePath()).dir().filePath("remote-config.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(values).toJson());
+        file.close();
+        auto config = std::make_unique<RemoteConfigService>(backend.baseUrl() + "/remote-config/v1",
+                                                            QDir(root()).filePath("remote-config-cache.json"));
+        RemoteConfigService* service = config.get();
+        RemoteConfigService::install(std::move(config));
+        runTask(service->fetchAndActivate());
     }
 
     QString topRoute() const { return router->top() ? router->top()->routeName() : QString(); }

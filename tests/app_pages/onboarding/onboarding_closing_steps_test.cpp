@@ -58,6 +58,21 @@ protected:
         ASSERT_EQ(http->patch("/rest/v1/profile?id=eq." + userId, values, signedInUser().token).status / 100, 2);
     }
     QString pledge() { return item("commitmentPledge")->property("text").toString(); }
+    // The stem's and leaves' green in the window's picture of the plant: none while only
+    // the pot is drawn.
+    int plantGreenPixels() {
+        QQuickItem* plant = item("growingPlant");
+        const QImage picture = ui->grab();
+        const QRect area = plant->mapRectToScene(QRectF(0, 0, plant->width(), plant->height())).toAlignedRect() &
+                           picture.rect();
+        int green = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.green() > c.red() + 40 && c.green() > c.blue() + 40) ++green;
+            }
+        return green;
+    }
 };
 
 TEST_F(OnboardingClosingStepsTest, TheWidgetIntroductionMovesOnOnlyAfterItsStepsClose) {
@@ -99,9 +114,11 @@ TEST_F(OnboardingClosingStepsTest, ThePlantStandsStillFor1500MsThenTheTestimonia
     ui->settle(1000);
     EXPECT_FALSE(step->property("plantGrowing").toBool()) << "still for 1.5 s";
     EXPECT_EQ(plant->property("frame").toInt(), 0);
+    EXPECT_EQ(plantGreenPixels(), 0) << "only the pot";
     ASSERT_TRUE(waitUntil([&] { return step->property("plantGrowing").toBool(); }, 3000));
     ui->settle(2200);  // grown, and the button in
     EXPECT_EQ(plant->property("frame").toInt(), plant->property("endFrame").toInt() - 1) << "played once to its last frame";
+    EXPECT_GT(plantGreenPixels(), 1000) << "the grown plant is drawn";
     EXPECT_DOUBLE_EQ(item("onboardingContinue")->opacity(), 1);
     shot("on_boarding_motivational2");
     KivoTheme::instance().setMode(KivoTheme::Dark);

@@ -1,14 +1,10 @@
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
 #include <QTimeZone>
 
 #include "app_state.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/clock.h"
 #include "onboarding_fixture.h"
-#include "platform/remote_config/remote_config_service.h"
+#include "platform/remote_config/remote_config_util.h"
 #include "platform_doubles.h"
 #include "services/push_notifications/push_notification_service.h"
 #include "sqlite_file.h"
@@ -27,22 +23,12 @@ protected:
     }
     void TearDown() override {
         PushNotificationService::reset();
-        RemoteConfigService::install(nullptr);
         KivoTheme::instance().setMode(KivoTheme::Light);
         LocalizationsScope::instance().setAppLanguage("en");
         OnboardingTest::TearDown();
     }
-    // The backend serves the placement; the app has fetched it.
     void servePromoPlacement(const QString& placement) {
-        QFile file(QFileInfo(backend.databasePath()).dir().filePath("remote-config.json"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(QJsonObject{{"widgetPromoPlacement", placement}}).toJson());
-        file.close();
-        auto config = std::make_unique<RemoteConfigService>(backend.baseUrl() + "/remote-config/v1",
-                                                            QDir(root()).filePath("remote-config-cache.json"));
-        RemoteConfigService* service = config.get();
-        RemoteConfigService::install(std::move(config));
-        runTask(service->fetchAndActivate());
+        serveRemoteConfig({{"widgetPromoPlacement", placement}});
         ASSERT_EQ(getRemoteConfigString("widgetPromoPlacement"), placement);
     }
     void open() {

@@ -56,7 +56,11 @@ Item {
                 source: "qrc:/qt/qml/Dovra/assets/jsons/Growing_Plant.json"
                 autoPlay: false
                 property real frame: 0
-                onFrameChanged: gotoAndStop(Math.round(frame))
+                onFrameChanged: showFrame(Math.round(frame))
+                // Untyped, so it is run by the engine, which takes the frame overload of
+                // gotoAndStop for a number; the ahead-of-time compiled call took the one
+                // naming a marker, which finds none and leaves the first frame standing.
+                function showFrame(frameNumber) { gotoAndStop(frameNumber) }
                 NumberAnimation on frame {
                     running: step.plantGrowing && plant.status === LottieAnimation.Ready
                     from: plant.startFrame
