@@ -166,6 +166,11 @@ TEST(PamDeviceAuthenticationTest, LoginPasswordChecksRunUnderPamWrapper) {
     env.insert("PAM_WRAPPER_SERVICE_DIR", dir.filePath("services"));
     env.insert("DOVRA_PAM_SERVICE", QString::fromLatin1(kService));
     env.insert("DOVRA_PAM_WRAPPED_CHILD", "1");
+    // In the sanitized build the preloaded wrapper comes before the sanitizer's runtime,
+    // which the runtime refuses by default; the wrapper replaces only the PAM calls.
+    const QString sanitizerOptions = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", sanitizerOptions.isEmpty() ? QStringLiteral("verify_asan_link_order=0")
+                                                          : sanitizerOptions + QStringLiteral(":verify_asan_link_order=0"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PamWrapped*")});
