@@ -144,6 +144,11 @@ TEST(PamDeviceAuthenticationTest, LoginPasswordChecksRunUnderPamWrapper) {
         firstExisting({"/usr/lib/x86_64-linux-gnu/pam_wrapper/pam_matrix.so", "/usr/lib/pam_wrapper/pam_matrix.so",
                        "/usr/lib64/pam_wrapper/pam_matrix.so"});
     if (wrapper.isEmpty() || matrix.isEmpty()) GTEST_SKIP() << "pam_wrapper is not installed (scripts/install-deps)";
+#if defined(__SANITIZE_ADDRESS__)
+    // The wrapper opens PAM with RTLD_DEEPBIND, which the address sanitizer cannot run;
+    // the normal build runs these checks.
+    GTEST_SKIP() << "pam_wrapper cannot run under the address sanitizer";
+#endif
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -166,11 +171,6 @@ TEST(PamDeviceAuthenticationTest, LoginPasswordChecksRunUnderPamWrapper) {
     env.insert("PAM_WRAPPER_SERVICE_DIR", dir.filePath("services"));
     env.insert("DOVRA_PAM_SERVICE", QString::fromLatin1(kService));
     env.insert("DOVRA_PAM_WRAPPED_CHILD", "1");
-    // In the sanitized build the preloaded wrapper comes before the sanitizer's runtime,
-    // which the runtime refuses by default; the wrapper replaces only the PAM calls.
-    const QString sanitizerOptions = env.value("ASAN_OPTIONS");
-    env.insert("ASAN_OPTIONS", sanitizerOptions.isEmpty() ? QStringLiteral("verify_asan_link_order=0")
-                                                          : sanitizerOptions + QStringLiteral(":verify_asan_link_order=0"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PamWrapped*")});
