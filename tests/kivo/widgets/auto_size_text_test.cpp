@@ -65,3 +65,27 @@ TEST_F(AutoSizeTextTest, GroupShrinksToTheLongestTextAndGrowsBackWithRoom) {
     findTexts();
     EXPECT_EQ(sharedSize(), full.pixelSize());
 }
+
+// The fitting size is the largest one, stepping down from the font's own, at which the
+// text fits: the same answer as trying every size, for widths that need no shrink, a
+// little, a lot, or more than the smallest size gives.
+TEST(TextFit, TheFittingSizeIsTheLargestThatFits) {
+    QFont font;
+    font.setPixelSize(22);
+    const auto steppedDown = [&](const QString& text, qreal maxWidth, int minPixelSize) {
+        QFont probe = font;
+        for (int size = 22; size > minPixelSize; --size) {
+            probe.setPixelSize(size);
+            if (TextFit::textWidth(text, probe) <= maxWidth) return size;
+        }
+        return minPixelSize;
+    };
+    for (const QString text : {QStringLiteral("$1,979.5"), QStringLiteral("-$12,345,678.90"), QStringLiteral("W")}) {
+        const qreal full = TextFit::textWidth(text, font);
+        for (const qreal share : {1.5, 1.0, 0.97, 0.8, 0.61, 0.4, 0.1}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(text).arg(share).toStdString());
+            EXPECT_EQ(TextFit::fittingPixelSize(text, font, full * share, 8), steppedDown(text, full * share, 8));
+        }
+    }
+    EXPECT_EQ(TextFit::fittingPixelSize(QStringLiteral("$1"), font, 0, 8), 22) << "no width yet: the full size";
+}

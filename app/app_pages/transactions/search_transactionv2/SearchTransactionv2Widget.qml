@@ -121,6 +121,10 @@ Item {
                     visible: search.listModel.count > 0
                     model: search.listModel
                     reuseItems: true
+                    // Rows are made only for what shows: every keystroke refills the
+                    // list from its top, and rows kept ready below it would be refilled
+                    // too; a reused row scrolling in costs little.
+                    cacheBuffer: 0
                     delegate: KivoAnimated {
                         id: wrapper
                         required property int index

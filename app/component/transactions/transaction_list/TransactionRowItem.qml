@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Dovra
 
 // One item of a transaction list: the day header when the row opens a day, then the
@@ -46,17 +45,21 @@ Column {
         active: row.showHeader
         visible: active
         width: parent.width
-        sourceComponent: RowLayout {
+        sourceComponent: Item {
+            implicitHeight: Math.max(headerDateText.implicitHeight, headerTotalText.implicitHeight)
             KivoText {
+                id: headerDateText
                 objectName: "dayHeaderDate"
-                Layout.fillWidth: true
+                anchors { left: parent.left; right: headerTotalText.left; rightMargin: 5; verticalCenter: parent.verticalCenter }
                 text: row.headerDate
                 textStyle: KivoTheme.labelLarge
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
             KivoText {
+                id: headerTotalText
                 objectName: "dayHeaderTotal"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: row.headerTotal
                 textStyle: KivoTheme.labelLarge
                 font.weight: Font.DemiBold
@@ -69,7 +72,7 @@ Column {
         id: card
         visible: row.cardKind !== ""
         width: parent.width
-        height: content.implicitHeight + 24
+        height: Math.max(iconBox.visible ? iconBox.height : 0, middle.height, figures.height) + 24
         radius: 12
         color: row.selected ? KivoTheme.primary100 : KivoTheme.secondaryBackground
         border.width: 1
@@ -81,155 +84,172 @@ Column {
             onPressAndHold: row.longPressed(row.index)
         }
 
-        RowLayout {
-            id: content
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
-            spacing: 12
+        // The card is laid out by anchors and plain columns rather than layouts: a list
+        // moves and refills many cards at each keystroke of a search, and layouts cost
+        // several passes per card.
 
-            // The round icon: the category's first letter, or the direction of a movement.
-            Rectangle {
-                visible: row.showCategory || row.cardKind === "movement"
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-                Layout.alignment: Qt.AlignTop
-                radius: 20
-                color: row.cardKind === "movement" ? (row.incoming ? Qt.lighter(KivoTheme.success, 1.8) : Qt.lighter(KivoTheme.error, 1.7))
-                                                    : (row.selected ? KivoTheme.primary200 : KivoTheme.primary100)
+        // The round icon: the category's first letter, or the direction of a movement.
+        Rectangle {
+            id: iconBox
+            visible: row.showCategory || row.cardKind === "movement"
+            x: 12
+            y: 12
+            width: 40
+            height: 40
+            radius: 20
+            color: row.cardKind === "movement" ? (row.incoming ? Qt.lighter(KivoTheme.success, 1.8) : Qt.lighter(KivoTheme.error, 1.7))
+                                                : (row.selected ? KivoTheme.primary200 : KivoTheme.primary100)
+            KivoIcon {
+                anchors.centerIn: parent
+                visible: row.cardKind === "movement"
+                name: visible ? (row.incoming ? "south_west" : "north_east") : ""
+                size: 20
+                color: row.incoming ? KivoTheme.success : KivoTheme.error
+            }
+            KivoText {
+                anchors.centerIn: parent
+                visible: row.cardKind === "category"
+                text: visible ? (row.title.length > 0 ? row.title.charAt(0).toUpperCase() : "?") : ""
+                textStyle: KivoTheme.titleMedium
+                color: KivoTheme.primary
+            }
+        }
+
+        Column {
+            id: middle
+            x: iconBox.visible ? iconBox.x + iconBox.width + 12 : 12
+            // Centred against the taller of the icon and the figures, as a row would be.
+            y: 12 + Math.max(0, (card.height - 24 - height) / 2)
+            width: Math.max(0, figures.x - 12 - x)
+            spacing: 2
+
+            Row {
+                id: titleLine
+                spacing: 6
                 KivoIcon {
-                    anchors.centerIn: parent
-                    visible: row.cardKind === "movement"
-                    name: row.incoming ? "south_west" : "north_east"
-                    size: 20
-                    color: row.incoming ? KivoTheme.success : KivoTheme.error
-                }
-                KivoText {
-                    anchors.centerIn: parent
-                    visible: row.cardKind === "category"
-                    text: row.title.length > 0 ? row.title.charAt(0).toUpperCase() : "?"
-                    textStyle: KivoTheme.titleMedium
-                    color: KivoTheme.primary
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 6
-                    KivoIcon {
-                        visible: row.titleIcon !== ""
-                        name: row.titleIcon
-                        size: 16
-                        color: KivoTheme.secondaryText
-                    }
-                    KivoText {
-                        objectName: "rowTitle"
-                        visible: row.showCategory || row.cardKind === "movement"
-                        Layout.fillWidth: row.subcategory === ""
-                        Layout.maximumWidth: content.width * 0.45
-                        text: row.title
-                        textStyle: KivoTheme.titleSmall
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
-                    // The chip is the padded text over its own background, sized by its text
-                    // alone: a size hint read from the row's width kept the first width the
-                    // layout saw (zero, before the list gave the row its width). A long
-                    // subcategory shrinks and elides when the line is full.
-                    KivoText {
-                        objectName: "rowSubcategoryChip"
-                        visible: row.subcategory !== ""
-                        Layout.preferredHeight: 20
-                        leftPadding: 6
-                        rightPadding: 6
-                        verticalAlignment: Text.AlignVCenter
-                        text: row.subcategory
-                        textStyle: KivoTheme.labelSmall
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        Rectangle {
-                            z: -1
-                            anchors.fill: parent
-                            radius: 6
-                            color: KivoTheme.lightGrey
-                        }
-                    }
-                    Item { Layout.fillWidth: row.subcategory !== "" }
-                }
-                KivoText {
-                    objectName: "rowItem"
-                    Layout.fillWidth: true
-                    text: row.itemText
-                    textStyle: KivoTheme.bodyMedium
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.titleIcon !== ""
+                    name: row.titleIcon
+                    size: 16
                     color: KivoTheme.secondaryText
+                }
+                KivoText {
+                    id: title
+                    objectName: "rowTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.showCategory || row.cardKind === "movement"
+                    // The whole line without a chip, at most 45% of the card's content.
+                    readonly property real widest: Math.min(middle.width - (row.titleIcon !== "" ? 22 : 0),
+                                                            (card.width - 24) * 0.45)
+                    width: Math.max(0, row.subcategory === "" ? widest : Math.min(implicitWidth, widest))
+                    text: row.title
+                    textStyle: KivoTheme.titleSmall
                     elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
-                TransactionNoteWidget {
-                    Layout.fillWidth: true
-                    note: row.note
-                }
-                // Lines most rows leave out are made only for the rows that show them.
-                Loader {
-                    active: row.walletLine !== ""
-                    visible: active
-                    sourceComponent: RowLayout {
-                        spacing: 4
-                        KivoIcon { name: "account_balance_wallet"; size: 14; color: KivoTheme.secondaryText }
-                        KivoText { objectName: "rowWalletLine"; text: row.walletLine; textStyle: KivoTheme.labelSmall; color: KivoTheme.secondaryText }
+                // The chip is the padded text over its own background, sized by its text
+                // alone; a long subcategory shrinks and elides when the line is full.
+                KivoText {
+                    objectName: "rowSubcategoryChip"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.subcategory !== ""
+                    width: Math.max(0, Math.min(implicitWidth, middle.width - (row.titleIcon !== "" ? 22 : 0)
+                                                                - (title.visible ? title.width + 6 : 0)))
+                    height: 20
+                    leftPadding: 6
+                    rightPadding: 6
+                    verticalAlignment: Text.AlignVCenter
+                    text: row.subcategory
+                    textStyle: KivoTheme.labelSmall
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        radius: 6
+                        color: KivoTheme.lightGrey
                     }
                 }
             }
+            KivoText {
+                objectName: "rowItem"
+                width: parent.width
+                text: row.itemText
+                textStyle: KivoTheme.bodyMedium
+                color: KivoTheme.secondaryText
+                elide: Text.ElideRight
+            }
+            TransactionNoteWidget {
+                width: parent.width
+                note: row.note
+            }
+            // Lines most rows leave out are made only for the rows that show them.
+            Loader {
+                active: row.walletLine !== ""
+                visible: active
+                sourceComponent: Row {
+                    spacing: 4
+                    KivoIcon { name: "account_balance_wallet"; size: 14; color: KivoTheme.secondaryText }
+                    KivoText { objectName: "rowWalletLine"; text: row.walletLine; textStyle: KivoTheme.labelSmall; color: KivoTheme.secondaryText }
+                }
+            }
+        }
 
-            ColumnLayout {
-                Layout.alignment: Qt.AlignTop | Qt.AlignRight
+        // The figures on the right, each line aligned to the right edge.
+        Column {
+            id: figures
+            x: card.width - 12 - width
+            y: 12
+            spacing: 2
+            Loader {
+                anchors.right: parent.right
+                active: row.member !== ""
+                visible: active
+                sourceComponent: Row {
+                    spacing: 4
+                    KivoIcon { name: "person"; size: 14; color: KivoTheme.secondaryText }
+                    KivoText { objectName: "rowMember"; text: row.member; textStyle: KivoTheme.labelSmall; color: KivoTheme.secondaryText }
+                }
+            }
+            Row {
+                anchors.right: parent.right
                 spacing: 2
-                Loader {
-                    Layout.alignment: Qt.AlignRight
-                    active: row.member !== ""
-                    visible: active
-                    sourceComponent: RowLayout {
-                        spacing: 4
-                        KivoIcon { name: "person"; size: 14; color: KivoTheme.secondaryText }
-                        KivoText { objectName: "rowMember"; text: row.member; textStyle: KivoTheme.labelSmall; color: KivoTheme.secondaryText }
-                    }
+                KivoIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.caret !== ""
+                    name: row.cardKind === "movement" ? (row.caret === "down" ? "arrow_downward" : "arrow_upward")
+                                                       : (row.caret === "down" ? "arrow_drop_down" : "arrow_drop_up")
+                    size: 18
+                    color: row.caret === "down" ? KivoTheme.error : KivoTheme.success
                 }
-                RowLayout {
-                    Layout.alignment: Qt.AlignRight
-                    spacing: 2
-                    KivoIcon {
-                        visible: row.caret !== ""
-                        name: row.cardKind === "movement" ? (row.caret === "down" ? "arrow_downward" : "arrow_upward")
-                                                           : (row.caret === "down" ? "arrow_drop_down" : "arrow_drop_up")
-                        size: 18
-                        color: row.caret === "down" ? KivoTheme.error : KivoTheme.success
-                    }
-                    KivoText {
-                        objectName: "rowAmount"
-                        text: row.amountText
-                        textStyle: KivoTheme.titleSmall
-                        font.weight: Font.Bold
-                        color: row.amountColor
-                    }
+                KivoText {
+                    objectName: "rowAmount"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.amountText
+                    textStyle: KivoTheme.titleSmall
+                    font.weight: Font.Bold
+                    color: row.amountColor
                 }
-                OriginalAmountLine {
-                    Layout.alignment: Qt.AlignRight
-                    originalAmount: row.originalAmount
-                    originalCurrency: row.originalCurrency
-                    walletCurrency: row.walletCurrencyCode
-                }
-                Loader {
-                    Layout.alignment: Qt.AlignRight
-                    active: row.imageUrl !== ""
-                    visible: active
-                    sourceComponent: KivoIconButton {
-                        objectName: "rowPictureButton"
-                        iconName: "image"
-                        iconSize: 18
-                        buttonSize: 28
-                        iconColor: KivoTheme.primary
-                        action: function () { row.pictureTapped(row.imageUrl) }
-                    }
+            }
+            OriginalAmountLine {
+                anchors.right: parent.right
+                width: implicitWidth
+                height: implicitHeight
+                originalAmount: row.originalAmount
+                originalCurrency: row.originalCurrency
+                walletCurrency: row.walletCurrencyCode
+            }
+            Loader {
+                anchors.right: parent.right
+                active: row.imageUrl !== ""
+                visible: active
+                sourceComponent: KivoIconButton {
+                    objectName: "rowPictureButton"
+                    iconName: "image"
+                    iconSize: 18
+                    buttonSize: 28
+                    iconColor: KivoTheme.primary
+                    action: function () { row.pictureTapped(row.imageUrl) }
                 }
             }
         }

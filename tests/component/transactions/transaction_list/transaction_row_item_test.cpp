@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "qml_test_helper.h"
+#include "screenshot_path.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST(TransactionRowItem, LinesFewRowsHaveAreShownOnlyWithTheirTexts) {
             properties["showHeader"] = true;
             for (const Line& line : lines) properties[line.property] = QString::fromUtf8(line.value);
             properties["imageUrl"] = QStringLiteral("https://example.com/receipt.png");
+            properties["note"] = QStringLiteral("split with Ann");
         }
         QmlTestHelper page;
         ASSERT_TRUE(page.load(QStringLiteral("qrc:/qt/qml/Dovra/component/transactions/transaction_list/TransactionRowItem.qml"),
@@ -95,6 +97,7 @@ TEST(TransactionRowItem, LinesFewRowsHaveAreShownOnlyWithTheirTexts) {
             if (text) EXPECT_EQ(text->property("text").toString(), QString::fromUtf8(line.value)) << line.objectName;
         }
         EXPECT_EQ(page.findShown(QStringLiteral("rowPictureButton")) != nullptr, shown);
+        if (shown) page.saveScreenshot(testScreenshotPath(QStringLiteral("transactions/row_with_every_line.png")));
     }
 }
 
