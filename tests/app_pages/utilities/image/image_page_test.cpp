@@ -4,7 +4,8 @@
 #include "signed_out_app.h"
 
 // The logo page needs no sign-in: its address shows the logo, 200 points square, at the
-// top of an otherwise empty page, and reports the screen.
+// top of an otherwise empty page, and reports the screen. It has no back button: Escape
+// leaves it.
 namespace {
 class ImagePageTest : public SignedOutAppTest {};
 }  // namespace
@@ -30,4 +31,7 @@ TEST_F(ImagePageTest, TheAddressShowsTheLogoSignedOut) {
         const QString path = testScreenshotPath(QStringLiteral("settings/image_%1.png").arg(QString::fromLatin1(language)));
         ASSERT_TRUE(ui->saveScreenshot(path));
     }
+    ASSERT_GT(app->router()->stack().size(), 1) << qPrintable(stackNames().join(u','));
+    ui->pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return find("imagePage") == nullptr && find("welcomePage") != nullptr; }, 3000));
 }
