@@ -26,7 +26,7 @@ QString AiConnectStrings::intro(const FFLocalizations& l) {
         {.enText = t(u"Ask your AI about your spending, or have it add and fix transactions for you."),
          .esText = t(u"Pregúntale a tu IA sobre tus gastos o pídele que añada y corrija transacciones por ti."),
          .frText = t(u"Interrogez votre IA sur vos dépenses, ou laissez-la ajouter et corriger des transactions pour vous."),
-         .hiText = t(u"अपने AI से अपने खर्च के बारे में पूछें, या उससे अपने लिए लेन-देन जुड़वाएँ और ठीक करवाएँ।"),
+         .hiText = t(u"अपने AI से अपने खर्च के बारे में पूछें, या उससे अपने लिए लेनदेन जुड़वाएँ और ठीक करवाएँ।"),
          .idText = t(u"Tanyakan pengeluaranmu ke AI, atau minta AI menambah dan memperbaiki transaksi untukmu."),
          .jaText = t(u"AIに支出について質問したり、取引の追加や修正を任せたりできます。"),
          .koText = t(u"AI에게 지출에 대해 묻거나, 거래를 추가하고 고치도록 맡겨 보세요."),

@@ -15,7 +15,7 @@ QString BackTapStrings::intro(const FFLocalizations& l) {
                      u"la app."),
          .frText = t(u"Enregistrez une transaction en touchant deux fois le dos de votre iPhone — inutile de chercher "
                      u"l'app."),
-         .hiText = t(u"अपने iPhone के पीछे दो बार टैप करके लेन-देन दर्ज करें — पहले ऐप ढूँढने की ज़रूरत नहीं।"),
+         .hiText = t(u"अपने iPhone के पीछे दो बार टैप करके लेनदेन दर्ज करें — पहले ऐप ढूँढने की ज़रूरत नहीं।"),
          .idText = t(u"Catat transaksi dengan mengetuk dua kali bagian belakang iPhone-mu — tak perlu mencari "
                      u"aplikasinya dulu."),
          .jaText = t(u"iPhoneの背面をダブルタップするだけで取引を記録できます。アプリを探す必要はありません。"),
