@@ -51,6 +51,7 @@ const QString kBudgetAiOutcomeUrl =
 const QString kEditTransactionUrl = u"qrc:/qt/qml/Dovra/app_pages/transactions/edit_transaction/EditTransactionWidget.qml"_s;
 const QString kDataToolsPageUrl = u"qrc:/qt/qml/Dovra/app_pages/utilities/data_tools/DataToolsWidget.qml"_s;
 const QString kMoneyToolsPageUrl = u"qrc:/qt/qml/Dovra/app_pages/money_tools/money_tools/MoneyToolsWidget.qml"_s;
+const QString kSettingsPageUrl = u"qrc:/qt/qml/Dovra/app_pages/settings/settings/SettingsWidget.qml"_s;
 const QString kNotificationCaptureSetupUrl =
     u"qrc:/qt/qml/Dovra/app_pages/notification_capture/notification_capture_setup/NotificationCaptureSetupWidget.qml"_s;
 const QString kChatModeUrl =
@@ -599,16 +600,17 @@ QList<FFRoute> routeTable() {
             plain(u"walletName"_s, ParamType::String)}),
 
         // Settings and account
-        tabRoute(u"Settings"_s, u"settings"_s, true),
+        tabRoute(u"Settings"_s, u"settings"_s, true, kSettingsPageUrl),
         tabRoute(u"MoneyTools"_s, u"moneyTools"_s, true, kMoneyToolsPageUrl),
         qmlPageRoute(u"AccountSettings"_s, u"accountSettings"_s, true, u"qrc:/qt/qml/Dovra/app_pages/settings/account_settings/AccountSettingsWidget.qml"_s),
         pageRoute(u"Personalization"_s, u"personalization"_s, true, {}),
         pageRoute(u"AddingPreference"_s, u"addingPreference"_s, true, {}),
-        pageRoute(u"AiConnect"_s, u"aiConnect"_s, true, {}),
-        pageRoute(u"BackTapOnboarding"_s, u"backTapOnboarding"_s, true, {}),
+        qmlPageRoute(u"AiConnect"_s, u"aiConnect"_s, true, u"qrc:/qt/qml/Dovra/app_pages/settings/ai_connect/AiConnectWidget.qml"_s),
+        qmlPageRoute(u"BackTapOnboarding"_s, u"backTapOnboarding"_s, true,
+                     u"qrc:/qt/qml/Dovra/app_pages/settings/back_tap_onboarding/BackTapOnboardingWidget.qml"_s),
         pageRoute(u"FeatureRequest"_s, u"featureRequest"_s, true, {}),
         pageRoute(u"FeatureRequestCompleted"_s, u"featureRequestCompleted"_s, true, {}),
-        pageRoute(u"image"_s, u"image"_s, false, {}),
+        qmlPageRoute(u"image"_s, u"image"_s, false, u"qrc:/qt/qml/Dovra/app_pages/utilities/image/ImageWidget.qml"_s),
 
         // Onboarding
         parametersPageRoute(u"OnBoarding1"_s, u"onBoarding1"_s, onboardingPageUrl(u"on_boarding1"_s, u"OnBoarding1"_s), {

@@ -27,6 +27,8 @@ const PageUnderTest kPages[] = {
     {"welcome", "qrc:/qt/qml/Dovra/auth/welcome/WelcomeWidget.qml"},
     {"login", "qrc:/qt/qml/Dovra/auth/login/LoginWidget.qml"},
     {"create_account", "qrc:/qt/qml/Dovra/auth/create_account/CreateAccountWidget.qml"},
+    {"ai_connect", "qrc:/qt/qml/Dovra/app_pages/settings/ai_connect/AiConnectWidget.qml"},
+    {"back_tap_onboarding", "qrc:/qt/qml/Dovra/app_pages/settings/back_tap_onboarding/BackTapOnboardingWidget.qml"},
 };
 
 // Qt's own values of Text.elide and Text.wrapMode.

@@ -13,7 +13,9 @@ const QList<NavBarPageState::Tab>& NavBarPageState::tabTable() {
         // Money Tools
         {QStringLiteral("MoneyTools"), QStringLiteral("monetization_on"), QStringLiteral("tgp0jgzv"),
          QStringLiteral("qrc:/qt/qml/Dovra/app_pages/money_tools/money_tools/MoneyToolsWidget.qml")},
-        {QStringLiteral("Settings"), QStringLiteral("settings"), QStringLiteral("6rkvvli5"), {}}, // Settings
+        // Settings
+        {QStringLiteral("Settings"), QStringLiteral("settings"), QStringLiteral("6rkvvli5"),
+         QStringLiteral("qrc:/qt/qml/Dovra/app_pages/settings/settings/SettingsWidget.qml")},
     };
     return tabs;
 }

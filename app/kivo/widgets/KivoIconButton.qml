@@ -2,7 +2,8 @@ import QtQuick
 import Dovra
 
 // A square icon button. A tap is ignored while the previous action still runs;
-// the spinner shows only with `showLoadingIndicator`.
+// the spinner shows only with `showLoadingIndicator`. With `activeFocusOnTab` set it is
+// reached by Tab, shows a ring while focused, and Space or Enter press it.
 Item {
     id: root
     property string iconName
@@ -29,8 +30,8 @@ Item {
         anchors.fill: parent
         radius: root.borderRadius
         color: !root.enabledAction && root.disabledColor.a > 0 ? root.disabledColor : root.fillColor
-        border.color: root.borderColor
-        border.width: root.borderWidth
+        border.color: root.activeFocus ? KivoTheme.primary : root.borderColor
+        border.width: root.activeFocus ? 2 : root.borderWidth
     }
     KivoIcon {
         anchors.centerIn: parent
@@ -54,5 +55,10 @@ Item {
         anchors.fill: parent
         enabled: root.enabledAction && !(root.showLoadingIndicator && root.loading)
         onClicked: runner.run(root.action, true)
+    }
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter) return
+        event.accepted = true
+        if (tapArea.enabled) runner.run(root.action, true)
     }
 }
