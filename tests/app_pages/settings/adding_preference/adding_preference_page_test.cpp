@@ -55,7 +55,7 @@ TEST_F(AddingPreferencePageTest, AFreshInstallShowsTheDefaultsAndOneToggleStores
     EXPECT_TRUE(FFAppState::instance().preference().dovraResponse());
 }
 
-TEST_F(AddingPreferencePageTest, ATogglesReachesTheRecordWithoutTellingItsListeners) {
+TEST_F(AddingPreferencePageTest, AToggleReachesTheRecordWithoutTellingItsListeners) {
     openPage();
     int notified = 0;
     QObject::connect(&FFAppState::instance(), &FFAppState::changed, [&] { ++notified; });
