@@ -6,7 +6,7 @@
 // The app's wiring of the features that exist: which real service each start-up step
 // and each reaction of the root application calls. main builds the app from these;
 // tests build their own with fakes where they need them. Features still to come plug
-// into the hook tables of their callers instead (`StartupHooks`, `HomeHooks`, ...).
+// into the hook tables of their callers instead (`HomeHooks`, `ChatFeatureHooks`).
 StartupServices appStartupServices();
 RootServices appRootServices();
 

@@ -10,12 +10,12 @@
 #include "platform/build_settings/build_settings.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "platform/widget_store/widget_store.h"
+#include "services/app_update/app_update_config.h"
 #include "services/notification_capture/notification_capture_service.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/push_notifications/push_notification_service.h"
 #include "startup/ff_dev_environment_values.h"
 #include "startup/navigation_hops.h"
-#include "startup/startup_hooks.h"
 
 namespace {
 
@@ -51,7 +51,6 @@ QCoro::Task<void> initFirebase() {
 }
 
 QCoro::Task<void> runStartupSequence(QQmlEngine& engine, StartupServices services) {
-    const StartupHooks& hooks = StartupHooks::instance();
     // The system bars and the router's location reporting need nothing on this
     // desktop: the router's location always follows pushed pages.
 
@@ -90,7 +89,7 @@ QCoro::Task<void> runStartupSequence(QQmlEngine& engine, StartupServices service
     startTask(startSyncDatabase(services), QStringLiteral("[PowerSync init]"));
 
     announce("app update config...");
-    co_await hooks.appUpdateConfigInitialize();
+    AppUpdateConfig::initialize();
 
     announce("pending chat queue...");
     co_await PendingChatParseService::instance().initialize();

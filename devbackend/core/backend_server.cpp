@@ -21,6 +21,7 @@
 #include "core/fault_injector.h"
 #include "core/http_server.h"
 #include "core/peer_address.h"
+#include "core/app_release.h"
 #include "core/remote_config.h"
 #include "functions/account_deletion.h"
 #include "functions/agent_answer.h"
@@ -252,6 +253,10 @@ struct BackendServer::Impl {
 
         server.Get("/remote-config/v1", [this](const httplib::Request&, httplib::Response& res) {
             write(res, HttpReply::json(200, RemoteConfig::values(settings.remoteConfigFile)));
+        });
+
+        server.Get("/app-release/v1/latest", [this](const httplib::Request&, httplib::Response& res) {
+            write(res, HttpReply::json(200, AppRelease::latest(settings.appReleaseFile)));
         });
 
         server.Post("/admin/v1/faults", [this](const httplib::Request& req, httplib::Response& res) {

@@ -12,6 +12,7 @@ namespace {
 const char* kUsage =
     "usage: dovra-backend --db FILE [--port N] [--host ADDRESS] [--seed demo] [--print-anon-key]\n"
     "                     [--token-lifetime SECONDS] [--admin-token-file FILE] [--remote-config FILE]\n"
+    "                     [--app-release FILE]\n"
     "                     [--allow-redirect URL-PREFIX]... [--sync-log-keep N]\n"
     "                     [--sync-keepalive-ms N] [--exchange-rates FILE] [--recurring-period-s N]\n"
     "                     [--read-workers N] [--read-range-values N]";
@@ -55,6 +56,7 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
         else if (arg == "--token-lifetime") s.tokenLifetimeSeconds = value(i).toInt();
         else if (arg == "--admin-token-file") adminTokenFile = value(i);
         else if (arg == "--remote-config") s.remoteConfigFile = value(i);
+        else if (arg == "--app-release") s.appReleaseFile = value(i);
         else if (arg == "--exchange-rates") s.exchangeRatesFile = value(i);
         else if (arg == "--allow-redirect") s.allowedRedirects << value(i);
         else if (arg == "--sync-log-keep") s.syncLogKeep = value(i).toLongLong();
@@ -82,6 +84,7 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
     s.outboxDir = dir + "/outbox";
     s.storageDir = dir + "/storage";
     if (s.remoteConfigFile.isEmpty()) s.remoteConfigFile = dir + "/remote-config.json";
+    if (s.appReleaseFile.isEmpty()) s.appReleaseFile = dir + "/app-release.json";
     if (s.exchangeRatesFile.isEmpty()) s.exchangeRatesFile = dir + "/exchange-rates.json";
     if (const QByteArray callback = qgetenv("DOVRA_BACKEND_BANK_CALLBACK"); !callback.isEmpty())
         s.bank.callbackUrl = QString::fromUtf8(callback);

@@ -21,6 +21,7 @@ struct BackendSettings {
     QString outboxDir;         // recovery mails, one JSON file each
     QString storageDir;        // uploaded objects
     QString remoteConfigFile;  // --remote-config, else remote-config.json beside the database
+    QString appReleaseFile;    // --app-release, else app-release.json beside the database
     QString exchangeRatesFile;  // --exchange-rates, else exchange-rates.json beside the database
     QStringList allowedRedirects;  // prefixes a recovery link may send the browser to
     // How many recorded changes the sync log keeps for resuming streams (--sync-log-keep);

@@ -1,8 +1,6 @@
 #include "core/remote_config.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <cstdio>
+#include "core/operator_file.h"
 
 namespace RemoteConfig {
 
@@ -26,15 +24,9 @@ QJsonObject defaults() {
 
 QJsonObject values(const QString& file) {
     QJsonObject out = defaults();
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
-    if (!doc.isObject()) {
-        std::fprintf(stderr, "[remote-config] %s is not a JSON object; serving the defaults\n", qPrintable(file));
-        return out;
-    }
-    const QJsonObject overrides = doc.object();
-    for (auto it = overrides.begin(); it != overrides.end(); ++it) out.insert(it.key(), it.value());
+    const std::optional<QJsonObject> overrides = readOperatorObject(file, "remote-config");
+    if (!overrides) return out;
+    for (auto it = overrides->begin(); it != overrides->end(); ++it) out.insert(it.key(), it.value());
     return out;
 }
 

@@ -12,11 +12,11 @@
 #include "startup/ff_dev_environment_values.h"
 #include "startup/navigation_hops.h"
 #include "app_state.h"
+#include "services/app_update/app_update_config.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "platform/local_notifications/local_notifications.h"
 #include "platform/url_opener/url_opener.h"
 #include "platform/widget_store/widget_store.h"
-#include "startup/startup_hooks.h"
 #include "startup/startup_sequence.h"
 
 namespace {
@@ -32,12 +32,12 @@ class StartupTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        StartupHooks::reset();
+        AppUpdateConfig::reset();
         // Start-up initialises the process's chat queue once: each test gets a fresh one.
         PendingChatParseService::install(nullptr);
     }
     void TearDown() override {
-        StartupHooks::reset();
+        AppUpdateConfig::reset();
         PendingChatParseService::install(nullptr);
         FFAppState::install(nullptr);
         appNavigatorKey().detach();
@@ -56,7 +56,6 @@ protected:
 
 TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     StartupServices services;
-    StartupHooks& hooks = StartupHooks::instance();
     services.supaFlowInitialize = recorded("supabase");
     services.appStateInitialize = recorded("app state");
     services.exchangeRatesInit = recorded("exchange rates");
@@ -64,7 +63,6 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     services.syncDatabaseInitialize = recorded("sync init");
     services.syncConnect = recorded("sync connect");
     services.loggedIn = [] { return true; };
-    hooks.appUpdateConfigInitialize = recorded("app update config");
 
     LogCapture log;
     QQmlEngine engine;
@@ -73,7 +71,8 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndAnnouncesEach) {
     EXPECT_EQ(log.withPrefix("[startup]"), kStartupLines);
     EXPECT_EQ(calls, (QStringList{"supabase", "app state",
                                   "exchange rates",
-                                  "main currency", "sync init", "sync connect", "app update config"}));
+                                  "main currency", "sync init", "sync connect"}));
+    EXPECT_TRUE(AppUpdateConfig::isInitialized()) << "the update rules are bound to remote configuration";
     EXPECT_TRUE(PendingChatParseService::instance().isInitialized());
     EXPECT_EQ(WidgetStore::groupId(), "group.com.dovra.moneytracker") << "the widgets' store is named at start-up";
 }

@@ -14,7 +14,6 @@
 #include "platform/analytics/analytics_sink.h"
 #include "platform/reduce_motion/reduce_motion.h"
 #include "qml_test_helper.h"
-#include "startup/startup_hooks.h"
 #include "screenshot_path.h"
 
 // The real app window with the real router and root, offscreen, for a user who is not
@@ -23,7 +22,6 @@ class SignedOutAppTest : public DataRootTest {
 protected:
     void SetUp() override {
         DataRootTest::SetUp();
-        StartupHooks::reset();
         AnalyticsSink::install(std::make_unique<AnalyticsSink>(root() + QStringLiteral("/analytics.jsonl")));
         FFAppState::install(FFAppState::createFresh());
         runTask(FFAppState::instance().initializePersistedState());
@@ -36,7 +34,6 @@ protected:
         ui.reset();
         app.reset();
         appNavigatorKey().detach();
-        StartupHooks::reset();
         FFAppState::install(nullptr);
         AnalyticsSink::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));

@@ -47,6 +47,10 @@ QString BuildSettings::effectiveRemoteConfigUrl() const {
                                      : remoteConfigUrl;
 }
 
+QString BuildSettings::effectiveAppReleaseUrl() const {
+    return appReleaseUrl.isEmpty() ? trimmedBase(backendUrl) + QStringLiteral("/app-release/v1/latest") : appReleaseUrl;
+}
+
 QString BuildSettings::effectiveIdentityProviderUrl() const {
     return identityProviderUrl.isEmpty() ? trimmedBase(backendUrl) + QStringLiteral("/test-idp")
                                          : identityProviderUrl;
@@ -72,6 +76,7 @@ BuildSettings BuildSettings::load() {
             readString(o, "analyticsHost", s.analyticsHost);
             readString(o, "appGroupId", s.appGroupId);
             readString(o, "remoteConfigUrl", s.remoteConfigUrl);
+            readString(o, "appReleaseUrl", s.appReleaseUrl);
             readString(o, "identityProviderUrl", s.identityProviderUrl);
             readString(o, "deepLinkHost", s.deepLinkHost);
             readString(o, "webHost", s.webHost);
@@ -98,6 +103,7 @@ BuildSettings BuildSettings::load() {
     readEnv("DOVRA_ANALYTICS_HOST", s.analyticsHost);
     readEnv("DOVRA_APP_GROUP_ID", s.appGroupId);
     readEnv("DOVRA_REMOTE_CONFIG_URL", s.remoteConfigUrl);
+    readEnv("DOVRA_APP_RELEASE_URL", s.appReleaseUrl);
     readEnv("DOVRA_IDENTITY_PROVIDER_URL", s.identityProviderUrl);
     readEnv("DOVRA_DEEP_LINK_HOST", s.deepLinkHost);
     readEnv("DOVRA_WEB_HOST", s.webHost);

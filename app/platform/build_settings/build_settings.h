@@ -11,7 +11,7 @@
 // overrides the defaults, and environment variables override the file:
 //   DOVRA_BACKEND_URL, DOVRA_ANON_KEY, DOVRA_SYNC_URL, DOVRA_ANALYTICS_KEY,
 //   DOVRA_ANALYTICS_HOST, DOVRA_PROBE_ENDPOINTS (comma-separated), DOVRA_APP_GROUP_ID,
-//   DOVRA_REMOTE_CONFIG_URL, DOVRA_IDENTITY_PROVIDER_URL, DOVRA_DEEP_LINK_HOST, DOVRA_WEB_HOST,
+//   DOVRA_REMOTE_CONFIG_URL, DOVRA_APP_RELEASE_URL, DOVRA_IDENTITY_PROVIDER_URL, DOVRA_DEEP_LINK_HOST, DOVRA_WEB_HOST,
 //   DOVRA_CAPTURE_MAIL_DOMAIN, DOVRA_SUPPORT_EMAIL, DOVRA_CROSS_APP_PROMO_URL,
 //   DOVRA_GOOGLE_CLIENT_ID, DOVRA_GOOGLE_SERVER_CLIENT_ID, DOVRA_APPLE_SERVICE_ID.
 // No secret is built in: the anonymous key is public by design and empty by default.
@@ -24,6 +24,7 @@ struct BuildSettings {
     QStringList probeEndpoints;  // empty: the backend's health endpoint only
     QString appGroupId = QStringLiteral("group.com.dovra.moneytracker");
     QString remoteConfigUrl;   // empty: the backend's remote-config endpoint
+    QString appReleaseUrl;     // the latest release's lookup; empty: the backend's
     QString identityProviderUrl;  // empty: the backend's test identity provider
     // The Google sign-in's client ids (the app's, and the backend's, for which the id
     // token is issued) and the Apple service id; empty: the provider's default audience.
@@ -48,6 +49,7 @@ struct BuildSettings {
     QString effectiveSyncUrl() const;
     QStringList effectiveProbeEndpoints() const;
     QString effectiveRemoteConfigUrl() const;
+    QString effectiveAppReleaseUrl() const;
     QString effectiveIdentityProviderUrl() const;
     // Where the password-reset e-mail's link leads: the web host's "/updatePassword".
     QString passwordResetRedirectUrl() const;

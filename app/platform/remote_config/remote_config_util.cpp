@@ -98,15 +98,18 @@ qint64 getRemoteConfigInt(const QString& key) { return RemoteConfigService::inst
 bool isPowerSyncEnabled() { return getRemoteConfigBool(QStringLiteral("powersync_enabled")); }
 QString powerSyncTablesCsv() { return getRemoteConfigString(QStringLiteral("powersync_tables")); }
 
-QString getNoticeText(const QString& languageCode) {
-    const QString text = getRemoteConfigString(QStringLiteral("notice_text"));
-    if (text.isEmpty()) return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+QString remoteConfigTextByLanguage(const QString& key, const QString& languageCode) {
+    const QJsonDocument doc = QJsonDocument::fromJson(getRemoteConfigString(key).toUtf8());
     if (!doc.isObject()) return {};
     const QJsonObject byLanguage = doc.object();
-    const QString key = byLanguage.contains(languageCode) ? languageCode : QStringLiteral("en");
-    const QJsonValue entry = byLanguage.value(key);
-    return entry.isString() ? entry.toString() : QString();
+    const QJsonValue own = byLanguage.value(languageCode);
+    if (own.isString()) return own.toString();
+    const QJsonValue english = byLanguage.value(QStringLiteral("en"));
+    return english.isString() ? english.toString() : QString();
+}
+
+QString getNoticeText(const QString& languageCode) {
+    return remoteConfigTextByLanguage(QStringLiteral("notice_text"), languageCode);
 }
 
 void setRemoteConfigWaitTimer(RemoteConfigWaitTimer timer) { waitTimer() = std::move(timer); }

@@ -27,8 +27,11 @@ qint64 getRemoteConfigInt(const QString& key);
 bool isPowerSyncEnabled();
 QString powerSyncTablesCsv();
 
-// The home notice in the given language ("en", "zh_Hans", ...), falling back to
-// English, else empty; empty also when the notice text is not a JSON object of texts.
+// A value that is a JSON object of texts by language ("en", "zh_Hans", ...): the text
+// in the given language, falling back to English, else empty; empty also when the value
+// is not such an object.
+QString remoteConfigTextByLanguage(const QString& key, const QString& languageCode);
+// The home notice in the given language, as above.
 QString getNoticeText(const QString& languageCode);
 
 // The timer behind remoteConfigReady's time-out; tests install one they drive by hand.

@@ -435,6 +435,9 @@ Item {
         }
     }
 
+    // The update check of each new home page, once its first frame is up.
+    AutoUpdateCheckerWidget { anchors.fill: parent }
+
     HomePageStateSelectionWidget {
         id: periodSheet
         onClosed: home.periodSheetClosed()

@@ -14,8 +14,6 @@ struct ChatFeatureHooks {
     std::function<QCoro::Task<bool>(StreakContext)> handleStreakUpdate = [](StreakContext) -> QCoro::Task<bool> {
         co_return false;
     };
-    // The store review prompt.
-    std::function<QCoro::Task<void>()> rateMyApp = []() -> QCoro::Task<void> { co_return; };
     // Rewards: after money moved from the chat, goal badges the movement earned are
     // celebrated.
     std::function<QCoro::Task<void>()> evaluateGoalsAndCelebrate = []() -> QCoro::Task<void> { co_return; };

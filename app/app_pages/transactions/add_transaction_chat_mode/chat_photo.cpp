@@ -14,6 +14,7 @@
 #include "l10n/chat_media_strings.h"
 #include "l10n/chat_strings.h"
 #include "platform/build_settings/build_settings.h"
+#include "services/app_review/rate_my_app.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 
 using ChatPageTags::kTag;
@@ -133,7 +134,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchPhotoReply(Transact
         picture_->reset();
         requestChatFetch();
         if (intent == u"add_transaction" && !lastActionFailed_) {
-            co_await ChatFeatureHooks::instance().rateMyApp();
+            co_await rateMyApp();
             if (self) co_await handleStreakUpdateIfNeeded();
         }
         co_return;

@@ -19,6 +19,7 @@
 #include "l10n/transactions_strings.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/repository_registry.h"
+#include "services/app_review/rate_my_app.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/transaction_action/chat_reply_route.h"
 #include "services/transaction_action/chat_typed_exchange.h"
@@ -261,7 +262,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(TransactionDa
         endSend();
         startTask(refreshBudgetStatus(), kTag);
         if (intent == u"add_transaction" && !lastActionFailed_) {
-            co_await ChatFeatureHooks::instance().rateMyApp();
+            co_await rateMyApp();
             if (self) co_await handleStreakUpdateIfNeeded();
         }
         co_return;

@@ -13,6 +13,8 @@ RowLayout {
     property string hint
     property bool checked
     property string switchName
+    // The switch holds the keyboard (reached by Tab; Space toggles it).
+    readonly property bool switchFocused: toggle.activeFocus
     signal toggled(bool on)
     width: parent ? parent.width : 0
     spacing: 12
@@ -37,6 +39,7 @@ RowLayout {
         }
     }
     Switch {
+        id: toggle
         objectName: row.switchName
         checked: row.checked
         onToggled: {

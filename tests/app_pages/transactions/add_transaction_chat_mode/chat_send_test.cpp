@@ -8,6 +8,7 @@
 #include "chat_page_fixture.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "l10n/chat_strings.h"
+#include "platform/in_app_review/in_app_review.h"
 #include "platform/remote_config/remote_config_service.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/input_repository.h"
@@ -123,6 +124,18 @@ TEST_F(ChatSendTest, AChatEntryOnANewDayRaisesTheStoredStreakOnce) {
         ASSERT_EQ(inputsCreatedSince(before).size(), 1) << text;
         EXPECT_EQ(storedStreak(), 5) << text;
     }
+}
+
+// A logged entry asks for the store review, which asks no more than once in 30 days.
+TEST_F(ChatSendTest, ALoggedEntryAsksForTheReviewOnceWithinThirtyDays) {
+    RecordingInAppReview review;
+    InAppReview::install(&review);
+    const auto uninstall = qScopeGuard([] { InAppReview::install(nullptr); });
+    openPage();
+    send("coffee 4.50");
+    EXPECT_EQ(review.requests(), 1);
+    send("lunch 12");
+    EXPECT_EQ(review.requests(), 1) << "asked a moment ago";
 }
 
 TEST_F(ChatSendTest, ADoubleTapSendsOnce) {
