@@ -152,6 +152,8 @@ Item {
         options.width: area.width
         options.height: 40
         options.color: KivoTheme.primary700
+        // The background's colour reads on primary 700 in both themes.
+        options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: KivoTheme.primaryBackground})
         action: function () { area.pageState.continueOnboarding() }
         OnboardingEntrance { target: continueButton; running: continueButton.visible; holdMs: 600 }
     }

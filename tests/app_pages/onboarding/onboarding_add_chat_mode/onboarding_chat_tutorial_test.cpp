@@ -54,6 +54,11 @@ protected:
     }
     QString shotFolder() const override { return QStringLiteral("onboarding_chat"); }
 
+    // A screenshot once the controls' entrance (up to 1.8 s) has ended.
+    void settledShot(const QString& name) {
+        ui->settle(1000);
+        shot(name);
+    }
     OnboardingAddChatModeWidgetState* tutorial() {
         return item("onboardingAddChatModePage")->property("pageState").value<OnboardingAddChatModeWidgetState*>();
     }
@@ -151,7 +156,7 @@ TEST_F(OnboardingChatTutorialTest, TypedEntriesAVoiceNoteAndASkipLeadToTheWallet
     EXPECT_EQ(greeting.at(1).toObject()["message"].toString(), OnboardingChatStrings::greetingTryFirst());
     EXPECT_EQ(greeting.at(1).toObject()["role"].toString(), "assistant");
     EXPECT_EQ(item("onboardingChatFieldInput")->property("placeholderText").toString(), "dinner 20");
-    shot("text_step");
+    settledShot("text_step");
 
     sendText("dinner 20", {"text", 1});
     QJsonArray saved = inputs();
@@ -183,14 +188,14 @@ TEST_F(OnboardingChatTutorialTest, TypedEntriesAVoiceNoteAndASkipLeadToTheWallet
     EXPECT_EQ(chat.at(chatBefore + 4).toObject()["message"].toString(), OnboardingChatStrings::tryVoice());
     EXPECT_EQ(analytics.count("onboarding_chat_text_complete_2"), 1);
     EXPECT_EQ(saved.at(1).toObject()["category_id"].toInteger(), food) << "coffee goes to Food";
-    shot("voice_step_with_cards");
+    settledShot("voice_step_with_cards");
 
     microphone.mic->bytes = QByteArrayLiteral("fake m4a: taxi 12");
     admin("/admin/v1/voice-clips", {{"audio_base64", QString::fromLatin1(microphone.mic->bytes.toBase64())}, {"text", "taxi 12"}});
     tap("onboardingChatMic");
     ASSERT_TRUE(waitUntil([&] { return tutorial()->voice()->recordingSeconds() >= 2; }));
     EXPECT_TRUE(microphone.mic->recording);
-    shot("voice_recording");
+    settledShot("voice_recording");
     tap("onboardingVoiceSend");
     settleUntil([&] { return tutorial()->position() == Position{"image", 3} && idle(); });
     saved = inputs();
@@ -199,15 +204,14 @@ TEST_F(OnboardingChatTutorialTest, TypedEntriesAVoiceNoteAndASkipLeadToTheWallet
     EXPECT_EQ(saved.at(3).toObject()["amount"].toDouble(), 12);
     EXPECT_TRUE(saved.at(3).toObject()["is_audio"].toBool());
     EXPECT_EQ(analytics.count("onboarding_chat_voice_complete"), 1);
-    shot("image_step");
+    settledShot("image_step");
 
     tap("onboardingSkipImage");
     settleUntil([&] { return tutorial()->inputMode() == u"continue" && idle(); });
     EXPECT_EQ(tutorial()->tutorialStep(), 3) << "a skip logs nothing";
     EXPECT_EQ(chatRows().last().toObject()["message"].toString(), OnboardingChatStrings::keepGoing());
     EXPECT_EQ(analytics.count("onboarding_chat_image_skip"), 1);
-    ui->settle(1200);  // Continue's entrance
-    shot("continue_step");
+    settledShot("continue_step");
     const qsizetype depth = router->stack().size();
     tap("onboardingChatContinue");
     EXPECT_TRUE(reaches("OnBoardingWalletInvite"));
@@ -292,9 +296,17 @@ TEST_F(OnboardingChatTutorialTest, RepliesThatAreNoNewEntryLeaveTheStep) {
     EXPECT_EQ(tutorial()->position(), (Position{"text", 0}));
 }
 
+// Opened over another page, the tutorial cannot be left backwards.
 TEST_F(OnboardingChatTutorialTest, WithoutAWalletNothingIsWrittenAndContinueIsOffered) {
     FFAppState::instance().setCurrentWallet(CurrentWalletStruct());
-    openTutorial();
+    router->goNamed("OnBoardingNotification");
+    ASSERT_TRUE(reaches("OnBoardingNotification"));
+    router->pushNamed("OnboardingAddChatMode");
+    ASSERT_TRUE(reaches("OnboardingAddChatMode"));
+    ASSERT_TRUE(waitUntil([&] { return tutorial()->startDone(); }, 15000));
+    key(Qt::Key_Escape);
+    key(Qt::Key_Back);
+    EXPECT_EQ(topRoute(), "OnboardingAddChatMode");
     EXPECT_EQ(tutorial()->inputMode(), "continue");
     EXPECT_TRUE(backendRows("chat_history?user_id=eq." + userId).isEmpty());
     tap("onboardingChatContinue");
@@ -308,7 +320,7 @@ TEST_F(OnboardingChatTutorialTest, AReceiptIsLoggedShownAndOpensInTheViewer) {
     openTutorial();
     typeBothTextSteps();
     skipVoice();
-    shot("image_step");
+    settledShot("image_step");
     pickPicture(picture);
     settleUntil([&] { return tutorial()->inputMode() == u"continue" && idle(); });
     EXPECT_EQ(tutorial()->tutorialStep(), 3);
@@ -318,17 +330,16 @@ TEST_F(OnboardingChatTutorialTest, AReceiptIsLoggedShownAndOpensInTheViewer) {
     EXPECT_TRUE(saved.at(3).toObject()["image_url"].toString().startsWith(BuildSettings::instance().backendUrl)) << "the uploaded picture";
     EXPECT_EQ(chatRows().last().toObject()["message"].toString(), OnboardingChatStrings::keepGoing());
     EXPECT_EQ(cardRows(), 4);
-    ui->settle(1200);  // Continue's entrance
-    shot("picture_logged");
+    settledShot("picture_logged");
 
     tap("onboardingPictureThumbnail");
     QQuickItem* viewer = nullptr;  // its close button stands for it
     ASSERT_TRUE(waitUntil([&] { return (viewer = ui->findShown("expandedImageClose")) != nullptr; }));
     KivoTheme::instance().setMode(KivoTheme::Dark);
-    shot("picture_viewer_dark");
+    settledShot("picture_viewer_dark");
     key(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return ui->findShown("expandedImageClose") == nullptr; }));
-    shot("picture_logged_dark");
+    settledShot("picture_logged_dark");
 }
 
 TEST_F(OnboardingChatTutorialTest, ALoggedCardOpensItsEditFormAndShowsTheEditOnReturn) {
