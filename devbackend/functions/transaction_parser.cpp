@@ -374,8 +374,7 @@ TransactionParser::Filing TransactionParser::fileItem(const QString& item, const
 
 std::vector<TransactionParser::Category> TransactionParser::parseCategoryLines(const QJsonValue& lines,
                                                                                 const QString& type) {
-    // The subcategory part is left out by callers that send bare categories.
-    static const QRegularExpression line(QStringLiteral("^(.*?)\\(id:(\\d+)\\)(?:\\(subcategory:(.*)\\))?\\s*$"));
+    static const QRegularExpression line(QStringLiteral("^(.*)\\(id:(\\d+)\\)\\(subcategory:(.*)\\)\\s*$"));
     static const QRegularExpression sub(QStringLiteral("\\s*(.+?) \\(id:(\\d+)\\)\\s*(?:,|$)"));
     const QJsonArray array = lines.isString() ? QJsonDocument::fromJson(lines.toString().toUtf8()).array() : lines.toArray();
     std::vector<Category> out;

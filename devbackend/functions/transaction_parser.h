@@ -26,7 +26,7 @@ public:
     // The request body the app sends to "add-transaction-current-v2".
     QJsonObject reply(const QJsonObject& request) const;
 
-    // "Food(id:12)(subcategory:Lunch (id:40), Coffee (id:41))", or bare "Food(id:12)"
+    // "Food(id:12)(subcategory:Lunch (id:40), Coffee (id:41))"
     static std::vector<Category> parseCategoryLines(const QJsonValue& lines, const QString& type);
     // Where an item goes among the categories (of one type): the user's rules ("<item>
     // should be <category>", a JSON list or its text), then subcategory and category

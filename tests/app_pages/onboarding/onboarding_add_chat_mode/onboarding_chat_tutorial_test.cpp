@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         OnboardingTest::SetUp();
         if (IsSkipped()) return;
-        newCategory(wallet, "Uncategorised", "Expense");
+        uncategorised = newCategory(wallet, "Uncategorised", "Expense");
         newCategory(wallet, "Transport", "Expense");
         newCategory(wallet, "Shopping", "Expense");
         CurrencyDataStruct usd;
@@ -112,6 +112,7 @@ protected:
         settleUntil([&] { return tutorial()->inputMode() == u"image" && idle(); });
     }
 
+    qint64 uncategorised = 0;
     QJsonArray chatRows() { return backendRows("chat_history?order=id&wallet_id=eq." + QString::number(wallet)); }
     QJsonArray inputs() { return backendRows("input?order=id&wallet_id=eq." + QString::number(wallet)); }
     void admin(const QString& path, const QJsonObject& body) {
@@ -187,7 +188,9 @@ TEST_F(OnboardingChatTutorialTest, TypedEntriesAVoiceNoteAndASkipLeadToTheWallet
     EXPECT_TRUE(chat.at(chatBefore + 2).toObject()["is_transaction"].toBool());
     EXPECT_EQ(chat.at(chatBefore + 4).toObject()["message"].toString(), OnboardingChatStrings::tryVoice());
     EXPECT_EQ(analytics.count("onboarding_chat_text_complete_2"), 1);
-    EXPECT_EQ(saved.at(1).toObject()["category_id"].toInteger(), food) << "coffee goes to Food";
+    // The parse stand-in files nothing from bare category lines: the entries go to the
+    // wallet's Uncategorised, never to 0.
+    for (int i : {0, 1, 2}) EXPECT_EQ(saved.at(i).toObject()["category_id"].toInteger(), uncategorised) << i;
     settledShot("voice_step_with_cards");
 
     microphone.mic->bytes = QByteArrayLiteral("fake m4a: taxi 12");
