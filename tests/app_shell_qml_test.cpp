@@ -33,7 +33,8 @@ const QStringList kRootPages = {"Welcome", "HomePage", "Transaction", "MoneyTool
 const QStringList kNoBackPages = {"WalletInvitation", "ChallengeInvitation", "OnBoarding1", "OnBoardingMotivational1", "OnboardingCreateWallet1",
                                   "OnBoardingDovraSettings1", "OnBoardingAddText", "OnBoardingAddOption",
                                   "OnBoardingEmailCapture", "OnBoardingNotification", "OnboardingWidgetIntro",
-                                  "OnBoardingMotivational2", "OnBoardingTestimonial", "OnboardingCommitment"};
+                                  "OnBoardingMotivational2", "OnBoardingTestimonial", "OnboardingCommitment",
+                                  "OnboardingAddChatMode"};
 // Pages that show a web view, which only dovra_web_tests can run; their way back is
 // checked there.
 const QStringList kWebViewPages = {"DovraIsland"};

@@ -670,7 +670,8 @@ QList<FFRoute> routeTable() {
 
         // Legacy onboarding pages
         pageRoute(u"OnBoardingWalletInvite"_s, u"onBoardingWalletInvite"_s, true, {}),
-        pageRoute(u"OnboardingAddChatMode"_s, u"onboardingAddChatMode"_s, true, {
+        parametersPageRoute(u"OnboardingAddChatMode"_s, u"onboardingAddChatMode"_s,
+                            onboardingPageUrl(u"onboarding_add_chat_mode"_s, u"OnboardingAddChatMode"_s), {
             plain(u"joinedWallet"_s, ParamType::Bool, false)}),
         pageRoute(u"OnBoardingAddImage"_s, u"onBoardingAddImage"_s, true, {}),
     };

@@ -9,9 +9,14 @@ Rectangle {
     objectName: "chatCategoryCard"
     property var row: ({})
     property var pageState
+    // "Recorded: " and "Edited: " only for a flag that is set; else also while absent.
+    property bool labelsNeedTheirFlag: false
+    signal tapped()
+    signal held()
     readonly property string language: LocalizationsScope.languageCode
 
     function text(key) { return CatalogueText.get(key, language) }
+    function shows(flag) { return labelsNeedTheirFlag ? flag === true : flag !== false }
     function filled(value) { return value !== undefined && value !== null && String(value).length > 0 }
 
     width: parent ? parent.width : 0
@@ -33,8 +38,8 @@ Rectangle {
             KivoText {
                 objectName: "cardHeader"
                 Layout.fillWidth: true
-                text: (card.row.is_transaction !== false ? card.text("3sek3ilp") : "")   // Recorded:
-                      + (card.row.is_edited !== false ? card.text("2abg2eno") : "")      // Edited:
+                text: (card.shows(card.row.is_transaction) ? card.text("3sek3ilp") : "")   // Recorded:
+                      + (card.shows(card.row.is_edited) ? card.text("2abg2eno") : "")          // Edited:
                       + (card.row.category_type === "Expense" ? card.text("ll7bn7xl")    // Expense
                          : card.row.category_type === "Income" ? card.text("4k14muec") : "") // Income
                 textStyle: KivoTheme.labelMedium
@@ -122,7 +127,7 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: card.pageState.tapCard(card.row)
-        onPressAndHold: card.pageState.selection.handleChatLongPress(card.row.id)
+        onClicked: card.tapped()
+        onPressAndHold: card.held()
     }
 }

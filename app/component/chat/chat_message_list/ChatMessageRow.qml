@@ -255,7 +255,12 @@ Column {
 
     Component {
         id: categoryCard
-        ChatCategoryCard { row: root.row; pageState: root.pageState }
+        ChatCategoryCard {
+            row: root.row
+            pageState: root.pageState
+            onTapped: root.pageState.tapCard(root.row)
+            onHeld: root.pageState.selection.handleChatLongPress(root.row.id)
+        }
     }
     Component {
         id: transferCard
