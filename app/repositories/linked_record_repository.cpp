@@ -48,10 +48,10 @@ QCoro::Task<QList<ChallengeMembersSavingsViewRow>> LinkedRecordRepository::query
     co_return co_await queryOwnRows<ChallengeMembersSavingsViewRow, ChallengeMembersSavingsViewTable>(backend_, userId);
 }
 
-QCoro::Task<std::optional<ChallengeMembersSavingsViewRow>> LinkedRecordRepository::queryChallengeOf(QString userId,
-                                                                                                  QString challengeId) {
-    ChallengeMembersSavingsViewTable::ApplyQuery filter = [userId, challengeId](PostgrestQuery q) {
-        return q.eq(QStringLiteral("user_id"), userId).eq(QStringLiteral("challenge_id"), challengeId);
+QCoro::Task<std::optional<ChallengeMembersSavingsViewRow>>
+LinkedRecordRepository::queryChallengeBySavings(QString userId, qint64 savingsId) {
+    ChallengeMembersSavingsViewTable::ApplyQuery filter = [userId, savingsId](PostgrestQuery q) {
+        return q.eq(QStringLiteral("user_id"), userId).eq(QStringLiteral("savings_id"), savingsId);
     };
     co_return co_await backend_.table<ChallengeMembersSavingsViewTable>().queryMaybeRow(std::move(filter));
 }

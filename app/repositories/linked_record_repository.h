@@ -30,8 +30,9 @@ public:
     QCoro::Task<QList<DebtWithTotalRow>> queryDebtsOf(QString userId);
     QCoro::Task<QList<LoanWithTotalRow>> queryLoansOf(QString userId);
     QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryChallengesOf(QString userId);
-    // The user's membership row of one challenge; none when it is gone or they left it.
-    QCoro::Task<std::optional<ChallengeMembersSavingsViewRow>> queryChallengeOf(QString userId, QString challengeId);
+    // The user's membership row whose savings row is `savingsId`; none when the
+    // challenge is gone or they left it.
+    QCoro::Task<std::optional<ChallengeMembersSavingsViewRow>> queryChallengeBySavings(QString userId, qint64 savingsId);
 
     // What money can be moved into, newest first: savings goals (one-off and
     // recurring; the savings behind challenges come as challenges), debts, the

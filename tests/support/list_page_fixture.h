@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrlQuery>
 #include <cstdio>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 #include "repositories/category_repository.h"
+#include "repositories/challenge_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
@@ -102,6 +105,47 @@ protected:
         runTask(repos().input().updateOnlineMirroredByServerId(out, {{"linking_transfer_id", in}}));
         runTask(repos().input().updateOnlineMirroredByServerId(in, {{"linking_transfer_id", out}}));
         return {out, in};
+    }
+
+    // A leg out of the main wallet into the record that `linkColumn` names, on the
+    // backend and mirrored into the local copy.
+    qint64 addLeg(const QString& type, const QString& linkColumn, qint64 record, const QString& date,
+                  const QJsonObject& extra = {}) {
+        QJsonObject row{{"item", type},          {"amount", 20.0},  {"date", date},          {"type", type},
+                        {linkColumn, record},    {"wallet_id", wallet}, {"source_wallet_id", wallet},
+                        {"user_id", userId}};
+        for (auto it = extra.begin(); it != extra.end(); ++it) row.insert(it.key(), it.value());
+        return runTask(repos().input().insert(row, WriteMode::BackendFirstThenLocalCopy, "manual")).id();
+    }
+    // The user's one-off goal "Bike", debt "Car" and challenge "No takeaway", with a
+    // leg into each on `date`.
+    struct LinkedRecords {
+        qint64 goal = 0;
+        qint64 debt = 0;
+        QString challenge;
+        qint64 challengeSavings = 0;
+    };
+    LinkedRecords legsIntoLinkedRecords(const QString& date) {
+        LinkedRecords r;
+        r.goal = http->insert("savings", {{"title", "Bike"}, {"type", "one-off"}, {"achieve_amount", 300.0},
+                                          {"achieve_date", "2025-09-30T00:00:00"}, {"user_id", userId}},
+                              user()).value("id").toInteger();
+        r.debt = http->insert("debt", {{"title", "Car"}, {"achieve_amount", 900.0}, {"user_id", userId}}, user())
+                     .value("id").toInteger();
+        r.challenge = runTask(repos().challenges().create({{"title", "No takeaway"}, {"achieve_amount", 500.0}}));
+        r.challengeSavings = backendRows("challenge_members?challenge_id=eq." + r.challenge)
+                                 .first().toObject().value("savings_id").toInteger();
+        addLeg("Savings", "linking_savings_id", r.goal, date);
+        addLeg("Debt", "linking_debt_id", r.debt, date);
+        addLeg("Challenge", "linking_savings_id", r.challengeSavings, date, {{"challenge_id", r.challenge}});
+        return r;
+    }
+    // Transactions read from the backend from now on; the other synced tables stay local.
+    void readTransactionsFromBackend() { setLocalFirst(QStringLiteral("wallet,category,subcategory,profile")); }
+    // A JSON parameter of the page on top of the router.
+    QJsonObject topParam(const QString& name) {
+        const QString text = QUrlQuery(QUrl(router->top()->location())).queryItemValue(name, QUrl::FullyDecoded);
+        return QJsonDocument::fromJson(text.toUtf8()).object();
     }
 
     void selectMonth(int year, int month, const QList<qint64>& wallets) {

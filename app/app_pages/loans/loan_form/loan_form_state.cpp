@@ -25,7 +25,8 @@ QJsonValue trimmedOrNull(const QString& text) {
 
 }  // namespace
 
-LoanFormState::LoanFormState(QObject* parent) : QObject(parent) {
+LoanFormState::LoanFormState(QObject* parent)
+    : QObject(parent), TypedAmountForm([this] { emit fieldsChanged(); }) {
     // The currency picker writes the app state; the field and the hint follow it.
     connect(&FFAppState::instance(), &FFAppState::changed, this, &LoanFormState::fieldsChanged);
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
@@ -71,19 +72,7 @@ void LoanFormState::setTextsQuietly(const QString& title, const QString& counter
     emit fieldsChanged();
 }
 
-void LoanFormState::setAmountFieldValue(const QString& value) {
-    amountFieldValue_ = value;
-    emit fieldsChanged();
-}
-
-void LoanFormState::setTypedAmount(const QString& t) {
-    typedAmount_ = t;
-    FFAppState::instance().setAmountText(t);
-}
-
 void LoanFormState::amountEdited(const QString& plainText) { setTypedAmount(plainText); }
-
-double LoanFormState::typedAmount() const { return parseFormattedAmount(typedAmount_); }
 
 QString LoanFormState::currencyCode() const {
     const QString code = FFAppState::instance().tempSelectedCurrency().code();

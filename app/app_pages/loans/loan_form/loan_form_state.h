@@ -10,6 +10,8 @@
 #include <qcoro/qcorotask.h>
 #include <stdexcept>
 
+#include "component/common/typed_amount/typed_amount_form.h"
+
 // A save the page itself turned down once it looked at the backend: told to the user
 // as its own message, not as a failed write.
 class LoanSaveRefused : public std::runtime_error {
@@ -26,7 +28,7 @@ private:
 // title, counterparty, the currency (the app state's chosen one), the amount (above
 // 0) and an optional due day; the checks of a save and the loan columns it writes.
 // Each page adds its opening, its title rule and its write.
-class LoanFormState : public QObject {
+class LoanFormState : public QObject, public TypedAmountForm {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the loan pages' states")
@@ -56,7 +58,6 @@ public:
     QString counterpartyText() const { return counterpartyText_; }
     void setCounterpartyText(const QString& text);
     QString counterpartyError() const { return counterpartyError_; }
-    QString amountFieldValue() const { return amountFieldValue_; }
     QString currencyCode() const;
     QString currencySymbol() const;
     QString dueDateText() const;
@@ -90,10 +91,6 @@ protected:
     // The loan's own columns of a save: title, counterparty, direction, principal,
     // currency and due date (null without one).
     QJsonObject loanColumns(double amount) const;
-    double typedAmount() const;
-    void setAmountFieldValue(const QString& value);
-    // The typed amount as the page (not the user) sets it; the app state's amountText follows.
-    void setTypedAmount(const QString& text);
     void setDueDate(std::optional<QDateTime> day);
     void setTextsQuietly(const QString& title, const QString& counterparty);
 
@@ -107,8 +104,6 @@ private:
     QString titleError_;
     QString counterpartyText_;
     QString counterpartyError_;
-    QString amountFieldValue_;
-    QString typedAmount_ = QStringLiteral("0");
     std::optional<QDateTime> dueDate_;
     bool saving_ = false;
 };

@@ -24,7 +24,8 @@ QString text(const char* key) { return FFLocalizations::of().getText(QLatin1Stri
 
 }  // namespace
 
-LoanPaymentFormState::LoanPaymentFormState(QObject* parent) : QObject(parent) {
+LoanPaymentFormState::LoanPaymentFormState(QObject* parent)
+    : QObject(parent), TypedAmountForm([this] { emit fieldsChanged(); }) {
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
         emit fieldsChanged();
         if (!itemError_.isEmpty()) {
@@ -54,16 +55,6 @@ void LoanPaymentFormState::setItemText(const QString& t) {
 void LoanPaymentFormState::setItemTextQuietly(const QString& t) {
     itemText_ = t;
     emit fieldsChanged();
-}
-
-void LoanPaymentFormState::setAmountFieldValue(const QString& value) {
-    amountFieldValue_ = value;
-    emit fieldsChanged();
-}
-
-void LoanPaymentFormState::setTypedAmount(const QString& t) {
-    typedAmount_ = t;
-    FFAppState::instance().setAmountText(t);
 }
 
 void LoanPaymentFormState::amountEdited(const QString& plainText) { setTypedAmount(plainText); }
@@ -134,7 +125,7 @@ QCoro::Task<bool> LoanPaymentFormState::runSave() {
         emit errorsChanged();
         co_return false;
     }
-    const double amount = parseFormattedAmount(typedAmount_);
+    const double amount = typedAmount();
     if (amount <= 0) {
         showAppSnackBar(text("entamtx1"));
         co_return false;

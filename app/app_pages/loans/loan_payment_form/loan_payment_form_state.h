@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/loan_with_total.h"
+#include "component/common/typed_amount/typed_amount_form.h"
 
 // What the add and edit repayment pages share: the loan they were opened with, the
 // note (any text but an empty one), the amount (above 0, in the loan's currency as
@@ -19,7 +20,7 @@
 // before money moves through a wallet of another currency, writes and closes. A
 // failed write keeps everything entered, with "Failed to save:" and a short reason.
 // Each page adds whether the repayment moves money, its opening and its write.
-class LoanPaymentFormState : public QObject {
+class LoanPaymentFormState : public QObject, public TypedAmountForm {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the repayment pages' states")
@@ -46,7 +47,6 @@ public:
     QString itemText() const { return itemText_; }
     void setItemText(const QString& text);
     QString itemError() const { return itemError_; }
-    QString amountFieldValue() const { return amountFieldValue_; }
     QString dateText() const;
     QDateTime chosenDate() const { return chosenDate_; }
     // Whether the repayment names a wallet (and the page shows the wallet section).
@@ -88,9 +88,6 @@ protected:
     QCoro::Task<void> loadWallets();
     virtual std::optional<qint64> firstChoice(const QVariantList& wallets) const = 0;
     void setItemTextQuietly(const QString& text);
-    void setAmountFieldValue(const QString& value);
-    // The typed amount as the page (not the user) sets it; the app state's amountText follows.
-    void setTypedAmount(const QString& text);
     void setChosenDate(const QDateTime& date);
 
 private:
@@ -101,8 +98,6 @@ private:
     QVariantList wallets_;
     QString itemText_;
     QString itemError_;
-    QString amountFieldValue_;
-    QString typedAmount_ = QStringLiteral("0");
     QDateTime chosenDate_;
     std::optional<qint64> chosenWalletId_;
     bool saving_ = false;

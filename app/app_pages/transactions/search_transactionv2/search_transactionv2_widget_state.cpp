@@ -166,7 +166,7 @@ void SearchTransactionv2WidgetState::refilter() {
         results_ = {};
     }
     totals_ = periodTotals(results_, FFAppState::instance().currentWalletIdList());
-    display.challengeTitles = lookups_.challengeTitles();
+    display.linkedTitles = LinkedRecordTitles::of(lookups_);
     display.shortenCategoryWalletName = false;
     display.memberLineOnMovements = false;
     model_.setEntries(results_, std::move(display));

@@ -163,7 +163,7 @@ void TransactionWidgetState::refilter() {
     }
     filtered_ = applyTransactionSearch(entries_, _searchText);
     totals_ = periodTotals(filtered_, FFAppState::instance().currentWalletIdList());
-    display.challengeTitles = lookups_.challengeTitles();
+    display.linkedTitles = LinkedRecordTitles::of(lookups_);
     model_.setEntries(filtered_, std::move(display));
     model_.setSelectedIds(QSet<qint64>(_selectedIds.begin(), _selectedIds.end()));
     emit totalsChanged();

@@ -15,7 +15,8 @@
 #include "kivo/util/clock.h"
 #include "l10n/budget_form_strings.h"
 
-GoalFormState::GoalFormState(QObject* parent) : QObject(parent) {
+GoalFormState::GoalFormState(QObject* parent)
+    : QObject(parent), TypedAmountForm([this] { emit fieldsChanged(); }) {
     // The currency picker writes the app state; the field follows it.
     connect(&FFAppState::instance(), &FFAppState::changed, this, &GoalFormState::fieldsChanged);
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
@@ -35,18 +36,6 @@ void GoalFormState::setTitleText(const QString& text) {
         emit errorsChanged();
     }
 }
-
-void GoalFormState::setAmountFieldValue(const QString& value) {
-    amountFieldValue_ = value;
-    emit fieldsChanged();
-}
-
-void GoalFormState::setTypedAmount(const QString& text) {
-    typedAmount_ = text;
-    FFAppState::instance().setAmountText(text);
-}
-
-double GoalFormState::typedAmount() const { return parseFormattedAmount(typedAmount_); }
 
 QString GoalFormState::amountNeededText() const { return BudgetFormStrings::amountGreaterThanZero(); }
 

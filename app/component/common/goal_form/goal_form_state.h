@@ -9,12 +9,14 @@
 #include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
 
+#include "component/common/typed_amount/typed_amount_form.h"
+
 // What the forms of a money goal (a savings goal, a debt, a challenge) share: the
 // title, the currency (the app state's chosen one), the amount (the app state's
 // amountText), the target date with the date picker's rules, the checks before a save,
 // the columns it writes, and the save that keeps the page open with everything entered
 // when its write fails. Each form adds its own fields, texts and write.
-class GoalFormState : public QObject {
+class GoalFormState : public QObject, public TypedAmountForm {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the money goal forms")
@@ -35,7 +37,6 @@ public:
     QString titleText() const { return titleText_; }
     void setTitleText(const QString& text);
     QString titleError() const { return titleError_; }
-    QString amountFieldValue() const { return amountFieldValue_; }
     QString amountError() const { return amountError_; }
     QString currencyCode() const;
     QString currencySymbol() const;
@@ -46,7 +47,6 @@ public:
     std::optional<QDateTime> selectedTargetDate() const { return selectedDate_; }
     // The picked day, else the form's fallback.
     std::optional<QDateTime> targetDate() const { return selectedDate_ ? selectedDate_ : fallbackTargetDate(); }
-    double typedAmount() const;
 
     // The columns a save writes: title, target amount, target date and currency.
     virtual QJsonObject goalColumns() const;
@@ -84,9 +84,6 @@ protected:
     virtual std::optional<QDateTime> fallbackTargetDate() const = 0;
     // A cancel of the picker sets the selected date to this.
     virtual std::optional<QDateTime> dateAfterCancel() const = 0;
-    void setAmountFieldValue(const QString& value);
-    // The typed amount as the page (not the user) sets it; the app state's amountText follows.
-    void setTypedAmount(const QString& text);
     void setSelectedTargetDate(std::optional<QDateTime> date);
     // The edit pages: the stored title and amount into the fields, and on opening the
     // stored currency into the app state and the stored amount as typed.
@@ -101,8 +98,6 @@ protected:
 private:
     QString titleText_;
     QString titleError_;
-    QString amountFieldValue_;
-    QString typedAmount_ = QStringLiteral("0");
     QString amountError_;
     std::optional<QDateTime> selectedDate_;
     std::optional<QDateTime> pickedDate_;

@@ -96,7 +96,10 @@ void CalendarComponentWidgetState::start() {
     QPointer<CalendarComponentWidgetState> self(this);
     startTask([](QPointer<CalendarComponentWidgetState> self) -> QCoro::Task<void> {
         co_await loadTransactionLookups(self.get(), &self->lookups_, kTag);
-        if (self) self->lookupsReady_ = true;
+        if (!self) co_return;
+        self->lookupsReady_ = true;
+        // Movement cards name their goals, debts and challenges from these lists.
+        self->showSelectedDay();
     }(self), kTag);
 }
 
@@ -141,7 +144,9 @@ void CalendarComponentWidgetState::showSelectedDay() {
     QList<TransactionListEntry> day;
     for (const TransactionListEntry& e : entries_)
         if (e.date.isValid() && e.day == selectedDay_) day.append(e);
-    dayModel_.setEntries(day, TransactionListDisplay::current());
+    TransactionListDisplay display = TransactionListDisplay::current();
+    display.linkedTitles = LinkedRecordTitles::of(lookups_);
+    dayModel_.setEntries(day, std::move(display));
     emit monthChanged();
 }
 

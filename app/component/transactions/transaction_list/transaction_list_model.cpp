@@ -229,11 +229,11 @@ QString TransactionListModel::titleText(const TransactionListEntry& e) const {
     if (e.isCategoryCard()) return orDefault(e.categoryTitle.value_or(QString()), AppStrings::categoryTitle());
     const QString others = AppStrings::others();
     if (e.type == u"Transfer") return orDefault(e.isIncomingLeg() ? e.sourceWalletName : e.destinationWalletName, others);
-    if (e.type == u"Savings") return orDefault(e.savingsTitle, others);
-    if (e.type == u"Debt") return orDefault(e.debtTitle, others);
-    if (e.type == u"Challenge") return orDefault(display_.challengeTitles.value(e.challengeId), others);
+    if (e.type == u"Savings" || e.type == u"Debt" || e.type == u"Challenge")
+        return orDefault(display_.linkedTitles.titleOf(e), others);
     if (e.type == u"Lend" || e.type == u"Borrow") {
-        if (!e.loanTitle.isEmpty()) return e.loanTitle;
+        const QString loan = display_.linkedTitles.titleOf(e);
+        if (!loan.isEmpty()) return loan;
         return LocalizationsScope::instance().getText(e.type == u"Lend" ? QStringLiteral("lentlbx1") // Lent
                                                                         : QStringLiteral("brwdlblx")); // Borrowed
     }

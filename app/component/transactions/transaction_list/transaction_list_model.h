@@ -8,10 +8,11 @@
 #include <optional>
 
 #include "component/transactions/transaction_list/transaction_list_changes.h"
+#include "component/transactions/transaction_list/linked_record_titles.h"
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 
 // How the rows of a transaction list are written: the user's amount format, whether
-// several wallets are shown, the challenge titles by id, and the two small differences
+// several wallets are shown, the titles of the records movements point at, and the two small differences
 // between the tab and the search page.
 struct TransactionListDisplay {
     bool shortForm = false;
@@ -20,7 +21,7 @@ struct TransactionListDisplay {
     bool multipleWalletMode = false;
     QString languageCode = QStringLiteral("en");
     std::optional<QString> totalsCurrency;  // what day totals are converted into; none: unconverted
-    QHash<QString, QString> challengeTitles;
+    LinkedRecordTitles linkedTitles;
     bool shortenCategoryWalletName = true;  // the tab cuts it to 15 characters; the search page doesn't
     bool memberLineOnMovements = true;      // the search page shows no member on movement cards
     QString signature;                      // currentSignature() when taken from the app

@@ -14,14 +14,3 @@ QString TransactionLookups::challengeTitle(const QString& challengeId) const {
     }
     return {};
 }
-
-QHash<QString, QString> TransactionLookups::challengeTitles() const {
-    QHash<QString, QString> titles;
-    if (!challenges) return titles;
-    // The first row of a challenge wins, as a look-up from the front would find it.
-    for (const auto& c : *challenges) {
-        const QString id = c.challengeId().value_or(QString());
-        if (!titles.contains(id)) titles.insert(id, c.challengeTitle().value_or(QString()));
-    }
-    return titles;
-}

@@ -26,5 +26,4 @@ struct TransactionLookups {
 
     std::optional<int> monthStart() const;
     QString challengeTitle(const QString& challengeId) const;
-    QHash<QString, QString> challengeTitles() const;
 };

@@ -39,12 +39,12 @@ QCoro::Task<std::optional<TransactionLookups>> lookupsWithRowRecord(TransactionL
             if (holds(lookups.debts, [id](const DebtWithTotalRow& r) { return r.id() == id; })) co_return lookups;
             const std::optional<DebtWithTotalRow> debt = co_await repos.debts().queryDebtById(id);
             if (!addRead(lookups.debts, debt)) co_return std::nullopt;
-        } else if (entry.type == u"Challenge" && !entry.challengeId.isEmpty()) {
-            const QString id = entry.challengeId;
-            auto sameChallenge = [id](const ChallengeMembersSavingsViewRow& r) { return r.challengeId() == id; };
-            if (holds(lookups.challenges, sameChallenge)) co_return lookups;
+        } else if (entry.type == u"Challenge" && entry.linkingSavingsId) {
+            const qint64 id = *entry.linkingSavingsId;
+            auto sameSavings = [id](const ChallengeMembersSavingsViewRow& r) { return r.savingsId() == id; };
+            if (holds(lookups.challenges, sameSavings)) co_return lookups;
             const std::optional<ChallengeMembersSavingsViewRow> membership =
-                co_await repos.linkedRecords().queryChallengeOf(userId, id);
+                co_await repos.linkedRecords().queryChallengeBySavings(userId, id);
             if (!addRead(lookups.challenges, membership)) co_return std::nullopt;
         }
     } catch (const std::exception& e) {

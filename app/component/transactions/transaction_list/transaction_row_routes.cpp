@@ -63,10 +63,11 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
         return route(QStringLiteral("LoanDetail"), {{QStringLiteral("loan"), rowParam(loan)}});
     }
     if (e.type == u"Challenge") {
+        // The user's membership is the one whose savings row the leg pays into.
         std::optional<ChallengeMembersSavingsViewRow> membership;
-        if (lookups.challenges) {
+        if (lookups.challenges && e.linkingSavingsId) {
             for (const auto& c : *lookups.challenges) {
-                if (c.challengeId().value_or(QString()) == e.challengeId) {
+                if (c.savingsId() == e.linkingSavingsId) {
                     membership = c;
                     break;
                 }

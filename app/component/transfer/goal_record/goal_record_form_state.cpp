@@ -34,7 +34,8 @@ const QString kTag = QStringLiteral("[GoalRecordForm]");
 
 }  // namespace
 
-GoalRecordFormState::GoalRecordFormState(QObject* parent) : QObject(parent) {
+GoalRecordFormState::GoalRecordFormState(QObject* parent)
+    : QObject(parent), TypedAmountForm([this] { emit fieldsChanged(); }) {
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
         emit fieldsChanged();
         if (!itemError_.isEmpty() || !amountError_.isEmpty()) validate();
@@ -71,16 +72,6 @@ void GoalRecordFormState::setItemText(const QString& text) {
 void GoalRecordFormState::setItemTextQuietly(const QString& text) {
     itemText_ = text;
     emit fieldsChanged();
-}
-
-void GoalRecordFormState::setAmountFieldValue(const QString& value) {
-    amountFieldValue_ = value;
-    emit fieldsChanged();
-}
-
-void GoalRecordFormState::setTypedAmount(const QString& text) {
-    typedAmount_ = text;
-    FFAppState::instance().setAmountText(text);
 }
 
 void GoalRecordFormState::amountEdited(const QString& plainText) {
@@ -141,7 +132,7 @@ void GoalRecordFormState::chooseWallet(qint64 walletId) {
 bool GoalRecordFormState::validate() {
     const FFLocalizations l = FFLocalizations::of();
     itemError_ = itemText_.isEmpty() ? l.getText(QStringLiteral("k3yc10m2")) : QString();
-    amountError_ = parseFormattedAmount(typedAmount_) > 0 ? QString() : BudgetFormStrings::amountGreaterThanZero(l);
+    amountError_ = typedAmount() > 0 ? QString() : BudgetFormStrings::amountGreaterThanZero(l);
     emit errorsChanged();
     return itemError_.isEmpty() && amountError_.isEmpty();
 }
@@ -153,7 +144,7 @@ QCoro::Task<bool> GoalRecordFormState::runSave() {
     QPointer<GoalRecordFormState> self(this);
     const bool leg = showsWallets();
     const bool otherCurrency = leg && chosenWalletCode_.toUpper() != goalCode().toUpper();
-    const double typed = parseFormattedAmount(typedAmount_);
+    const double typed = typedAmount();
     // A leg in another currency is booked at the day's rate; without one nothing is written.
     if (otherCurrency && !legAmountColumns(typed, goalCode(), chosenWalletCode_)) {
         co_await showAppNoticeDialog(CurrencyStrings::noRateAvailable(),

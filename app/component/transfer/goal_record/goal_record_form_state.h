@@ -12,6 +12,7 @@
 #include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
 
+#include "component/common/typed_amount/typed_amount_form.h"
 #include "component/transfer/goal_record/goal_record_writes.h"
 
 // What the pages that add and edit a goal's record share (a savings deposit, a debt
@@ -21,7 +22,7 @@
 // a rate, asks about that currency, writes, and goes to the goal's detail page. A failed
 // write keeps everything entered, with the app's message. Each page adds its goal's
 // property, its opening, its currency question, its write and its detail page.
-class GoalRecordFormState : public QObject {
+class GoalRecordFormState : public QObject, public TypedAmountForm {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the goal record pages' states")
@@ -52,7 +53,6 @@ public:
     QString itemText() const { return itemText_; }
     void setItemText(const QString& text);
     QString itemError() const { return itemError_; }
-    QString amountFieldValue() const { return amountFieldValue_; }
     QString amountError() const { return amountError_; }
     QString dateText() const;
     QDateTime chosenDate() const { return chosenDate_; }
@@ -105,9 +105,6 @@ protected:
     QString goalCode() const;
     QString chosenWalletCode() const { return chosenWalletCode_; }
     void setItemTextQuietly(const QString& text);
-    void setAmountFieldValue(const QString& value);
-    // The typed amount as the page (not the user) sets it; the app state's amountText follows.
-    void setTypedAmount(const QString& text);
     void setChosenDate(const QDateTime& date);
     void setChosenWallet(std::optional<qint64> id, const QString& code);
 
@@ -139,8 +136,6 @@ private:
     QVariantList wallets_;
     QString itemText_;
     QString itemError_;
-    QString amountFieldValue_;
-    QString typedAmount_ = QStringLiteral("0");
     QString amountError_;
     QDateTime chosenDate_;
     bool transfer_ = true;

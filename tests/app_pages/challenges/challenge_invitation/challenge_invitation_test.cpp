@@ -1,24 +1,16 @@
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QtTest/QTest>
-
 #include "app_pages/challenges/challenge_invitation/challenge_invitation_widget_state.h"
 #include "challenge_fixture.h"
-#include "kivo/presenter/dialog_request.h"
-#include "platform/deep_links/deep_link_handler.h"
-#include "platform/deep_links/single_instance.h"
+#include "invitation_page_fixture.h"
 #include "services/invite_links/invite_links.h"
 
 // The challenge invitation page against dovra-backend. Anna made the challenge; the
 // signed-in user (Alexandra) is the one invited.
 namespace {
 
-const QString kPageHarness = QStringLiteral("qrc:/tests/support/qml/CategoryPageHarness.qml");
-
-class ChallengeInvitationTest : public ChallengePageTest {
+class ChallengeInvitationTest : public InvitationPageTest<ChallengePageTest> {
 protected:
     void SetUp() override {
-        ChallengePageTest::SetUp();
+        InvitationPageTest::SetUp();
         if (IsSkipped()) return;
         ann = member("Anna");
         challengeId = http->insert("challenge", {{"user_id", ann.id}, {"type", "savings"}, {"title", "No takeaway"},
@@ -31,21 +23,7 @@ protected:
                                {"challenge_id", challengeId}}, ann);
     }
     ChallengeInvitationWidgetState* showTopPage() {
-        RoutePageEntry* top = router->top();
-        page = std::make_unique<QmlTestHelper>();
-        EXPECT_TRUE(page->load(kPageHarness, {{"pageUrl", top->componentUrl()}, {"pageProperties", top->pageProperties()}}))
-            << page->errors().toStdString();
-        QQuickItem* item = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (item = page->findShown("challengeInvitationPage")) != nullptr; }));
-        return item ? item->property("pageState").value<ChallengeInvitationWidgetState*>() : nullptr;
-    }
-    QString answerNotice() {
-        DialogRequest* notice = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (notice = AppPresenter::instance().currentDialog()) != nullptr; }, 10000));
-        if (!notice) return {};
-        const QString title = notice->title();
-        notice->answer(true);
-        return title;
+        return showTopPageState<ChallengeInvitationWidgetState>("challengeInvitationPage");
     }
     // Opens the page for the id and presses Accept before the check ended; the notice's title.
     QString acceptLink(const QString& id) {
@@ -68,19 +46,7 @@ protected:
 // Signed out, a second launch hands the link over; sign-in brings the page back; Accept
 // joins once, a second Accept writes nothing.
 TEST_F(ChallengeInvitationTest, ALinkOpenedSignedOutIsAcceptedAfterSignInAndOnlyOnce) {
-    runTask(client->signOut());
-    notifier.update(SignInState::signedOut());
-    QCoreApplication::processEvents();
-    SingleInstance running;
-    ASSERT_TRUE(running.listen());
-    DeepLinkHandler links;
-    QObject::connect(&running, &SingleInstance::linkReceived, &links, &DeepLinkHandler::handleLink);
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DOVRA_DATA_ROOT", root());
-    second.setProcessEnvironment(env);
-    second.start(DOVRA_APP_BINARY, {"--offscreen", InviteLinks::challenge(challengeId)});
-    ASSERT_TRUE(second.waitForFinished(30000));
+    openLinkSignedOutFromASecondLaunch(InviteLinks::challenge(challengeId));
     ASSERT_TRUE(waitUntil([&] { return router->top() && router->top()->routeName() == "ChallengeInvitation"; }, 10000));
     ASSERT_TRUE(showTopPage());
     ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "Welcome"; }, 5000));
@@ -150,19 +116,7 @@ TEST_F(ChallengeInvitationTest, TheWindowsBackActionsLeaveTheInvitationOnTop) {
         << window.errors().toStdString();
     router->pushNamed("ChallengeInvitation", {{"challengeId", challengeId}});
     ASSERT_TRUE(waitUntil([&] { return window.findShown("acceptChallenge") != nullptr; }, 10000));
-    const int depth = router->stack().size();
-    const auto stillOnTop = [&](const char* action) {
-        window.settle(400);
-        EXPECT_EQ(router->top()->routeName(), "ChallengeInvitation") << action;
-        EXPECT_EQ(router->stack().size(), depth) << action;
-        EXPECT_TRUE(window.findShown("acceptChallenge")) << action;
-    };
-    window.pressKey(Qt::Key_Escape);
-    stillOnTop("Escape");
-    window.pressKey(Qt::Key_Back);
-    stillOnTop("Back key");
-    QTest::mouseClick(window.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
-    stillOnTop("mouse back button");
+    expectBackActionsKeepThePage(window, "ChallengeInvitation", "acceptChallenge");
     EXPECT_TRUE(FFAppState::instance().challengeInvitePending()) << "still waiting for an answer";
     EXPECT_EQ(memberships(), 0);
 }

@@ -291,6 +291,31 @@ TEST_F(TransactionTabTest, RowTapsOpenTheirPagesAndTheWalletSelectionIsRepaired)
     EXPECT_EQ(router->top()->routeName(), "AddTransactionManual");
 }
 
+// Legs into a goal, a debt and a challenge name them on both roads of the list's read
+// (rows of the local database carry no such titles), and the goal's leg opens its
+// one-off page with it.
+TEST_F(TransactionTabTest, LegsNameTheirGoalDebtAndChallengeOnBothRoads) {
+    const LinkedRecords records = legsIntoLinkedRecords("2025-05-05");
+    for (const bool local : {true, false}) {
+        SCOPED_TRACE(local ? "local" : "backend");
+        if (!local) readTransactionsFromBackend();
+        TransactionWidgetState* s = open();
+        auto titles = [&] {
+            QStringList shown;
+            for (const char* type : {"Savings", "Debt", "Challenge"})
+                shown << s->listModel()->index(rowOf(s, type)).data(TransactionListModel::TitleRole).toString();
+            return shown;
+        };
+        const QStringList named{"Bike", "Car", "No takeaway"};
+        ASSERT_TRUE(waitUntil([&] { return listed(s, 3) && titles() == named; }, 10000)) << titles().join(", ").toStdString();
+
+        s->tapRow(rowOf(s, "Savings"));
+        ASSERT_EQ(router->top()->routeName(), "SavingsDetailOneOff");
+        EXPECT_EQ(topParam("savings").value("id").toInteger(), records.goal);
+        router->pop();
+    }
+}
+
 TEST_F(TransactionTabTest, HeaderActionsWalletSettingsPillAndTheAddButtonWhileTheAssistantIsDown) {
     const qint64 trip = newWallet("Trip", "USD", "$");
     addEntry("Coffee", 4, "2025-05-05", food);

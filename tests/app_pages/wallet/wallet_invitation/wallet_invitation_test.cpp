@@ -1,12 +1,7 @@
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QtTest/QTest>
-
 #include "app_pages/wallet/wallet_invitation/wallet_invitation_widget_state.h"
 #include "component/wallet/wallet_members/wallet_members_widget_state.h"
+#include "invitation_page_fixture.h"
 #include "l10n/wallet_strings.h"
-#include "platform/deep_links/deep_link_handler.h"
-#include "platform/deep_links/single_instance.h"
 #include "services/invite_links/invite_links.h"
 #include "wallet_sharing_fixture.h"
 
@@ -14,12 +9,10 @@
 // one invited; `other` owns the wallet "Household" and its invitation.
 namespace {
 
-const QString kPageHarness = QStringLiteral("qrc:/tests/support/qml/CategoryPageHarness.qml");
-
-class WalletInvitationTest : public WalletSharingTest {
+class WalletInvitationTest : public InvitationPageTest<WalletSharingTest> {
 protected:
     void SetUp() override {
-        WalletSharingTest::SetUp();
+        InvitationPageTest::SetUp();
         if (IsSkipped()) return;
         household = http->insert("wallet", {{"name", "Household"}, {"user_id", other.id}, {"currency_code", "EUR"},
                                             {"currency_symbol", "€"}}, other)
@@ -34,22 +27,7 @@ protected:
 
     // The page the router shows on top, in a window with the presenter's dialogs.
     WalletInvitationWidgetState* showTopPage() {
-        RoutePageEntry* top = router->top();
-        page = std::make_unique<QmlTestHelper>();
-        EXPECT_TRUE(page->load(kPageHarness, {{"pageUrl", top->componentUrl()}, {"pageProperties", top->pageProperties()}}))
-            << page->errors().toStdString();
-        QQuickItem* item = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (item = page->findShown("walletInvitationPage")) != nullptr; }));
-        return item ? item->property("pageState").value<WalletInvitationWidgetState*>() : nullptr;
-    }
-    // Waits for the page's notice and closes it; gives its title.
-    QString answerNotice() {
-        DialogRequest* notice = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (notice = AppPresenter::instance().currentDialog()) != nullptr; }, 10000));
-        if (!notice) return {};
-        const QString title = notice->title();
-        notice->answer(true);
-        return title;
+        return showTopPageState<WalletInvitationWidgetState>("walletInvitationPage");
     }
     // Opens the page on the fixture's invitation and presses Accept, before the page's
     // start-up check is done (Accept waits for it); gives the notice's title.
@@ -85,19 +63,7 @@ TEST_F(WalletInvitationTest, ALinkOpenedSignedOutIsAcceptedAfterSignIn) {
     ASSERT_EQ(before, 1);
 
     // Signed out, the running app gets the link from a second launch.
-    runTask(client->signOut());
-    notifier.update(SignInState::signedOut());
-    QCoreApplication::processEvents();
-    SingleInstance running;
-    ASSERT_TRUE(running.listen());
-    DeepLinkHandler links;
-    QObject::connect(&running, &SingleInstance::linkReceived, &links, &DeepLinkHandler::handleLink);
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DOVRA_DATA_ROOT", root());
-    second.setProcessEnvironment(env);
-    second.start(DOVRA_APP_BINARY, {"--offscreen", InviteLinks::wallet(invite)});
-    ASSERT_TRUE(second.waitForFinished(30000));
+    openLinkSignedOutFromASecondLaunch(InviteLinks::wallet(invite));
     ASSERT_TRUE(waitUntil([&] { return router->top() && router->top()->routeName() == "WalletInvitation"; }, 10000));
     WalletInvitationWidgetState* signedOut = showTopPage();
     ASSERT_TRUE(signedOut);
@@ -230,20 +196,8 @@ TEST_F(WalletInvitationTest, TheWindowsBackActionsLeaveTheInvitationOnTop) {
         << window.errors().toStdString();
     router->pushNamed("WalletInvitation", {{"inviteId", invite}});
     ASSERT_TRUE(waitUntil([&] { return window.findShown("acceptInvitation") != nullptr; }, 10000));
-    const int depth = router->stack().size();
-    ASSERT_GE(depth, 2);
-    const auto stillOnTop = [&](const char* action) {
-        window.settle(400);
-        EXPECT_EQ(router->top()->routeName(), "WalletInvitation") << action;
-        EXPECT_EQ(router->stack().size(), depth) << action;
-        EXPECT_TRUE(window.findShown("acceptInvitation")) << action;
-    };
-    window.pressKey(Qt::Key_Escape);
-    stillOnTop("Escape");
-    window.pressKey(Qt::Key_Back);
-    stillOnTop("Back key");
-    QTest::mouseClick(window.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
-    stillOnTop("mouse back button");
+    ASSERT_GE(router->stack().size(), 2);
+    expectBackActionsKeepThePage(window, "WalletInvitation", "acceptInvitation");
     EXPECT_EQ(ownMemberships().size(), 1) << "nothing answered";
 }
 

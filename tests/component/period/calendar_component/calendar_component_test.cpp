@@ -33,6 +33,14 @@ protected:
         page->settle();
         return s;
     }
+    // The calendar over the local database's rows, else the backend's, once its look-up
+    // lists are read.
+    CalendarComponentWidgetState* openOnRoad(bool local) {
+        if (!local) readTransactionsFromBackend();
+        CalendarComponentWidgetState* s = open();
+        if (s) EXPECT_TRUE(waitUntil([&] { return s->lookupsReady(); }));
+        return s;
+    }
     // The cell of a day of the month shown (March 2025's grid starts on 24 February).
     static int indexOf(const QDate& day) { return int(QDate(2025, 2, 24).daysTo(day)); }
     static int indexOf(int marchDay) { return indexOf(QDate(2025, 3, marchDay)); }
@@ -104,30 +112,17 @@ TEST_F(CalendarPageTest, AnEntryOpensItsPage) {
 // type choosing the one-off page (local rows name no type); one deleted meanwhile
 // opens nothing and says so. Both roads of the month's read: local, then the backend.
 TEST_F(CalendarPageTest, ALegOfAGoalMadeLaterOpensItsPageAndOneOfADeletedDebtIsTold) {
-    auto topParam = [&](const QString& name) {
-        const QString text = QUrlQuery(QUrl(router->top()->location())).queryItemValue(name, QUrl::FullyDecoded);
-        return QJsonDocument::fromJson(text.toUtf8()).object();
-    };
-    auto leg = [&](const QString& type, const QString& linkColumn, qint64 record) {
-        return runTask(repos().input().insert({{"item", type}, {"amount", 20.0}, {"date", "2025-03-12"}, {"type", type},
-                                               {linkColumn, record}, {"wallet_id", wallet}, {"source_wallet_id", wallet},
-                                               {"user_id", userId}},
-                                              WriteMode::BackendFirstThenLocalCopy, "manual"))
-            .id();
-    };
     for (const bool local : {true, false}) {
         SCOPED_TRACE(local ? "local" : "backend");
-        if (!local) setLocalFirst(QStringLiteral("wallet,category,subcategory,profile"));
-        CalendarComponentWidgetState* s = open();
-        ASSERT_TRUE(s);
-        ASSERT_TRUE(waitUntil([&] { return s->lookupsReady(); }));
+        CalendarComponentWidgetState* s = openOnRoad(local);
+        ASSERT_TRUE(s && s->lookupsReady());
         const qint64 goal = http->insert("savings", {{"title", "Bike"}, {"type", "one-off"}, {"achieve_amount", 300.0},
                                                      {"achieve_date", "2025-09-30T00:00:00"}, {"user_id", userId}},
                                          user()).value("id").toInteger();
         const qint64 debt = http->insert("debt", {{"title", "Car"}, {"achieve_amount", 900.0}, {"user_id", userId}}, user())
                                 .value("id").toInteger();
-        leg("Savings", "linking_savings_id", goal);
-        leg("Debt", "linking_debt_id", debt);
+        addLeg("Savings", "linking_savings_id", goal, "2025-03-12");
+        addLeg("Debt", "linking_debt_id", debt, "2025-03-12");
         runTask(s->reload());
         const TransactionListRows& day = s->dayEntries()->entries();
         ASSERT_EQ(day.size(), 2);
@@ -149,6 +144,39 @@ TEST_F(CalendarPageTest, ALegOfAGoalMadeLaterOpensItsPageAndOneOfADeletedDebtIsT
         router->pop();
         // The goal goes too, with its leg, before the other road's round.
         ASSERT_EQ(http->remove("/rest/v1/savings?id=eq." + QString::number(goal), user().token).status / 100, 2);
+    }
+}
+
+// Legs into a goal, a debt and a challenge name them (rows of the local database carry
+// no such titles; a challenge's savings row has none anywhere), and the goal's leg
+// opens its one-off page with it. Both roads of the month's read: local, then the backend.
+TEST_F(CalendarPageTest, LegsNameTheirGoalDebtAndChallengeAndTheGoalsOpensItsPageOnBothRoads) {
+    const LinkedRecords records = legsIntoLinkedRecords("2025-03-12");
+    for (const bool local : {true, false}) {
+        SCOPED_TRACE(local ? "local" : "backend");
+        CalendarComponentWidgetState* s = openOnRoad(local);
+        ASSERT_TRUE(s && s->lookupsReady());
+        TransactionListModel* day = s->dayEntries();
+        QHash<QString, QString> titles;
+        int goalLeg = -1, challengeLeg = -1;
+        for (int i = 0; i < day->count(); ++i) {
+            const QString type = day->entries().at(i).type;
+            titles.insert(type, day->index(i).data(TransactionListModel::TitleRole).toString());
+            if (type == u"Savings") goalLeg = i;
+            if (type == u"Challenge") challengeLeg = i;
+        }
+        EXPECT_EQ(titles, (QHash<QString, QString>{{"Savings", "Bike"}, {"Debt", "Car"}, {"Challenge", "No takeaway"}}));
+        if (local) screenshots("linked_titles");
+
+        s->tapEntry(goalLeg);
+        ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == u"SavingsDetailOneOff"; }, 5000));
+        EXPECT_EQ(topParam("savings").value("id").toInteger(), records.goal);
+        router->pop();
+        s->tapEntry(challengeLeg);
+        ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == u"ChallengeDetail"; }, 5000));
+        EXPECT_EQ(topParam("challenge").value("savings_id").toInteger(), records.challengeSavings);
+        router->pop();
+        router->pop();
     }
 }
 

@@ -121,14 +121,14 @@ TEST(ListCards, TextsFallBackAndMovementsReadTheirLeg) {
     TransactionListModel model;
     TransactionListDisplay display;
     display.multipleWalletMode = true;
-    display.challengeTitles = {{"ch-1", "Save 1k"}};
+    display.linkedTitles.challenges = {{31, "Save 1k"}};
     model.setEntries(entries({
                          listRow({{"type", "Expense"}, {"category_type", "Expense"}, {"subcategory_id", 4},
                                   {"wallet_name", "A very long wallet name"}, {"wallet_member_count", 2},
                                   {"user_name", "Alexandra Konstantinopoulou"}, {"amount", 12.5}, {"date", "2025-05-05"}}),
                          transferLeg(3, 4, 2, 1, 2, "2025-05-05", 25),
                          listRow({{"id", 6}, {"type", "Savings"}, {"date", "2025-05-05"}}),
-                         listRow({{"id", 7}, {"type", "Challenge"}, {"challenge_id", "ch-1"}, {"date", "2025-05-05"}}),
+                         listRow({{"id", 7}, {"type", "Challenge"}, {"linking_savings_id", 31}, {"date", "2025-05-05"}}),
                          listRow({{"id", 8}, {"type", "Lend"}, {"source_wallet_id", 1}, {"amount", 9}, {"date", "2025-05-05"}}),
                          listRow({{"id", 9}, {"type", "Refund"}, {"date", "2025-05-05"}}),
                      }),
