@@ -667,7 +667,8 @@ QList<FFRoute> routeTable() {
             plain(u"userName"_s, ParamType::String)}),
 
         // Legacy onboarding pages
-        pageRoute(u"OnBoardingWalletInvite"_s, u"onBoardingWalletInvite"_s, true, {}),
+        qmlPageRoute(u"OnBoardingWalletInvite"_s, u"onBoardingWalletInvite"_s, true,
+                     onboardingPageUrl(u"on_boarding_wallet_invite"_s, u"OnBoardingWalletInvite"_s)),
         pageRoute(u"OnboardingAddChatMode"_s, u"onboardingAddChatMode"_s, true, {
             plain(u"joinedWallet"_s, ParamType::Bool, false)}),
         pageRoute(u"OnBoardingAddImage"_s, u"onBoardingAddImage"_s, true, {}),

@@ -1,12 +1,9 @@
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QtTest/QTest>
 
 #include "app_pages/challenges/challenge_invitation/challenge_invitation_widget_state.h"
 #include "challenge_fixture.h"
 #include "kivo/presenter/dialog_request.h"
-#include "platform/deep_links/deep_link_handler.h"
-#include "platform/deep_links/single_instance.h"
+#include "second_launch.h"
 #include "services/invite_links/invite_links.h"
 
 // The challenge invitation page against dovra-backend. Anna made the challenge; the
@@ -71,16 +68,7 @@ TEST_F(ChallengeInvitationTest, ALinkOpenedSignedOutIsAcceptedAfterSignInAndOnly
     runTask(client->signOut());
     notifier.update(SignInState::signedOut());
     QCoreApplication::processEvents();
-    SingleInstance running;
-    ASSERT_TRUE(running.listen());
-    DeepLinkHandler links;
-    QObject::connect(&running, &SingleInstance::linkReceived, &links, &DeepLinkHandler::handleLink);
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DOVRA_DATA_ROOT", root());
-    second.setProcessEnvironment(env);
-    second.start(DOVRA_APP_BINARY, {"--offscreen", InviteLinks::challenge(challengeId)});
-    ASSERT_TRUE(second.waitForFinished(30000));
+    ASSERT_TRUE(openFromSecondLaunch(root(), InviteLinks::challenge(challengeId)));
     ASSERT_TRUE(waitUntil([&] { return router->top() && router->top()->routeName() == "ChallengeInvitation"; }, 10000));
     ASSERT_TRUE(showTopPage());
     ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "Welcome"; }, 5000));

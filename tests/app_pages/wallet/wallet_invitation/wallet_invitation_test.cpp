@@ -1,12 +1,9 @@
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QtTest/QTest>
 
 #include "app_pages/wallet/wallet_invitation/wallet_invitation_widget_state.h"
 #include "component/wallet/wallet_members/wallet_members_widget_state.h"
 #include "l10n/wallet_strings.h"
-#include "platform/deep_links/deep_link_handler.h"
-#include "platform/deep_links/single_instance.h"
+#include "second_launch.h"
 #include "services/invite_links/invite_links.h"
 #include "wallet_sharing_fixture.h"
 
@@ -88,16 +85,7 @@ TEST_F(WalletInvitationTest, ALinkOpenedSignedOutIsAcceptedAfterSignIn) {
     runTask(client->signOut());
     notifier.update(SignInState::signedOut());
     QCoreApplication::processEvents();
-    SingleInstance running;
-    ASSERT_TRUE(running.listen());
-    DeepLinkHandler links;
-    QObject::connect(&running, &SingleInstance::linkReceived, &links, &DeepLinkHandler::handleLink);
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DOVRA_DATA_ROOT", root());
-    second.setProcessEnvironment(env);
-    second.start(DOVRA_APP_BINARY, {"--offscreen", InviteLinks::wallet(invite)});
-    ASSERT_TRUE(second.waitForFinished(30000));
+    ASSERT_TRUE(openFromSecondLaunch(root(), InviteLinks::wallet(invite)));
     ASSERT_TRUE(waitUntil([&] { return router->top() && router->top()->routeName() == "WalletInvitation"; }, 10000));
     WalletInvitationWidgetState* signedOut = showTopPage();
     ASSERT_TRUE(signedOut);
