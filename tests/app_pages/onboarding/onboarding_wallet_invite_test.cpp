@@ -50,10 +50,13 @@ protected:
     void nameProfile(const QString& name) {
         ASSERT_EQ(http->patch("/rest/v1/profile?id=eq." + userId, {{"name", name}}, signedInUser().token).status / 100, 2);
     }
+    // The events of that name logged during this test; for "screen_view", those of this screen.
     int eventCount(const QString& name) const {
         int count = 0;
         for (const AnalyticsRecord& r : analytics.records)
-            if (r.channel == AnalyticsChannel::Events && r.name == name) ++count;
+            if (r.channel == AnalyticsChannel::Events && r.name == name &&
+                (name != u"screen_view" || r.parameters.value("screen_name").toString() == u"OnBoardingWalletInvite"))
+                ++count;
         return count;
     }
 
@@ -63,7 +66,7 @@ protected:
 TEST_F(OnboardingWalletInviteTest, InvitingOpensTheBoxOnOneOpenInvitationWhoseLinkIsCopiedAndShared) {
     nameProfile("Ann");
     openStep();
-    EXPECT_EQ(analyticsEvents("screen_view").count("OnBoardingWalletInvite"), 1);
+    EXPECT_EQ(eventCount("screen_view"), 1);
     EXPECT_FALSE(continueEnabled()) << "no choice yet";
     tap("onboardingContinue");
     EXPECT_EQ(AppPresenter::instance().currentView(), nullptr);

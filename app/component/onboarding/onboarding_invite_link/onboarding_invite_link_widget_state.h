@@ -31,7 +31,6 @@ public:
     bool failed() const { return bool(failure_); }
     // Why the last try made no invitation, in the language; empty when it did not fail.
     Q_INVOKABLE QString errorText(const QString& languageCode) const;
-    std::optional<QString> userName() const { return userName_; }
     QString inviteId() const { return inviteId_; }
 
     // title, explanation, continue, retry in the language.
