@@ -32,32 +32,9 @@ TEST(DeepLinkLocationTest, TakesOnlyTheAppsOwnLinks) {
         {"dovramoneytracker://user@open.dovra.app/budget", nullptr},
         {"dovramoneytracker://widget/budget", nullptr},
         {"not a link", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.link);
-        const auto location = deepLinkLocation(QString::fromLatin1(c.link));
-        if (c.location)
-            EXPECT_EQ(location, QString::fromLatin1(c.location));
-        else
-            EXPECT_FALSE(location.has_value());
-    }
-}
-
-// An attribution invite link opens the wallet invitation with its id as the one plain
-// value of the route; anything else about it is refused rather than passed on.
-TEST(DeepLinkLocationTest, AnAttributionInviteLinkOpensItsInvitation) {
-    const QString uuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
-    const QString made = AttributionInviteLink::forInvite(uuid);
-    EXPECT_EQ(made, "https://dovra.app/invite?deep_link_value=invite&af_force_deeplink=true&deep_link_sub1=" + uuid);
-    EXPECT_EQ(deepLinkLocation(made), "/walletInvitation?inviteId=" + uuid);
-
-    struct Case {
-        const char* link;
-        const char* inviteId;  // nullptr: refused
-    };
-    const Case cases[] = {
-        {"HTTPS://Dovra.App/invite?deep_link_value=invite&deep_link_sub1=abc_1", "abc_1"},
-        {"https://dovra.app/invite?deep_link_sub1=abc&deep_link_value=invite&extra=1", "abc"},
+        // Attribution invite links: the invitation id alone goes on, a plain token only.
+        {"HTTPS://Dovra.App/invite?deep_link_value=invite&deep_link_sub1=abc_1", "/walletInvitation?inviteId=abc_1"},
+        {"https://dovra.app/invite?deep_link_sub1=abc&deep_link_value=invite&extra=1", "/walletInvitation?inviteId=abc"},
         {"https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=a%2Fb", nullptr},     // a path inside
         {"https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=a%26x%3D1", nullptr}, // a query inside
         {"https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=..", nullptr},
@@ -75,11 +52,20 @@ TEST(DeepLinkLocationTest, AnAttributionInviteLinkOpensItsInvitation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
         const auto location = deepLinkLocation(QString::fromLatin1(c.link));
-        if (c.inviteId)
-            EXPECT_EQ(location, "/walletInvitation?inviteId=" + QString::fromLatin1(c.inviteId));
+        if (c.location)
+            EXPECT_EQ(location, QString::fromLatin1(c.location));
         else
-            EXPECT_FALSE(location.has_value()) << location.value_or(QString()).toStdString();
+            EXPECT_FALSE(location.has_value());
     }
+}
+
+// The link the app hands out opens its invitation.
+TEST(DeepLinkLocationTest, AnAttributionInviteLinkOpensItsInvitation) {
+    const QString uuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    const QString made = AttributionInviteLink::forInvite(uuid);
+    EXPECT_EQ(made, "https://dovra.app/invite?deep_link_value=invite&af_force_deeplink=true&deep_link_sub1=" + uuid);
+    EXPECT_EQ(deepLinkLocation(made), "/walletInvitation?inviteId=" + uuid);
+
     EXPECT_FALSE(deepLinkLocation("https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=" + QString(65, 'a')));
 }
 
