@@ -34,7 +34,7 @@ const QStringList kNoBackPages = {"WalletInvitation", "ChallengeInvitation", "On
                                   "OnBoardingDovraSettings1", "OnBoardingAddText", "OnBoardingAddOption",
                                   "OnBoardingEmailCapture", "OnBoardingNotification", "OnboardingWidgetIntro",
                                   "OnBoardingMotivational2", "OnBoardingTestimonial", "OnboardingCommitment",
-                                  "OnboardingAddChatMode"};
+                                  "OnboardingAddChatMode", "OnBoardingWalletInvite"};
 // Pages that show a web view, which only dovra_web_tests can run; their way back is
 // checked there.
 const QStringList kWebViewPages = {"DovraIsland"};

@@ -669,7 +669,8 @@ QList<FFRoute> routeTable() {
             plain(u"userName"_s, ParamType::String)}),
 
         // Legacy onboarding pages
-        pageRoute(u"OnBoardingWalletInvite"_s, u"onBoardingWalletInvite"_s, true, {}),
+        qmlPageRoute(u"OnBoardingWalletInvite"_s, u"onBoardingWalletInvite"_s, true,
+                     onboardingPageUrl(u"on_boarding_wallet_invite"_s, u"OnBoardingWalletInvite"_s)),
         parametersPageRoute(u"OnboardingAddChatMode"_s, u"onboardingAddChatMode"_s,
                             onboardingPageUrl(u"onboarding_add_chat_mode"_s, u"OnboardingAddChatMode"_s), {
             plain(u"joinedWallet"_s, ParamType::Bool, false)}),

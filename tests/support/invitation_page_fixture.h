@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QQuickItem>
 #include <QtTest/QTest>
 #include <memory>
 
 #include "kivo/presenter/dialog_request.h"
 #include "list_page_fixture.h"
-#include "platform/deep_links/deep_link_handler.h"
-#include "platform/deep_links/single_instance.h"
+#include "second_launch.h"
 
 // What the invitation pages' tests share over their own fixture `Base` (a list page
 // fixture): a link opened signed out, which a second launch of the app hands to this
@@ -18,28 +15,13 @@
 template <typename Base>
 class InvitationPageTest : public Base {
 protected:
-    void TearDown() override {
-        links_.reset();
-        running_.reset();
-        Base::TearDown();
-    }
-
     // Signs out, then starts the app a second time with `link`, which this process
     // takes as the running app; its router shows the link's page soon after.
     void openLinkSignedOutFromASecondLaunch(const QString& link) {
         runTask(this->client->signOut());
         this->notifier.update(SignInState::signedOut());
         QCoreApplication::processEvents();
-        running_ = std::make_unique<SingleInstance>();
-        ASSERT_TRUE(running_->listen());
-        links_ = std::make_unique<DeepLinkHandler>();
-        QObject::connect(running_.get(), &SingleInstance::linkReceived, links_.get(), &DeepLinkHandler::handleLink);
-        QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DOVRA_DATA_ROOT", this->root());
-        second.setProcessEnvironment(env);
-        second.start(DOVRA_APP_BINARY, {"--offscreen", link});
-        ASSERT_TRUE(second.waitForFinished(30000));
+        ASSERT_TRUE(openFromSecondLaunch(this->root(), link));
     }
 
     // The page on the router's top, in a window with the presenter's dialogs: the state
@@ -83,8 +65,4 @@ protected:
         QTest::mouseClick(window.window(), Qt::BackButton, Qt::NoModifier, QPoint(200, 400));
         stillOnTop("mouse back button");
     }
-
-private:
-    std::unique_ptr<SingleInstance> running_;
-    std::unique_ptr<DeepLinkHandler> links_;
 };

@@ -60,6 +60,11 @@ QString BuildSettings::passwordResetRedirectUrl() const {
     return QStringLiteral("https://") + webHost + QStringLiteral("/updatePassword");
 }
 
+QString BuildSettings::effectiveAttributionInviteLinkBase() const {
+    return attributionInviteLinkBase.isEmpty() ? QStringLiteral("https://") + webHost + QStringLiteral("/invite")
+                                               : attributionInviteLinkBase;
+}
+
 BuildSettings BuildSettings::load() {
     BuildSettings s;
     QString path = qEnvironmentVariable("DOVRA_SETTINGS_FILE");
@@ -80,6 +85,7 @@ BuildSettings BuildSettings::load() {
             readString(o, "identityProviderUrl", s.identityProviderUrl);
             readString(o, "deepLinkHost", s.deepLinkHost);
             readString(o, "webHost", s.webHost);
+            readString(o, "attributionInviteLinkBase", s.attributionInviteLinkBase);
             readString(o, "captureMailDomain", s.captureMailDomain);
             readString(o, "supportEmail", s.supportEmail);
             readString(o, "crossAppPromoUrl", s.crossAppPromoUrl);
@@ -107,6 +113,7 @@ BuildSettings BuildSettings::load() {
     readEnv("DOVRA_IDENTITY_PROVIDER_URL", s.identityProviderUrl);
     readEnv("DOVRA_DEEP_LINK_HOST", s.deepLinkHost);
     readEnv("DOVRA_WEB_HOST", s.webHost);
+    readEnv("DOVRA_ATTRIBUTION_INVITE_LINK_BASE", s.attributionInviteLinkBase);
     readEnv("DOVRA_CAPTURE_MAIL_DOMAIN", s.captureMailDomain);
     readEnv("DOVRA_SUPPORT_EMAIL", s.supportEmail);
     readEnv("DOVRA_CROSS_APP_PROMO_URL", s.crossAppPromoUrl);

@@ -13,6 +13,7 @@
 //   DOVRA_ANALYTICS_HOST, DOVRA_PROBE_ENDPOINTS (comma-separated), DOVRA_APP_GROUP_ID,
 //   DOVRA_REMOTE_CONFIG_URL, DOVRA_APP_RELEASE_URL, DOVRA_IDENTITY_PROVIDER_URL, DOVRA_DEEP_LINK_HOST, DOVRA_WEB_HOST,
 //   DOVRA_CAPTURE_MAIL_DOMAIN, DOVRA_SUPPORT_EMAIL, DOVRA_CROSS_APP_PROMO_URL,
+//   DOVRA_ATTRIBUTION_INVITE_LINK_BASE,
 //   DOVRA_GOOGLE_CLIENT_ID, DOVRA_GOOGLE_SERVER_CLIENT_ID, DOVRA_APPLE_SERVICE_ID.
 // No secret is built in: the anonymous key is public by design and empty by default.
 struct BuildSettings {
@@ -35,6 +36,9 @@ struct BuildSettings {
     // and the web host whose invitation links the app opens.
     QString deepLinkHost = QStringLiteral("open.dovra.app");
     QString webHost = QStringLiteral("dovra.app");
+    // Where the invitation links handed out through the attribution service's link host
+    // start (scheme, host and path, no query); empty: "/invite" on the web host.
+    QString attributionInviteLinkBase;
     // The domain on which the backend receives the mail forwarded to a wallet's alias.
     QString captureMailDomain = QStringLiteral("in.dovra.app");
     // Where the app's server-failure messages send the user for help.
@@ -53,6 +57,7 @@ struct BuildSettings {
     QString effectiveIdentityProviderUrl() const;
     // Where the password-reset e-mail's link leads: the web host's "/updatePassword".
     QString passwordResetRedirectUrl() const;
+    QString effectiveAttributionInviteLinkBase() const;
 
     // Loads defaults, then the settings file, then the environment.
     static BuildSettings load();

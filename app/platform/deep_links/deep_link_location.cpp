@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "platform/build_settings/build_settings.h"
+#include "platform/deep_links/attribution_invite_link.h"
 
 namespace {
 
@@ -17,6 +18,9 @@ QString locationOf(const QUrl& url) {
 
 std::optional<QString> deepLinkLocation(const QString& link) {
     const QUrl url(link, QUrl::StrictMode);
+    // Its id becomes the one value of the route's query; nothing else of the link is kept.
+    if (const std::optional<QString> inviteId = AttributionInviteLink::inviteIdIn(url))
+        return QStringLiteral("/walletInvitation?inviteId=") + QString::fromLatin1(QUrl::toPercentEncoding(*inviteId));
     if (!url.isValid() || !url.userInfo().isEmpty() || url.port() != -1) return std::nullopt;
     const BuildSettings& settings = BuildSettings::instance();
     const QString scheme = url.scheme().toLower();

@@ -9,7 +9,9 @@
 // - "dovramoneytracker://widget": the root "/" (it names no route, it only brings the
 //   app to the front);
 // - "https://<web host>/walletInvitation?inviteId=..." and ".../challengeInvitation?
-//   challengeId=...": the invitation routes.
+//   challengeId=...": the invitation routes;
+// - an attribution invite link (attribution_invite_link.h): the wallet invitation
+//   route with that link's invitation id.
 // The hosts are the build settings deepLinkHost and webHost.
 std::optional<QString> deepLinkLocation(const QString& link);
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "event_loop.h"
+#include "platform/build_settings/build_settings.h"
+#include "platform/deep_links/attribution_invite_link.h"
 #include "platform/deep_links/deep_link_location.h"
 #include "platform/deep_links/single_instance.h"
 
@@ -30,6 +32,22 @@ TEST(DeepLinkLocationTest, TakesOnlyTheAppsOwnLinks) {
         {"dovramoneytracker://user@open.dovra.app/budget", nullptr},
         {"dovramoneytracker://widget/budget", nullptr},
         {"not a link", nullptr},
+        // Attribution invite links: the invitation id alone goes on, a plain token only.
+        {"HTTPS://Dovra.App/invite?deep_link_value=invite&deep_link_sub1=abc_1", "/walletInvitation?inviteId=abc_1"},
+        {"https://dovra.app/invite?deep_link_sub1=abc&deep_link_value=invite&extra=1", "/walletInvitation?inviteId=abc"},
+        {"https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=a%2Fb", nullptr},     // a path inside
+        {"https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=a%26x%3D1", nullptr}, // a query inside
+        {"https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=..", nullptr},
+        {"https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=", nullptr},
+        {"https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=a&deep_link_sub1=b", nullptr},
+        {"https://dovra.app/invite?deep_link_value=budget&deep_link_sub1=abc", nullptr},
+        {"https://dovra.app/invite?deep_link_sub1=abc", nullptr},
+        {"https://dovra.app/invite/x?deep_link_value=invite&deep_link_sub1=abc", nullptr},
+        {"https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=abc#x", nullptr},
+        {"http://dovra.app/invite?deep_link_value=invite&deep_link_sub1=abc", nullptr},
+        {"https://dovra.app:8443/invite?deep_link_value=invite&deep_link_sub1=abc", nullptr},
+        {"https://eve@dovra.app/invite?deep_link_value=invite&deep_link_sub1=abc", nullptr},
+        {"https://evil.example/invite?deep_link_value=invite&deep_link_sub1=abc", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
@@ -39,6 +57,30 @@ TEST(DeepLinkLocationTest, TakesOnlyTheAppsOwnLinks) {
         else
             EXPECT_FALSE(location.has_value());
     }
+}
+
+// The link the app hands out opens its invitation.
+TEST(DeepLinkLocationTest, AnAttributionInviteLinkOpensItsInvitation) {
+    const QString uuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    const QString made = AttributionInviteLink::forInvite(uuid);
+    EXPECT_EQ(made, "https://dovra.app/invite?deep_link_value=invite&af_force_deeplink=true&deep_link_sub1=" + uuid);
+    EXPECT_EQ(deepLinkLocation(made), "/walletInvitation?inviteId=" + uuid);
+
+    EXPECT_FALSE(deepLinkLocation("https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=" + QString(65, 'a')));
+}
+
+// The base is a build setting; a link on another base is not one of the app's.
+TEST(DeepLinkLocationTest, TheAttributionBaseIsABuildSetting) {
+    BuildSettings settings;
+    settings.attributionInviteLinkBase = "https://go.example.net/Ab12";
+    BuildSettings::install(settings);
+    const QString made = AttributionInviteLink::forInvite("abc");
+    EXPECT_EQ(made, "https://go.example.net/Ab12?deep_link_value=invite&af_force_deeplink=true&deep_link_sub1=abc");
+    EXPECT_EQ(deepLinkLocation(made), "/walletInvitation?inviteId=abc");
+    EXPECT_FALSE(deepLinkLocation("https://go.example.net/ab12?deep_link_value=invite&deep_link_sub1=abc"))
+        << "the path is compared as it is";
+    EXPECT_FALSE(deepLinkLocation("https://dovra.app/invite?deep_link_value=invite&deep_link_sub1=abc"));
+    BuildSettings::install(BuildSettings{});
 }
 
 TEST(SingleInstanceTest, SecondInstanceHandsItsLinksToTheFirst) {

@@ -28,12 +28,12 @@ void reportFailedWriteWithReason(const QString& tag, const QString& what, const 
     showAppSnackBar(lead + QLatin1Char(' ') + failedWriteReason(error));
 }
 
-QString failedWriteReason(const std::exception& error) {
+QString failedWriteReason(const std::exception& error, const FFLocalizations& l) {
     const auto* backend = dynamic_cast<const BackendError*>(&error);
-    if (!backend) return FailedWriteStrings::unknown();
-    if (backend->status() == 0) return FailedWriteStrings::noConnection();
+    if (!backend) return FailedWriteStrings::unknown(l);
+    if (backend->status() == 0) return FailedWriteStrings::noConnection(l);
     if (backend->status() == 401 || backend->status() == 403 || backend->code() == u"42501")
-        return FailedWriteStrings::notAllowed();
-    if (backend->status() >= 500) return FailedWriteStrings::serverProblem();
-    return FailedWriteStrings::unknown();
+        return FailedWriteStrings::notAllowed(l);
+    if (backend->status() >= 500) return FailedWriteStrings::serverProblem(l);
+    return FailedWriteStrings::unknown(l);
 }

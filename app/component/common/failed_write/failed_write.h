@@ -3,6 +3,8 @@
 #include <QString>
 #include <exception>
 
+#include "kivo/internationalization/ff_localizations.h"
+
 // A write the user asked for failed: the log line, a non-fatal error report and the
 // app's message in the user's language. The page keeps what was entered or selected,
 // so the user can try again.
@@ -13,5 +15,5 @@ void reportFailedWrite(const QString& tag, const QString& what, const std::excep
 // the error's own text goes to the log only.
 void reportFailedWriteWithReason(const QString& tag, const QString& what, const std::exception& error,
                                  const QString& lead);
-// That short reason.
-QString failedWriteReason(const std::exception& error);
+// That short reason, in the app's language unless told another.
+QString failedWriteReason(const std::exception& error, const FFLocalizations& l = FFLocalizations::of());

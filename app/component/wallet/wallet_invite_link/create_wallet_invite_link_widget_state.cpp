@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
-#include "app_state.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/util/log.h"
+#include "component/wallet/wallet_invite_link/current_wallet_invite.h"
 #include "component/wallet/wallet_invite_link/invite_link_actions.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_invite_repository.h"
@@ -22,12 +22,7 @@ QCoro::Task<void> CreateWalletInviteLinkWidgetState::createInvite() {
     if (started_) co_return;
     started_ = true;
     if (!ConnectivityService::instance().isConnected()) co_return;
-    const FFAppState& state = FFAppState::instance();
-    QJsonObject row;
-    row.insert(QStringLiteral("wallet_id"), state.currentWalletId());
-    row.insert(QStringLiteral("is_active"), true);
-    row.insert(QStringLiteral("wallet_name"), state.currentWalletName());
-    row.insert(QStringLiteral("user_name"), userName_.isEmpty() ? QJsonValue() : QJsonValue(userName_));
+    const QJsonObject row = currentWalletInviteRow(userName_);
     QPointer<CreateWalletInviteLinkWidgetState> self(this);
     try {
         const WalletInvitesRow stored = co_await RepositoryRegistry::instance().walletInvites().insertInvite(row);
