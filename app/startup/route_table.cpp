@@ -670,7 +670,8 @@ QList<FFRoute> routeTable() {
         pageRoute(u"OnBoardingWalletInvite"_s, u"onBoardingWalletInvite"_s, true, {}),
         pageRoute(u"OnboardingAddChatMode"_s, u"onboardingAddChatMode"_s, true, {
             plain(u"joinedWallet"_s, ParamType::Bool, false)}),
-        pageRoute(u"OnBoardingAddImage"_s, u"onBoardingAddImage"_s, true, {}),
+        qmlPageRoute(u"OnBoardingAddImage"_s, u"onBoardingAddImage"_s, true,
+                     onboardingPageUrl(u"on_boarding_add_image"_s, u"OnBoardingAddImage"_s)),
     };
     openOnlyInsideTheFlow(routes);
     return routes;

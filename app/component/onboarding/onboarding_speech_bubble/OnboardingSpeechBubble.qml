@@ -2,26 +2,30 @@ import QtQuick
 import Dovra
 
 // The robot's speech bubble, at most `maxSize` (140) wide and high, its corner next to
-// the robot rounded less; it flips into view and fades in after `delay` when first shown.
+// the robot rounded less; it flips into view and fades in after `delay` when first shown
+// (or, without `entrance`, stands from the start for its caller to animate).
 // A longer text scrolls inside it.
 Rectangle {
     id: bubble
     property string text
     property int delay: 300
     property real maxSize: 140
+    property bool entrance: true
+    property kivoTextStyle textStyle: KivoTheme.bodyMedium
+    property real textOpacity: 1
     width: Math.min(maxSize, questionText.implicitWidth + 24)
     height: Math.min(maxSize, questionText.implicitHeight + 24)
     color: KivoTheme.secondaryBackground
     border.color: KivoTheme.alternate
     border.width: 1
     radius: 16
-    opacity: 0
+    opacity: entrance ? 0 : 1
     transform: Rotation {
         id: flip
         origin.x: bubble.width / 2
         origin.y: bubble.height / 2
         axis { x: 1; y: 0; z: 0 }
-        angle: 90
+        angle: bubble.entrance ? 90 : 0
     }
     // The corner next to the robot is rounded 4: a patch with that corner, its own top
     // and right edges hidden under the bubble's fill.
@@ -54,11 +58,12 @@ Rectangle {
             width: Math.min(implicitWidth, bubble.maxSize - 24)
             wrapMode: Text.WordWrap
             text: bubble.text
-            textStyle: KivoTheme.bodyMedium
+            textStyle: bubble.textStyle
+            opacity: bubble.textOpacity
         }
     }
     SequentialAnimation {
-        running: true
+        running: bubble.entrance
         PauseAnimation { duration: ReduceMotion.enabled ? 0 : bubble.delay }
         ParallelAnimation {
             NumberAnimation { target: bubble; property: "opacity"; to: 1; duration: ReduceMotion.enabled ? 0 : 600; easing.type: Easing.InQuad }
