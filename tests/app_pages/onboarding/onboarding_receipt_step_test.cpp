@@ -226,6 +226,7 @@ TEST_F(OnboardingReceiptStepTest, ARegisteredReceiptIsSavedRowByRowAndShown) {
     EXPECT_EQ(cards[0].toMap()["title"].toString(), "Food");
     EXPECT_TRUE(item("receiptResultCard_1"));
     EXPECT_FALSE(ui->findShown("receiptScanButton"));
+    ui->settle(2500);  // the list has dropped in
     shot("receipt_step_result");
 
     tap("receiptRetry");
