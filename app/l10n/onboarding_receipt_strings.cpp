@@ -5,7 +5,7 @@ QString OnboardingReceiptStrings::noImage(const FFLocalizations& l) {
         .enText = QStringLiteral("Please upload a valid image for Dovra to add transaction"),
         .esText = QStringLiteral("Por favor, sube una imagen válida para que Dovra pueda agregar la transacción"),
         .frText = QStringLiteral("Veuillez télécharger une image valide pour que Dovra puisse ajouter la transaction"),
-        .hiText = QStringLiteral("कृपया एक वैध इमेज अपलोड करें ताकि Dovra लेन-देन जोड़ सके"),
+        .hiText = QStringLiteral("कृपया एक वैध इमेज अपलोड करें ताकि Dovra लेनदेन जोड़ सके"),
         .idText = QStringLiteral("Unggah gambar yang valid supaya Dovra bisa menambahkan transaksi"),
         .jaText = QStringLiteral("Dovra が取引を追加できるよう、有効な画像をアップロードしてください"),
         .koText = QStringLiteral("Dovra가 거래를 추가할 수 있도록 유효한 이미지를 업로드해 주세요"),
