@@ -674,7 +674,8 @@ QList<FFRoute> routeTable() {
         parametersPageRoute(u"OnboardingAddChatMode"_s, u"onboardingAddChatMode"_s,
                             onboardingPageUrl(u"onboarding_add_chat_mode"_s, u"OnboardingAddChatMode"_s), {
             plain(u"joinedWallet"_s, ParamType::Bool, false)}),
-        pageRoute(u"OnBoardingAddImage"_s, u"onBoardingAddImage"_s, true, {}),
+        qmlPageRoute(u"OnBoardingAddImage"_s, u"onBoardingAddImage"_s, true,
+                     onboardingPageUrl(u"on_boarding_add_image"_s, u"OnBoardingAddImage"_s)),
     };
     openOnlyInsideTheFlow(routes);
     return routes;

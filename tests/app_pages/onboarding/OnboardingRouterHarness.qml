@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Dovra
 
 // The router's pages as the app window shows them (its keys and back rules included),
-// with the presenter's toasts over them.
+// with the presenter's toasts and the Uncategorised sheet over them.
 ApplicationWindow {
     id: window
     required property AppRouter router
@@ -17,4 +17,5 @@ ApplicationWindow {
         router: window.router
     }
     PresenterHost {}
+    UncategorisedSheetHost {}
 }

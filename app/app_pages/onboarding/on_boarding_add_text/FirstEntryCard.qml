@@ -32,33 +32,7 @@ Rectangle {
                 objectName: "firstEntryRow_" + index
                 width: content.width
                 spacing: 8
-                Item {
-                    width: parent.width
-                    height: header.implicitHeight
-                    KivoText { id: header; text: modelData.header; textStyle: KivoTheme.titleSmall }
-                    KivoText {
-                        anchors.right: parent.right
-                        text: modelData.date
-                        textStyle: TextStyleHelper.override(KivoTheme.bodySmall, {color: KivoTheme.secondaryText})
-                    }
-                }
-                Row {
-                    width: parent.width
-                    spacing: 12
-                    CategoryIconWidget { id: icon; iconImageUrl: modelData.iconUrl; diameter: 44 }
-                    Column {
-                        width: parent.width - icon.width - amount.width - 24
-                        anchors.verticalCenter: parent.verticalCenter
-                        KivoText { width: parent.width; elide: Text.ElideRight; text: modelData.title; textStyle: KivoTheme.titleSmall }
-                        KivoText {
-                            width: parent.width
-                            elide: Text.ElideRight
-                            text: modelData.item
-                            textStyle: TextStyleHelper.override(KivoTheme.bodySmall, {color: KivoTheme.secondaryText})
-                        }
-                    }
-                    KivoText { id: amount; anchors.verticalCenter: parent.verticalCenter; text: modelData.amount; textStyle: KivoTheme.titleSmall }
-                }
+                RecordedEntryLines { width: parent.width; entry: modelData }
                 KivoText {
                     objectName: "firstEntryBudget_" + index
                     visible: !!modelData.budget

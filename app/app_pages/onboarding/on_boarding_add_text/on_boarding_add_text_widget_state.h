@@ -8,8 +8,8 @@
 #include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
 
-#include "app_pages/onboarding/on_boarding_add_text/first_entry_rows.h"
 #include "component/onboarding/onboarding_page/onboarding_page_state.h"
+#include "component/onboarding/onboarding_parse_context/onboarding_parse_context.h"
 
 // The first entry: the user types a sentence, the parser reads it, and each transaction
 // it finds is saved in the current wallet as a demonstration row (the ways-to-add step
@@ -69,9 +69,6 @@ signals:
     void cardChanged();
 
 private:
-    QCoro::Task<void> loadCategories(QString type);
-    QCoro::Task<void> loadProfile();
-    QCoro::Task<bool> writeRows(QList<FirstEntryRows::Row> rows);
     QCoro::Task<void> showCard();
     QCoro::Task<void> fail(int status);
     void setPhase(Phase phase);
@@ -80,11 +77,7 @@ private:
     QString text_;
     QString validationError_;
     QString replyMessage_;
-    QString requestDate_;
-    FirstEntryRows::WalletCategories categories_;
-    QString language_;
-    QString mood_;
-    QString responseTone_;
+    OnboardingParseContext* context_;
     QList<qint64> writtenIds_;
     QVariantList cardRows_;
     bool cardLoading_ = false;

@@ -11,6 +11,8 @@ Rectangle {
     property int delay: 300
     property real maxSize: 140
     property bool flipsIn: true
+    property kivoTextStyle textStyle: KivoTheme.bodyMedium
+    property real textOpacity: 1
     width: Math.min(maxSize, questionText.implicitWidth + 24)
     height: Math.min(maxSize, questionText.implicitHeight + 24)
     color: KivoTheme.secondaryBackground
@@ -56,7 +58,8 @@ Rectangle {
             width: Math.min(implicitWidth, bubble.maxSize - 24)
             wrapMode: Text.WordWrap
             text: bubble.text
-            textStyle: KivoTheme.bodyMedium
+            textStyle: bubble.textStyle
+            opacity: bubble.textOpacity
         }
     }
     SequentialAnimation {
