@@ -152,6 +152,8 @@ private:
     QCoro::Task<void> scriptedMessage(QString message);
 
     QCoro::Task<ChatParse> requestParse(SendContext context);
+    // The user's row and the assistant's placeholder, then the parse and its reply.
+    QCoro::Task<void> writeRowsAndParse(SendContext context);
     QCoro::Task<void> handleParseReply(SendContext context, ChatParse parse);
     // The reply's add, edit or delete; false when it could not be carried out (the
     // placeholder then says so).

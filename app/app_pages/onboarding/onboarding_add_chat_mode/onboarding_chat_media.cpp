@@ -51,12 +51,7 @@ QCoro::Task<void> OnboardingAddChatModeWidgetState::stopAndSendVoiceNoteTask() {
         context.message = heard ? heard->text() : QString();
         voice_->showTranscript(context.message);
         setTyping(true);
-        co_await insertChatRow(QStringLiteral("user"), context.message);
-        if (!self) co_return;
-        context.placeholderId = co_await insertChatRow(QStringLiteral("assistant"), std::nullopt);
-        if (!self) co_return;
-        ChatParse parse = co_await requestParse(context);
-        if (self) co_await handleParseReply(context, std::move(parse));
+        co_await writeRowsAndParse(context);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("voice send ended: ") + QString::fromUtf8(e.what()));
     }
@@ -99,12 +94,7 @@ QCoro::Task<void> OnboardingAddChatModeWidgetState::pickAndSendPictureTask() {
         context.imageUrl = urls.first();
         setAnalysing(true);
         picture_->startReading(context.imageUrl);
-        co_await insertChatRow(QStringLiteral("user"), context.message);
-        if (!self) co_return;
-        context.placeholderId = co_await insertChatRow(QStringLiteral("assistant"), std::nullopt);
-        if (!self) co_return;
-        ChatParse parse = co_await requestParse(context);
-        if (self) co_await handleParseReply(context, std::move(parse));
+        co_await writeRowsAndParse(context);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("picture send ended: ") + QString::fromUtf8(e.what()));
     }

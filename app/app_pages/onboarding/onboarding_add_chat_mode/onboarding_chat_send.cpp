@@ -65,16 +65,23 @@ QCoro::Task<void> OnboardingAddChatModeWidgetState::sendTypedMessage() {
     messageText_.clear();
     emit messageChanged();
     try {
-        co_await insertChatRow(QStringLiteral("user"), context.message);
-        if (!self) co_return;
-        context.placeholderId = co_await insertChatRow(QStringLiteral("assistant"), std::nullopt);
-        if (!self) co_return;
-        ChatParse parse = co_await requestParse(context);
-        if (self) co_await handleParseReply(context, std::move(parse));
+        co_await writeRowsAndParse(context);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("typed send ended: ") + QString::fromUtf8(e.what()));
     }
     if (self) endSend(InputKind::Text);
+}
+
+QCoro::Task<void> OnboardingAddChatModeWidgetState::writeRowsAndParse(SendContext context) {
+    QPointer<OnboardingAddChatModeWidgetState> self = this;
+    const QString userRole = QStringLiteral("user");
+    co_await insertChatRow(userRole, context.message);
+    if (!self) co_return;
+    const QString assistantRole = QStringLiteral("assistant");
+    context.placeholderId = co_await insertChatRow(assistantRole, std::nullopt);
+    if (!self) co_return;
+    ChatParse parse = co_await requestParse(context);
+    if (self) co_await handleParseReply(context, std::move(parse));
 }
 
 QCoro::Task<ChatParse> OnboardingAddChatModeWidgetState::requestParse(SendContext context) {
