@@ -606,8 +606,10 @@ QList<FFRoute> routeTable() {
         pageRoute(u"AddingPreference"_s, u"addingPreference"_s, true, {}),
         pageRoute(u"AiConnect"_s, u"aiConnect"_s, true, {}),
         pageRoute(u"BackTapOnboarding"_s, u"backTapOnboarding"_s, true, {}),
-        pageRoute(u"FeatureRequest"_s, u"featureRequest"_s, true, {}),
-        pageRoute(u"FeatureRequestCompleted"_s, u"featureRequestCompleted"_s, true, {}),
+        qmlPageRoute(u"FeatureRequest"_s, u"featureRequest"_s, false,
+                     u"qrc:/qt/qml/Dovra/app_pages/settings/feature_request/FeatureRequestWidget.qml"_s),
+        qmlPageRoute(u"FeatureRequestCompleted"_s, u"featureRequestCompleted"_s, false,
+                     u"qrc:/qt/qml/Dovra/app_pages/settings/feature_request_completed/FeatureRequestCompletedWidget.qml"_s),
         pageRoute(u"image"_s, u"image"_s, false, {}),
 
         // Onboarding
