@@ -130,7 +130,9 @@ TEST_F(VotingPageTest, OfflineThePageIsTheOfflineMessageUntilTheConnectionReturn
     EXPECT_TRUE(waitUntil([&] { return listSettled(state); }, 10000));
 
     // A list that cannot be read shows the message in its place, under the header.
-    fault("/rest/v1/feature_request", "GET", 503);
+    // Every read fails from here on: a read the connection's return started may still
+    // be on its way.
+    fault("/rest/v1/feature_request", "GET", 503, -1);
     runTask(state->reload());
     EXPECT_EQ(state->listStage(), FeatureRequestWidgetState::ListStage::Failed);
     EXPECT_NE(ui->findShown("featureRequestListOffline"), nullptr);
@@ -200,6 +202,18 @@ TEST_F(VotingPageTest, BothPagesInTheAppsLanguageAndTheirWaysOut) {
     // Escape leaves the completed page, the close button the voting page.
     ui->pressKey(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == QStringLiteral("FeatureRequest"); }, 5000));
+    ui->settle(400);
+    ui->click(ui->findShown("closeButton"));
+    EXPECT_TRUE(waitUntil([&] { return router->top()->routeName() == QStringLiteral("MoneyTools"); }, 5000));
+}
+
+// The completed requests that cannot be read show the offline message in the list's
+// place, under the header with its close button, rather than a spinner that never ends.
+TEST_F(VotingPageTest, TheCompletedPageTellsAFailedRead) {
+    fault("/rest/v1/feature_request", "GET", 503);
+    router->pushNamed(QStringLiteral("FeatureRequestCompleted"));
+    ASSERT_TRUE(waitUntil([&] { return ui->findShown("completedListOffline") != nullptr; }, 10000));
+    EXPECT_EQ(ui->findShown("completedLoading"), nullptr);
     ui->settle(400);
     ui->click(ui->findShown("closeButton"));
     EXPECT_TRUE(waitUntil([&] { return router->top()->routeName() == QStringLiteral("MoneyTools"); }, 5000));
