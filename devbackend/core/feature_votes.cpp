@@ -26,9 +26,6 @@ void createFeatureVoteTriggers(SqliteConnection& db, const SchemaCatalog& catalo
         "DROP TRIGGER IF EXISTS _feature_vote_cast; "
         "CREATE TRIGGER _feature_vote_cast AFTER INSERT ON users_feature_request BEGIN " + addVote("NEW") + " END; "
         "DROP TRIGGER IF EXISTS _feature_vote_withdrawn; "
-        "CREATE TRIGGER _feature_vote_withdrawn AFTER DELETE ON users_feature_request BEGIN " + takeVote("OLD") + " END; "
-        "DROP TRIGGER IF EXISTS _feature_vote_moved; "
-        "CREATE TRIGGER _feature_vote_moved AFTER UPDATE OF feature_id ON users_feature_request "
-        "WHEN OLD.feature_id IS NOT NEW.feature_id BEGIN " + takeVote("OLD") + ' ' + addVote("NEW") + " END;";
+        "CREATE TRIGGER _feature_vote_withdrawn AFTER DELETE ON users_feature_request BEGIN " + takeVote("OLD") + " END;";
     db.exec(sql.toStdString());
 }

@@ -47,9 +47,10 @@ void ServerBehaviours::beforeInsert(const RelationInfo& relation, QJsonObject& r
 
 void ServerBehaviours::beforeUpdate(SqliteConnection& db, const RelationInfo& relation,
                                     const std::vector<std::int64_t>& rowids, const QJsonObject& changes) const {
-    // A vote is cast or withdrawn, never moved to another request or another user.
-    if (relation.name == "users_feature_request" && !rowids.empty())
-        throw ApiError(403, "42501", QStringLiteral("a vote is cast or withdrawn, never changed"));
+    // A vote is cast or withdrawn, never moved to another request (nor, by the owner
+    // rule, to another user), so each request's count stays its own.
+    if (relation.name == "users_feature_request" && !rowids.empty() && changes.contains("feature_id"))
+        throw ApiError(403, "42501", QStringLiteral("a vote is cast or withdrawn, never moved"));
     if (relation.name != "challenge" || rowids.empty()) return;
     if (changes.keys() == QStringList{QStringLiteral("title")} || changes.isEmpty()) return;
     // Once others have joined, the goal they joined for stays as it was.
