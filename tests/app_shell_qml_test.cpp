@@ -75,11 +75,6 @@ protected:
     QQuickItem* stackView() const { return ui.find("routerStackView"); }
     int depth() const { return stackView()->property("depth").toInt(); }
     QQuickItem* topPage() const { return findVisible(stackView(), {"routePage_" + router->top()->routeName()}); }
-    // The placeholder title of the page on top of the stack.
-    QString shownTitle() const {
-        QQuickItem* title = findVisible(topPage(), {"routePlaceholderTitle"});
-        return title ? title->property("text").toString() : QString();
-    }
     void push(const QString& name, const AppRouter::Query& query = {}) {
         router->pushNamed(name, query);
         ui.settle(350);
@@ -106,7 +101,7 @@ TEST_F(AppShellQmlTest, StackFollowsTheRouterAndTabsSwitchWithoutChangingTheRout
     router->pushNamed(QStringLiteral("FeatureRequest"));
     ui.settle(500);
     EXPECT_EQ(depth(), 2);
-    EXPECT_EQ(shownTitle(), "Feature request");
+    EXPECT_NE(findVisible(topPage(), {"featureRequestPage"}), nullptr);
     ui.saveScreenshot(QStringLiteral("/tmp/dovra-shell-pushed.png"));
 
     router->safePop();
@@ -206,27 +201,25 @@ TEST_F(AppShellQmlTest, StandInPagesShowALocalisedTitleAndComingSoonNeverRawData
     const QString title = QStringLiteral("Trip to {Kyoto}");
     const struct {
         QString language;
-        QString title;
         QString line;
     } cases[] = {
-        {"en", "Feature request", "This page is coming soon."},
-        {"ja", "機能リクエスト", "このページは近日公開予定です。"},
-        {"hi", "फ़ीचर अनुरोध", "यह पेज जल्द आ रहा है।"},
+        {"en", "This page is coming soon."},
+        {"ja", "このページは近日公開予定です。"},
+        {"hi", "यह पेज जल्द आ रहा है।"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.toStdString());
         LocalizationsScope::instance().setAppLanguage(c.language);
-        push("FeatureRequest", {{"title", title}});
+        push("OnBoardingWalletInvite", {{"title", title}});
         QQuickItem* page = topPage();
         ASSERT_NE(page, nullptr);
         const QStringList texts = QmlTestHelper::visibleTexts(page);
-        EXPECT_TRUE(texts.contains(c.title)) << texts.join(" | ").toStdString();
         EXPECT_TRUE(texts.contains(c.line)) << texts.join(" | ").toStdString();
         for (const QString& text : texts) {
-            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("FeatureRequest"))
+            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("OnBoardingWalletInvite"))
                 << text.toStdString();
         }
-        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-feature-request-" + c.language + ".png")));
+        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-wallet-invite-" + c.language + ".png")));
         router->go(QStringLiteral("/"));
         ui.settle(100);
     }

@@ -13,6 +13,7 @@
 #include "repositories/bank_connection_repository.h"
 #include "repositories/badge_award_repository.h"
 #include "repositories/dovra_island_repository.h"
+#include "repositories/feature_request_repository.h"
 #include "repositories/finverse_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/challenge_repository.h"
@@ -78,6 +79,9 @@ const QStringList& RepositoryRegistry::backendOnlyTables() {
         QStringLiteral("badge_award"), QStringLiteral("badge_reward"),
         // the island's copy that follows the user to another device
         QStringLiteral("dovra_island"),
+        // the feature request catalogue, the user's votes and suggestions
+        QStringLiteral("feature_request"), QStringLiteral("users_feature_request"),
+        QStringLiteral("other_feature_request"),
     };
     return tables;
 }
@@ -145,6 +149,7 @@ FinverseRepository& RepositoryRegistry::finverse() { return lazily(finverse_, *t
 BankConnectionRepository& RepositoryRegistry::bankConnections() { return lazily(bankConnections_, *this); }
 BadgeAwardRepository& RepositoryRegistry::badgeAwards() { return lazily(badgeAwards_, *this); }
 DovraIslandRepository& RepositoryRegistry::dovraIsland() { return lazily(dovraIsland_, *this); }
+FeatureRequestRepository& RepositoryRegistry::featureRequests() { return lazily(featureRequests_, *this); }
 
 void RepositoryRegistry::installInput(std::unique_ptr<InputRepository> repository) { input_ = std::move(repository); }
 void RepositoryRegistry::installWallet(std::unique_ptr<WalletRepository> repository) { wallet_ = std::move(repository); }

@@ -31,6 +31,7 @@ class BankConnectionRepository;
 class FinverseRepository;
 class BadgeAwardRepository;
 class DovraIslandRepository;
+class FeatureRequestRepository;
 
 // What the registry hands each repository: the local database, the notices of the
 // repositories' own writes, and the one choice between the local and the backend
@@ -96,6 +97,7 @@ public:
     BankConnectionRepository& bankConnections();
     BadgeAwardRepository& badgeAwards();
     DovraIslandRepository& dovraIsland();
+    FeatureRequestRepository& featureRequests();
 
     // A repository in place of the standard one; none puts a standard one back.
     void installInput(std::unique_ptr<InputRepository> repository);
@@ -126,4 +128,5 @@ private:
     std::unique_ptr<BankConnectionRepository> bankConnections_;
     std::unique_ptr<BadgeAwardRepository> badgeAwards_;
     std::unique_ptr<DovraIslandRepository> dovraIsland_;
+    std::unique_ptr<FeatureRequestRepository> featureRequests_;
 };

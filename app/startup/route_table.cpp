@@ -608,8 +608,10 @@ QList<FFRoute> routeTable() {
         qmlPageRoute(u"AiConnect"_s, u"aiConnect"_s, true, u"qrc:/qt/qml/Dovra/app_pages/settings/ai_connect/AiConnectWidget.qml"_s),
         qmlPageRoute(u"BackTapOnboarding"_s, u"backTapOnboarding"_s, true,
                      u"qrc:/qt/qml/Dovra/app_pages/settings/back_tap_onboarding/BackTapOnboardingWidget.qml"_s),
-        pageRoute(u"FeatureRequest"_s, u"featureRequest"_s, true, {}),
-        pageRoute(u"FeatureRequestCompleted"_s, u"featureRequestCompleted"_s, true, {}),
+        qmlPageRoute(u"FeatureRequest"_s, u"featureRequest"_s, false,
+                     u"qrc:/qt/qml/Dovra/app_pages/settings/feature_request/FeatureRequestWidget.qml"_s),
+        qmlPageRoute(u"FeatureRequestCompleted"_s, u"featureRequestCompleted"_s, false,
+                     u"qrc:/qt/qml/Dovra/app_pages/settings/feature_request_completed/FeatureRequestCompletedWidget.qml"_s),
         qmlPageRoute(u"image"_s, u"image"_s, false, u"qrc:/qt/qml/Dovra/app_pages/utilities/image/ImageWidget.qml"_s),
 
         // Onboarding

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "core/feature_votes.h"
 #include "core/loan_completion.h"
 
 namespace {
@@ -313,6 +314,7 @@ void SchemaBuilder::apply(SqliteConnection& db, SchemaCatalog& catalog) {
     createIndexes(db, catalog);
     createChangeTriggers(db, catalog);
     createLoanCompletionTriggers(db, catalog);
+    createFeatureVoteTriggers(db, catalog);
     createViews(db);
     tx.commit();
     completeViewColumns(db, catalog);

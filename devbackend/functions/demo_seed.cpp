@@ -6,6 +6,7 @@
 #include "auth/crypto.h"
 #include "core/column_values.h"
 #include "functions/demo_category_seed.h"
+#include "functions/demo_feature_request_seed.h"
 #include "functions/demo_home_cards_seed.h"
 #include "functions/demo_island_seed.h"
 #include "functions/demo_rewards_seed.h"
@@ -191,6 +192,7 @@ void addDemoUser(Database& db, const SchemaCatalog& catalog, AuthService& auth, 
     addDemoIslandDays(conn, catalog, userId);
     addDemoWalletSettingsData(conn, catalog, userId, iconBase);
     addDemoHomeCardsData(conn, catalog, userId, iconBase);
+    addDemoFeatureRequests(conn, catalog);
     tx.commit();
     db.notifyChanged();
     DemoPartner::addDemoPartner(db, catalog, auth, password, walletId);

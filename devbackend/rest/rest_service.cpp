@@ -123,8 +123,9 @@ HttpReply RestService::handle(const RestRequest& request, const Caller& caller) 
         throw ApiError(404, "42P01",
                        QStringLiteral("relation \"public.%1\" does not exist").arg(request.relation.left(100)));
     }
-    if (caller.isAnonymous()) throw ApiError::permissionDenied(relation->name, true);
     const bool write = request.method != "GET" && request.method != "HEAD";
+    if (caller.isAnonymous() && (write || !access_.rules(relation->name).anonymousReads))
+        throw ApiError::permissionDenied(relation->name, true);
     if (write && (relation->isView || access_.rules(relation->name).isPublic))
         throw ApiError::permissionDenied(relation->name, false);
     CallerScope scope(caller);

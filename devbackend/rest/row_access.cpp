@@ -71,6 +71,9 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
     }
     if (has(catalog, "challenge", {"id", "user_id"}) && has(catalog, "challenge_members", {"challenge_id", "user_id", "savings_id"}))
         addChallengeRules();
+    // The catalogue of planned features is shown before sign-in as well.
+    if (rules_.contains("feature_request") && rules_["feature_request"].isPublic)
+        rules_["feature_request"].anonymousReads = true;
     // Bank connections are the bank functions' to write; clients only read them.
     if (has(catalog, "bank_connection", {"user_id"})) rules_["bank_connection"].manage = QStringLiteral("0");
     // A loan is its user's alone, also when its money moved through a shared wallet:

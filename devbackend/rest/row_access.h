@@ -13,6 +13,7 @@ class RowAccess {
 public:
     struct Rules {
         bool isPublic = false;  // readable by signed-in users, never writable
+        bool anonymousReads = false;  // readable with the anonymous key too
         QString read;           // rows the caller may see, update or delete
         QString check;          // what an updated row must satisfy
         // What an inserted row, or one whose owner columns change, must satisfy. It

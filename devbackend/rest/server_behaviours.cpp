@@ -31,9 +31,10 @@ void ServerBehaviours::beforeInsert(const RelationInfo& relation, QJsonObject& r
         row.insert("client_uuid", Crypto::newUuid());
     if (relation.name == "input" && relation.hasColumn("version") && !row.contains("version"))
         row.insert("version", 1);
-    // A bank link is its caller's own: the client need not name its owner (naming
-    // another is refused by the row rules).
-    if (relation.name == "finverse" && relation.hasColumn("user_id") && !caller.isAnonymous() &&
+    // A bank link, a vote and a feature suggestion are their caller's own: the client
+    // need not name the owner (naming another is refused by the row rules).
+    static const QStringList callersOwn{"finverse", "users_feature_request", "other_feature_request"};
+    if (callersOwn.contains(relation.name) && relation.hasColumn("user_id") && !caller.isAnonymous() &&
         (!row.contains("user_id") || row.value("user_id").isNull()))
         row.insert("user_id", caller.userId);
     if (relation.hasColumn("created_at") && !row.contains("created_at"))
@@ -46,6 +47,10 @@ void ServerBehaviours::beforeInsert(const RelationInfo& relation, QJsonObject& r
 
 void ServerBehaviours::beforeUpdate(SqliteConnection& db, const RelationInfo& relation,
                                     const std::vector<std::int64_t>& rowids, const QJsonObject& changes) const {
+    // A vote is cast or withdrawn, never moved to another request (nor, by the owner
+    // rule, to another user), so each request's count stays its own.
+    if (relation.name == "users_feature_request" && !rowids.empty() && changes.contains("feature_id"))
+        throw ApiError(403, "42501", QStringLiteral("a vote is cast or withdrawn, never moved"));
     if (relation.name != "challenge" || rowids.empty()) return;
     if (changes.keys() == QStringList{QStringLiteral("title")} || changes.isEmpty()) return;
     // Once others have joined, the goal they joined for stays as it was.

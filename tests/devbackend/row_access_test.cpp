@@ -49,10 +49,16 @@ QJsonValue sampleValue(const QString& type) {
 // Tables whose rows only the server writes (through its functions): clients read them.
 bool writtenByTheServerOnly(const QString& relation) { return relation == "bank_connection"; }
 
+// Catalogues every user reads and no client writes: the demo seed fills them.
+bool catalogue(const QString& relation) { return relation == "feature_request"; }
+
 }  // namespace
 
 class RowAccessTest : public TwoUserBackendTest {
 protected:
+    // The catalogues' rows, which user rows refer to.
+    QStringList backendArguments() const override { return {"--seed", "demo"}; }
+
     void SetUp() override {
         TwoUserBackendTest::SetUp();
         if (!running()) return;
@@ -95,6 +101,8 @@ protected:
                                        .array();
             made.insert(key, own.first().toObject().value("id"));
         }
+        if (!made.contains(key) && catalogue(name))
+            made.insert(key, http->get("/rest/v1/" + name + "?limit=1", owner.token).array().first().toObject().value("id"));
         if (!made.contains(key) && name == "bank_connection")
             made.insert(key, connectTestBank(*http, idOf("wallet", owner).toInteger(), owner));
         if (!made.contains(key)) {

@@ -161,9 +161,11 @@ class RunningBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!schemaDescribed()) GTEST_SKIP() << "no schema description in this checkout";
-        ASSERT_TRUE(backend.start());
+        ASSERT_TRUE(backend.start(backendArguments()));
         http = std::make_unique<BackendHttp>(backend);
     }
+    // What the backend is started with.
+    virtual QStringList backendArguments() const { return {}; }
     // Whether SetUp got as far as a running backend, for fixtures that build on it.
     bool running() const { return !IsSkipped() && !HasFatalFailure(); }
 

@@ -35,8 +35,6 @@ const QHash<QString, QString>& titleKeys() {
         {u"AddRecurringTransaction"_s, u"60odtfwk"_s}, // Add recurring transaction
         {u"EditRecurringTransaction"_s, u"zs6y1kbl"_s}, // Edit recurring transaction
         {u"LoanList"_s, u"lndbrw41"_s}, // Lend/Borrow
-        {u"FeatureRequest"_s, u"3ns0izxf"_s}, // Feature request
-        {u"FeatureRequestCompleted"_s, u"6c4sj2zw"_s}, // Completed feature request
         {u"OnBoarding1"_s, u"m32udev7"_s}, // Welcome! Let's get you set up!
         {u"OnboardingCreateWallet1"_s, u"4i6rrbjg"_s}, // Set up wallet
     };

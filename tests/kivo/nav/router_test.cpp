@@ -40,7 +40,8 @@ TEST(RouteTableTest, HoldsEveryRouteOnceWithOnlyTheEntryPagesOpen) {
     EXPECT_EQ(paths.size(), 101);
     EXPECT_EQ(open, (QSet<QString>{"Welcome", "CreateAccount", "Login", "ForgotPassword", "UpdatePassword",
                                    "Introduction", "IntroductionTemplate2", "image", "WalletInvitation",
-                                   "ChallengeInvitation", "ShareAchievementCard"}));
+                                   "ChallengeInvitation", "ShareAchievementCard", "FeatureRequest",
+                                   "FeatureRequestCompleted"}));
 }
 
 TEST_F(RouterTest, OnlyTheExactPathOfARouteMatches) {
