@@ -197,34 +197,7 @@ TEST_F(AppShellQmlTest, EscapeBackKeyAndMouseBackButtonPop) {
     EXPECT_EQ(depth(), 1);
 }
 
-TEST_F(AppShellQmlTest, StandInPagesShowALocalisedTitleAndComingSoonNeverRawData) {
-    const QString title = QStringLiteral("Trip to {Kyoto}");
-    const struct {
-        QString language;
-        QString line;
-    } cases[] = {
-        {"en", "This page is coming soon."},
-        {"ja", "このページは近日公開予定です。"},
-        {"hi", "यह पेज जल्द आ रहा है।"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.language.toStdString());
-        LocalizationsScope::instance().setAppLanguage(c.language);
-        push("OnBoardingWalletInvite", {{"title", title}});
-        QQuickItem* page = topPage();
-        ASSERT_NE(page, nullptr);
-        const QStringList texts = QmlTestHelper::visibleTexts(page);
-        EXPECT_TRUE(texts.contains(c.line)) << texts.join(" | ").toStdString();
-        for (const QString& text : texts) {
-            EXPECT_FALSE(text.contains('{') || text.contains("Trip") || text.contains("OnBoardingWalletInvite"))
-                << text.toStdString();
-        }
-        ASSERT_TRUE(ui.saveScreenshot(testScreenshotPath("stand-in-wallet-invite-" + c.language + ".png")));
-        router->go(QStringLiteral("/"));
-        ui.settle(100);
-    }
-
-    // A tab is a root: no back control.
+TEST_F(AppShellQmlTest, ATabIsARootWithoutABackControl) {
     ui.click(findVisible(ui.window()->contentItem(), {"navTab_Settings"}));
     ui.settle(200);
     auto* tab = ui.find("navBarBody")->property("item").value<QQuickItem*>();

@@ -2,7 +2,6 @@
 
 #include <QSet>
 
-#include "app_pages/route_placeholder/route_placeholder.h"
 #include "startup/challenge_routes.h"
 #include "startup/route_wallet_params.h"
 #include "startup/debt_routes.h"
@@ -80,15 +79,6 @@ RouteParamSpec recordList(const QString& name, const QString& recordClass) {
     return {name, ParamType::DataStruct, true, recordClass, {}};
 }
 
-// A page that its feature has not built yet: the route's name and what it was given.
-FFRoute pageRoute(const QString& name, const QString& path, bool requireAuth, QList<RouteParamSpec> params) {
-    FFRoute route{name, path, requireAuth, std::move(params), {}, {}};
-    route.builder = [name, specs = route.params](const FFParameters& p, bool) {
-        return routePlaceholderPage(name, specs, p);
-    };
-    return route;
-}
-
 // A built page that takes no parameters.
 FFRoute qmlPageRoute(const QString& name, const QString& path, bool requireAuth, const QString& componentUrl) {
     FFRoute route{name, path, requireAuth, {}, {}, {}};
@@ -145,12 +135,11 @@ QString onboardingPageUrl(const QString& folder, const QString& page) {
 
 // The four tabs: the tab bar opened on that tab, or the bare tab page when the
 // navigation carries any parameter.
-FFRoute tabRoute(const QString& name, const QString& path, bool requireAuth, const QString& bareUrl = {}) {
+FFRoute tabRoute(const QString& name, const QString& path, bool requireAuth, const QString& bareUrl) {
     FFRoute route{name, path, requireAuth, {}, {}, {}};
     route.builder = [name, bareUrl](const FFParameters& p, bool) {
         if (p.isEmpty()) return navBarPage(name);
-        if (!bareUrl.isEmpty()) return PageSpec{bareUrl, {}};
-        return routePlaceholderPage(name, {}, p);
+        return PageSpec{bareUrl, {}};
     };
     return route;
 }

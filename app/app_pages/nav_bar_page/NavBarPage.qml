@@ -18,10 +18,10 @@ Item {
         objectName: "navBarBody"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
         // Rebuilt on every switch: a tab's page starts afresh when the user returns.
-        Component.onCompleted: setSource(navState.currentPageUrl, navState.currentPageProperties)
+        Component.onCompleted: setSource(navState.currentPageUrl)
         Connections {
             target: navState
-            function onCurrentChanged() { body.setSource(navState.currentPageUrl, navState.currentPageProperties) }
+            function onCurrentChanged() { body.setSource(navState.currentPageUrl) }
         }
     }
 

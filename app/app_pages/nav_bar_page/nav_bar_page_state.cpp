@@ -1,9 +1,6 @@
 #include "app_pages/nav_bar_page/nav_bar_page_state.h"
 
-#include "app_pages/route_placeholder/route_placeholder.h"
-
 const QList<NavBarPageState::Tab>& NavBarPageState::tabTable() {
-    // The tab pages come with their features; until then each tab shows its name.
     static const QList<Tab> tabs{
         {QStringLiteral("HomePage"), QStringLiteral("home"), QStringLiteral("6ojzp4bs"),  // Home
          QStringLiteral("qrc:/qt/qml/Dovra/app_pages/home/home_page/HomePageWidget.qml")},
@@ -37,15 +34,7 @@ int NavBarPageState::currentIndex() const {
     return 0;
 }
 
-QString NavBarPageState::currentPageUrl() const {
-    const Tab& tab = tabTable()[currentIndex()];
-    return tab.pageUrl.isEmpty() ? tabPlaceholderPage(tab.key).componentUrl : tab.pageUrl;
-}
-
-QVariantMap NavBarPageState::currentPageProperties() const {
-    const Tab& tab = tabTable()[currentIndex()];
-    return tab.pageUrl.isEmpty() ? tabPlaceholderPage(tab.key).properties : QVariantMap{};
-}
+QString NavBarPageState::currentPageUrl() const { return tabTable()[currentIndex()].pageUrl; }
 
 QVariantList NavBarPageState::tabs() const {
     QVariantList list;

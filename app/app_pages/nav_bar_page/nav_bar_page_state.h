@@ -16,7 +16,6 @@ class NavBarPageState : public QObject {
     Q_PROPERTY(QString currentPageKey READ currentPageKey NOTIFY currentChanged)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentChanged)
     Q_PROPERTY(QString currentPageUrl READ currentPageUrl NOTIFY currentChanged)
-    Q_PROPERTY(QVariantMap currentPageProperties READ currentPageProperties NOTIFY currentChanged)
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
 public:
     struct Tab {
@@ -35,7 +34,6 @@ public:
     QString currentPageKey() const { return currentPageKey_; }
     int currentIndex() const;
     QString currentPageUrl() const;
-    QVariantMap currentPageProperties() const;
     QVariantList tabs() const;
 
     // Tapping a tab; the selected one keeps its page.
