@@ -4,6 +4,7 @@
 #include <QUuid>
 #include <stdexcept>
 
+#include "auth/supabase_auth/signed_in_user.h"
 #include "backend/supabase/database/supa_serialize.h"
 #include "kivo/util/clock.h"
 #include "platform/sync_client/sync_database.h"
@@ -31,21 +32,31 @@ QList<InputViewRow> viewRowsFromSqlite(const TypedRows& rows) {
     return out;
 }
 
+// Rows of a wallet the user belongs to now, or of no wallet: a membership of theirs, or a
+// wallet they own (the owner's membership row may not have arrived yet). The local copy
+// may still hold a wallet the user has left until the sync stream takes its rows back;
+// like the backend, the local road reads a wallet's rows through its membership. Two
+// arguments: the user's id, twice.
+const QString kInCurrentWallets = QStringLiteral(
+    "(wallet_id IS NULL OR wallet_id IN (SELECT wallet_id FROM wallet_members WHERE user_id = ? "
+    "UNION SELECT server_id FROM wallet WHERE user_id = ?)) ");
+
 // The one input_view read: its statement and arguments.
 struct ViewStatement {
     QString sql;
     QVariantList args;
 };
 
-ViewStatement viewStatement(const InputViewFilter& filter) {
+ViewStatement viewStatement(const InputViewFilter& filter, const QString& userId) {
     if (!kViewIdColumns.contains(filter.idColumn))
         throw std::invalid_argument(("not an id column of input_view: " + filter.idColumn).toStdString());
     ViewStatement s;
     s.sql = QStringLiteral("SELECT * FROM input_view WHERE date(date) >= date(?) AND date(date) <= date(?) AND ") +
             quoteIdentifier(filter.idColumn) + QStringLiteral(" IN (") + sqlPlaceholders(int(filter.ids->size())) +
-            QStringLiteral(") ");
+            QStringLiteral(") AND ") + kInCurrentWallets;
     s.args = sqlArgs(supaDateTimeText(filter.start), supaDateTimeText(filter.end));
     for (qint64 id : *filter.ids) s.args << id;
+    s.args << userId << userId;
     if (filter.withoutZeroAmounts) s.sql += QStringLiteral("AND amount != 0 ");
     if (!filter.categoryType.isEmpty()) {
         s.sql += QStringLiteral("AND category_type = ? ");
@@ -155,13 +166,13 @@ std::optional<InputLocalSource::Where> InputLocalSource::whereClause(const QJson
 
 QCoro::Task<QList<InputViewRow>> InputLocalSource::queryView(InputViewFilter filter) {
     if (noIds(filter)) co_return QList<InputViewRow>{};
-    const ViewStatement s = viewStatement(filter);
+    const ViewStatement s = viewStatement(filter, signedInUserId());
     co_return viewRowsFromSqlite(co_await database_.db().getAllTyped(s.sql, s.args, kTruthColumns));
 }
 
 Stream<QList<InputViewRow>> InputLocalSource::watchView(InputViewFilter filter) {
     if (noIds(filter)) return RepositoryStream<QList<InputViewRow>>::just({});
-    const ViewStatement s = viewStatement(filter);
+    const ViewStatement s = viewStatement(filter, signedInUserId());
     std::function<QList<InputViewRow>(const TypedRows&)> convert = viewRowsFromSqlite;
     return localWatch(database_.db().watchTyped(s.sql, s.args, kInputViewTables, kTruthColumns), std::move(convert));
 }
@@ -187,8 +198,9 @@ QCoro::Task<std::optional<QDateTime>> InputLocalSource::queryLatestTransferInDat
 QCoro::Task<QList<QDateTime>> InputLocalSource::queryLogTimesSince(QString userId, QString sinceDay) {
     const SqlRows rows = co_await database_.db().getAll(
         QStringLiteral("SELECT created_at FROM input WHERE user_id = ? AND created_at >= ? AND "
-                       "COALESCE(is_recurring, 0) = 0 AND COALESCE(is_onboarding, 0) = 0"),
-        sqlArgs(userId, sinceDay));
+                       "COALESCE(is_recurring, 0) = 0 AND COALESCE(is_onboarding, 0) = 0 AND ") +
+            kInCurrentWallets,
+        sqlArgs(userId, sinceDay, userId, userId));
     QList<QDateTime> times;
     for (const QJsonObject& row : rows) {
         if (auto at = supaParseDateTime(row.value(QStringLiteral("created_at")).toString())) times.append(*at);

@@ -22,7 +22,9 @@
 // counterparts when "input" is local-first. New transactions may be written locally
 // first; the sync connector uploads them later. Date bounds are local date-times and
 // cover whole days, both included. A wallet list of none means "every wallet" on the
-// backend; locally an empty or missing list gives no rows. Watches stay live either
+// backend; locally an empty or missing list gives no rows. "Every wallet" is every
+// wallet the user belongs to now, on both roads: rows of a wallet they have left are
+// read by no reader, however the local copy still holds them. Watches stay live either
 // way: on the backend they read again after every write made here.
 class InputRepository {
 public:

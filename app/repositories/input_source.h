@@ -13,7 +13,9 @@
 
 // Which rows of input_view a read wants: whole days from start to end, both included,
 // and rows whose id column holds one of the ids. No ids on the backend means every
-// wallet; locally, no ids or an empty list gives no rows.
+// wallet; locally, no ids or an empty list gives no rows. Either way only the wallets
+// the user belongs to now are read (and rows of no wallet): a wallet the user has left
+// is no longer theirs to read, even while the local copy still holds its rows.
 struct InputViewFilter {
     QDateTime start;
     QDateTime end;
@@ -44,7 +46,8 @@ public:
     virtual QCoro::Task<std::optional<QDateTime>> queryLatestTransferInDate(qint64 walletId) = 0;
     // When the user created each entry of their own that is neither recurring nor an
     // onboarding example, from the first moment of `sinceDay` ("yyyy-MM-dd") on, in local
-    // time; a time that does not parse is left out.
+    // time, in the wallets they belong to now and in none; a time that does not parse is
+    // left out.
     virtual QCoro::Task<QList<QDateTime>> queryLogTimesSince(QString userId, QString sinceDay) = 0;
 
     virtual QCoro::Task<InputRow> insert(QJsonObject data) = 0;

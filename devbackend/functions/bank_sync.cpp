@@ -392,9 +392,13 @@ QJsonObject BankSync::syncConnection(const Caller& caller, const QJsonObject& re
         "JOIN _bank_backfill f ON f.connection_id = b.id WHERE b.id = ? AND b.user_id = ?",
         {connection, caller.userId.toStdString()});
     if (found.empty()) fail(404, "connection_not_found");
+    // A link of a wallet its user has left imports nothing more there: the wallet's rows
+    // are its members' (the link itself stays theirs to remove).
+    const auto* linked = std::get_if<std::int64_t>(&found[0][0]);
+    if (!linked || !isWalletOfUser(db, *linked, caller.userId)) fail(404, "connection_not_found");
+    const std::int64_t wallet = *linked;
     const auto* status = std::get_if<std::string>(&found[0][1]);
     if (!status || *status != "active") fail(409, "reauth_required");
-    const std::int64_t wallet = std::get<std::int64_t>(found[0][0]);
     const std::int64_t history = std::get<std::int64_t>(found[0][2]);
     const std::int64_t done = std::get<std::int64_t>(found[0][3]);
     const QString now = ColumnValues::nowTimestampTz();

@@ -176,6 +176,29 @@ void RestService::enforceChangeRule(SqliteConnection& db, const RelationInfo& re
     if (std::get<std::int64_t>(bad[0][0]) > 0) throw ApiError(403, "42501", message.arg(relation.name));
 }
 
+QString RestService::fixedValueMoved(SqliteConnection& db, const RelationInfo& relation, const QStringList& target,
+                                     const QStringList& fixedNamed, const QJsonObject& row) const {
+    SqlBuilder builder(relation);
+    QStringList match;
+    std::vector<SqlValue> binds;
+    for (const QString& c : target) {
+        if (!row.contains(c)) return {};
+        match << builder.column(c) + " = ?";
+        binds.push_back(ColumnValues::fromJson(relation.column(c), row.value(c)));
+    }
+    // Only of a row the caller may change: others learn nothing of a row's values.
+    const QString rowMet = match.join(" AND ") + " AND (" + access_.rules(relation.name).changeable() + ')';
+    for (const QString& c : fixedNamed) {
+        std::vector<SqlValue> all = binds;
+        all.push_back(ColumnValues::fromJson(relation.column(c), row.value(c)));
+        const QString column = builder.column(c);
+        const QString moved = "SELECT 1 FROM " + builder.table() + " WHERE " + rowMet + " AND " + column +
+                              " IS NOT NULL AND " + column + " IS NOT ?";
+        if (!db.query(moved.toStdString(), all).empty()) return c;
+    }
+    return {};
+}
+
 QJsonArray RestService::writtenRows(const RelationInfo& relation, const std::vector<SelectItem>& select,
                                     const std::vector<std::int64_t>& rowids) {
     SqlBuilder builder(relation);
@@ -255,15 +278,34 @@ HttpReply RestService::post(const RelationInfo& relation, const RestRequest& req
         for (QJsonValueRef value : rows) {
             QJsonObject row = value.toObject();
             requireColumns(relation, row);
+            const QJsonObject named = row;
             behaviours_.beforeInsert(relation, row, caller);
             ConstraintErrors::checkForeignKeys(db, catalog_, relation, row);
+            // What the server filled in (a fresh client_uuid, created_at, version) is for a
+            // new row: a merge that meets a stored row keeps the row's own.
+            const auto filledIn = [&](const QString& column) {
+                return !named.contains(column) || named.value(column) != row.value(column);
+            };
             QStringList cols, marks, updates;
             std::vector<SqlValue> binds;
             for (auto it = row.begin(); it != row.end(); ++it) {
                 cols << builder.column(it.key());
                 marks << QStringLiteral("?");
                 binds.push_back(ColumnValues::fromJson(relation.column(it.key()), it.value()));
-                if (!query.onConflict.contains(it.key())) updates << cols.last() + " = excluded." + cols.last();
+                if (!query.onConflict.contains(it.key()) && !filledIn(it.key()))
+                    updates << cols.last() + " = excluded." + cols.last();
+            }
+            const QStringList target = query.onConflict.isEmpty() ? QStringList{relation.primaryKey} : query.onConflict;
+            // Nor does a merge change what keeps its first value: it meets a stored row only
+            // where that value is the one named (or none is stored yet).
+            QStringList fixedNamed;
+            QString unchangedFixed;
+            for (const QString& c : ServerBehaviours::fixedColumns(relation)) {
+                if (!row.contains(c) || filledIn(c) || target.contains(c)) continue;
+                fixedNamed << c;
+                const QString stored = builder.table() + '.' + SqlBuilder::quote(c);
+                unchangedFixed +=
+                    " AND (" + stored + " IS NULL OR " + stored + " IS excluded." + SqlBuilder::quote(c) + ')';
             }
             QString sql = cols.isEmpty() ? "INSERT INTO " + builder.table() + " DEFAULT VALUES"
                                          : "INSERT INTO " + builder.table() + " (" + cols.join(", ") + ") VALUES (" +
@@ -271,17 +313,19 @@ HttpReply RestService::post(const RelationInfo& relation, const RestRequest& req
             const bool upsert = prefer.mergeDuplicates || prefer.ignoreDuplicates;
             const bool merges = upsert && !cols.isEmpty() && !prefer.ignoreDuplicates && !updates.isEmpty();
             if (upsert && !cols.isEmpty()) {
-                QStringList target;
-                for (const QString& c : query.onConflict.isEmpty() ? QStringList{relation.primaryKey} : query.onConflict)
-                    target << builder.column(c);
-                sql += " ON CONFLICT (" + target.join(", ") + ") DO ";
+                QStringList quotedTarget;
+                for (const QString& c : target) quotedTarget << builder.column(c);
+                sql += " ON CONFLICT (" + quotedTarget.join(", ") + ") DO ";
                 // The row that is there must be one the caller may change (see patch).
-                sql += merges ? "UPDATE SET " + updates.join(", ") + " WHERE " + access_.rules(relation.name).changeable()
+                const QString changeable = access_.rules(relation.name).changeable();
+                sql += merges ? "UPDATE SET " + updates.join(", ") + " WHERE (" + changeable + ')' + unchangedFixed
                               : QStringLiteral("NOTHING");
             }
             sql += " RETURNING rowid";
             const auto written = db.query(sql.toStdString(), binds);
             if (merges && written.empty()) {
+                if (const QString moved = fixedValueMoved(db, relation, target, fixedNamed, row); !moved.isEmpty())
+                    throw ServerBehaviours::fixedColumnChanged(relation, moved);
                 throw ApiError(403, "42501",
                                QStringLiteral("new row violates row-level security policy (USING expression) for table "
                                               "\"%1\"")

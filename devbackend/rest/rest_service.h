@@ -65,6 +65,12 @@ private:
     void enforceChangeRule(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids,
                            const QString& rule, const QString& message) const;
 
+    // The fixed column (ServerBehaviours::fixedColumns) among `fixedNamed` whose value in
+    // the row a merging insert met (by its `target` columns, one the caller may change)
+    // is another than the one the insert names; empty when there is none.
+    QString fixedValueMoved(SqliteConnection& db, const RelationInfo& relation, const QStringList& target,
+                            const QStringList& fixedNamed, const QJsonObject& row) const;
+
     // The rows a write touched, as the caller may see them (return=representation).
     QJsonArray writtenRows(const RelationInfo& relation, const std::vector<SelectItem>& select,
                            const std::vector<std::int64_t>& rowids);

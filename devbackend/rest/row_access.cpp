@@ -82,15 +82,6 @@ RowAccess::RowAccess(const SchemaCatalog& catalog) : catalog_(catalog) {
         if (has(catalog, loan, {"user_id"})) keepToOwner(loan);
     }
     for (const RelationInfo& r : catalog.relations()) {
-        Rules& rules = rules_[r.name];
-        rules.synced = rules.read;
-        if (r.isView || r.name == "wallet" || !r.hasColumn("wallet_id")) continue;
-        QString wallet = "wallet_id IS NULL OR wallet_id IN " + memberWallets_;
-        // A challenge's records sit in their writers' own wallets.
-        if (r.hasColumn("challenge_id")) wallet += " OR challenge_id IN " + memberChallenges_;
-        rules.synced = '(' + rules.read + ") AND (" + wallet + ')';
-    }
-    for (const RelationInfo& r : catalog.relations()) {
         if (r.isView) continue;
         const QString references = referenceChecks(r);
         if (references.isEmpty()) continue;
@@ -218,6 +209,9 @@ RowAccess::Rules RowAccess::rulesFor(const RelationInfo& r) const {
         return rules;
     }
     rules.read = '(' + read.join(" OR ") + ')';
+    // A wallet's rows are read through its membership: a row that names a wallet shows
+    // only to the wallet's members, its author's own row included once they have left.
+    if (r.hasColumn("wallet_id")) rules.read += " AND (wallet_id IS NULL OR wallet_id IN " + memberWallets_ + ')';
 
     // A written row must not point into a wallet or challenge the caller is not part
     // of, nor carry another user's id outside a shared wallet.

@@ -8,13 +8,15 @@
 // Who may read and write which rows, as SQL conditions over a relation's own columns
 // that use current_user_id(). A user sees their own rows, the rows of wallets they are
 // a member of and of challenges they belong to; relations that hold nothing of anyone
-// are readable by every signed-in user and writable by none.
+// are readable by every signed-in user and writable by none. A row that names a wallet
+// is read through the wallet's membership, on every road (REST, views, functions, the
+// sync stream): its author's too, once they have left the wallet.
 class RowAccess {
 public:
     struct Rules {
         bool isPublic = false;  // readable by signed-in users, never writable
         bool anonymousReads = false;  // readable with the anonymous key too
-        QString read;           // rows the caller may see, update or delete
+        QString read;           // rows the caller may see, update or delete; what sync sends
         QString check;          // what an updated row must satisfy
         // What an inserted row, or one whose owner columns change, must satisfy. It
         // differs from `check` where the row itself would grant the access it needs.
@@ -30,10 +32,6 @@ public:
         QString manage;
         // Rows only some of those who may write them may delete; empty: as `manage`.
         QString removal;
-
-        // The rows the sync stream brings to the caller's device: those they may read,
-        // but a wallet's only while they belong to it, their own rows there included.
-        QString synced;
 
         // The rows the caller may update, judged on the row before the write.
         QString changeable() const { return manage.isEmpty() ? read : '(' + read + ") AND (" + manage + ')'; }

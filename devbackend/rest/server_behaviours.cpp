@@ -1,5 +1,7 @@
 #include "rest/server_behaviours.h"
 
+#include <QHash>
+
 #include "auth/crypto.h"
 #include "core/api_error.h"
 #include "core/column_values.h"
@@ -45,13 +47,36 @@ void ServerBehaviours::beforeInsert(const RelationInfo& relation, QJsonObject& r
         throw ApiError(403, "42501", QStringLiteral("a challenge's id is the server's to make"));
 }
 
+QStringList ServerBehaviours::fixedColumns(const RelationInfo& relation) {
+    // A vote is cast or withdrawn, never moved to another request (nor, by the owner
+    // rule, to another user), so each request's count stays its own; a membership is
+    // never moved to another challenge, which would leave the first without its creator.
+    static const QHash<QString, QStringList> fixed{{"input", {"client_uuid"}},
+                                                   {"challenge_members", {"challenge_id"}},
+                                                   {"users_feature_request", {"feature_id"}}};
+    QStringList columns;
+    for (const QString& c : fixed.value(relation.name)) {
+        if (relation.hasColumn(c)) columns << c;
+    }
+    return columns;
+}
+
+ApiError ServerBehaviours::fixedColumnChanged(const RelationInfo& relation, const QString& column) {
+    return ApiError(403, "42501", QStringLiteral("%1 of %2 never changes once written").arg(column, relation.name));
+}
+
 void ServerBehaviours::beforeUpdate(SqliteConnection& db, const RelationInfo& relation,
                                     const std::vector<std::int64_t>& rowids, const QJsonObject& changes) const {
-    // A vote is cast or withdrawn, never moved to another request (nor, by the owner
-    // rule, to another user), so each request's count stays its own.
-    if (relation.name == "users_feature_request" && !rowids.empty() && changes.contains("feature_id"))
-        throw ApiError(403, "42501", QStringLiteral("a vote is cast or withdrawn, never moved"));
-    if (relation.name != "challenge" || rowids.empty()) return;
+    if (rowids.empty()) return;
+    for (const QString& column : fixedColumns(relation)) {
+        if (!changes.contains(column)) continue;
+        const std::string quoted = '"' + column.toStdString() + '"';
+        const auto moved = db.query("SELECT count(*) FROM \"" + relation.name.toStdString() + "\" WHERE rowid IN (" +
+                                        rowidList(rowids) + ") AND " + quoted + " IS NOT NULL AND " + quoted + " IS NOT ?",
+                                    {ColumnValues::fromJson(relation.column(column), changes.value(column))});
+        if (std::get<std::int64_t>(moved[0][0]) > 0) throw fixedColumnChanged(relation, column);
+    }
+    if (relation.name != "challenge") return;
     if (changes.keys() == QStringList{QStringLiteral("title")} || changes.isEmpty()) return;
     // Once others have joined, the goal they joined for stays as it was.
     const auto shared = db.query("SELECT count(*) FROM challenge c WHERE c.rowid IN (" + rowidList(rowids) +
@@ -192,7 +217,16 @@ void ServerBehaviours::deleteRecordRows(SqliteConnection& db, const QString& rec
     };
     std::vector<Dependants> dependants{{"input", {QString::fromStdString(own), QString::fromStdString(linking)},
                                         own + " IN " + ids + " OR " + linking + " IN " + ids}};
-    if (record == "savings") dependants.push_back({"challenge_members", {"savings_id"}, "savings_id IN " + ids});
+    // The savings row behind a challenge membership goes only with it: a member leaves by
+    // deleting the membership, the creator's goes with the challenge.
+    const RelationInfo* memberships = catalog_.relation("challenge_members");
+    const auto usedBy = [&] { return db.query("SELECT count(*) FROM challenge_members WHERE savings_id IN " + ids); };
+    if (record == "savings" && memberships && memberships->hasColumn("savings_id") &&
+        std::get<std::int64_t>(usedBy()[0][0]) > 0) {
+        throw ApiError(403, "42501",
+                       QStringLiteral("a challenge membership's savings row goes only with the membership: leave the "
+                                      "challenge, or delete it"));
+    }
     for (const Dependants& d : dependants) {
         const RelationInfo* r = catalog_.relation(d.table);
         if (!r || !r->hasColumn("user_id")) continue;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/api_error.h"
 #include "core/caller.h"
 #include "core/schema_catalog.h"
 #include "core/sqlite_connection.h"
@@ -23,6 +24,12 @@ public:
     // Refuses an update the rows' state forbids, before it is made.
     void beforeUpdate(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids,
                       const QJsonObject& changes) const;
+    // Columns that keep the value first written to them: a transaction's client_uuid (its
+    // key for repeats and for sync), a membership's challenge and a vote's request. An
+    // update, or a merging insert, that names another value for a stored one is refused.
+    static QStringList fixedColumns(const RelationInfo& relation);
+    // The refusal of a write that would give a fixed column another value.
+    static ApiError fixedColumnChanged(const RelationInfo& relation, const QString& column);
     // Refuses what the written rows may not be together with the others (a conflict).
     void afterWrite(SqliteConnection& db, const RelationInfo& relation, const std::vector<std::int64_t>& rowids) const;
 
@@ -35,7 +42,8 @@ public:
 
 private:
     // The rows that point at a goal, debt or loan (`record` names its table), deleted
-    // before it; refused when one of them is not the caller's.
+    // before it; refused when one of them is not the caller's, and for a savings row
+    // behind a challenge membership (it goes only with the membership).
     void deleteRecordRows(SqliteConnection& db, const QString& record, const std::string& rows) const;
     // A challenge takes its members, their "challenge" savings rows and every
     // transaction of the challenge; refused once it has two members.

@@ -100,7 +100,8 @@ bool SyncStream::sendSnapshot(const Writer& write) {
     for (const QString& table : SchemaBuilder::syncedTables()) {
         const RelationInfo* relation = catalog_.relation(table);
         if (!relation) continue;
-        for (const QJsonValue& row : rest_.selectRows(*relation, rest_.access().rules(table).synced, {}, " ORDER BY rowid")) {
+        const QString& readable = rest_.access().rules(table).read;
+        for (const QJsonValue& row : rest_.selectRows(*relation, readable, {}, " ORDER BY rowid")) {
             if (!write(line(dataLine(*relation, "PUT", row.toObject())))) return false;
         }
     }
@@ -112,7 +113,7 @@ bool SyncStream::visibleOldRow(const RelationInfo& relation, const QString& rowJ
     for (const ColumnInfo& c : relation.columns)
         columns << QStringLiteral("json_extract(?1, '$.\"%1\"') AS %2").arg(c.name, SqlBuilder::quote(c.name));
     const std::string sql = ("SELECT 1 FROM (SELECT " + columns.join(", ") + ") WHERE " +
-                             rest_.access().rules(relation.name).synced)
+                             rest_.access().rules(relation.name).read)
                                 .toStdString();
     return !db_.connection().query(sql, {rowJson.toStdString()}).empty();
 }
@@ -135,7 +136,7 @@ bool SyncStream::sendWalletRows(qint64 wallet, const Writer& write) {
         const RelationInfo* relation = catalog_.relation(table);
         const QString column = relation ? walletColumn(*relation) : QString();
         if (column.isEmpty()) continue;
-        const QString where = SqlBuilder::quote(column) + " = ? AND (" + rest_.access().rules(table).synced + ')';
+        const QString where = SqlBuilder::quote(column) + " = ? AND (" + rest_.access().rules(table).read + ')';
         for (const QJsonValue& row : rest_.selectRows(*relation, where, {wallet}, " ORDER BY rowid")) {
             if (!write(line(dataLine(*relation, "PUT", row.toObject())))) return false;
         }
@@ -152,7 +153,7 @@ bool SyncStream::retractWallet(qint64 wallet, std::int64_t ended, const Writer& 
         // hides the row as surely as a false one.
         const auto keys = db_.connection().query(
             ("SELECT " + SqlBuilder::quote(clientKey(*relation)) + " FROM " + SqlBuilder::quote(table) + " WHERE " +
-             SqlBuilder::quote(column) + " = ? AND coalesce((" + rest_.access().rules(table).synced + "), 0) = 0")
+             SqlBuilder::quote(column) + " = ? AND coalesce((" + rest_.access().rules(table).read + "), 0) = 0")
                 .toStdString(),
             {wallet});
         for (const auto& key : keys) {
@@ -206,7 +207,7 @@ bool SyncStream::sendChanges(const Caller& caller, std::int64_t from, std::int64
             continue;
         }
         const QJsonArray rows = rest_.selectRows(
-            *relation, SqlBuilder::quote(relation->primaryKey) + " = ? AND (" + rest_.access().rules(table).synced + ')',
+            *relation, SqlBuilder::quote(relation->primaryKey) + " = ? AND (" + rest_.access().rules(table).read + ')',
             {key});
         if (rows.isEmpty()) continue;  // gone again, or not the caller's: a later line says so
         const QJsonObject row = rows.first().toObject();

@@ -1,5 +1,6 @@
 -- Chat rows with the transaction a row logged. The transaction joins in only when the
--- caller may see it: transaction_id is the chat's own note, not a checked reference.
+-- caller may see it (a wallet's through its membership, one of no wallet its author's):
+-- transaction_id is the chat's own note, not a checked reference.
 -- The transaction's names (category, subcategory, transfer wallets, goal, debt) join
 -- through it, so a chat row that points at nothing visible carries none of them. A chat
 -- card stands for a wallet's leg, which names its goal or debt in the linking column.
@@ -17,7 +18,8 @@ SELECT
   s.title AS savings_title, s.type AS savings_type, d.title AS debt_title
 FROM chat_history h
 LEFT JOIN input i ON i.id = h.transaction_id
-  AND (i.user_id = current_user_id() OR i.wallet_id IN (SELECT wallet_id FROM _caller_wallets))
+  AND (CASE WHEN i.wallet_id IS NULL THEN i.user_id = current_user_id()
+            ELSE i.wallet_id IN (SELECT wallet_id FROM _caller_wallets) END)
 LEFT JOIN category c ON c.id = i.category_id
 LEFT JOIN subcategory sc ON sc.id = i.subcategory_id
 LEFT JOIN wallet w ON w.id = h.wallet_id

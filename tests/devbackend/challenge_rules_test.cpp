@@ -140,6 +140,61 @@ TEST_F(ChallengeRulesTest, LeavingTakesOnlyTheLeaversRows) {
     EXPECT_EQ(count("/rest/v1/savings?id=eq." + QString::number(aliceSavings), alice), 1);
 }
 
+// A membership's savings row goes only with the membership: deleting it is refused, for
+// the creator (whose membership goes only with the challenge) as for a member (who leaves
+// by deleting the membership), by id or among other goals, and nothing of either goes. Nor
+// is a membership moved to another challenge, by an update or a merging insert: the
+// challenge keeps its creator among its members.
+TEST_F(ChallengeRulesTest, AMembershipsSavingsRowGoesOnlyWithTheMembership) {
+    ASSERT_EQ(join(bob).status, 200);
+    const qint64 bobSavings =
+        http->get(memberPath(bob), bob.token).array().first().toObject().value("savings_id").toInteger();
+    addRecord(alice, aliceSavings);
+    addRecord(bob, bobSavings);
+    const qint64 goal =
+        http->insert("savings", {{"user_id", alice.id}, {"type", "one-off"}, {"title", "Car"}}, alice).value("id").toInteger();
+    const QString aliceRow = "/rest/v1/savings?id=eq." + QString::number(aliceSavings);
+    const HttpResult refused = http->remove(aliceRow, alice.token);
+    expectRefused(refused, "the creator deletes her membership's savings row");
+    EXPECT_EQ(refused.object(), (QJsonObject{{"code", "42501"},
+                                             {"message", "a challenge membership's savings row goes only with the "
+                                                         "membership: leave the challenge, or delete it"},
+                                             {"details", QJsonValue()},
+                                             {"hint", QJsonValue()}}))
+        << refused.body.constData();
+    expectRefused(http->remove("/rest/v1/savings?id=in.(" + QString::number(goal) + "," + QString::number(aliceSavings) + ")",
+                               alice.token),
+                  "the row among other goals");
+    expectRefused(http->remove("/rest/v1/savings?id=eq." + QString::number(bobSavings), bob.token),
+                  "a member deletes his membership's savings row");
+    EXPECT_EQ(count(aliceRow, alice), 1);
+    EXPECT_EQ(count("/rest/v1/savings?id=eq." + QString::number(goal), alice), 1) << "a refusal deletes nothing";
+    EXPECT_EQ(count(memberPath(alice), bob), 1) << "the creator is still a member";
+    EXPECT_EQ(count(memberPath(bob), bob), 1);
+    EXPECT_EQ(count("/rest/v1/input?challenge_id=eq." + challenge, alice), 1);
+    EXPECT_EQ(count("/rest/v1/input?challenge_id=eq." + challenge, bob), 1);
+
+    // Nor does the creator's membership move to another challenge of hers.
+    const QString other =
+        http->insert("challenge", {{"user_id", alice.id}, {"type", "savings"}, {"title", "Other"}}, alice).value("id").toString();
+    const QJsonObject membership = http->get(memberPath(alice), alice.token).array().first().toObject();
+    expectRefused(http->patch(memberPath(alice), {{"challenge_id", other}}, alice.token), "a membership moved");
+    QJsonObject moved = membership;
+    moved.insert("challenge_id", other);
+    expectRefused(http->post("/rest/v1/challenge_members", moved, alice.token,
+                             {{"Prefer", "return=representation,resolution=merge-duplicates"}}),
+                  "a membership moved by a merging insert");
+    EXPECT_EQ(count(memberPath(alice), bob), 1);
+    EXPECT_EQ(http->get("/rest/v1/challenge_members_savings_view?challenge_id=eq." + challenge, bob.token).array().size(), 2);
+
+    // Leaving is the membership's delete: it takes the member's savings row along.
+    EXPECT_EQ(http->remove(memberPath(bob), bob.token).status, 200);
+    EXPECT_EQ(count("/rest/v1/savings?id=eq." + QString::number(bobSavings), bob), 0);
+    // A "challenge" savings row no membership uses is an ordinary row of its user's.
+    const qint64 unused = newSavings(alice);
+    EXPECT_EQ(http->remove("/rest/v1/savings?id=eq." + QString::number(unused), alice.token).array().size(), 1);
+}
+
 TEST_F(ChallengeRulesTest, DeletingAOneMemberChallengeTakesEverythingOfIt) {
     addRecord(alice, aliceSavings);
     const qint64 goal =

@@ -3,9 +3,9 @@
 #include "backend_http.h"
 
 // Deleting a savings goal, a debt or a loan on the backend: one request takes the
-// transactions that belong to it or move money into or out of it (and a goal's
-// challenge memberships), all in one transaction; a row of another user among them
-// refuses the whole delete.
+// transactions that belong to it or move money into or out of it, all in one
+// transaction; a row of another user among them, or a goal behind a challenge
+// membership, refuses the whole delete.
 namespace {
 
 class LinkedRecordDeleteTest : public TwoUserBackendTest {
@@ -63,22 +63,32 @@ TEST_F(LinkedRecordDeleteTest, EachKindTakesItsOwnAndLinkingRowsAndNothingElse) 
     }
 }
 
-TEST_F(LinkedRecordDeleteTest, AGoalTakesItsChallengeMembershipsAndSeveralGoHowever) {
+TEST_F(LinkedRecordDeleteTest, SeveralGoTogetherButAMembershipsSavingsRowGoesOnlyWithItsMembership) {
     QList<qint64> goals;
     for (int i = 0; i < 2; ++i) {
-        const QString challenge = http->insert("challenge", {{"title", "Save"}, {"user_id", alice.id}}, alice)
-                                      .value("id").toString();
-        goals << insertId("savings", {{"title", "Goal"}, {"type", "challenge"}, {"user_id", alice.id}}, alice);
+        goals << insertId("savings", {{"title", "Goal"}, {"type", "one-off"}, {"user_id", alice.id}}, alice);
         movement("savings_id", goals.last(), 5);
-        insertId("challenge_members", {{"challenge_id", challenge}, {"savings_id", goals.last()}, {"user_id", alice.id}},
-                 alice);
     }
+    // The savings row behind a challenge membership, with a record.
+    const QString challenge =
+        http->insert("challenge", {{"title", "Save"}, {"user_id", alice.id}}, alice).value("id").toString();
+    const qint64 behind = insertId("savings", {{"type", "challenge"}, {"user_id", alice.id}}, alice);
+    movement("savings_id", behind, 5);
+    insertId("challenge_members", {{"challenge_id", challenge}, {"savings_id", behind}, {"user_id", alice.id}}, alice);
+
     const QString list = QString::number(goals[0]) + "," + QString::number(goals[1]);
+    const HttpResult refused = http->remove("/rest/v1/savings?id=in.(" + list + "," + QString::number(behind) + ")", alice.token);
+    EXPECT_EQ(refused.status, 403) << refused.body.constData();
+    EXPECT_EQ(refused.object().value("code").toString(), "42501");
+    EXPECT_EQ(count("savings?id=in.(" + list + "," + QString::number(behind) + ")"), 3) << "the refusal deletes nothing";
+    EXPECT_EQ(count("input?savings_id=in.(" + list + "," + QString::number(behind) + ")"), 3);
+    EXPECT_EQ(count("challenge_members?challenge_id=eq." + challenge), 1);
+
     const HttpResult deleted = http->remove("/rest/v1/savings?id=in.(" + list + ")", alice.token);
     ASSERT_EQ(deleted.status, 200) << deleted.body.constData();
     EXPECT_EQ(count("savings?id=in.(" + list + ")"), 0);
     EXPECT_EQ(count("input?savings_id=in.(" + list + ")"), 0);
-    EXPECT_EQ(count("challenge_members?savings_id=in.(" + list + ")"), 0);
+    EXPECT_EQ(count("savings?id=eq." + QString::number(behind)), 1);
 }
 
 TEST_F(LinkedRecordDeleteTest, AnotherUsersRowAmongThemRefusesTheWholeDelete) {

@@ -131,6 +131,50 @@ TEST_F(RestFiltersTest, UpsertMergesOrIgnoresDuplicatesOnTheConflictColumn) {
     EXPECT_EQ(items("client_uuid=eq." + uuid), QStringList{"Book (2nd)"});
 }
 
+// A merging insert that meets a stored row keeps the row's key for repeats: its
+// client_uuid stays the one first written, whether the request leaves it out (the
+// server's fresh one is for a new row only) or names another (refused, as an update
+// that names another is), and so do the other values the server filled in when the row
+// was made (created_at, version). A repeat of the write by its key finds the one row.
+TEST_F(RestFiltersTest, AMergeOnAStoredRowKeepsItsClientUuid) {
+    const QJsonObject stored =
+        http->insert("input", {{"item", "Book"}, {"version", 3}, {"user_id", user.id}, {"wallet_id", wallet}}, user);
+    const QString uuid = stored.value("client_uuid").toString();
+    ASSERT_EQ(uuid.size(), 36);
+    const QString id = QString::number(stored.value("id").toInteger());
+    const Headers merge{{"Prefer", "return=representation,resolution=merge-duplicates"}};
+    const HttpResult byId = http->post(
+        "/rest/v1/input", {{"id", stored.value("id")}, {"item", "Book (2nd)"}, {"user_id", user.id}, {"wallet_id", wallet}},
+        user.token, merge);
+    ASSERT_EQ(byId.status, 201) << byId.body.constData();
+    const QJsonObject merged = byId.array().first().toObject();
+    EXPECT_EQ(merged.value("client_uuid").toString(), uuid);
+    EXPECT_EQ(merged.value("item").toString(), "Book (2nd)");
+    EXPECT_EQ(merged.value("created_at"), stored.value("created_at"));
+    EXPECT_EQ(merged.value("version"), stored.value("version"));
+
+    const HttpResult repeat = http->post(
+        "/rest/v1/input?on_conflict=client_uuid",
+        {{"client_uuid", uuid}, {"item", "Book (3rd)"}, {"user_id", user.id}, {"wallet_id", wallet}}, user.token, merge);
+    ASSERT_EQ(repeat.status, 201) << repeat.body.constData();
+    EXPECT_EQ(repeat.array().first().toObject().value("id"), stored.value("id")) << "the repeat is the same row";
+
+    const QString other = QStringLiteral("5f0c1c1e-4d3a-4c1b-8f6e-2a9b7c3d4e5f");
+    const HttpResult renamed = http->post(
+        "/rest/v1/input",
+        {{"id", stored.value("id")}, {"client_uuid", other}, {"item", "Renamed"}, {"user_id", user.id}, {"wallet_id", wallet}},
+        user.token, merge);
+    EXPECT_EQ(renamed.status, 403) << renamed.body.constData();
+    EXPECT_EQ(renamed.object().value("code").toString(), "42501");
+    const HttpResult patched = http->patch("/rest/v1/input?id=eq." + id, {{"client_uuid", other}}, user.token);
+    EXPECT_EQ(patched.status, 403) << patched.body.constData();
+    EXPECT_EQ(patched.object().value("code").toString(), "42501");
+    EXPECT_EQ(http->patch("/rest/v1/input?id=eq." + id, {{"client_uuid", uuid}, {"item", "Same"}}, user.token).status, 200)
+        << "naming the stored uuid changes nothing of it";
+    EXPECT_TRUE(items("client_uuid=eq." + other).isEmpty());
+    EXPECT_EQ(items("client_uuid=eq." + uuid), QStringList{"Same"});
+}
+
 TEST_F(RestFiltersTest, InsertFillsTheDefaultsClientsRelyOn) {
     const QJsonObject row = http->insert("input", {{"item", "Tea"}, {"user_id", user.id}, {"wallet_id", wallet}}, user);
     EXPECT_GT(row.value("id").toInteger(), 0);

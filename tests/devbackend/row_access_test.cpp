@@ -52,6 +52,36 @@ bool writtenByTheServerOnly(const QString& relation) { return relation == "bank_
 // Catalogues every user reads and no client writes: the demo seed fills them.
 bool catalogue(const QString& relation) { return relation == "feature_request"; }
 
+bool hasColumn(const QJsonObject& relation, const QString& column) {
+    for (const QJsonValue& c : relation.value("columns").toArray()) {
+        if (c.toObject().value("name").toString() == column) return true;
+    }
+    return false;
+}
+
+// Rows that name a wallet but stay their owner's alone: the wallet's other members
+// neither read nor change them (a loan, a bank link), and leaving the wallet keeps them.
+bool keptToItsOwner(const QString& relation) { return relation == "loan" || relation == "finverse"; }
+
+// Rows of a wallet that its members read but only its owner (or, for a membership, its
+// own user; for a bank connection, the server) changes.
+bool changedByTheOwnerAlone(const QString& relation) {
+    static const QStringList owners{"wallet",           "category",        "subcategory",    "wallet_invites",
+                                    "wallet_delete_request", "wallet_members", "bank_connection"};
+    return owners.contains(relation);
+}
+
+// Whether the members of the row's wallet read it (the wallet row itself included).
+bool sharedWithTheWallet(const QJsonObject& relation) {
+    const QString name = relation.value("name").toString();
+    return name == "wallet" || (hasColumn(relation, "wallet_id") && !keptToItsOwner(name));
+}
+
+void expectRefused(const HttpResult& r, const char* what) {
+    EXPECT_EQ(r.status, 403) << what << ": " << r.body.constData();
+    EXPECT_EQ(r.object().value("code").toString(), "42501") << what << ": " << r.body.constData();
+}
+
 }  // namespace
 
 class RowAccessTest : public TwoUserBackendTest {
@@ -91,6 +121,23 @@ protected:
         return row;
     }
 
+    // The owner's row as a wallet's members share it: what it refers to the members see
+    // too (no reference to the owner's own debt, loan or challenge). Rows of tables the
+    // members do not share are as rowFor makes them.
+    QJsonObject sharedRowFor(const QString& name, const TestUser& owner) {
+        QJsonObject row = rowFor(name, owner);
+        if (!sharedWithTheWallet(relations.value(name))) return row;
+        for (const QJsonValue& v : relations.value(name).value("columns").toArray()) {
+            const QJsonObject c = v.toObject();
+            const QString target = c.value("references").toString().section('.', 0, 0);
+            const QString column = c.value("name").toString();
+            if (!target.isEmpty() && column != "wallet_id" && c.value("nullable").toBool(true) &&
+                !sharedWithTheWallet(relations.value(target)))
+                row.remove(column);
+        }
+        return row;
+    }
+
     QJsonValue idOf(const QString& name, const TestUser& owner) {
         const QString key = name + '/' + owner.id;
         if (!made.contains(key) && name == "wallet_members") {
@@ -110,6 +157,21 @@ protected:
             made.insert(key, stored.value(relations.value(name).value("primaryKey").toString("id")));
         }
         return made.value(key);
+    }
+
+    // A signed-up user with a profile.
+    TestUser newUser(const QString& email) {
+        const TestUser user = http->signUp(email);
+        http->insert("profile", {{"id", user.id}, {"name", "P"}}, user);
+        return user;
+    }
+    // The user joins the wallet as a plain member, through an invitation of its owner.
+    void joinAsMember(const TestUser& user, const QJsonValue& wallet, const TestUser& owner) {
+        const HttpResult joined = joinWalletByInvite(*http, wallet, owner, user);
+        ASSERT_EQ(joined.status, 201) << joined.body.constData();
+    }
+    QString membershipPath(const QJsonValue& wallet, const TestUser& user) const {
+        return "/rest/v1/wallet_members?wallet_id=eq." + QString::number(wallet.toInteger()) + "&user_id=eq." + user.id;
     }
 
     HttpResult mergeInsert(const QString& name, const QJsonObject& row, const TestUser& user) {
@@ -369,4 +431,201 @@ TEST_F(RowAccessTest, AWalletsMembersShareItsRowsAndTheNewWalletHasItsOwner) {
     http->patch("/rest/v1/wallet_invites?id=eq." + inviteId, {{"is_active", false}}, alice.token);
     EXPECT_TRUE(http->get("/rest/v1/wallet_invites?id=eq." + inviteId, carol.token).array().isEmpty());
     EXPECT_EQ(http->post("/rest/v1/wallet_members", {{"wallet_id", wallet}, {"user_id", carol.id}}, carol.token).status, 403);
+}
+
+// The access matrix of every table with an owner (user_id) or a wallet (wallet_id): what a
+// stranger, and what a member of the owner's wallet, may do with the owner's row, judged on
+// the row as it stands (read, change, merge onto its key, delete) and on the row as the
+// write would leave it (in a wallet outside the writer's, in someone else's name). The
+// members edit and delete the wallet's shared rows; what only the owner changes they read,
+// and what stays its owner's alone they do not even see.
+TEST_F(RowAccessTest, TheAccessMatrixCoversEveryTableWithAnOwnerOrAWallet) {
+    const QJsonValue wallet = idOf("wallet", alice);
+    joinAsMember(bob, wallet, alice);
+    TestUser carol = newUser("carol@example.com");  // a stranger to Alice
+    const TestUser dave = newUser("dave@example.com");  // holds nothing: the other name a write may try
+    const QJsonValue carolsWallet = idOf("wallet", carol);
+    int described = 0, covered = 0;
+    for (const QJsonObject& relation : relations) {
+        const QString name = relation.value("name").toString();
+        const QString key = relation.value("primaryKey").toString();
+        const bool owned = hasColumn(relation, "user_id");
+        const bool inWallet = hasColumn(relation, "wallet_id");
+        if (relation.value("kind").toString() != "table" || !(owned || inWallet)) continue;
+        ++described;
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_FALSE(key.isEmpty());
+        const bool shared = sharedWithTheWallet(relation);
+        const bool membersChange = shared && !changedByTheOwnerAlone(name);
+        // Her row of the table (in her wallet where it names one), as its members share it;
+        // the rows only the server writes, and her own wallet and membership, as they are.
+        const bool asMade = name == "wallet" || name == "wallet_members" || writtenByTheServerOnly(name);
+        const QJsonValue id = asMade ? idOf(name, alice) : http->insert(name, sharedRowFor(name, alice), alice).value(key);
+        const QString path = pathOf(name, id);
+        const QJsonArray stored = http->get(path, alice.token).array();
+        ASSERT_EQ(stored.size(), 1) << "the owner reads her row";
+        const QJsonObject before = stored.first().toObject();
+        if (inWallet) {
+            ASSERT_EQ(before.value("wallet_id"), wallet) << "the row is in her wallet";
+        }
+
+        for (const TestUser* who : {&carol, &bob}) {
+            const bool member = who == &bob;
+            SCOPED_TRACE(member ? "a member of the row's wallet" : "a stranger");
+            const bool sees = member && shared;
+            const bool changes = member && membersChange;
+
+            // The row as it stands. (An invitation shows to whoever names its id: that is
+            // what an invite link is; the wallet's list of them is another matter.)
+            const QString readPath = name == "wallet_invites" && !member
+                                         ? "/rest/v1/wallet_invites?wallet_id=eq." + QString::number(wallet.toInteger())
+                                         : path;
+            EXPECT_EQ(http->get(readPath, who->token).array().size(), sees ? 1 : 0);
+            const HttpResult patched = http->patch(path, {{key, id}}, who->token);
+            if (changes) {
+                EXPECT_EQ(patched.status, 200) << patched.body.constData();
+                EXPECT_EQ(patched.array().size(), 1) << patched.body.constData();
+            } else if (sees) {
+                expectRefused(patched, "an update of a row only its owner changes");
+            } else {
+                EXPECT_TRUE(patched.array().isEmpty()) << "an update of an unseen row: " << patched.body.constData();
+            }
+            // A merge onto the row's key, as the row is stored and in the writer's own name.
+            const HttpResult merged = mergeInsert(name, before, *who);
+            if (owned || !changes) {
+                expectRefused(merged, "a merge onto the row as stored");
+            } else {
+                EXPECT_EQ(merged.status / 100, 2) << merged.body.constData();
+            }
+            if (owned && !changes) expectRefused(mergeInsert(name, takenOver(name, id, *who), *who), "a merge that takes it over");
+            if (changes) {
+                // Members delete the wallet's shared rows (here another of them).
+                const QJsonValue other = http->insert(name, sharedRowFor(name, alice), alice).value(key);
+                const HttpResult removed = http->remove(pathOf(name, other), who->token);
+                EXPECT_EQ(removed.array().size(), 1) << removed.body.constData();
+                EXPECT_TRUE(http->get(pathOf(name, other), alice.token).array().isEmpty());
+            } else {
+                const HttpResult removed = http->remove(path, who->token);
+                if (sees) {
+                    expectRefused(removed, "a delete of a row only its owner changes");
+                } else {
+                    EXPECT_TRUE(removed.array().isEmpty()) << removed.body.constData();
+                }
+            }
+
+            // The row as the write leaves it: in a wallet outside the writer's (the
+            // stranger's way into Alice's wallet, the member's way out of his own reach),
+            // or in the name of someone else, whether written anew or changed.
+            const QString writable = changes ? path : pathOf(name, idOf(name, *who));
+            if (inWallet) {
+                const QJsonValue outside = member ? carolsWallet : wallet;
+                QJsonObject row = rowFor(name, *who);
+                row.insert("wallet_id", outside);
+                expectRefused(http->post("/rest/v1/" + name, row, who->token), "an insert into another's wallet");
+                expectRefused(http->patch(writable, {{"wallet_id", outside}}, who->token), "a move into another's wallet");
+            }
+            if (owned) {
+                QJsonObject row = rowFor(name, *who);
+                row.insert("user_id", dave.id);
+                expectRefused(http->post("/rest/v1/" + name, row, who->token), "an insert in another's name");
+                expectRefused(http->patch(writable, {{"user_id", dave.id}}, who->token), "a hand-over to another");
+            }
+        }
+        const QJsonArray after = http->get(path, alice.token).array();
+        ASSERT_EQ(after.size(), 1) << "the owner still has her row";
+        for (const char* column : {"user_id", "wallet_id"})
+            EXPECT_EQ(after.first().toObject().value(column), before.value(column)) << column;
+        ++covered;
+    }
+    EXPECT_EQ(covered, described);
+    EXPECT_GE(described, 25) << "the schema description lists the tables with an owner or a wallet";
+}
+
+// A wallet's rows are read through its membership: once a member has left the wallet, or
+// was removed from it, none of its rows reach him through any table or view, his own
+// there included, nor through a read of "all wallets"; he changes and deletes none of
+// them. What belongs to no wallet (a goal's record) and what stays his alone (a loan, a
+// bank link) stay his. The wallet keeps the rows for its members.
+TEST_F(RowAccessTest, AFormerMemberReadsNoneOfTheWalletsRowsHisOwnIncluded) {
+    // His goal's record in no wallet, and an entry in his own wallet.
+    const QJsonValue goal = http->insert("savings", {{"title", "Bike"}, {"type", "one-off"}, {"user_id", bob.id}}, bob).value("id");
+    const QJsonValue record =
+        http->insert("input", {{"item", "saved"}, {"amount", 5}, {"savings_id", goal}, {"user_id", bob.id}}, bob).value("id");
+    const QJsonValue home = idOf("wallet", bob);
+    const QJsonValue ownEntry =
+        http->insert("input", {{"item", "own"}, {"amount", 2}, {"user_id", bob.id}, {"wallet_id", home}}, bob).value("id");
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed by the owner" : "left");
+        const QJsonValue wallet =
+            http->insert("wallet", {{"name", removed ? "Trip" : "Flat"}, {"user_id", alice.id}}, alice).value("id");
+        joinAsMember(bob, wallet, alice);
+        // Bob's rows in the wallet, of every table a member writes his rows into.
+        QMap<QString, QJsonValue> his;
+        for (const QJsonObject& relation : relations) {
+            const QString name = relation.value("name").toString();
+            if (relation.value("kind").toString() != "table" || !hasColumn(relation, "wallet_id") ||
+                changedByTheOwnerAlone(name))
+                continue;
+            QJsonObject row = rowFor(name, bob);
+            row.insert("wallet_id", wallet);
+            if (name == "chat_history") row.insert("transaction_id", QJsonValue());
+            his.insert(name, http->insert(name, row, bob).value(relation.value("primaryKey").toString()));
+        }
+        ASSERT_GE(his.size(), 8);
+        const QJsonObject entry = http->insert(
+            "input", {{"item", "his lunch"}, {"amount", 7}, {"user_id", bob.id}, {"wallet_id", wallet},
+                      {"category_id", idOf("category", bob)}, {"date", "2024-05-02T09:00:00Z"}}, bob);
+        http->insert("chat_history", {{"message", "lunch 7"}, {"role", "assistant"}, {"is_transaction", true},
+                                      {"transaction_id", entry.value("id")}, {"user_id", bob.id}, {"wallet_id", wallet}},
+                     bob);
+        const QString inWallet = "wallet_id=eq." + QString::number(wallet.toInteger());
+        for (const char* view : {"input_view", "chat_history_with_input_view", "input_view_with_members"})
+            ASSERT_FALSE(http->get(QString("/rest/v1/") + view + "?" + inWallet, bob.token).array().isEmpty()) << view;
+
+        const HttpResult ended = http->remove(membershipPath(wallet, bob), (removed ? alice : bob).token);
+        ASSERT_EQ(ended.array().size(), 1) << ended.body.constData();
+
+        for (auto it = his.begin(); it != his.end(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            const QString path = pathOf(it.key(), it.value());
+            const bool stays = keptToItsOwner(it.key());
+            EXPECT_EQ(http->get(path, bob.token).array().size(), stays ? 1 : 0);
+            if (stays) continue;
+            const QString key = relations.value(it.key()).value("primaryKey").toString();
+            EXPECT_TRUE(http->patch(path, {{key, it.value()}}, bob.token).array().isEmpty());
+            EXPECT_TRUE(http->remove(path, bob.token).array().isEmpty());
+            EXPECT_EQ(http->get(path, alice.token).array().size(), 1) << "the wallet keeps it";
+        }
+        // Every view that names the wallet of its rows.
+        for (const QJsonObject& relation : relations) {
+            const QString name = relation.value("name").toString();
+            if (relation.value("kind").toString() != "view") continue;
+            const HttpResult rows = http->get("/rest/v1/" + name + "?" + inWallet, bob.token);
+            if (rows.status == 400) continue;  // no wallet_id column
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(rows.status, 200) << rows.body.constData();
+            if (!keptToItsOwner(name.section('_', 0, 0))) {
+                EXPECT_TRUE(rows.array().isEmpty()) << rows.body.constData();
+            }
+        }
+        for (const char* view : {"input_view", "chat_history_with_input_view", "input_view_with_members"})
+            EXPECT_FALSE(http->get(QString("/rest/v1/") + view + "?" + inWallet, alice.token).array().isEmpty()) << view;
+        // Reads of all his wallets at once: his own rows without a wallet filter.
+        for (const char* relation : {"input", "chat_history", "input_view", "chat_history_with_input_view",
+                                     "input_view_with_members", "budget", "savings", "recurring_transactions"}) {
+            SCOPED_TRACE(relation);
+            const QJsonArray rows =
+                http->get(QString("/rest/v1/") + relation + "?user_id=eq." + bob.id, bob.token).array();
+            for (const QJsonValue& row : rows) EXPECT_NE(row.toObject().value("wallet_id"), wallet);
+        }
+        const QJsonArray all = http->get("/rest/v1/input_view?user_id=eq." + bob.id + "&order=id", bob.token).array();
+        QList<qint64> ids;
+        for (const QJsonValue& row : all) ids << row.toObject().value("id").toInteger();
+        EXPECT_TRUE(ids.contains(record.toInteger())) << "a record of no wallet stays his";
+        EXPECT_TRUE(ids.contains(ownEntry.toInteger())) << "so does an entry of his own wallet";
+        EXPECT_FALSE(ids.contains(entry.value("id").toInteger()));
+        EXPECT_EQ(http->get("/rest/v1/user_input_count?user_id=eq." + bob.id, bob.token).array().first()["input_count"].toInteger(),
+                  qint64(ids.size()))
+            << "the count of his entries counts his current wallets";
+    }
 }

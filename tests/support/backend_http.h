@@ -156,6 +156,20 @@ inline void leaveMidReply(const BackendProcess& backend, const BackendHttp& http
     }
 }
 
+// The member joins the owner's wallet as the invitation page has them join: the owner
+// invites, the member reads the invitation by its id, then writes a plain membership.
+// The membership's insert, as answered.
+inline HttpResult joinWalletByInvite(BackendHttp& http, const QJsonValue& wallet, const TestUser& owner,
+                                     const TestUser& member) {
+    const QString invite =
+        http.insert("wallet_invites", {{"wallet_id", wallet}, {"user_id", owner.id}, {"is_active", true}}, owner)
+            .value("id")
+            .toString();
+    http.get("/rest/v1/wallet_invites?id=eq." + invite, member.token);
+    return http.post("/rest/v1/wallet_members", {{"wallet_id", wallet}, {"user_id", member.id}, {"role", "Member"}},
+                     member.token);
+}
+
 // A running backend and plain HTTP to it.
 class RunningBackendTest : public ::testing::Test {
 protected:

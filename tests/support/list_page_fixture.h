@@ -68,12 +68,7 @@ protected:
     qint64 walletOfAnotherOwner(const QString& name) {
         const TestUser owner = http->signUp(email("bob"));
         const qint64 shared = http->insert("wallet", {{"name", name}, {"user_id", owner.id}}, owner).value("id").toInteger();
-        const QString invite =
-            http->insert("wallet_invites", {{"wallet_id", shared}, {"user_id", owner.id}}, owner).value("id").toString();
-        const QString token = client->currentSession()->accessToken;
-        http->get("/rest/v1/wallet_invites?id=eq." + invite, token);
-        const HttpResult joined =
-            http->post("/rest/v1/wallet_members", {{"wallet_id", shared}, {"user_id", userId}, {"role", "Member"}}, token);
+        const HttpResult joined = joinWalletByInvite(*http, shared, owner, user());
         EXPECT_EQ(joined.status, 201) << joined.body.constData();
         return shared;
     }

@@ -128,6 +128,31 @@ TEST_F(LineChartPageTest, TheKindSheetSwitchesToTheWeekAndTheYear) {
     screenshots("year");
 }
 
+// With no wallet chosen the chart reads every wallet the user belongs to: an entry of a
+// shared wallet counts while they are a member, and no longer once they have left it
+// (the entry stays the wallet's).
+TEST_F(LineChartPageTest, NoWalletChosenCountsTheWalletsTheUserBelongsToNow) {
+    addEntry("Lunch", 10, "2025-03-20T08:00:00", food);
+    const qint64 shared = walletOfAnotherOwner("Flat");
+    addEntry("Rent share", 40, "2025-03-21T08:00:00", food, shared);
+    FFAppState::instance().setCurrentWalletIdList({});
+    LineChartWidgetState* s = open();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->stage(), LineChartWidgetState::Stage::Content);
+    EXPECT_EQ(sum(s->values()), 50);
+
+    const HttpResult left = http->remove("/rest/v1/wallet_members?wallet_id=eq." + QString::number(shared) +
+                                             "&user_id=eq." + userId,
+                                         client->currentSession()->accessToken);
+    ASSERT_EQ(left.array().size(), 1) << left.body.constData();
+    const int reads = s->readCount();
+    s->rebuild();
+    ASSERT_TRUE(answered(s, reads + 1));
+    EXPECT_EQ(sum(s->values()), 10);
+    EXPECT_EQ(s->values().at(5).toDouble(), 10) << "the 20th";
+    EXPECT_EQ(s->values().at(6).toDouble(), 0) << "the 21st: the left wallet's entry is not counted";
+}
+
 // Without a network the page says so and reads nothing; the network's return reads.
 TEST_F(LineChartPageTest, OfflineAtOpeningSendsNoReadUntilTheNetworkReturns) {
     addEntry("Lunch", 10, "2025-03-20T08:00:00", food);
