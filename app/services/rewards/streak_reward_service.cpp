@@ -57,11 +57,11 @@ QCoro::Task<void> StreakRewardService::recordLogDay(QDateTime logTime) {
     }
 }
 
-QCoro::Task<StreakRewardService::UpdateResult> StreakRewardService::updateStreakIfNeeded(StreakContext context) {
-    if (!context.shouldIncrementStreak()) co_return UpdateResult{false};
+QCoro::Task<StreakUpdateResult> StreakRewardService::updateStreakIfNeeded(StreakContext context) {
+    if (!context.shouldIncrementStreak()) co_return StreakUpdateResult{false};
     const QJsonObject columns = streakColumns(context.newStreakCount(), context.newHighestStreak(), Clock::instance().now());
     co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), columns);
-    co_return UpdateResult{true};
+    co_return StreakUpdateResult{true};
 }
 
 QCoro::Task<StreakRewardService::InputData> StreakRewardService::refreshInputData() {
@@ -79,7 +79,7 @@ QCoro::Task<StreakRewardService::InputData> StreakRewardService::refreshInputDat
 }
 
 QCoro::Task<bool> StreakRewardService::handleStreakUpdate(OnInputData onInputData, StreakContext context) {
-    const UpdateResult result = co_await updateStreakIfNeeded(context);
+    const StreakUpdateResult result = co_await updateStreakIfNeeded(context);
     if (!result.incremented) co_return false;
     const InputData data = co_await refreshInputData();
     co_await onInputData(data.weekInput, data.monthInput);

@@ -72,7 +72,7 @@ void AddTransactionChatModeWidgetState::endSend() {
     sendingMessage_.reset();
     emit sendingChanged();
     // A voice send ends here too: the bar leaves voice mode.
-    if (voice_->stage() != ChatVoiceRecordingState::Stage::None) voice_->reset();
+    if (voice_->stage() != ChatVoiceRecordingState::VoiceStage::None) voice_->reset();
     // What the send wrote is read back.
     requestChatFetch();
 }

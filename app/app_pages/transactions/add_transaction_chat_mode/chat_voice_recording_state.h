@@ -21,11 +21,11 @@ class ChatVoiceRecordingState : public QObject {
 
 public:
     // Idle, recording, transcribing, sending the transcript.
-    enum class Stage { None = 0, Recording = 1, Transcribing = 2, SendingTranscript = 3 };
-    Q_ENUM(Stage)
+    enum class VoiceStage { None = 0, Recording = 1, Transcribing = 2, SendingTranscript = 3 };
+    Q_ENUM(VoiceStage)
 
 private:
-    Q_PROPERTY(Stage stage READ stage NOTIFY changed)
+    Q_PROPERTY(VoiceStage stage READ stage NOTIFY changed)
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY changed)
     Q_PROPERTY(int recordingSeconds READ recordingSeconds NOTIFY changed)
     // The elapsed-time label of the recording ("0:05").
@@ -40,7 +40,7 @@ public:
     ChatVoiceRecordingState(const ChatTimings& timings, QObject* parent);
     ~ChatVoiceRecordingState() override;
 
-    Stage stage() const { return stage_; }
+    VoiceStage stage() const { return stage_; }
     bool isRecording() const { return isRecording_; }
     int recordingSeconds() const { return recordingSeconds_; }
     QString recordingTime() const { return stringTimeFormat(QString::number(recordingSeconds_)); }
@@ -74,7 +74,7 @@ private:
     AudioRecorder& recorder() const;
 
     const ChatTimings& timings_;
-    Stage stage_ = Stage::None;
+    VoiceStage stage_ = VoiceStage::None;
     bool isRecording_ = false;
     int recordingSeconds_ = 0;
     std::unique_ptr<InstantTimer> recordingTimer_;

@@ -89,7 +89,7 @@ protected:
     }
     bool idle() {
         auto* t = tutorial();
-        return !t->isSending() && !t->isAssistantTyping() && !t->isAnalysingImage() && t->voice()->stage() == ChatVoiceRecordingState::Stage::None;
+        return !t->isSending() && !t->isAssistantTyping() && !t->isAnalysingImage() && t->voice()->stage() == ChatVoiceRecordingState::VoiceStage::None;
     }
     QStringList sendText(const QString& text, const Position& until, int dialogsExpected = 0) {
         typeInto("onboardingChatField", text);

@@ -9,7 +9,7 @@
 #include "platform/app_directories/app_directories.h"
 #include "private_sound_server.h"
 
-using VoiceStage = ChatVoiceRecordingState::Stage;
+using VoiceStage = ChatVoiceRecordingState::VoiceStage;
 
 TEST(ChatVoiceTimeLabel, WholeMinutesAndTwoDigitSeconds) {
     const QList<std::pair<QString, QString>> cases{
