@@ -5,6 +5,12 @@
 #include <qcoro/qcoroqml.h>
 #include <gtest/gtest.h>
 
+#include "component/assistant/assistant_dialog/assistant_dialog_presenter.h"
+#include "component/category/categorisation_rules/categorisation_rule_sheet_presenter.h"
+#include "component/category/categorisation_rules/consent_dialog_presenter.h"
+#include "component/category/copy_categories/copy_categories_sheet_presenter.h"
+#include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
+#include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/util/log.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
@@ -21,6 +27,21 @@ public:
     }
 };
 
+// The sheet and dialog presenters live as long as the process, and a window shows what
+// they hold open when it is made: a dialog a test leaves open (the home page's reply
+// language question, say) would cover every later window and take its keys and taps.
+class CloseLeftDialogs : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        AssistantDialogPresenter::instance().resetForTesting();
+        CategorisationRuleSheetPresenter::instance().resetForTesting();
+        ConsentDialogPresenter::instance().resetForTesting();
+        CopyCategoriesSheetPresenter::instance().resetForTesting();
+        TransferSheetPresenter::instance().resetForTesting();
+        UncategorisedSheetPresenter::instance().resetForTesting();
+    }
+};
+
 }  // namespace
 
 int runTestProgram(int argc, char** argv, const std::function<void()>& beforeApplication) {
@@ -33,5 +54,6 @@ int runTestProgram(int argc, char** argv, const std::function<void()>& beforeApp
     QCoro::Qml::registerTypes();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ForgetShard);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CloseLeftDialogs);
     return RUN_ALL_TESTS();
 }
