@@ -12,6 +12,7 @@
 #include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
 #include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/util/log.h"
+#include "services/connectivity/connectivity_service.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -27,12 +28,16 @@ public:
     }
 };
 
-// The sheet and dialog presenters live as long as the process, and a window shows what
-// they hold open when it is made: a dialog a test leaves open (the home page's reply
-// language question, say) would cover every later window and take its keys and taps.
-class CloseLeftDialogs : public ::testing::EmptyTestEventListener {
+// What lives as long as the process and a test can leave behind, cleared after each test.
+// The sheet and dialog presenters: a window shows what they hold open when it is made,
+// so a dialog a test leaves open (the home page's reply language question, say) would
+// cover every later window and take its keys and taps. The connectivity service: one a
+// page made on its own probes with that test's settings, and a later page would take
+// itself to be offline.
+class ClearWhatTestsLeave : public ::testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const ::testing::TestInfo&) override {
+        ConnectivityService::install(nullptr);
         AssistantDialogPresenter::instance().resetForTesting();
         CategorisationRuleSheetPresenter::instance().resetForTesting();
         ConsentDialogPresenter::instance().resetForTesting();
@@ -54,6 +59,6 @@ int runTestProgram(int argc, char** argv, const std::function<void()>& beforeApp
     QCoro::Qml::registerTypes();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ForgetShard);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new CloseLeftDialogs);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ClearWhatTestsLeave);
     return RUN_ALL_TESTS();
 }
