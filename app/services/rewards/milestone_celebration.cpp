@@ -20,11 +20,16 @@ QCoro::Task<void> drainSteps(CelebrationPage page) {
     }
     if (unseen.isEmpty()) co_return;
     const QMap<MilestoneBadge, int> counts = co_await MilestoneService::badgeCounts();
+    // Ranked among the whole queue; only this page's own awards are taken from it.
     const QList<int> ordinals = MilestoneCelebration::awardOrdinals(unseen, counts);
     QList<std::pair<MilestoneAward, int>> candidates;
+    QList<MilestoneAward> taken;
     for (qsizetype i = 0; i < unseen.size(); ++i) {
+        if (!page.celebrates(unseen[i].earnedFor)) continue;
+        taken.append(unseen[i]);
         if (MilestoneCelebration::isCelebrated(ordinals[i])) candidates.append({unseen[i], ordinals[i]});
     }
+    if (taken.isEmpty()) co_return;
     if (!candidates.isEmpty()) {
         int shown = 0;
         const qsizetype asked = std::min<qsizetype>(candidates.size(), MilestoneCelebration::kDialogsPerDrain);
@@ -36,11 +41,11 @@ QCoro::Task<void> drainSteps(CelebrationPage page) {
             ++shown;
         }
         if (shown == 0) {
-            logLine(kTag, QStringLiteral("%1 award(s) pending, none displayable yet — leaving queued").arg(unseen.size()));
+            logLine(kTag, QStringLiteral("%1 award(s) pending, none displayable yet — leaving queued").arg(taken.size()));
             co_return;
         }
     }
-    co_await MilestoneService::markSeen(std::move(unseen));
+    co_await MilestoneService::markSeen(std::move(taken));
 }
 
 }  // namespace

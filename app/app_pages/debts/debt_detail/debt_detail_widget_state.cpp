@@ -200,7 +200,7 @@ QCoro::Task<void> DebtDetailWidgetState::runCompletion() {
     }
     if (!self) co_return;
     // Named first: g++ 12 destroys a temporary made inside a co_await expression twice.
-    const CelebrationPage page{routePage_};
+    const CelebrationPage page{routePage_, {QStringLiteral("debt:") + QString::number(debt_.id().value_or(0))}};
     co_await MilestoneCelebration::evaluateGoalsAndCelebrate(page);
 }
 

@@ -33,6 +33,7 @@
 #include "services/onboarding_run/onboarding_run.h"
 #include "services/push_notifications/push_notification_service.h"
 #include "repositories/wallet_repository.h"
+#include "app_pages/home/home_page/home_prompts.h"
 #include "walkthroughs/walkthrough_flags.h"
 
 namespace {
@@ -216,8 +217,9 @@ QCoro::Task<void> HomePageWidgetState::showWalkthroughLater() {
     QPointer<HomePageWidgetState> self(this);
     co_await delayMs(kWalkthroughDelayMs);
     if (!self || !pageWalkthrough_) co_return;
-    // Not over a dialog or another page: it stays prepared and is not shown for this page.
-    if (!isCurrentRoute() || AppPresenter::instance().currentDialog()) co_return;
+    // Not over a dialog, a sheet or another page: it stays prepared and is not shown for
+    // this page.
+    if (!isCurrentRoute() || AppPresenter::instance().currentDialog() || AppPresenter::instance().currentView()) co_return;
     walkthroughShown_ = true;
     emit walkthroughChanged();
 }
@@ -304,6 +306,9 @@ QCoro::Task<void> HomePageWidgetState::notificationJob() {
         logLine(kTag, QStringLiteral("notification permission unreadable: ") + QString::fromUtf8(e.what()));
     }
     if (!self || permitted) co_return;
+    // After a prompt already open (the import offer), not over it.
+    co_await untilNoPopupOpen();
+    if (!self || !isCurrentRoute()) co_return;
     co_await showSetNotificationSheet();
 }
 

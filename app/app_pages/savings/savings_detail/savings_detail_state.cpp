@@ -247,6 +247,7 @@ void SavingsDetailState::close() {
 
 QCoro::Task<void> SavingsDetailState::celebrateReachedGoals() {
     // Named first: g++ 12 destroys a temporary made inside a co_await expression twice.
-    const CelebrationPage page{routePage_};
+    const QString id = QString::number(goal_.id().value_or(0));
+    const CelebrationPage page{routePage_, {QStringLiteral("savings:") + id, QStringLiteral("recurring:") + id}};
     co_await MilestoneCelebration::evaluateGoalsAndCelebrate(page);
 }
