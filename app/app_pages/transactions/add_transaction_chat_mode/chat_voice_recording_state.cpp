@@ -46,7 +46,7 @@ void ChatVoiceRecordingState::startRecording() {
     if (stage_ != Stage::None) return;
     AudioRecorder& audio = recorder();
     if (!audio.hasPermission()) {
-        showAppSnackBar(ChatMediaStrings::microphonePermissionRequired());
+        showAppSnackBar(refusedNotice_(FFLocalizations::of()));
         return;
     }
     stage_ = Stage::Recording;
