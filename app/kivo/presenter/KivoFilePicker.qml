@@ -20,7 +20,10 @@ KivoPopup {
     height: parent ? parent.height - 48 : 796
     padding: 0
     visible: AppPresenter.filePickOpen
-    onAboutToShow: picked = false
+    onAboutToShow: {
+        picked = false
+        rescan()
+    }
     onClosed: if (!picked) AppPresenter.finishFilePick("")
 
     // "Images (*.png *.jpg)" -> ["*.png", "*.jpg"]; no filter shows every file.
@@ -36,6 +39,12 @@ KivoPopup {
     function choose(fileUrl) {
         picked = true
         AppPresenter.finishFilePick(fileUrl)
+    }
+    // The folder read afresh: the model keeps what it read (sizes, dates) while its
+    // folder stays the same, and a file may have changed since the last opening.
+    function rescan() {
+        files.folder = ""
+        files.folder = Qt.binding(function () { return picker.folder })
     }
     function sizeText(bytes) {
         return Qt.locale(LocalizationsScope.languageCode).formattedDataSize(bytes)

@@ -104,3 +104,35 @@ TEST_F(PresenterHostTest, FilePickerListsAFolderAndHandsBackTheTappedFile) {
     qml.click(qml.findShown(QStringLiteral("filePickerCancel")));
     EXPECT_TRUE(runTask(std::move(cancelled), 3000).isEmpty());
 }
+
+// A file that changed between two openings shows its new size, not the one read before.
+TEST_F(PresenterHostTest, FilePickerShowsTheSizeAFileHasNow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("statement.csv"));
+    const auto writeBytes = [&](qsizetype size) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(size, 'x'));
+    };
+    const auto shownLine = [&]() -> QString {
+        QQuickItem* row = qml.findShown(QStringLiteral("filePickerRow_statement.csv"));
+        if (!row) return {};
+        const auto details = row->findChildren<QQuickItem*>(QStringLiteral("filePickerDetails"));
+        return details.isEmpty() ? QString() : details.first()->property("text").toString();
+    };
+    const auto sizeText = [&](qsizetype size) {
+        return QLocale(QStringLiteral("en")).formattedDataSize(size);
+    };
+    writeBytes(2048);
+    qml.window()->findChild<QObject*>(QStringLiteral("filePicker"))->setProperty("folder", QUrl::fromLocalFile(dir.path()));
+    for (const qsizetype size : {qsizetype(2048), qsizetype(3 * 1024 * 1024)}) {
+        SCOPED_TRACE(size);
+        writeBytes(size);
+        auto pick = AppPresenter::instance().requestFilePick({});
+        EXPECT_TRUE(waitUntil([&] { return shownLine().startsWith(sizeText(size) + "  ·  "); }, 3000)) << shownLine().toStdString();
+        qml.click(qml.findShown(QStringLiteral("filePickerCancel")));
+        EXPECT_TRUE(runTask(std::move(pick), 3000).isEmpty());
+        qml.settle(50);
+    }
+}

@@ -46,7 +46,7 @@ void ChatVoiceRecordingState::startRecording() {
     if (stage_ != VoiceStage::None) return;
     AudioRecorder& audio = recorder();
     if (!audio.hasPermission()) {
-        showAppSnackBar(ChatMediaStrings::microphonePermissionRequired());
+        showAppSnackBar(refusedNotice_(FFLocalizations::of()));
         return;
     }
     stage_ = VoiceStage::Recording;

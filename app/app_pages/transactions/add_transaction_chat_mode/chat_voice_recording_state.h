@@ -8,6 +8,7 @@
 
 #include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
 #include "kivo/animations/instant_timer.h"
+#include "l10n/chat_media_strings.h"
 #include "kivo/util/ff_uploaded_file.h"
 #include "platform/audio_recorder/audio_recorder.h"
 
@@ -48,6 +49,11 @@ public:
     bool hasMicrophone() const;
     QString microphoneNote() const;
 
+    // The notice a press without the microphone permission shows; the chat's own by
+    // default, the recorder's refusal in the first-run tutorial.
+    using RefusedNotice = QString (*)(const FFLocalizations&);
+    void setRefusedNotice(RefusedNotice notice) { refusedNotice_ = notice; }
+
     // The microphone and bin buttons.
     Q_INVOKABLE void startRecording();
     Q_INVOKABLE void cancelRecording();
@@ -83,4 +89,5 @@ private:
     FFUploadedFile recordedAudio_;
     QString recordedAudioPath_;
     QString transcript_ = QStringLiteral(" ");
+    RefusedNotice refusedNotice_ = &ChatMediaStrings::microphonePermissionRequired;
 };
