@@ -13,6 +13,7 @@
 #include "repositories/subcategory_repository.h"
 #include "repositories/wallet_repository.h"
 #include "sync_backend_fixture.h"
+#include "zoned_clock_fixture.h"
 
 namespace {
 
@@ -128,11 +129,6 @@ INSTANTIATE_TEST_SUITE_P(Zones, PeriodRoadsTest,
                          ::testing::Values("UTC", "Europe/Berlin", "Australia/Lord_Howe", "Asia/Kolkata",
                                            "America/St_Johns", "America/Havana", "America/Santiago",
                                            "Pacific/Chatham", "Pacific/Kiritimati"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         ZoneTestName());
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "app_pages/challenges/create_challenge/create_challenge_widget_state.h"
 #include "app_pages/recurring/add_recurring_transaction/add_recurring_transaction_widget_state.h"
@@ -43,11 +42,6 @@ TEST_P(FirstPickableDayTest, IsTomorrowAndStartsAtItsFirstMoment) {
 INSTANTIATE_TEST_SUITE_P(Zones, FirstPickableDayTest,
                          ::testing::Values("America/Havana", "Asia/Beirut", "America/Santiago", "America/Asuncion",
                                            "Europe/Berlin"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         ZoneTestName());
 
 }  // namespace

@@ -47,11 +47,6 @@ TEST_P(RowDateTextsTest, EveryWriterOfADayWritesTheOneForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, RowDateTextsTest, ::testing::Values("Europe/Berlin", "America/Havana", "Asia/Beirut"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         ZoneTestName());
 
 }  // namespace
