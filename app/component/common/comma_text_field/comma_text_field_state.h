@@ -54,7 +54,7 @@ public:
     // The plain number ("1234.5") of a text in these separators; empty when no digit or
     // point is left.
     static QString plainNumber(const QString& text, const AmountSeparators& separators);
-    // A plain number drawn in these separators ("1234.5" -> "1.234,5" in Spanish).
+    // A plain number drawn in these separators ("1234.5" -> "1.234,5" in Indonesian).
     static QString drawNumber(const QString& plain, const AmountSeparators& separators);
     // A page-supplied value (plain, "," grouping allowed) drawn in these separators.
     static QString formatNumber(const QString& value, const AmountSeparators& separators);
