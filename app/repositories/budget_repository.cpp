@@ -1,5 +1,6 @@
 #include "repositories/budget_repository.h"
 
+#include "backend/supabase/database/row_date_text.h"
 #include "repositories/repository_registry.h"
 
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
@@ -7,7 +8,6 @@
 #include "backend/supabase/database/tables/budget.h"
 #include "backend/supabase/database/tables/budget_category_links.h"
 #include "backend/supabase/database/tables/budget_wallet_links.h"
-#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/log.h"
 #include "repositories/category_repository.h"
 #include "repositories/repository_registry.h"
@@ -68,7 +68,7 @@ QCoro::Task<QList<BudgetMultiWalletFlatViewRow>> BudgetRepository::queryBudgetRo
 QCoro::Task<QList<InputViewRow>> BudgetRepository::queryTransactionsSince(QDateTime from, QList<qint64> categoryIds,
                                                                           WalletIds walletIds) {
     InputViewTable::ApplyQuery filter = [from, categoryIds, walletIds](PostgrestQuery query) {
-        NullSafePostgrestFilters::gteOrNull(query, QStringLiteral("date"), std::optional(from));
+        if (from.isValid()) query.gte(QStringLiteral("date"), rowDateText(from));
         inIds(query, QStringLiteral("category_id"), categoryIds);
         return inIds(query, QStringLiteral("wallet_id"), walletIds);
     };
@@ -79,12 +79,14 @@ QCoro::Task<QList<InputViewRow>> BudgetRepository::queryPeriodTransactions(QDate
                                                                            QList<qint64> categoryIds,
                                                                            WalletIds walletIds) {
     // Whole days: the period's last day counts whatever the time of its entries.
-    const QDateTime from = localDayStart(start.date());
-    const QDateTime before = localDayStart(end.date().addDays(1));
+    const QString from = rowDayText(start.toLocalTime().date());
+    // An open end (the last day of year 9999) is past every date the column can hold.
+    const QDate after = end.toLocalTime().date().addDays(1);
+    const QString before = after.year() <= 9999 ? rowDayText(after) : QString();
     InputViewTable::ApplyQuery filter = [from, before, categoryIds, walletIds](PostgrestQuery query) {
         inIds(query, QStringLiteral("category_id"), categoryIds);
-        query.gte(QStringLiteral("date"), supaSerialize<QDateTime>(from));
-        query.lt(QStringLiteral("date"), supaSerialize<QDateTime>(before));
+        query.gte(QStringLiteral("date"), from);
+        if (!before.isEmpty()) query.lt(QStringLiteral("date"), before);
         inIds(query, QStringLiteral("wallet_id"), walletIds);
         query.order(QStringLiteral("date"), false, false);
         return query.order(QStringLiteral("created_at"), false, false);

@@ -44,7 +44,9 @@ ViewStatement viewStatement(const InputViewFilter& filter) {
     s.sql = QStringLiteral("SELECT * FROM input_view WHERE date(date) >= date(?) AND date(date) <= date(?) AND ") +
             quoteIdentifier(filter.idColumn) + QStringLiteral(" IN (") + sqlPlaceholders(int(filter.ids->size())) +
             QStringLiteral(") ");
-    s.args = sqlArgs(supaDateTimeText(filter.start), supaDateTimeText(filter.end));
+    // Day texts, so a bound given in UTC still names its local day.
+    s.args = sqlArgs(filter.start.toLocalTime().date().toString(Qt::ISODate),
+                     filter.end.toLocalTime().date().toString(Qt::ISODate));
     for (qint64 id : *filter.ids) s.args << id;
     if (filter.withoutZeroAmounts) s.sql += QStringLiteral("AND amount != 0 ");
     if (!filter.categoryType.isEmpty()) {

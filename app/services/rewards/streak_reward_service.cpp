@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <qcoro/qcorotask.h>
 
+#include "backend/supabase/database/supa_serialize.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/util/clock.h"
@@ -19,10 +20,10 @@ namespace {
 QJsonObject streakColumns(int count, int highest, const QDateTime& logTime) {
     return {{QStringLiteral("streak_count"), count},
             {QStringLiteral("highest_streak"), highest},
-            {QStringLiteral("last_log_time"), logTime.toUTC().toString(Qt::ISODateWithMs)}};
+            {QStringLiteral("last_log_time"), supaDateTimeText(logTime.toUTC())}};
 }
 
-QString utcText(const QDateTime& moment) { return moment.toUTC().toString(Qt::ISODateWithMs); }
+QString utcText(const QDateTime& moment) { return supaDateTimeText(moment.toUTC()); }
 
 QCoro::Task<QList<InputRow>> createdBetween(QString userId, QString from, QString to, bool toIncluded) {
     InputRepository::ApplyQuery created = [userId, from, to, toIncluded](PostgrestQuery q) {
