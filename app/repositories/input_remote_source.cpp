@@ -31,13 +31,17 @@ QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryView(InputViewFilter fi
     // The backend compares moments: from the first day's start to before the day after
     // the last, so the last day counts whatever the time of its entries.
     const QString from = supaDateTimeText(localDayStart(filter.start.date()));
-    const QString to = supaDateTimeText(localDayStart(filter.end.date().addDays(1)));
-    QList<QJsonValue> ids;
+    const QString to = filter.end.isValid() ? supaDateTimeText(localDayStart(filter.end.date().addDays(1))) : QString();
+    QList<QJsonValue> ids, walletIds;
     if (filter.ids)
         for (qint64 id : *filter.ids) ids << QJsonValue(id);
-    ApplyQuery apply = [filter, from, to, ids](PostgrestQuery q) {
-        q.gte(QStringLiteral("date"), from).lt(QStringLiteral("date"), to);
+    if (filter.walletIds && filter.idColumn != QLatin1String("wallet_id"))
+        for (qint64 id : *filter.walletIds) walletIds << QJsonValue(id);
+    ApplyQuery apply = [filter, from, to, ids, walletIds](PostgrestQuery q) {
+        q.gte(QStringLiteral("date"), from);
+        if (!to.isEmpty()) q.lt(QStringLiteral("date"), to);
         if (!ids.isEmpty()) q.inFilter(filter.idColumn, ids);
+        if (!walletIds.isEmpty()) q.inFilter(QStringLiteral("wallet_id"), walletIds);
         if (filter.withoutZeroAmounts) q.neq(QStringLiteral("amount"), 0);
         if (!filter.categoryType.isEmpty()) q.eq(QStringLiteral("category_type"), filter.categoryType);
         if (!filter.text.isEmpty()) {
