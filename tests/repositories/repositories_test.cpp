@@ -337,23 +337,31 @@ TEST_F(RepositoriesTest, BudgetTransactionsAreReadFromTheLocalCopyOffline) {
     add(cash, fun, "Film", "2025-05-03T20:00:00");
     add(card, food, "Cake", "2025-05-20T10:00:00");
 
+    // Newest day first; within a day the order of entry, so compared as a set there.
     auto items = [](const QList<InputViewRow>& rows) {
         QStringList out;
-        for (const InputViewRow& r : rows) out << r.item().value_or(QString());
+        QString lastDay;
+        for (const InputViewRow& r : rows) {
+            const QString day = r.data().value("date").toString().left(10);
+            EXPECT_TRUE(lastDay.isEmpty() || day <= lastDay) << day.toStdString();
+            lastDay = day;
+            out << r.item().value_or(QString());
+        }
+        out.sort();
         return out;
     };
     BudgetRepository& budgets = repos().budget();
     EXPECT_EQ(items(runTask(budgets.queryTransactionsSince(day(2025, 5, 1), {food}, QList<qint64>{cash}))),
-              (QStringList{"Soup", "Bread"}));
+              (QStringList{"Bread", "Soup"}));
     EXPECT_EQ(items(runTask(budgets.queryTransactionsSince(day(2025, 5, 1), {food}, std::nullopt))),
-              (QStringList{"Cake", "Soup", "Bread"}));
+              (QStringList{"Bread", "Cake", "Soup"}));
     EXPECT_EQ(items(runTask(budgets.queryTransactionsSince(day(2025, 5, 1), {food, fun}, QList<qint64>{}))),
-              (QStringList{"Cake", "Soup", "Film", "Bread"}));
+              (QStringList{"Bread", "Cake", "Film", "Soup"}));
     EXPECT_TRUE(runTask(budgets.queryTransactionsSince(day(2025, 5, 1), {}, std::nullopt)).isEmpty());
     // The last day whole, whatever the time of its entries.
     EXPECT_EQ(items(runTask(budgets.queryPeriodTransactions(day(2025, 5, 2), day(2025, 5, 3), {food, fun},
                                                             QList<qint64>{cash}))),
-              (QStringList{"Soup", "Film"}));
+              (QStringList{"Film", "Soup"}));
     EXPECT_EQ(items(runTask(budgets.queryPeriodTransactions(day(2025, 4, 1), day(2025, 5, 31), {food},
                                                             QList<qint64>{card}))),
               (QStringList{"Cake"}));
