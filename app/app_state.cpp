@@ -373,7 +373,8 @@ void FFAppState::loadCurrentWallet() {
         currency = Persisted<CurrencyDataStruct>::load(*prefs_, kCurrencyKey).value_or(currency);
     }
     currentWallet_ = walletOf(id, name, currency);
-    if (id != 0 || !name.isEmpty()) writeCurrentWallet();
+    // Only a wallet is carried over: a name without an id stays in memory, unstored.
+    if (id != 0) writeCurrentWallet();
 }
 
 // ---- the selected wallets ----------------------------------------------------------
