@@ -10,6 +10,7 @@
 #include "backend/supabase/database/tables/budget_wallet_links.h"
 #include "kivo/util/log.h"
 #include "repositories/category_repository.h"
+#include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/row_owner.h"
 
@@ -65,33 +66,16 @@ QCoro::Task<QList<BudgetMultiWalletFlatViewRow>> BudgetRepository::queryBudgetRo
     co_return co_await backend_.table<BudgetMultiWalletFlatViewTable>().queryRows(std::move(filter));
 }
 
+// Read where the transactions repository reads them: the local copy when input is local.
 QCoro::Task<QList<InputViewRow>> BudgetRepository::queryTransactionsSince(QDateTime from, QList<qint64> categoryIds,
                                                                           WalletIds walletIds) {
-    InputViewTable::ApplyQuery filter = [from, categoryIds, walletIds](PostgrestQuery query) {
-        if (from.isValid()) query.gte(QStringLiteral("date"), rowDateText(from));
-        inIds(query, QStringLiteral("category_id"), categoryIds);
-        return inIds(query, QStringLiteral("wallet_id"), walletIds);
-    };
-    co_return co_await InputViewTable().queryRows(std::move(filter));
+    co_return co_await registry_.input().queryInputViewByCategories(categoryIds, from, QDateTime(), walletIds);
 }
 
 QCoro::Task<QList<InputViewRow>> BudgetRepository::queryPeriodTransactions(QDateTime start, QDateTime end,
                                                                            QList<qint64> categoryIds,
                                                                            WalletIds walletIds) {
-    // Whole days: the period's last day counts whatever the time of its entries.
-    const QString from = rowDayText(start.toLocalTime().date());
-    // An open end (the last day of year 9999) is past every date the column can hold.
-    const QDate after = end.toLocalTime().date().addDays(1);
-    const QString before = after.year() <= 9999 ? rowDayText(after) : QString();
-    InputViewTable::ApplyQuery filter = [from, before, categoryIds, walletIds](PostgrestQuery query) {
-        inIds(query, QStringLiteral("category_id"), categoryIds);
-        query.gte(QStringLiteral("date"), from);
-        if (!before.isEmpty()) query.lt(QStringLiteral("date"), before);
-        inIds(query, QStringLiteral("wallet_id"), walletIds);
-        query.order(QStringLiteral("date"), false, false);
-        return query.order(QStringLiteral("created_at"), false, false);
-    };
-    co_return co_await InputViewTable().queryRows(std::move(filter));
+    co_return co_await registry_.input().queryInputViewByCategories(categoryIds, start, end, walletIds);
 }
 
 QCoro::Task<void> BudgetRepository::deleteBudgets(QList<qint64> budgetIds) {

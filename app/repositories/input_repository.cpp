@@ -92,10 +92,11 @@ QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewOnlineOfType(QDa
 }
 
 QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewByCategories(QList<qint64> categoryIds, QDateTime start,
-                                                                             QDateTime end) {
+                                                                             QDateTime end, WalletIds walletIds) {
     if (categoryIds.isEmpty()) co_return QList<InputViewRow>{};
     InputViewFilter filter = viewFilter(start, end, categoryIds);
     filter.idColumn = QStringLiteral("category_id");
+    filter.walletIds = walletIds;
     co_return co_await sources_.current().queryView(filter);
 }
 

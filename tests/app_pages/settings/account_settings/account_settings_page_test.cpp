@@ -189,13 +189,11 @@ TEST_F(AccountSettingsPageTest, LogOutResetLeavesTheNextUserTheStartingValues) {
     EXPECT_EQ(PreferencesStore::instance().getInt("ff_dovraMoodId"), 4);
     EXPECT_EQ(pref("ff_dovraPersonality"), "");
     EXPECT_EQ(pref("ff_dovraResponseTone"), "");
-    const QJsonObject stored = prefObject("ff_currentWallet");
-    EXPECT_EQ(stored.value("id").toString(), "0");
-    EXPECT_EQ(stored.value("name").toString(), "");
-    EXPECT_EQ(QJsonDocument::fromJson(stored.value("currency").toString().toUtf8()).object().value("code").toString(),
-              "EUR")
-        << "the wallet keeps its currency: " << pref("ff_currentWallet").toStdString();
-    EXPECT_EQ(pref("ff_currentWalletName"), "");
+    // No wallet is no stored wallet 0; the next user's first wallet starts from the currency.
+    for (const char* key : {"ff_currentWallet", "ff_currentWalletId", "ff_currentWalletName"})
+        EXPECT_FALSE(PreferencesStore::instance().containsKey(key)) << key << ": " << pref(key).toStdString();
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), 0);
+    EXPECT_EQ(FFAppState::instance().currentWallet().currency().code(), "EUR");
     EXPECT_TRUE(FFAppState::instance().categoryListExpense().isEmpty());
     keepsTheDevicesChoices();
 }
@@ -213,6 +211,8 @@ TEST_F(AccountSettingsPageTest, LogOutSignsOutClearsTheWidgetsAndShowsWelcome) {
     EXPECT_EQ(prefObject("ff_currency").value("code").toString(), "USD");
     EXPECT_TRUE(FFAppState::instance().currentWalletIdList().isEmpty());
     EXPECT_EQ(FFAppState::instance().currentWalletId(), 0);
+    // The welcome page's reset stores no wallet 0 either.
+    EXPECT_FALSE(PreferencesStore::instance().containsKey("ff_currentWallet")) << pref("ff_currentWallet").toStdString();
     keepsTheDevicesChoices();
 }
 

@@ -71,3 +71,33 @@ TEST_F(RelayedChatTest, AWaitingBubbleWhoseReplyIsLostIsStoredOnce) {
     EXPECT_EQ(written.count("assistant:"), 0) << written.join(" | ").toStdString();
     EXPECT_EQ(written.count("user:taxi 9"), 1) << written.join(" | ").toStdString();
 }
+
+// The backend answers the user's row with a refusal: an answer, so nothing waits to be
+// sent again. The send ends, says so and gives the text back, and nothing is written.
+using ChatRefusedRowTest = PendingChatTest;
+
+TEST_F(ChatRefusedRowTest, ARefusedUserRowEndsTheSendAndGivesTheTextBack) {
+    AddTransactionChatModeWidgetState& chat = openPage();
+    const qint64 lastChat = lastChatId();
+    const qint64 lastInput = lastInputId();
+    BackendHttp http(backend);
+    for (int status : {400, 403, 500, 503}) {
+        SCOPED_TRACE(status);
+        const QJsonObject fault{{"path", "/rest/v1/chat_history"}, {"method", "POST"}, {"status", status}, {"times", 1}};
+        ASSERT_EQ(http.admin("POST", "/admin/v1/faults", fault, kAdminToken).status, 204);
+        send("soup 4");
+        EXPECT_EQ(chat.messageText(), "soup 4");
+        EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatStrings::transactionSaveFailed());
+        EXPECT_FALSE(chat.isSending());
+        EXPECT_TRUE(chat.sendingMessage().isEmpty());
+        EXPECT_TRUE(queue().items().isEmpty()) << "a refusal is not queued";
+        EXPECT_TRUE(chat.pendingRows.isEmpty());
+        chat.setMessageText(QString());
+    }
+    // Nothing comes back later either.
+    runTask(queue().processQueue());
+    QStringList written;
+    for (const ChatHistoryRow& r : chatSince(lastChat)) written << r.data().value("message").toString();
+    EXPECT_FALSE(written.contains("soup 4")) << written.join(" | ").toStdString();
+    EXPECT_TRUE(inputsCreatedSince(lastInput).isEmpty());
+}
