@@ -1,6 +1,7 @@
 #include "services/rewards/milestone_celebration.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "kivo/util/log.h"
 #include "services/rewards/milestone_service.h"
@@ -8,6 +9,13 @@
 namespace {
 
 bool drainRunning = false;
+// Pages that asked while another page's drain ran. That drain takes only its own page's
+// awards and shows nothing on a page that is covered, so each of these drains after it.
+QList<CelebrationPage> waitingPages;
+
+bool samePage(const CelebrationPage& a, const CelebrationPage& b) {
+    return a.route == b.route && a.records == b.records;
+}
 const QString kTag = QStringLiteral("[Milestones]");
 
 QCoro::Task<void> drainSteps(CelebrationPage page) {
@@ -72,10 +80,20 @@ QList<int> MilestoneCelebration::awardOrdinals(const QList<MilestoneAward>& unse
 }
 
 QCoro::Task<void> MilestoneCelebration::drain(CelebrationPage page) {
-    if (drainRunning || !page.mounted()) co_return;
+    if (!page.mounted()) co_return;
+    if (drainRunning) {
+        const bool waiting =
+            std::any_of(waitingPages.cbegin(), waitingPages.cend(), [&](const auto& w) { return samePage(w, page); });
+        if (!waiting) waitingPages.append(page);
+        co_return;
+    }
     drainRunning = true;
     const auto clear = qScopeGuard([] { drainRunning = false; });
     co_await drainSteps(page);
+    while (!waitingPages.isEmpty()) {
+        const CelebrationPage next = waitingPages.takeFirst();
+        if (next.mounted()) co_await drainSteps(next);
+    }
 }
 
 QCoro::Task<void> MilestoneCelebration::evaluateGoalsAndCelebrate(CelebrationPage page) {
