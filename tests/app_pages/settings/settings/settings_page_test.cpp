@@ -157,13 +157,14 @@ TEST_F(SettingsPageTest, TheKeyboardReachesAndPressesEveryCard) {
 // it ("Contact us" under Dark mode, "Feature request" under Light mode) stays untouched.
 TEST_F(SettingsPageTest, AThemeChoiceNeverTapsTheCardBelowIt) {
     showHub();
+    const auto depth = router->stack().size();
     const struct {
         const char* row;
-        KivoTheme::ThemeMode mode;
-    } cases[] = {{"themeDark", KivoTheme::Dark}, {"themeLight", KivoTheme::Light}, {"themeSystem", KivoTheme::System}};
+        int colorTheme;
+    } cases[] = {{"themeDark", 3}, {"themeLight", 2}, {"themeSystem", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        tap(KivoTheme::instance().dark() ? "themeMoonButton" : "themeSunButton");
+        tap(shown("themeMoonButton") ? "themeMoonButton" : "themeSunButton");
         ASSERT_TRUE(waitUntil([&] { return shown(c.row) != nullptr; }, 3000));
         page->settle(300);
         QQuickItem* row = shown(c.row);
@@ -171,10 +172,10 @@ TEST_F(SettingsPageTest, AThemeChoiceNeverTapsTheCardBelowIt) {
         QTest::mouseClick(page->window(), Qt::LeftButton, {}, at);
         ASSERT_TRUE(waitUntil([&] { return shown("themeSelectionDialog") == nullptr; }, 3000));
         page->settle(300);
-        EXPECT_EQ(KivoTheme::instance().mode(), c.mode);
+        EXPECT_EQ(FFAppState::instance().colorTheme(), c.colorTheme);
         EXPECT_TRUE(opener.openedUrls().isEmpty()) << opener.openedUrls().join(' ').toStdString();
         EXPECT_EQ(topRoute(), "Settings");
-        EXPECT_EQ(router->stack().size(), 1);
+        EXPECT_EQ(router->stack().size(), depth);
     }
 }
 
