@@ -127,6 +127,7 @@ TEST_F(OnboardingReminderTest, WithoutANotificationServiceAllowSaysTheyAreNotAva
     EXPECT_FALSE(ui->findShown("reminderTimeView"));
     for (const QString language : {"en", "ja"}) {
         LocalizationsScope::instance().setAppLanguage(language);
+        EXPECT_EQ(item("reminderDeclined")->property("text").toString(), ReminderStrings::notificationsUnavailable());
         for (const bool dark : {false, true}) {
             KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
             shot("on_boarding_notification_unavailable_" + language + (dark ? "_dark" : "_light"));

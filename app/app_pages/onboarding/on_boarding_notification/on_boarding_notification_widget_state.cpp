@@ -30,6 +30,9 @@ OnBoardingNotificationWidgetState::OnBoardingNotificationWidgetState(QObject* pa
     connect(&FFAppState::instance(), &FFAppState::changed, this, &OnBoardingNotificationWidgetState::timeTextChanged);
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
             &OnBoardingNotificationWidgetState::timeTextChanged);
+    // The not-available line is read again in the new language.
+    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
+            &OnBoardingNotificationWidgetState::permissionChanged);
 }
 
 QString OnBoardingNotificationWidgetState::timeText() const { return SetNotificationWidgetState::shownReminderTime(); }
