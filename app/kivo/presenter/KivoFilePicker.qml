@@ -90,6 +90,16 @@ KivoPopup {
             height: picker.availableHeight - 56 - 1 - 1 - 64
             clip: true
             model: files
+            // The wheel scrolls the list by handler: inside a modal popup over another
+            // (the CSV import sheet), the list as an item does not get the wheel.
+            WheelHandler {
+                onWheel: (event) => {
+                    const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 3 * 56
+                    const last = list.originY + Math.max(0, list.contentHeight - list.height)
+                    list.contentY = Math.max(list.originY, Math.min(last, list.contentY - step))
+                    event.accepted = true
+                }
+            }
             delegate: Item {
                 id: row
                 required property string fileName

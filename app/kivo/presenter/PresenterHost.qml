@@ -5,6 +5,8 @@ import Dovra
 Item {
     anchors.fill: parent
     z: 1000
+    // A press on a popup or the toast never reaches the page's tap handlers below.
+    PopupPressGuard {}
     AppToast {}
     DialogHost {}
     ViewDialogHost {}

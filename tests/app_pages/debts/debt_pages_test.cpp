@@ -114,8 +114,10 @@ TEST_F(DebtPagesTest, ARepaymentFromAWalletWritesRecordAndLegAndTheNewDetailPage
     EXPECT_EQ(leg.value("message_out"), "Great job! You have now cleared 1,000 of your debt.");
     EXPECT_DOUBLE_EQ(debtRow(debt.value("id").toInteger()).value("total_amount").toDouble(), 1000) << "the leg counts once";
     EXPECT_EQ(backendCount("input_debt_view?debt_id=eq." + idText(debt)), 1) << "the leg is no repayment";
+    // Back to the detail page that opened the form, with the list still under it.
+    ASSERT_EQ(router->stack().size(), 3);
     EXPECT_EQ(router->top()->routeName(), "DebtDetail");
-    EXPECT_EQ(router->stack().size(), 2) << "the detail page replaced the stack over the root";
+    EXPECT_EQ(router->stack().at(1)->routeName(), "Debt");
 
     DebtDetailWidgetState* detail = openDetail(debtRow(debt.value("id").toInteger()));
     ASSERT_TRUE(detail);

@@ -1,8 +1,10 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "event_loop.h"
@@ -135,4 +137,31 @@ TEST_F(PresenterHostTest, FilePickerShowsTheSizeAFileHasNow) {
         EXPECT_TRUE(runTask(std::move(pick), 3000).isEmpty());
         qml.settle(50);
     }
+}
+
+// The mouse wheel over the file picker's list scrolls it, a long folder included.
+TEST_F(PresenterHostTest, TheFilePickerScrollsWithTheMouseWheel) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int i = 0; i < 40; ++i) {
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("statement-%1.csv").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    qml.window()->findChild<QObject*>(QStringLiteral("filePicker"))->setProperty("folder", QUrl::fromLocalFile(dir.path()));
+    auto pick = AppPresenter::instance().requestFilePick({});
+    ASSERT_TRUE(waitUntil([&] { return qml.findShown(QStringLiteral("filePickerRow_statement-00.csv")) != nullptr; }, 3000));
+    qml.settle(300);
+    QQuickItem* list = qml.findShown(QStringLiteral("filePickerList"));
+    ASSERT_NE(list, nullptr);
+    const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    for (int i = 0; i < 4; ++i) {
+        QWheelEvent wheel(at, qml.window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(qml.window(), &wheel);
+        qml.settle(60);
+    }
+    qml.settle(600);
+    EXPECT_GT(list->property("contentY").toDouble(), 100) << "four turns down";
+    qml.click(qml.findShown(QStringLiteral("filePickerCancel")));
+    EXPECT_TRUE(runTask(std::move(pick), 3000).isEmpty());
 }

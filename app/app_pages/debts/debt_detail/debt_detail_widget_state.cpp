@@ -207,12 +207,8 @@ QCoro::Task<void> DebtDetailWidgetState::runCompletion() {
 void DebtDetailWidgetState::push(const QString& route, QList<std::pair<QString, QString>> query) {
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return;
-    returnWatch_.watch(this, router, [this] {
-        startTask([](QPointer<DebtDetailWidgetState> self) -> QCoro::Task<void> {
-            if (!self || !co_await self->_refetchDebt() || !self) co_return;
-            co_await self->reload();
-        }(this), kTag);
-    });
+    // Back from a form, the debt, its records and its completion are read again, as on opening.
+    returnWatch_.watch(this, router, [this] { startTask(runStart(), kTag); });
     if (wallets_) query.append({QStringLiteral("availableWallet"), serializeParamList(*wallets_, ParamType::SupabaseRow).value_or(QString())});
     router->pushNamed(route, query);
 }

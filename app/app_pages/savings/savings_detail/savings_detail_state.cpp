@@ -194,7 +194,8 @@ void SavingsDetailState::push(const QString& route, const QList<std::pair<QStrin
                               bool reloadOnReturn) {
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return;
-    if (reloadOnReturn) returnWatch_.watch(this, router, [this] { startTask(reload(), tag()); });
+    // Back from a record page, the goal's total and completion are read again, as on opening.
+    if (reloadOnReturn) returnWatch_.watch(this, router, [this] { startTask(runStart(), tag()); });
     router->pushNamed(route, query);
 }
 

@@ -143,9 +143,10 @@ TEST_F(ShareAchievementCardTest, ShareHandsThePictureAtThreeTimesTheCardToTheSha
 }
 
 // The real share dialog: Save picture asks the save-dialog layer, which writes the file
-// the test names, and the share counts as done. A failed write keeps the dialog, says so.
+// the test names (its folder made when missing), and the share counts as done. A failed
+// write keeps the dialog and says so; the next share dialog starts without that line.
 TEST_F(ShareAchievementCardTest, SavingThePictureWritesTheChosenFile) {
-    const QString target = root() + QStringLiteral("/card.png");
+    const QString target = root() + QStringLiteral("/new-folder/card.png");
     RecordingFileDownload download(target);
     FileDownload::install(&download);
     ShareAchievementCardWidgetState* state = open(debtGoing(), kWithShareDialogUrl);
@@ -154,13 +155,29 @@ TEST_F(ShareAchievementCardTest, SavingThePictureWritesTheChosenFile) {
     ASSERT_TRUE(waitUntil([] { return ShareSheet::instance().isOpen(); }));
     EXPECT_FALSE(ShareSheet::instance().pictureSource().isEmpty());
 
-    download.answerWith(root() + QStringLiteral("/missing-folder/card.png"));
+    // A file where the folder should be: nothing can be written under it.
+    QFile blocker(root() + QStringLiteral("/blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    download.answerWith(root() + QStringLiteral("/blocker/card.png"));
     runTask(ShareSheet::instance().savePictureNow());
     EXPECT_TRUE(ShareSheet::instance().saveFailed());
     EXPECT_TRUE(ShareSheet::instance().isOpen());
     ASSERT_TRUE(waitUntil([&] { return page->findShown(QStringLiteral("shareSaveFailed")) != nullptr; }));
     page->settle(400);
     ASSERT_TRUE(page->saveScreenshot(testScreenshotPath(QStringLiteral("share_card/share_dialog_save_failed_en.png"))));
+
+    // Closed and shared again, as text and as the picture: no failure line.
+    ShareSheet::instance().close();
+    EXPECT_FALSE(runTask(std::move(shared)));
+    ShareSheet::instance().share(QStringLiteral("A text"));
+    EXPECT_FALSE(ShareSheet::instance().saveFailed());
+    ShareSheet::instance().close();
+    shared = state->share();
+    ASSERT_TRUE(waitUntil([] { return ShareSheet::instance().isOpen(); }));
+    page->settle(200);
+    EXPECT_FALSE(ShareSheet::instance().saveFailed());
+    EXPECT_EQ(page->findShown(QStringLiteral("shareSaveFailed")), nullptr);
 
     download.answerWith(target);
     runTask(ShareSheet::instance().savePictureNow());
