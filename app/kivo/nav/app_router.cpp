@@ -217,6 +217,7 @@ bool AppRouter::openOutsideLink(const QString& location) {
         }
     }
     go(parsed.toString());
+    if (currentLocation() == QLatin1String("/")) emit rootOpenedFromOutside();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "component/period/week_selection_dropdown/week_selection_dropdown_widget_state.h"
 #include "component/period/year_selection_dropdown/year_selection_dropdown_widget_state.h"
 #include "kivo/presenter/app_presenter.h"
+#include "kivo/theme/kivo_theme.h"
 #include "home_page_fixture.h"
 #include "restartable_backend.h"
 #include "kivo/animations/animation_info.h"
@@ -202,6 +203,47 @@ TEST_F(HomeRestartTest, AStartWithTheBackendDownShowsTheFailureAndItsRetry) {
     EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{wallet});
     page->settle(300);
     EXPECT_FALSE(page->findShown("startUpRetryButton"));
+}
+
+// A signed-in user whose local copy holds the wallet and its rows starts the app again
+// with the backend down, the local database still opening beside the page (as the
+// start-up opens it): the page shows the wallet, the period's totals and rows from the
+// local copy, with the offline banner and no failure; in English and Spanish, light
+// and dark.
+TEST_F(HomeRestartTest, AnOfflineStartShowsTheLocalCopy) {
+    addProfile();
+    const qint64 wallet = newWallet("Main wallet");
+    const qint64 food = newCategory(wallet, "Food");
+    addEntry("Coffee", 4.5, wallet, food);
+    runTask(PowerSyncService::instance().connect());
+    ASSERT_TRUE(waitUntil([&] {
+        return !runTask(repos().wallet().queryWalletView(userId)).isEmpty() &&
+               runTask(PowerSyncService::instance().queuedEntryCount()) == 0;
+    }, 10000));
+    // The next run of the app: the local database closed, the backend gone.
+    PowerSyncService::resetForTesting();
+    stopBackend();
+    startTask(PowerSyncService::instance().initialize(), QStringLiteral("[test]"));
+
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitUntil([&] { return home->hasWalletData(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return hasItem(home->lastPeriodRows(), "Coffee"); }, 10000));
+    EXPECT_FALSE(home->walletsFailed());
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{wallet});
+    ASSERT_TRUE(waitUntil([&] { return home->showOfflineBanner(); }, 10000));
+    page->settle(300);
+    EXPECT_TRUE(page->findShown("homeOfflineBanner"));
+    EXPECT_FALSE(page->findShown("startUpFailedCard"));
+    EXPECT_TRUE(home->overview()->expenseText().contains(QStringLiteral("4.5"))) << home->overview()->expenseText().toStdString();
+    for (const bool dark : {false, true}) {
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        for (const char* language : {"en", "es"}) {
+            LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QString::fromLatin1(language)));
+            screenshot(QStringLiteral("home/offline_start_%1_%2.png").arg(QLatin1String(language), dark ? "dark" : "light"));
+        }
+    }
+    KivoTheme::instance().setMode(KivoTheme::Light);
 }
 
 // With the parser reported down, the + button offers manual entry: "Manual entry"

@@ -274,7 +274,7 @@ Rectangle {
 
         Row {
             spacing: 8
-            Switch {
+            KivoSwitch {
                 id: hideSwitch
                 objectName: "shareCardHideAmount"
                 checked: page.pageState.hideAmount

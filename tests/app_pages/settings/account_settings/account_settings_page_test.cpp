@@ -180,6 +180,33 @@ TEST_F(AccountSettingsPageTest, AppLockTurnsOnOnlyAfterAPassedCheckAndOffWithout
     EXPECT_EQ(device.reasons.size(), 1) << "turning it off asks nothing";
 }
 
+// The app lock's card stands out from the dimmed page by its edge, in dark as in light.
+TEST_F(AccountSettingsPageTest, TheAppLockCardHasAnEdgeAgainstThePage) {
+    storeName("Ana");
+    ASSERT_TRUE(openPage());
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        tapRow("rowAppLock");
+        QQuickItem* card = item("appLockDialogCard");
+        ui->settle(400);
+        const QImage shown = ui->grab();
+        const qreal dpr = shown.devicePixelRatio();
+        auto pixel = [&](qreal x) {
+            const QPointF at = card->mapToScene(QPointF(x, card->height() / 2));
+            return shown.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+        };
+        // In dark the card's shade is darker than the page's: only its edge parts them.
+        const QColor edge = pixel(0.5), outside = pixel(-4);
+        if (dark)
+            EXPECT_GE(std::abs(edge.lightness() - outside.lightness()), 16)
+                << "edge " << edge.name().toStdString() << " against " << outside.name().toStdString();
+        shot(QStringLiteral("account_settings_app_lock_%1").arg(dark ? "dark" : "light"));
+        ui->pressKey(Qt::Key_Escape);
+        ui->settle(300);
+    }
+}
+
 // What the log-out's reset writes before the sign-out.
 TEST_F(AccountSettingsPageTest, LogOutResetLeavesTheNextUserTheStartingValues) {
     givenAUserWithSettings();

@@ -101,3 +101,24 @@ TEST_F(ChatRefusedRowTest, ARefusedUserRowEndsTheSendAndGivesTheTextBack) {
     EXPECT_FALSE(written.contains("soup 4")) << written.join(" | ").toStdString();
     EXPECT_TRUE(inputsCreatedSince(lastInput).isEmpty());
 }
+
+// Known to be offline before the message is typed, so no request of its own fails: the
+// chat queues it at once, and the queue itself keeps looking for the server while it
+// holds something, so the message goes once the server is back, with the chat still
+// the only page open.
+TEST_F(RelayedChatTest, AMessageQueuedOfflineGoesOnceTheServerIsBackWithNothingElseDone) {
+    AddTransactionChatModeWidgetState& chat = openPage();
+    const qint64 lastInput = lastInputId();
+    backend.kill();
+    ASSERT_FALSE(runTask(ConnectivityService::instance().checkConnection()));
+    ASSERT_TRUE(waitUntil([&] { return !chat.online(); }, 5000));
+
+    send("bus 4");
+    ASSERT_EQ(queue().itemsForWallet(walletId).size(), 1) << "queued without a request";
+    restartBackend();
+    ASSERT_TRUE(waitUntil([&] { return queueSettled(); }, 30000)) << "the queue noticed the server is back";
+    ASSERT_TRUE(waitUntil([&] { return chat.pendingRows.isEmpty(); }, 5000));
+    const QList<InputRow> inputs = inputsCreatedSince(lastInput);
+    ASSERT_EQ(inputs.size(), 1);
+    EXPECT_EQ(inputs[0].data().value("amount").toDouble(), 4);
+}
