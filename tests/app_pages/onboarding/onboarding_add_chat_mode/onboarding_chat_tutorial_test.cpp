@@ -197,7 +197,7 @@ TEST_F(OnboardingChatTutorialTest, TypedEntriesAVoiceNoteAndASkipLeadToTheWallet
     microphone.mic->permission = false;
     tap("onboardingChatMic");
     EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatMediaStrings::recordPermissionMissing());
-    EXPECT_EQ(tutorial()->voice()->stage(), ChatVoiceRecordingState::Stage::None);
+    EXPECT_EQ(tutorial()->voice()->stage(), ChatVoiceRecordingState::VoiceStage::None);
     EXPECT_FALSE(microphone.mic->recording);
     microphone.mic->permission = true;
     AppPresenter::instance().dismissToast(AppPresenter::instance().toastId());
