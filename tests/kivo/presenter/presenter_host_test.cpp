@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -164,4 +165,34 @@ TEST_F(PresenterHostTest, TheFilePickerScrollsWithTheMouseWheel) {
     EXPECT_GT(list->property("contentY").toDouble(), 100) << "four turns down";
     qml.click(qml.findShown(QStringLiteral("filePickerCancel")));
     EXPECT_TRUE(runTask(std::move(pick), 3000).isEmpty());
+}
+
+// The toast shows over the page's bottom button for four seconds: a press there must
+// reach the button at once (and still dismiss the toast), not wait for the fade.
+TEST(ToastOverBottomButtonTest, PressOnTheToastReachesTheButtonUnderIt) {
+    AppPresenter::install(new AppPresenter(nullptr));
+    {
+        QmlTestHelper qml;
+        ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/support/qml/ToastOverButtonHarness.qml"))) << qml.errors().toStdString();
+        QQuickItem* button = qml.find(QStringLiteral("continueButton"));
+        ASSERT_NE(button, nullptr);
+        QSignalSpy presses(button, SIGNAL(tapped()));
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(qml.window(), Qt::LeftButton, {}, centre.toPoint());
+        qml.settle(50);
+        ASSERT_EQ(presses.size(), 1) << "the button alone takes the press";
+        showAppSnackBar(QStringLiteral("Copied to the clipboard, and a second line to make it tall"));
+        qml.settle(300);
+        QQuickItem* toast = qml.find(QStringLiteral("appToast"));
+        ASSERT_TRUE(toast->isVisible());
+        ASSERT_TRUE(toast->contains(toast->mapFromScene(centre))) << "the toast covers the button";
+        ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("toast-over-continue.png"))));
+
+        QTest::mouseClick(qml.window(), Qt::LeftButton, {}, centre.toPoint());
+        qml.settle(50);
+        EXPECT_EQ(presses.size(), 2) << "the press on the toast reaches the button";
+        EXPECT_TRUE(waitUntil([&] { return !AppPresenter::instance().toastShown(); }, 1000))
+            << "the press still dismisses the toast";
+    }
+    AppPresenter::install(nullptr);
 }

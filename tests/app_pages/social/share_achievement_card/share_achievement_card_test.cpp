@@ -191,6 +191,37 @@ TEST_F(ShareAchievementCardTest, SavingThePictureWritesTheChosenFile) {
     EXPECT_EQ(saved.size(), (cardSize() * 3).toSize());
 }
 
+// The share dialog's buttons hold their whole text with room to the rounded edge, in
+// English and in a long language, light and dark.
+TEST_F(ShareAchievementCardTest, TheShareDialogsButtonsHoldTheirTextsWithRoomAround) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("fr")}) {
+        SCOPED_TRACE(language.toStdString());
+        const bool dark = language != u"en";
+        LocalizationsScope::instance().setAppLanguage(language);
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        ShareAchievementCardWidgetState* state = open(debtGoing(), kWithShareDialogUrl);
+        ASSERT_TRUE(state);
+        QCoro::Task<bool> shared = state->share();
+        ASSERT_TRUE(waitUntil([] { return ShareSheet::instance().isOpen(); }));
+        page->settle(400);
+        for (const QString& name : {QStringLiteral("shareSavePicture"), QStringLiteral("shareCopy")}) {
+            SCOPED_TRACE(name.toStdString());
+            QQuickItem* button = page->findShown(name);
+            ASSERT_TRUE(button);
+            auto* label = button->findChild<QQuickItem*>(QStringLiteral("buttonLabel"));
+            ASSERT_TRUE(label);
+            EXPECT_GE(label->width(), label->implicitWidth() - 1) << "the text at its full size, neither shrunk nor cut";
+            const QRectF inButton = label->mapRectToItem(button, QRectF(0, 0, label->width(), label->height()));
+            EXPECT_GE(inButton.left(), 12.0) << "text clear of the rounded edge";
+            EXPECT_LE(inButton.right(), button->width() - 12.0);
+        }
+        ASSERT_TRUE(page->saveScreenshot(testScreenshotPath(QStringLiteral("share_card/share_dialog_") + language +
+                                                            (dark ? QStringLiteral("_dark.png") : QStringLiteral(".png")))));
+        ShareSheet::instance().close();
+        runTask(std::move(shared));
+    }
+}
+
 TEST_F(ShareAchievementCardTest, Screenshots) {
     struct Shot {
         QString name;
