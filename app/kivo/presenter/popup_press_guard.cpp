@@ -32,6 +32,8 @@ bool PopupPressGuard::onLayer(const QPointF& scenePosition) {
     if (!layer_) return false;
     const QList<QQuickItem*> children = layer_->childItems();
     for (QQuickItem* child : children) {
+        // The toast lets a press go on to what it covers (the page's bottom button).
+        if (child->objectName() == QLatin1String("appToast")) continue;
         if (child->isVisible() && child->isEnabled() && child->opacity() > 0 &&
             child->contains(child->mapFromScene(scenePosition)))
             return true;

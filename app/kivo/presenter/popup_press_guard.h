@@ -7,10 +7,10 @@
 class QPointerEvent;
 class QQuickWindow;
 
-// Keeps a press that lands on the popup layer (a popup, its dimmed backdrop, the toast)
-// away from the page below. Qt hands every press to the pointer handlers of all items
-// under it, even those a modal popup covers, so a tap handler of the page would fire
-// through a dialog's choice. The guard delivers such a press itself and then cancels
+// Keeps a press that lands on the popup layer (a popup or its dimmed backdrop) away
+// from the page below; a press on the toast goes on to what it covers. Qt hands every
+// press to the pointer handlers of all items under it, even those a modal popup covers,
+// so a tap handler of the page would fire through a dialog's choice. The guard delivers such a press itself and then cancels
 // the grabs that handlers outside the layer took, as a grab taken over would be.
 // It watches the window it is placed in; the layer is the window's overlay.
 class PopupPressGuard : public QQuickItem {

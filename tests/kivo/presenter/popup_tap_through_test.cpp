@@ -96,7 +96,6 @@ TEST_F(PopupTapThroughTest, APressOnAnyPopupNeverReachesThePageBelow) {
          "filePickerFolder", "filePickerRow_receipt.csv", [&] { return file.fileName() == "receipt.csv"; }},
         {"save dialog", [&] { running.push_back(storeInto(&savePath, presenter.requestSavePath("card.png"))); },
          "", "saveFilePickerSave", [&] { return savePath.endsWith("/card.png"); }},
-        {"toast", [&] { showAppSnackBar("Link copied"); }, "", "appToastText", [&] { return !presenter.toastShown(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
