@@ -325,7 +325,17 @@ FF_APP_STATE_LIST_FIELDS(FF_DEFINE_LIST_MUTATORS)
 
 // ---- the current wallet -------------------------------------------------------------
 
-void FFAppState::writeCurrentWallet() { persist(kCurrentWalletKey, currentWallet_); }
+// No wallet is never stored as wallet 0: the record goes, and so do the older keys, so
+// a restart starts without one.
+void FFAppState::writeCurrentWallet() {
+    if (currentWallet_.id() != 0) {
+        persist(kCurrentWalletKey, currentWallet_);
+        return;
+    }
+    forget(kCurrentWalletKey);
+    forget(kLegacyWalletIdKey);
+    forget(kLegacyWalletNameKey);
+}
 
 void FFAppState::setCurrentWallet(const CurrentWalletStruct& wallet) {
     currentWallet_ = wallet;
@@ -340,13 +350,13 @@ void FFAppState::updateCurrentWalletStruct(const std::function<void(CurrentWalle
 void FFAppState::setCurrentWalletId(qint64 id) {
     currentWallet_ = walletOf(id, currentWallet_.name(), currentWallet_.currency());
     writeCurrentWallet();
-    persist(kLegacyWalletIdKey, id);
+    if (id != 0) persist(kLegacyWalletIdKey, id);
 }
 
 void FFAppState::setCurrentWalletName(const QString& name) {
     currentWallet_ = walletOf(currentWallet_.id(), name, currentWallet_.currency());
     writeCurrentWallet();
-    persist(kLegacyWalletNameKey, name);
+    if (currentWallet_.id() != 0) persist(kLegacyWalletNameKey, name);
 }
 
 // Before the wallet record existed only its id and name were kept; a store from then
@@ -363,7 +373,8 @@ void FFAppState::loadCurrentWallet() {
         currency = Persisted<CurrencyDataStruct>::load(*prefs_, kCurrencyKey).value_or(currency);
     }
     currentWallet_ = walletOf(id, name, currency);
-    if (id != 0 || !name.isEmpty()) writeCurrentWallet();
+    // Only a wallet is carried over: a name without an id stays in memory, unstored.
+    if (id != 0) writeCurrentWallet();
 }
 
 // ---- the selected wallets ----------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "app_composition.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
+#include "platform/app_lifecycle/stop_signals.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/deep_links/single_instance.h"
 #include "platform/web_view/web_view_engine.h"
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
     installLogRedaction();
     prepareWebViewEngine();
     QGuiApplication app(argc, argv);
+    // A log-out of the session or a service manager's stop ends the app between two
+    // writes, within a second.
+    installStopSignals();
     // Lets QML views await the tasks that C++ actions return.
     QCoro::Qml::registerTypes();
     QGuiApplication::setApplicationName(QStringLiteral("dovra"));

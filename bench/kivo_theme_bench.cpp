@@ -25,7 +25,8 @@ BENCHMARK(BM_TextStyleOverride);
 // The amount field formats on every keystroke.
 static void BM_AmountFormat(benchmark::State& state) {
     const QString typed = QStringLiteral("1,234,567.891");
-    for (auto _ : state) benchmark::DoNotOptimize(CommaTextFieldState::formatNumber(typed));
+    const AmountSeparators english = AmountSeparators::of(QStringLiteral("en"));
+    for (auto _ : state) benchmark::DoNotOptimize(CommaTextFieldState::formatNumber(typed, english));
 }
 BENCHMARK(BM_AmountFormat);
 

@@ -1,4 +1,5 @@
-// The search page with 5,000 rows in its range: how long a keystroke takes from the
+// The search page with 5,000 rows in its range (and a heavy month of 50,000: each
+// figure's argument is its rows): how long a keystroke takes from the
 // moment the page takes the typed text (typing has paused) until the next frame with
 // the narrowed list is rendered (offscreen, software). The range's rows come from a
 // repository held in memory: a keystroke never reads them again.
@@ -22,16 +23,14 @@ Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
 namespace {
 
-const QList<InputViewRow>& rows() {
-    static const QList<InputViewRow> r = monthOfTransactions();
-    return r;
-}
+// How many rows the repository answers with: the running benchmark's month.
+int answeredRows = kMonthRows;
 
 // The month's rows as the repository's answer to every read.
 class MonthSource : public InputRemoteSource {
 public:
     using InputRemoteSource::InputRemoteSource;
-    QCoro::Task<QList<InputViewRow>> queryView(InputViewFilter) override { co_return rows(); }
+    QCoro::Task<QList<InputViewRow>> queryView(InputViewFilter) override { co_return monthRows(answeredRows); }
 };
 
 using Page = OffscreenPage<SearchTransactionv2WidgetState>;
@@ -50,14 +49,19 @@ QString searchPageOverTheMonth() {
     return QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/search_transactionv2/SearchTransactionv2Widget.qml");
 }
 
-Page& page() {
-    static Page p(searchPageOverTheMonth());
-    static const bool answered = [] {
-        p.state->pageShown();
-        return waitUntil([] { return p.state->hasAnswer() && p.state->results().size() == kMonthRows; }, 30000);
-    }();
-    if (!answered) qFatal("the search page never showed the month's rows");
-    return p;
+// A page for each size of month, opened when its first benchmark runs.
+Page& page(int rows) {
+    static const QString url = searchPageOverTheMonth();
+    static std::map<int, std::unique_ptr<Page>> pages;
+    std::unique_ptr<Page>& p = pages[rows];
+    if (p) return *p;
+    answeredRows = rows;
+    p = std::make_unique<Page>(url);
+    p->state->pageShown();
+    Page* shown = p.get();
+    if (!waitUntil([shown, rows] { return shown->state->hasAnswer() && shown->state->results().size() == rows; }, 30000))
+        qFatal("the search page never showed the month's rows");
+    return *p;
 }
 
 // Types the text and lets the pause after it end at once.
@@ -69,7 +73,7 @@ void typeAndPause(Page& p, const QString& text) {
 // A keystroke that changes which rows match ("c" keeps three items in eight, "co"
 // one, scattered over the month), then one frame.
 void BM_SearchPageKeystrokeNarrowing(benchmark::State& st) {
-    Page& p = page();
+    Page& p = page(int(st.range(0)));
     typeAndPause(p, QStringLiteral("c"));
     p.renderFrame();
     int i = 0;
@@ -79,11 +83,11 @@ void BM_SearchPageKeystrokeNarrowing(benchmark::State& st) {
     }
     typeAndPause(p, QString());
 }
-BENCHMARK(BM_SearchPageKeystrokeNarrowing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchPageKeystrokeNarrowing)->Arg(kMonthRows)->Arg(kHeavyMonthRows)->Unit(benchmark::kMillisecond);
 
 // Floor: the filter's text comparisons alone over the read rows.
 void BM_SearchPageKeystrokeNarrowing_Floor(benchmark::State& st) {
-    const QList<TransactionListEntry> entries = TransactionListEntry::fromRows(rows());
+    const QList<TransactionListEntry> entries = TransactionListEntry::fromRows(monthRows(int(st.range(0))));
     int i = 0;
     for (auto _ : st) {
         const QString query = i++ % 2 ? QStringLiteral("c") : QStringLiteral("co");
@@ -94,7 +98,7 @@ void BM_SearchPageKeystrokeNarrowing_Floor(benchmark::State& st) {
         benchmark::DoNotOptimize(kept);
     }
 }
-BENCHMARK(BM_SearchPageKeystrokeNarrowing_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchPageKeystrokeNarrowing_Floor)->Arg(kMonthRows)->Arg(kHeavyMonthRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

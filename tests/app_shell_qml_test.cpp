@@ -1,3 +1,4 @@
+#include <QJSValue>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QtTest/QTest>
@@ -15,6 +16,7 @@
 #include "kivo/util/async.h"
 #include "startup/route_table.h"
 #include "my_app.h"
+#include "platform/deep_links/deep_link_handler.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/widget_store/widget_keys.h"
 #include "platform/widget_store/widget_store.h"
@@ -203,6 +205,72 @@ TEST_F(AppShellQmlTest, ATabIsARootWithoutABackControl) {
     auto* tab = ui.find("navBarBody")->property("item").value<QQuickItem*>();
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(findVisible(tab, kBackControls), nullptr);
+}
+
+// Every page in dark, its screenshot kept to be looked at: no surface of it is left
+// white (a light colour written into a page instead of the theme's).
+TEST_F(AppShellQmlTest, EveryPageInDarkLeavesNoWhiteSurface) {
+    KivoTheme::instance().setMode(KivoTheme::Dark);
+    const auto restore = qScopeGuard([] { KivoTheme::instance().setMode(KivoTheme::System); });
+    std::function<qreal(QQuickItem*)> shownOpacity = [&](QQuickItem* item) {
+        return item ? item->opacity() * shownOpacity(item->parentItem()) : 1.0;
+    };
+    std::function<void(QQuickItem*, QStringList&)> whiteSurfaces = [&](QQuickItem* item, QStringList& found) {
+        if (!item->isVisible() || item->opacity() <= 0.01) return;
+        // A rectangle drawn with a gradient shows the gradient, not its colour.
+        const QJSValue gradient = item->property("gradient").value<QJSValue>();
+        const bool plain = gradient.isUndefined() || gradient.isNull();
+        if (plain && item->inherits("QQuickRectangle") && item->width() * item->height() >= 48 * 48) {
+            const QColor c = item->property("color").value<QColor>();
+            if (c.lightness() > 225 && c.alphaF() * shownOpacity(item) > 0.6)
+                found << QStringLiteral("%1 %2 (%3 x %4)").arg(item->objectName(), c.name()).arg(item->width()).arg(item->height());
+        }
+        for (QQuickItem* child : item->childItems()) whiteSurfaces(child, found);
+    };
+    int checked = 0;
+    for (const FFRoute& route : routeTable()) {
+        if (kRootPages.contains(route.name) || kWebViewPages.contains(route.name)) continue;
+        SCOPED_TRACE(route.name.toStdString());
+        push(route.name);
+        ui.settle(600);
+        ui.saveScreenshot(testScreenshotPath(QStringLiteral("dark_pages/%1.png").arg(route.name)));
+        QStringList found;
+        if (QQuickItem* shown = topPage()) whiteSurfaces(shown, found);
+        EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
+        router->go(QStringLiteral("/"));
+        ui.settle(100);
+        ++checked;
+    }
+    EXPECT_GE(checked, 80);
+    for (const char* tab : {"navTab_HomePage", "navTab_Transaction", "navTab_MoneyTools", "navTab_Settings"}) {
+        ui.click(findVisible(ui.window()->contentItem(), {QString::fromLatin1(tab)}));
+        ui.settle(600);
+        ui.saveScreenshot(testScreenshotPath(QStringLiteral("dark_pages/%1.png").arg(QLatin1String(tab))));
+        QStringList found;
+        whiteSurfaces(ui.find("navBarBody"), found);
+        EXPECT_TRUE(found.isEmpty()) << tab << ": " << found.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+// The summary widget's link names no page: it brings the app up on home, whatever tab
+// or page was shown last, in the same root page.
+TEST_F(AppShellQmlTest, TheWidgetLinkShowsHomeWhateverTabWasLast) {
+    DeepLinkHandler links;
+    QQuickItem* navBar = ui.find("navBarPage");
+    for (const bool pushedPage : {false, true}) {
+        SCOPED_TRACE(pushedPage ? "a page over the settings tab" : "the settings tab");
+        ui.click(findVisible(ui.window()->contentItem(), {"navTab_Settings"}));
+        ui.settle(200);
+        ASSERT_EQ(ui.find("navBarBody")->property("item").value<QQuickItem*>()->objectName(), "settingsPage");
+        if (pushedPage) push(QStringLiteral("FeatureRequest"));
+        links.handleLink(QStringLiteral("dovramoneytracker://widget"));
+        ui.settle(400);
+        EXPECT_EQ(depth(), 1);
+        EXPECT_EQ(ui.find("navBarPage"), navBar) << "the same root page";
+        auto* tab = ui.find("navBarBody")->property("item").value<QQuickItem*>();
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->objectName(), "homePage");
+    }
 }
 
 // The root application's reactions, with the services and the later features' hooks

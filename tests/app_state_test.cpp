@@ -130,8 +130,9 @@ TEST_F(FFAppStateTest, CurrentWalletIsCarriedOverFromTheLegacyKeys) {
     const Case cases[] = {
         {7, QStringLiteral("Cash"), std::nullopt, 7, QStringLiteral("Cash"), QStringLiteral("USD"), true},
         {0, std::nullopt, std::nullopt, 0, QString(), QStringLiteral("USD"), false},
+        // A name without an id is no wallet: never stored as wallet 0.
         {std::nullopt, QStringLiteral("Wallet"), QStringLiteral(R"({"code":"JPY","symbol":"¥"})"), 0,
-         QStringLiteral("Wallet"), QStringLiteral("JPY"), true},
+         QStringLiteral("Wallet"), QStringLiteral("JPY"), false},
         {3, std::nullopt, QStringLiteral("{not json"), 3, QString(), QStringLiteral("USD"), true},
     };
     for (const Case& c : cases) {

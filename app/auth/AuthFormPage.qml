@@ -47,7 +47,7 @@ Rectangle {
                     AnimationEffect { kind: AnimationEffect.Fade; duration: 300; begin: 0.0; end: 1.0 }
                     AnimationEffect { kind: AnimationEffect.Move; duration: 300; begin: Qt.point(0, 140); end: Qt.point(0, 0) }
                     AnimationEffect { kind: AnimationEffect.Scale; duration: 300; begin: Qt.point(0.9, 1); end: Qt.point(1, 1) }
-                    AnimationEffect { kind: AnimationEffect.Tilt; duration: 300; begin: Qt.point(-0.349, 0); end: Qt.point(0, 0) }
+                    TiltEffect { duration: 300; begin: Qt.point(-0.349, 0); end: Qt.point(0, 0) }
                 }
 
                 Rectangle {

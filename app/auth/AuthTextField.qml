@@ -14,6 +14,8 @@ Item {
     property int inputMethodHints: Qt.ImhNone
     readonly property alias field: field
     signal revealToggled()
+    // Return or Enter in the field.
+    signal accepted()
 
     implicitWidth: 300
     implicitHeight: field.implicitHeight
@@ -26,6 +28,7 @@ Item {
         rightPadding: root.secret ? 48 : 16
         topPadding: root.labelText.length > 0 && (activeFocus || text.length > 0) ? 24 : 16
         inputMethodHints: root.inputMethodHints
+        onAccepted: root.accepted()
         echoMode: root.secret && !root.revealed ? TextInput.Password : TextInput.Normal
         placeholderText: root.labelText.length > 0 && !activeFocus ? root.labelText : root.hintText
         placeholderTextColor: KivoTheme.secondaryText

@@ -49,6 +49,20 @@ QString DebtStrings::daysLeft(int days, const FFLocalizations& l) {
         .zhHantText = QStringLiteral("距離還清日期還有 ") + n + QStringLiteral(" 天")});
 }
 
+QString DebtStrings::clearedLine(const QString& amount, const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("Well done! You have cleared the debt of ") + amount,
+        .esText = QStringLiteral("¡Bien hecho! Has saldado la deuda de ") + amount,
+        .frText = QStringLiteral("Bravo ! Vous avez remboursé la dette de ") + amount,
+        .hiText = QStringLiteral("बहुत बढ़िया! आपने ") + amount + QStringLiteral(" का कर्ज़ चुका दिया"),
+        .idText = QStringLiteral("Kerja bagus! Kamu telah melunasi utang sebesar ") + amount,
+        .jaText = QStringLiteral("よくできました！") + amount + QStringLiteral("の借金を完済しました"),
+        .koText = QStringLiteral("잘했어요! ") + amount + QStringLiteral("의 부채를 모두 갚았어요"),
+        .viText = QStringLiteral("Làm tốt lắm! Bạn đã trả hết khoản nợ ") + amount,
+        .zhHansText = QStringLiteral("做得好！你已还清 ") + amount + QStringLiteral(" 的债务"),
+        .zhHantText = QStringLiteral("做得好！你已還清 ") + amount + QStringLiteral(" 的債務")});
+}
+
 QString DebtStrings::currencyMismatchMessage(const FFLocalizations& l) {
     return l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Please note that your debt currency is different with this wallet currency. But you "

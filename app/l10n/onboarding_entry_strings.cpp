@@ -29,6 +29,21 @@ QString OnboardingEntryStrings::tryPrompt(const QString& entry, const FFLocaliza
     return format.arg(entry);
 }
 
+QString OnboardingEntryStrings::exampleNote(const FFLocalizations& l) {
+    return l.getVariableText(VariableTexts{
+        .enText = QStringLiteral("This was just an example: it is removed when you continue, so your wallet starts empty."),
+        .esText = QStringLiteral("Esto fue solo un ejemplo: se elimina al continuar, así tu billetera empieza vacía."),
+        .frText = QStringLiteral("Ce n'était qu'un exemple : il est supprimé quand vous continuez, votre portefeuille "
+                                 "démarre donc vide."),
+        .hiText = QStringLiteral("यह सिर्फ़ एक उदाहरण था: आगे बढ़ने पर यह हटा दिया जाता है, इसलिए आपका वॉलेट खाली शुरू होता है।"),
+        .idText = QStringLiteral("Ini hanya contoh: akan dihapus saat kamu lanjut, jadi dompetmu mulai kosong."),
+        .jaText = QStringLiteral("これはお試しの例です。続けると削除され、ウォレットは空の状態から始まります。"),
+        .koText = QStringLiteral("이건 예시일 뿐이에요. 계속하면 삭제되어 지갑은 비어 있는 상태로 시작해요."),
+        .viText = QStringLiteral("Đây chỉ là ví dụ: nó sẽ bị xóa khi bạn tiếp tục, nên ví của bạn bắt đầu trống."),
+        .zhHansText = QStringLiteral("这只是一个示例：继续后会被删除，你的钱包将从空白开始。"),
+        .zhHantText = QStringLiteral("這只是一個範例：繼續後會被刪除，你的錢包將從空白開始。")});
+}
+
 QString OnboardingEntryStrings::locationBlocked(const QString& supportEmail, const FFLocalizations& l) {
     const QString format = l.getVariableText(VariableTexts{
         .enText = QStringLiteral("Unfortunately, our AI is blocked in your location. Please consider using a VPN or email "

@@ -13,6 +13,8 @@ public:
     // The speech bubble's suggestion around the example entry, with the language's
     // own quotation marks: Try entering "dinner 20".
     static QString tryPrompt(const QString& entry, const FFLocalizations& l = FFLocalizations::of());
+    // Under the first entry's card: the rows are a try-out, which the next step removes.
+    static QString exampleNote(const FFLocalizations& l = FFLocalizations::of());
     // The notice when the parser is not offered in the user's country.
     static QString locationBlocked(const QString& supportEmail, const FFLocalizations& l = FFLocalizations::of());
     // The notice of every other failed send.

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "backend/supabase/database/supa_serialize.h"
 #include "backend/supabase/database/tables/badge_reward.h"
 #include "kivo/util/clock.h"
 #include "repositories/repository_registry.h"
@@ -46,7 +47,7 @@ QCoro::Task<void> BadgeAwardRepository::insertAwards(QString userId, QList<NewAw
 }
 
 QCoro::Task<void> BadgeAwardRepository::markSeen(QString userId, QString badge, QString earnedFor) {
-    const QJsonObject seen{{QStringLiteral("seen_at"), Clock::instance().nowUtc().toString(Qt::ISODateWithMs)}};
+    const QJsonObject seen{{QStringLiteral("seen_at"), supaDateTimeText(Clock::instance().nowUtc())}};
     BadgeAwardTable::ApplyQuery award = [userId, badge, earnedFor](PostgrestQuery q) {
         return q.eq(QStringLiteral("user_id"), userId)
             .eq(QStringLiteral("badge"), badge)

@@ -1,5 +1,6 @@
 #include "repositories/budget_repository.h"
 
+#include "backend/supabase/database/row_date_text.h"
 #include "repositories/repository_registry.h"
 
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
@@ -7,9 +8,9 @@
 #include "backend/supabase/database/tables/budget.h"
 #include "backend/supabase/database/tables/budget_category_links.h"
 #include "backend/supabase/database/tables/budget_wallet_links.h"
-#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/log.h"
 #include "repositories/category_repository.h"
+#include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/row_owner.h"
 
@@ -65,31 +66,16 @@ QCoro::Task<QList<BudgetMultiWalletFlatViewRow>> BudgetRepository::queryBudgetRo
     co_return co_await backend_.table<BudgetMultiWalletFlatViewTable>().queryRows(std::move(filter));
 }
 
+// Read where the transactions repository reads them: the local copy when input is local.
 QCoro::Task<QList<InputViewRow>> BudgetRepository::queryTransactionsSince(QDateTime from, QList<qint64> categoryIds,
                                                                           WalletIds walletIds) {
-    InputViewTable::ApplyQuery filter = [from, categoryIds, walletIds](PostgrestQuery query) {
-        NullSafePostgrestFilters::gteOrNull(query, QStringLiteral("date"), std::optional(from));
-        inIds(query, QStringLiteral("category_id"), categoryIds);
-        return inIds(query, QStringLiteral("wallet_id"), walletIds);
-    };
-    co_return co_await InputViewTable().queryRows(std::move(filter));
+    co_return co_await registry_.input().queryInputViewByCategories(categoryIds, from, QDateTime(), walletIds);
 }
 
 QCoro::Task<QList<InputViewRow>> BudgetRepository::queryPeriodTransactions(QDateTime start, QDateTime end,
                                                                            QList<qint64> categoryIds,
                                                                            WalletIds walletIds) {
-    // Whole days: the period's last day counts whatever the time of its entries.
-    const QDateTime from = localDayStart(start.date());
-    const QDateTime before = localDayStart(end.date().addDays(1));
-    InputViewTable::ApplyQuery filter = [from, before, categoryIds, walletIds](PostgrestQuery query) {
-        inIds(query, QStringLiteral("category_id"), categoryIds);
-        query.gte(QStringLiteral("date"), supaSerialize<QDateTime>(from));
-        query.lt(QStringLiteral("date"), supaSerialize<QDateTime>(before));
-        inIds(query, QStringLiteral("wallet_id"), walletIds);
-        query.order(QStringLiteral("date"), false, false);
-        return query.order(QStringLiteral("created_at"), false, false);
-    };
-    co_return co_await InputViewTable().queryRows(std::move(filter));
+    co_return co_await registry_.input().queryInputViewByCategories(categoryIds, start, end, walletIds);
 }
 
 QCoro::Task<void> BudgetRepository::deleteBudgets(QList<qint64> budgetIds) {

@@ -17,10 +17,10 @@
 
 class RepositoryRegistry;
 
-// Budgets and the transactions that count towards them, read from the backend (budgets
-// are not kept locally): the budget view with one row per budget, wallet and category,
-// input_view for the transactions, and the budget table with its link tables for
-// writes. Every method throws when the request fails; a write that fails part-way
+// Budgets and the transactions that count towards them: the budgets from the backend
+// (they are not kept locally), the budget view with one row per budget, wallet and
+// category, and the budget table with its link tables for writes; the transactions
+// through the transactions repository, from wherever it reads them. Every method throws when the request fails; a write that fails part-way
 // leaves what was there before (as far as the backend still answers).
 class BudgetRepository {
 public:
@@ -36,7 +36,8 @@ public:
     // The user's budgets made and started by the moment (local), one row per budget,
     // wallet and category.
     QCoro::Task<QList<BudgetCategoryLinksFlatViewRow>> queryBudgetsRunningBy(QString userId, QDateTime day);
-    // Transactions dated from `from` on, in the categories and (none or empty: every) wallets.
+    // Transactions dated from the day of `from` on, in the categories (none: no rows) and
+    // (none or empty: every) wallets.
     QCoro::Task<QList<InputViewRow>> queryTransactionsSince(QDateTime from, QList<qint64> categoryIds,
                                                                     WalletIds walletIds);
     // Transactions dated on the days of `start` through `end`, both whole, newest first, then

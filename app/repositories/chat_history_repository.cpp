@@ -101,8 +101,8 @@ QCoro::Task<QList<ChatHistoryWithInputViewRow>> ChatHistoryRepository::queryWall
     co_return co_await backend_.table<ChatHistoryWithInputViewTable>().queryRows(std::move(newest), limit);
 }
 
-bool ChatHistoryRepository::failureMayPassLater(const std::exception_ptr& failure) {
-    return isTemporaryBackendFailure(failure);
+bool ChatHistoryRepository::failureGotNoAnswer(const std::exception_ptr& failure) {
+    return isUnansweredBackendFailure(failure);
 }
 
 QCoro::Task<ChatHistoryRepository::KeyedInsert> ChatHistoryRepository::insertOnce(QJsonObject values) {

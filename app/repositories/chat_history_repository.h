@@ -27,9 +27,10 @@ public:
     // The created row with its id; the message is the signed-in user's.
     QCoro::Task<ChatHistoryRow> insert(QJsonObject values);
     QCoro::Task<void> update(std::optional<qint64> id, QJsonObject values);
-    // Whether a write that failed this way may get through later (the server gone, the
-    // link dropped, a time-out), so the message can wait rather than go back to its writer.
-    static bool failureMayPassLater(const std::exception_ptr& failure);
+    // Whether a write that failed this way got no answer (the server gone, the link
+    // dropped), so the message can wait rather than go back to its writer; a refusal is
+    // an answer.
+    static bool failureGotNoAnswer(const std::exception_ptr& failure);
     QCoro::Task<void> remove(std::optional<qint64> id);
     // Every message with one of these ids; every message that carries one of these
     // transactions (nothing for an empty list).

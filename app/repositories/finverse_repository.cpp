@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "backend/supabase/database/supa_serialize.h"
+
 namespace {
 
 FinverseTable::ApplyQuery ownRowsOfWallet(const QString& userId, qint64 walletId) {
@@ -30,7 +32,7 @@ QCoro::Task<void> FinverseRepository::storeRefreshToken(QString userId, qint64 w
 QCoro::Task<QList<FinverseRow>> FinverseRepository::storeMark(QString userId, qint64 walletId, QDateTime lastSyncUtc,
                                                               QStringList keptIds) {
     QJsonObject change;
-    change.insert(QStringLiteral("last_sync"), lastSyncUtc.toUTC().toString(Qt::ISODateWithMs));
+    change.insert(QStringLiteral("last_sync"), supaDateTimeText(lastSyncUtc.toUTC()));
     change.insert(QStringLiteral("last_sync_ids"),
                   QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(keptIds)).toJson(QJsonDocument::Compact)));
     co_return co_await FinverseTable().update(change, ownRowsOfWallet(userId, walletId), true);

@@ -51,12 +51,25 @@ ViewStatement viewStatement(const InputViewFilter& filter, const QString& userId
     if (!kViewIdColumns.contains(filter.idColumn))
         throw std::invalid_argument(("not an id column of input_view: " + filter.idColumn).toStdString());
     ViewStatement s;
-    s.sql = QStringLiteral("SELECT * FROM input_view WHERE date(date) >= date(?) AND date(date) <= date(?) AND ") +
-            quoteIdentifier(filter.idColumn) + QStringLiteral(" IN (") + sqlPlaceholders(int(filter.ids->size())) +
-            QStringLiteral(") AND ") + kInCurrentWallets;
-    s.args = sqlArgs(supaDateTimeText(filter.start), supaDateTimeText(filter.end));
+    // Day texts, so a bound given in UTC still names its local day; an invalid bound is open.
+    s.sql = QStringLiteral("SELECT * FROM input_view WHERE ");
+    if (filter.start.isValid()) {
+        s.sql += QStringLiteral("date(date) >= date(?) AND ");
+        s.args << filter.start.toLocalTime().date().toString(Qt::ISODate);
+    }
+    if (filter.end.isValid()) {
+        s.sql += QStringLiteral("date(date) <= date(?) AND ");
+        s.args << filter.end.toLocalTime().date().toString(Qt::ISODate);
+    }
+    s.sql += quoteIdentifier(filter.idColumn) + QStringLiteral(" IN (") + sqlPlaceholders(int(filter.ids->size())) +
+             QStringLiteral(") AND ") + kInCurrentWallets;
     for (qint64 id : *filter.ids) s.args << id;
     s.args << userId << userId;
+    if (filter.walletIds && !filter.walletIds->isEmpty() && filter.idColumn != QLatin1String("wallet_id")) {
+        s.sql += QStringLiteral("AND wallet_id IN (") + sqlPlaceholders(int(filter.walletIds->size())) +
+                 QStringLiteral(") ");
+        for (qint64 id : *filter.walletIds) s.args << id;
+    }
     if (filter.withoutZeroAmounts) s.sql += QStringLiteral("AND amount != 0 ");
     if (!filter.categoryType.isEmpty()) {
         s.sql += QStringLiteral("AND category_type = ? ");

@@ -2,8 +2,8 @@
 
 #include <QJsonArray>
 
+#include "backend/supabase/database/row_date_text.h"
 #include "backend/supabase/database/supa_serialize.h"
-#include "kivo/custom_functions/local_day_start.h"
 #include "repositories/source_watches.h"
 
 namespace {
@@ -30,14 +30,20 @@ InputRemoteSource::InputRemoteSource(RepositoryChanges& changes) : changes_(chan
 QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryView(InputViewFilter filter) {
     // The backend compares moments: from the first day's start to before the day after
     // the last, so the last day counts whatever the time of its entries.
-    const QString from = supaDateTimeText(localDayStart(filter.start.date()));
-    const QString to = supaDateTimeText(localDayStart(filter.end.date().addDays(1)));
-    QList<QJsonValue> ids;
+    const QString from = filter.start.isValid() ? rowDayText(filter.start.toLocalTime().date()) : QString();
+    // An open end (none, or the last day of year 9999) is past every date the column can hold.
+    const QDate after = filter.end.isValid() ? filter.end.toLocalTime().date().addDays(1) : QDate();
+    const QString to = after.isValid() && after.year() <= 9999 ? rowDayText(after) : QString();
+    QList<QJsonValue> ids, walletIds;
     if (filter.ids)
         for (qint64 id : *filter.ids) ids << QJsonValue(id);
-    ApplyQuery apply = [filter, from, to, ids](PostgrestQuery q) {
-        q.gte(QStringLiteral("date"), from).lt(QStringLiteral("date"), to);
+    if (filter.walletIds && filter.idColumn != QLatin1String("wallet_id"))
+        for (qint64 id : *filter.walletIds) walletIds << QJsonValue(id);
+    ApplyQuery apply = [filter, from, to, ids, walletIds](PostgrestQuery q) {
+        if (!from.isEmpty()) q.gte(QStringLiteral("date"), from);
+        if (!to.isEmpty()) q.lt(QStringLiteral("date"), to);
         if (!ids.isEmpty()) q.inFilter(filter.idColumn, ids);
+        if (!walletIds.isEmpty()) q.inFilter(QStringLiteral("wallet_id"), walletIds);
         if (filter.withoutZeroAmounts) q.neq(QStringLiteral("amount"), 0);
         if (!filter.categoryType.isEmpty()) q.eq(QStringLiteral("category_type"), filter.categoryType);
         if (!filter.text.isEmpty()) {
@@ -68,8 +74,8 @@ QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryViewRows(SupabaseTable<
 QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryWalletViewPages(qint64 walletId,
                                                                        std::optional<QDate> firstDay,
                                                                        std::optional<QDate> lastDay, int pageSize) {
-    const QString from = firstDay ? supaDateTimeText(localDayStart(*firstDay)) : QString();
-    const QString to = lastDay ? supaDateTimeText(localDayStart(lastDay->addDays(1))) : QString();
+    const QString from = firstDay ? rowDayText(*firstDay) : QString();
+    const QString to = lastDay ? rowDayText(lastDay->addDays(1)) : QString();
     QList<InputViewRow> all;
     for (int offset = 0;; offset += pageSize) {
         ApplyQuery apply = [walletId, from, to, offset, pageSize](PostgrestQuery q) {

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QUuid>
 
+#include "backend/supabase/database/row_date_text.h"
 #include "backend/supabase/database/supa_serialize.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "platform/analytics/dovra_analytics.h"
@@ -91,10 +92,11 @@ QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewOnlineOfType(QDa
 }
 
 QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewByCategories(QList<qint64> categoryIds, QDateTime start,
-                                                                             QDateTime end) {
+                                                                             QDateTime end, WalletIds walletIds) {
     if (categoryIds.isEmpty()) co_return QList<InputViewRow>{};
     InputViewFilter filter = viewFilter(start, end, categoryIds);
     filter.idColumn = QStringLiteral("category_id");
+    filter.walletIds = walletIds;
     co_return co_await sources_.current().queryView(filter);
 }
 
@@ -159,8 +161,8 @@ QCoro::Task<int> InputRepository::countCreatedSince(QString userId, QDateTime si
 
 QCoro::Task<QList<InputViewRow>> InputRepository::queryOwnExpensesOnline(QString userId, QDateTime from,
                                                                          QDateTime before) {
-    const QJsonValue start = supaSerialize(from);
-    const QJsonValue end = supaSerialize(before);
+    const QString start = rowDateText(from);
+    const QString end = rowDateText(before);
     SupabaseTable<InputViewRow>::ApplyQuery expenses = [userId, start, end](PostgrestQuery q) {
         return q.eq(QStringLiteral("user_id"), userId)
             .eq(QStringLiteral("category_type"), QStringLiteral("Expense"))

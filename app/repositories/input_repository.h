@@ -41,7 +41,10 @@ public:
     // wallet the user sees).
     QCoro::Task<QList<InputViewRow>> queryInputViewOnlineOfType(QDateTime start, QDateTime end, WalletIds walletIds,
                                                                 QString categoryType);
-    QCoro::Task<QList<InputViewRow>> queryInputViewByCategories(QList<qint64> categoryIds, QDateTime start, QDateTime end);
+    // The rows of the categories (none: no rows) in the wallets (none or empty: every
+    // wallet); an invalid end reads on without a last day.
+    QCoro::Task<QList<InputViewRow>> queryInputViewByCategories(QList<qint64> categoryIds, QDateTime start, QDateTime end,
+                                                                WalletIds walletIds = std::nullopt);
     QCoro::Task<QList<InputViewRow>> queryInputViewBySubcategories(QDateTime start, QDateTime end,
                                                                   QList<qint64> subcategoryIds);
     // A missing start is 1 January 2020, a missing end 31 December 2030.

@@ -11,16 +11,20 @@
 #include "backend/supabase/database/tables/input_view.h"
 #include "kivo/util/stream.h"
 
-// Which rows of input_view a read wants: whole days from start to end, both included,
-// and rows whose id column holds one of the ids. No ids on the backend means every
-// wallet; locally, no ids or an empty list gives no rows. Either way only the wallets
-// the user belongs to now are read (and rows of no wallet): a wallet the user has left
-// is no longer theirs to read, even while the local copy still holds its rows.
+// Which rows of input_view a read wants: whole days from start to end, both included
+// (an invalid end: no last day), and rows whose id column holds one of the ids. No ids
+// on the backend means every wallet; locally, no ids or an empty list gives no rows.
+// Either way only the wallets the user belongs to now are read (and rows of no wallet):
+// a wallet the user has left is no longer theirs to read, even while the local copy
+// still holds its rows.
 struct InputViewFilter {
     QDateTime start;
     QDateTime end;
     QString idColumn = QStringLiteral("wallet_id");  // wallet_id, category_id or subcategory_id
     std::optional<QList<qint64>> ids;
+    // With another id column: only rows of these wallets as well (none or empty: every
+    // wallet the source holds).
+    std::optional<QList<qint64>> walletIds;
     bool withoutZeroAmounts = false;
     // Matched in the titles (and, where the source does, the member's name) when set.
     QString text;

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "backend/supabase/database/row_date_text.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/row_owner.h"
@@ -90,7 +91,7 @@ QCoro::Task<QList<InputSavingsViewRow>> LinkedRecordRepository::queryDepositsOf(
     if (savingsIds.isEmpty()) co_return QList<InputSavingsViewRow>();
     QList<QJsonValue> ids;
     for (qint64 id : savingsIds) ids.append(id);
-    const QJsonValue after = supaSerialize(since);
+    const QString after = rowDateText(since);
     InputSavingsViewTable::ApplyQuery filter = [ids, after](PostgrestQuery q) {
         return q.inFilter(QStringLiteral("savings_id"), ids)
             .gt(QStringLiteral("date"), after)
@@ -102,13 +103,13 @@ QCoro::Task<QList<InputSavingsViewRow>> LinkedRecordRepository::queryDepositsOf(
 QCoro::Task<QList<InputSavingsViewRow>> LinkedRecordRepository::queryGoalHistory(qint64 savingsId,
                                                                                 std::optional<QDateTime> from,
                                                                                 std::optional<QDateTime> until) {
-    const QJsonValue start = from ? supaSerialize(*from) : QJsonValue();
-    const QJsonValue end = until ? supaSerialize(*until) : QJsonValue();
+    const QString start = from ? rowDateText(*from) : QString();
+    const QString end = until ? rowDateText(*until) : QString();
     InputSavingsViewTable::ApplyQuery filter = [savingsId, start, end](PostgrestQuery q) {
         q.eq(QStringLiteral("savings_id"), savingsId);
-        if (!start.isNull()) q.gte(QStringLiteral("date"), start);
+        if (!start.isEmpty()) q.gte(QStringLiteral("date"), start);
         // Before the next period's first moment: the last day counts whatever its time.
-        if (!end.isNull()) q.lt(QStringLiteral("date"), end);
+        if (!end.isEmpty()) q.lt(QStringLiteral("date"), end);
         return q.order(QStringLiteral("date"), false).order(QStringLiteral("created_at"), false, false);
     };
     co_return co_await backend_.table<InputSavingsViewTable>().queryRows(std::move(filter));

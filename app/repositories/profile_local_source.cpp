@@ -49,13 +49,13 @@ QCoro::Task<void> ProfileLocalSource::upsertCopies(QList<ProfileRow> rows) {
 
 QCoro::Task<void> ProfileLocalSource::upsertCopy(ProfileRow row) {
     const std::optional<QDateTime> lastLog = row.lastLogTime();
-    // initialSetup() is required: a row without it fails here and is not stored.
+    // A null initial_setup is copied as null: the row is the backend's as it stands.
     QVariantList values = sqlArgs(row.id(),
                         optionalValue(row.name()),
                         optionalValue(row.baseCurrency()),
                         optionalValue(row.monthStart()),
                         optionalValue(row.dovraLanguage()),
-                        row.initialSetup() ? 1 : 0,
+                        optionalTruth(row.getField<bool>(QStringLiteral("initial_setup"))),
                         optionalTruth(row.walkthroughCompleted()),
                         optionalTruth(row.askChipsShown()),
                         optionalValue(row.timezone()),

@@ -16,8 +16,7 @@ public:
     QCoro::Task<std::optional<ProfileRow>> queryCurrent(QString userId) override;
     Stream<std::optional<ProfileRow>> watchCurrent(QString userId) override;
 
-    // Copies of backend rows and writes, never uploaded. A row without initial_setup
-    // cannot be stored: the copy stops there and throws.
+    // Copies of backend rows and writes, never uploaded.
     QCoro::Task<void> upsertCopies(QList<ProfileRow> rows);
     QCoro::Task<void> updateNameCopy(QString userId, QString name);
 

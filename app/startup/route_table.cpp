@@ -441,6 +441,27 @@ void openOnlyInsideTheFlow(QList<FFRoute>& routes) {
     }
 }
 
+// The pages that work on a row or record handed in from the page that opens them: a
+// link from outside carries none, and such a page would open as an empty form.
+const QSet<QString>& rowRouteNames() {
+    static const QSet<QString> names{
+        u"EditTransaction"_s,      u"EditTransfer"_s,         u"EditBudget"_s,
+        u"BudgetwithAIOutcome"_s,  u"BudgetTransaction"_s,    u"EditRecurringTransaction"_s,
+        u"WalletSettings"_s,       u"WalletDetailsEdit"_s,    u"CategoryDetail"_s,
+        u"CategoryTransaction"_s,  u"SubcategoryTransaction"_s,
+        u"EditChallenge"_s,        u"ChallengeDetail"_s,      u"AddChallengeRecord"_s,
+        u"EditChallengeRecord"_s,  u"EditDebtClerance"_s,     u"DebtDetail"_s,
+        u"AddDebtRecord"_s,        u"EditDebtRecord"_s,       u"LoanDetail"_s,
+        u"EditLoan"_s,             u"AddLoanPayment"_s,       u"EditLoanPayment"_s,
+        u"EditSavingsGoal"_s,      u"SavingsDetailOneOff"_s,  u"SavingsDetailRecurring"_s,
+        u"AddSavingsRecord"_s,     u"EditSavingsRecord"_s};
+    return names;
+}
+
+void markRowRoutes(QList<FFRoute>& routes) {
+    for (FFRoute& route : routes) route.worksOnRow = rowRouteNames().contains(route.name);
+}
+
 }  // namespace
 
 PageSpec navBarPage(const QString& initialPage) {
@@ -669,6 +690,7 @@ QList<FFRoute> routeTable() {
                      onboardingPageUrl(u"on_boarding_add_image"_s, u"OnBoardingAddImage"_s)),
     };
     openOnlyInsideTheFlow(routes);
+    markRowRoutes(routes);
     return routes;
 }
 

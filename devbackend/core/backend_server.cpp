@@ -554,7 +554,11 @@ struct BackendServer::Impl {
             const QString text = voiceClips.transcribe(QByteArray::fromStdString(req.get_file_value("file").content));
             if (text.isNull())
                 throw ApiError(422, "not_transcribed", QStringLiteral("This recording could not be transcribed."));
-            return HttpReply::json(200, QJsonObject{{"text", text}});
+            // The language it was asked to hear, as a transcription service reports it.
+            const QString language = req.has_file("language")
+                                         ? QString::fromStdString(req.get_file_value("language").content)
+                                         : QString();
+            return HttpReply::json(200, QJsonObject{{"text", text}, {"language", language}});
         }
         if (name == "delete-account") {
             deletion->deleteUser(who.userId);

@@ -20,6 +20,19 @@ QString fromTypedName(QString typed) {
         {"zh_tw", "zh_Hant"},  {"zh_hk", "zh_Hant"},     {"traditional chinese", "zh_Hant"}, {"繁體中文", "zh_Hant"},
     };
     if (const auto it = names.constFind(typed); it != names.constEnd()) return *it;
+    // The app's own list writes a name with its script or reading: "日本語 (にほんご)",
+    // "中文 (繁體)", "हिंदी, हिन्दी".
+    if (typed.contains(u'(')) {
+        const QString inner = typed.section(u'(', 1).section(u')', 0, 0).trimmed();
+        if (inner == u"繁體" || inner == u"繁体") return QStringLiteral("zh_Hant");
+        if (inner == u"简体" || inner == u"簡體") return QStringLiteral("zh_Hans");
+        return fromTypedName(typed.section(u'(', 0, 0));
+    }
+    if (typed.contains(u',')) {
+        for (const QString& part : typed.split(u',', Qt::SkipEmptyParts))
+            if (const QString found = fromTypedName(part); !found.isEmpty()) return found;
+        return {};
+    }
     // "es_MX", "pt_BR": the language part decides when it is one of the ten.
     const QString head = typed.section(u'_', 0, 0);
     if (head != typed && head != u"zh") return names.value(head);

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <cmath>
 #include <QRegularExpression>
 #include <QSet>
@@ -28,9 +29,13 @@ struct KeywordGroup {
 
 const std::vector<KeywordGroup>& keywordGroups() {
     static const std::vector<KeywordGroup> groups{
+        // The first entry's example ("dinner 20") in the app's ten languages, and the food
+        // category's title in them, so the example finds the category the user just picked.
         {{"coffee", "latte", "tea", "lunch", "dinner", "breakfast", "brunch", "cake", "snack", "pizza", "burger",
-          "restaurant", "meal", "food", "groceries", "grocery", "sushi", "drinks", "beer", "bakery"},
-         {"food", "dining", "eat", "meal", "restaurant", "grocer", "drink", "coffee", "cafe"}},
+          "restaurant", "meal", "food", "groceries", "grocery", "sushi", "drinks", "beer", "bakery", "cena", "dîner",
+          "diner", "रात का खाना", "makan malam", "夕食", "저녁", "bữa tối", "晚餐"},
+         {"food", "dining", "eat", "meal", "restaurant", "grocer", "drink", "coffee", "cafe", "comida", "nourriture",
+          "खाद्य", "makanan", "食べ物", "음식", "thức ăn", "食品"}},
         {{"taxi", "uber", "grab", "bus", "train", "metro", "fuel", "petrol", "gas", "parking", "toll", "flight",
           "ticket", "ride"},
          {"transport", "travel", "car", "commute", "taxi", "fuel"}},
@@ -226,9 +231,16 @@ Choice chooseCategory(const QString& text, const std::vector<TransactionParser::
     for (const auto& c : categories) {
         if (!isUncategorisedTitle(c.title) && titleHas(c.title)) return {&c, 0};
     }
+    // A phrase or a word of a script written without spaces is looked for in the text itself.
+    const QString lower = text.toLower();
+    auto said = [&](const QString& w) {
+        if (set.contains(w)) return true;
+        const bool latinWord = !w.contains(u' ') && std::all_of(w.begin(), w.end(), [](QChar c) { return c.unicode() < 0x250; });
+        return !latinWord && lower.contains(w);
+    };
     for (const KeywordGroup& group : keywordGroups()) {
         bool hit = false;
-        for (const QString& w : group.words) hit = hit || set.contains(w);
+        for (const QString& w : group.words) hit = hit || said(w);
         if (!hit) continue;
         for (const auto& c : categories) {
             for (const QString& hint : group.titleHints) {
@@ -374,7 +386,8 @@ TransactionParser::Filing TransactionParser::fileItem(const QString& item, const
 
 std::vector<TransactionParser::Category> TransactionParser::parseCategoryLines(const QJsonValue& lines,
                                                                                 const QString& type) {
-    static const QRegularExpression line(QStringLiteral("^(.*)\\(id:(\\d+)\\)\\(subcategory:(.*)\\)\\s*$"));
+    // The chat's lines name the subcategories; the first-run flow's ("Food(id:12)") do not.
+    static const QRegularExpression line(QStringLiteral("^(.*?)\\(id:(\\d+)\\)(?:\\(subcategory:(.*)\\))?\\s*$"));
     static const QRegularExpression sub(QStringLiteral("\\s*(.+?) \\(id:(\\d+)\\)\\s*(?:,|$)"));
     const QJsonArray array = lines.isString() ? QJsonDocument::fromJson(lines.toString().toUtf8()).array() : lines.toArray();
     std::vector<Category> out;

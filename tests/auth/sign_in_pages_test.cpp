@@ -1,5 +1,6 @@
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -130,8 +131,10 @@ TEST_F(SignInPagesTest, SignUpThenLogOutAndBackIn) {
     press("loginButton");
     EXPECT_EQ(routeName(), "Login");
     EXPECT_EQ(toast(), "Error: Invalid login credentials");
+    // Return in the password field logs in as the button does.
     type("loginPassword", "first-password");
-    press("loginButton");
+    ui.click(ui.find("loginPasswordInput"));
+    QTest::keyClick(ui.window(), Qt::Key_Return);
     EXPECT_TRUE(reached("HomePage"));
 
     signOutToLogin();

@@ -1,7 +1,9 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include "app_pages/onboarding/on_boarding_add_text/first_entry_example.h"
 #include "backend_http.h"
+#include "component/category/category_suggestions/default_category_localization.h"
 
 // The parser stand-in's choice of category for what the wallet's categories do not
 // cover, the rules the user taught it, and replies scripted by a test.
@@ -60,6 +62,30 @@ TEST_F(ChatParserTest, AnItemThatFitsNothingGoesUnderUncategorisedUnlessARuleSay
     }
 }
 
+// The first-run flow names its categories without subcategories ("Food(id:30)"), in the
+// language the wallet was made in: the step's own example finds the food category.
+TEST_F(ChatParserTest, TheFirstEntrysExampleFindsTheFoodCategoryInEveryLanguage) {
+    CategoryDataStruct food;
+    food.id = 1;
+    food.title = QStringLiteral("Food & Drinks");
+    food.type = QStringLiteral("Expense");
+    for (const char* language : {"en", "es", "fr", "hi", "id", "ja", "ko", "vi", "zh_Hans", "zh_Hant"}) {
+        SCOPED_TRACE(language);
+        const QString title = defaultCategoryExpenseLocalization({food}, QString::fromLatin1(language)).first().title();
+        const FFLocalizations l(FFLocalizations::createLocale(QString::fromLatin1(language)));
+        const QJsonObject body{{"date", "2024-05-15"},
+                               {"content", FirstEntryExample::entry("USD", l)},
+                               {"categoryListExpense", QJsonArray{"Uncategorised(id:15)", title + "(id:30)", "Transport(id:31)"}},
+                               {"categoryListIncome", QJsonArray{"Uncategorised(id:16)"}},
+                               {"currency", "USD"}};
+        const HttpResult r = http->request("POST", "/functions/v1/add-transaction-current-v2", QJsonDocument(body).toJson());
+        const QJsonArray t = r.object().value("transactions").toArray();
+        ASSERT_EQ(t.size(), 1) << r.body.constData();
+        EXPECT_EQ(t.first().toObject().value("category_id").toInteger(), 30) << title.toStdString();
+        EXPECT_EQ(t.first().toObject().value("amount").toDouble(), 20);
+    }
+}
+
 // The reply comes in the language the user asked for, however they typed its name; with
 // none named, the script of their message decides; English is the last resort.
 TEST_F(ChatParserTest, FixedRepliesComeInTheRequestsLanguage) {
@@ -73,6 +99,11 @@ TEST_F(ChatParserTest, FixedRepliesComeInTheRequestsLanguage) {
         {"coffee 4 and bread 2", "español", "Entendido, he anotado 2 transacciones."},
         {"coffee", "es_MX", "¿Cuánto fue? Dime también el importe, por ejemplo \"almuerzo 12\"."},
         {"coffee 4", "Hindi", "समझ गया, मैंने इसे दर्ज कर लिया।"},
+        // As the reply-language step stores them.
+        {"夕食2000", "日本語 (にほんご)", "了解しました。記録しました。"},
+        {"coffee 4", "中文 (繁體)", "好的，已記下。"},
+        {"coffee 4", "中文 (简体)", "好的，已记下。"},
+        {"coffee 4", "हिंदी, हिन्दी", "समझ गया, मैंने इसे दर्ज कर लिया।"},
         {"coffee 4", "日本語", "了解しました。記録しました。"},
         {"コーヒー 4", nullptr, "了解しました。記録しました。"},
         {"커피 4", "", "알겠어요, 기록했어요."},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/supabase/database/tables/category.h"
+#include "repositories/budget_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/profile_repository.h"
@@ -292,23 +293,78 @@ TEST_F(RepositoriesTest, ProfileChangesReachTheLocalCopy) {
     EXPECT_EQ(seen.last()->initialSetup(), true);
     EXPECT_EQ(queued(), 0);
 
-    // A missing flag is stored as null; a row without initial_setup is not stored, and
-    // the rows after it neither, without an error reaching the caller.
+    // A missing flag is stored as null, initial_setup too: every row is copied.
     runTask(repos().profile().mirrorRows({ProfileRow(QJsonObject{{"id", "b"}, {"initial_setup", false}}),
-                                          ProfileRow(QJsonObject{{"id", "c"}, {"name", "X"}}),
+                                          ProfileRow(QJsonObject{{"id", "c"}, {"name", "X"}, {"initial_setup", QJsonValue()}}),
                                           ProfileRow(QJsonObject{{"id", "d"}, {"initial_setup", true}})}));
     const auto b = runTask(repos().profile().queryCurrent("b"));
     ASSERT_TRUE(b);
     EXPECT_EQ(b->initialSetup(), false);
     EXPECT_FALSE(b->walkthroughCompleted().has_value());
-    EXPECT_FALSE(runTask(repos().profile().queryCurrent("c")));
-    EXPECT_FALSE(runTask(repos().profile().queryCurrent("d")));
+    const auto c = runTask(repos().profile().queryCurrent("c"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->name(), QStringLiteral("X"));
+    EXPECT_FALSE(c->getField<bool>("initial_setup").has_value());
+    const auto d = runTask(repos().profile().queryCurrent("d"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->initialSetup(), true);
 
     setLocalFirst("input");  // profile read from the backend; the local copy is left alone
     runTask(ProfileTable().update({{"name", "Backend only"}}, [&](PostgrestQuery q) { return q.eq("id", userId); }));
     EXPECT_EQ(runTask(repos().profile().queryCurrent(userId))->name(), QStringLiteral("Backend only"));
     const auto local = runTask(db().getOptional("SELECT name FROM profile WHERE id = ?", {userId}));
     EXPECT_EQ(local->value("name").toString(), QStringLiteral("Anna"));
+}
+
+// The budgets' transactions come from where the transactions repository reads: with
+// input local and the backend gone, the local copy, by category, wallet and day.
+TEST_F(RepositoriesTest, BudgetTransactionsAreReadFromTheLocalCopyOffline) {
+    const qint64 cash = newWallet("Cash");
+    const qint64 card = newWallet("Card");
+    const qint64 food = runTask(repos().category().insert(
+        {{"title", "Food"}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", cash}})).id();
+    const qint64 fun = runTask(repos().category().insert(
+        {{"title", "Fun"}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", cash}})).id();
+    backend.stop();
+    auto add = [&](qint64 wallet, qint64 category, const QString& item, const QString& date) {
+        QJsonObject row = entry(wallet, item, 3, date);
+        row.insert("category_id", category);
+        runTask(repos().input().insert(row, WriteMode::LocalFirstThenUpload, "manual"));
+    };
+    add(cash, food, "April", "2025-04-30T12:00:00");
+    add(cash, food, "Bread", "2025-05-01T08:00:00");
+    add(cash, food, "Soup", "2025-05-03T23:30:00");
+    add(cash, fun, "Film", "2025-05-03T20:00:00");
+    add(card, food, "Cake", "2025-05-20T10:00:00");
+
+    // Newest day first; within a day the order of entry, so compared as a set there.
+    auto items = [](const QList<InputViewRow>& rows) {
+        QStringList out;
+        QString lastDay;
+        for (const InputViewRow& r : rows) {
+            const QString day = r.data().value("date").toString().left(10);
+            EXPECT_TRUE(lastDay.isEmpty() || day <= lastDay) << day.toStdString();
+            lastDay = day;
+            out << r.item().value_or(QString());
+        }
+        out.sort();
+        return out;
+    };
+    BudgetRepository& budgets = repos().budget();
+    EXPECT_EQ(items(runTask(budgets.queryTransactionsSince(day(2025, 5, 1), {food}, QList<qint64>{cash}))),
+              (QStringList{"Bread", "Soup"}));
+    EXPECT_EQ(items(runTask(budgets.queryTransactionsSince(day(2025, 5, 1), {food}, std::nullopt))),
+              (QStringList{"Bread", "Cake", "Soup"}));
+    EXPECT_EQ(items(runTask(budgets.queryTransactionsSince(day(2025, 5, 1), {food, fun}, QList<qint64>{}))),
+              (QStringList{"Bread", "Cake", "Film", "Soup"}));
+    EXPECT_TRUE(runTask(budgets.queryTransactionsSince(day(2025, 5, 1), {}, std::nullopt)).isEmpty());
+    // The last day whole, whatever the time of its entries.
+    EXPECT_EQ(items(runTask(budgets.queryPeriodTransactions(day(2025, 5, 2), day(2025, 5, 3), {food, fun},
+                                                            QList<qint64>{cash}))),
+              (QStringList{"Film", "Soup"}));
+    EXPECT_EQ(items(runTask(budgets.queryPeriodTransactions(day(2025, 4, 1), day(2025, 5, 31), {food},
+                                                            QList<qint64>{card}))),
+              (QStringList{"Cake"}));
 }
 
 }  // namespace

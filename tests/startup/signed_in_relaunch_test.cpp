@@ -2,7 +2,12 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "backend_process.h"
@@ -42,6 +47,16 @@ protected:
         QImage shot;
     };
 
+    // The app binary over a data folder against the test's backend, its output merged.
+    void prepare(QProcess& app, const QString& dataRoot) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DOVRA_DATA_ROOT", dataRoot);
+        env.insert("DOVRA_BACKEND_URL", backend.baseUrl());
+        env.insert("DOVRA_ANON_KEY", anonKey);
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+    }
+
     // One start of the app binary over a data folder, until it has drawn its first page
     // (with a picture of it) or, without a name for the picture, its first frame.
     Run start(const QString& dataRoot, const QString& shotName = {}) {
@@ -49,12 +64,7 @@ protected:
             shotName.isEmpty() ? QString() : testScreenshotPath(QStringLiteral("relaunch/%1.png").arg(shotName));
         if (!shot.isEmpty()) QFile::remove(shot);
         QProcess app;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DOVRA_DATA_ROOT", dataRoot);
-        env.insert("DOVRA_BACKEND_URL", backend.baseUrl());
-        env.insert("DOVRA_ANON_KEY", anonKey);
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::MergedChannels);
+        prepare(app, dataRoot);
         const QStringList args = shot.isEmpty() ? QStringList{"--offscreen", "--quit-after-first-frame"}
                                                 : QStringList{"--offscreen", "--screenshot", shot};
         app.start(DOVRA_APP_BINARY, args);
@@ -77,6 +87,58 @@ protected:
         const QJsonObject wallet =
             QJsonDocument::fromJson(prefs.getString(QStringLiteral("ff_currentWallet")).value_or(QString()).toUtf8()).object();
         return wallet.value(QStringLiteral("id")).toString().toLongLong();
+    }
+
+    // The app started for good (no quit flag) over a data folder and told to stop with
+    // SIGTERM once its output shows `moment`: how it ended and how long that took.
+    struct Stop {
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        int code = -1;
+        qint64 tookMs = -1;
+        QString output;
+    };
+    Stop stopAt(const QString& dataRoot, const QString& moment) {
+        QProcess app;
+        prepare(app, dataRoot);
+        app.start(DOVRA_APP_BINARY, {"--offscreen"});
+        Stop stop;
+        if (!app.waitForStarted(10000)) return stop;
+        QElapsedTimer waited;
+        waited.start();
+        while (!stop.output.contains(moment) && app.state() == QProcess::Running && waited.elapsed() < 60000) {
+            app.waitForReadyRead(100);
+            stop.output += QString::fromUtf8(app.readAll());
+        }
+        QElapsedTimer took;
+        took.start();
+        ::kill(pid_t(app.processId()), SIGTERM);
+        if (!app.waitForFinished(10000)) {
+            app.kill();
+            app.waitForFinished();
+        }
+        stop.tookMs = took.elapsed();
+        stop.status = app.exitStatus();
+        stop.code = app.exitCode();
+        stop.output += QString::fromUtf8(app.readAll());
+        return stop;
+    }
+
+    // What the app keeps is whole: the preferences parse, and so do the offline queue in
+    // them and its files.
+    static void expectWholeStores(const QString& dataRoot) {
+        QFile prefs(dataRoot + QStringLiteral("/support/preferences.json"));
+        ASSERT_TRUE(prefs.open(QIODevice::ReadOnly)) << "the app wrote its preferences";
+        QJsonParseError error;
+        const QJsonObject all = QJsonDocument::fromJson(prefs.readAll(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        EXPECT_FALSE(all.isEmpty());
+        const QJsonValue queue = all.value(QStringLiteral("pending_chat_parse_queue")).toObject().value(QStringLiteral("value"));
+        if (queue.isString()) {
+            QJsonDocument::fromJson(queue.toString().toUtf8(), &error);
+            EXPECT_EQ(error.error, QJsonParseError::NoError) << "the offline queue";
+        }
+        for (const QFileInfo& file : QDir(dataRoot + QStringLiteral("/documents/pending_chat")).entryInfoList(QDir::Files))
+            EXPECT_GT(file.size(), 0) << file.fileName().toStdString();
     }
 
     BackendProcess backend;
@@ -130,6 +192,29 @@ TEST_F(SignedInRelaunchTest, AStartWithTheServerDownKeepsTheCurrentWallet) {
     ASSERT_EQ(offline.status, QProcess::NormalExit) << offline.output.toStdString();
     EXPECT_EQ(offline.code, 0) << offline.output.toStdString();
     EXPECT_EQ(storedWalletId(), 7) << "the start forgot the user's wallet";
+}
+
+// A session's log-out or a service manager's stop (SIGTERM): the app ends within a
+// second, cleanly, signed in or not, during start-up or after it, its stores whole.
+TEST_F(SignedInRelaunchTest, ASigtermEndsTheAppWithinASecondWithItsStoresWhole) {
+    QTemporaryDir signedOutRoot;
+    struct Case {
+        bool signedIn;
+        const char* moment;
+    };
+    for (const Case& c : {Case{false, "[startup]"}, Case{false, "first page drawn"}, Case{true, "[startup]"},
+                          Case{true, "first page drawn"}}) {
+        SCOPED_TRACE(std::string(c.signedIn ? "signed in, " : "signed out, ") + c.moment);
+        if (c.signedIn && !QFile::exists(SessionStore::defaultPath())) signInOnce();
+        const QString dataRoot = c.signedIn ? root() : signedOutRoot.path();
+        const Stop stop = stopAt(dataRoot, QString::fromLatin1(c.moment));
+        ASSERT_TRUE(stop.output.contains(QString::fromLatin1(c.moment))) << stop.output.toStdString();
+        EXPECT_EQ(stop.status, QProcess::NormalExit) << stop.output.toStdString();
+        EXPECT_EQ(stop.code, 0) << stop.output.toStdString();
+        EXPECT_LT(stop.tookMs, 1000) << stop.output.toStdString();
+        EXPECT_TRUE(stop.output.contains("[app] stop requested")) << stop.output.toStdString();
+        expectWholeStores(dataRoot);
+    }
 }
 
 }  // namespace

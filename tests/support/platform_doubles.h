@@ -39,8 +39,11 @@ public:
     // they are never asked).
     std::optional<bool> allowWhenAsked;
     int questionsPut = 0;
+    // Whether a notification service answers on this desktop.
+    bool serviceUp = true;
 
 protected:
+    QCoro::Task<bool> serviceAnswers() override { co_return serviceUp; }
     QCoro::Task<Status> readStatus() override {
         if (!answer) throw std::runtime_error("the permission cannot be read");
         co_return *answer;

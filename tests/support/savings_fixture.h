@@ -13,10 +13,12 @@
 class SavingsPageTest : public PinnedDayPageTest {
 protected:
     QJsonObject newGoal(const QString& title, const QString& type, double target, const QString& recurrence = {},
-                        const QString& achieveDate = QStringLiteral("2025-06-30T00:00:00")) {
+                        const QString& achieveDate = QStringLiteral("2025-06-30T00:00:00"),
+                        const QDateTime& createdAt = {}) {
         QJsonObject row{{"title", title}, {"type", type}, {"achieve_amount", target}, {"user_id", userId},
                         {"currency_code", "USD"}, {"currency_symbol", "$"}};
         if (type == u"one-off") row.insert("achieve_date", achieveDate);
+        if (createdAt.isValid()) row.insert("created_at", createdAt.toUTC().toString(Qt::ISODateWithMs));
         if (!recurrence.isEmpty()) row.insert("recurrence", recurrence);
         const qint64 id = http->insert("savings", row, user()).value("id").toInteger();
         return backendRows("savings_with_total?id=eq." + QString::number(id)).first().toObject();

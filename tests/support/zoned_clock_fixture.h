@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
+#include <string>
 
 #include "data_root_fixture.h"
 #include "kivo/util/clock.h"
@@ -23,4 +25,14 @@ protected:
 
 private:
     std::optional<ScopedTimeZone> zone_;
+};
+
+// A zone parameter as a test name: "America/St_Johns" -> "America_St_Johns".
+struct ZoneTestName {
+    std::string operator()(const ::testing::TestParamInfo<const char*>& info) const {
+        std::string name = info.param;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    }
 };

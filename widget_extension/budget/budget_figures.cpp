@@ -1,6 +1,7 @@
 #include "widget_extension/budget/budget_figures.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "widget_extension/common/widget_texts.h"
@@ -20,7 +21,8 @@ QString formatWidgetAmount(const QString& symbol, double value) {
     return (value < 0 ? QStringLiteral("-") : QString()) + symbol + digits;
 }
 
-BudgetBarFill budgetBarFill(double ratio) {
+BudgetBarFill budgetBarFill(double ratio, bool incomeGoal) {
+    if (incomeGoal) return {BudgetBarState::OnTrack, std::clamp(ratio, 0.0, 1.0)};
     if (ratio > 1) return {BudgetBarState::Over, 1};
     if (ratio >= 0.8) return {BudgetBarState::NearLimit, ratio};
     return {BudgetBarState::OnTrack, ratio > 0 ? ratio : 0};
@@ -29,7 +31,7 @@ BudgetBarFill budgetBarFill(double ratio) {
 BudgetRemaining budgetRemaining(const DovraBudget& budget, const WidgetTexts& texts) {
     const double remaining = budget.amount - budget.spent;
     const bool over = remaining < 0;
-    return {over, texts.localizedWidgetString(over ? QStringLiteral("widget_budget_over")
+    return {over, over && !budget.incomeGoal, texts.localizedWidgetString(over ? QStringLiteral("widget_budget_over")
                                                    : QStringLiteral("widget_budget_left")),
             formatWidgetAmount(budget.symbol, std::fabs(remaining))};
 }

@@ -19,12 +19,15 @@ struct BudgetBarFill {
     BudgetBarState state;
     double fraction;  // of the track's width, 0 to 1
 };
-// Below 0.8 on track, 0.8 up to 1 near the limit, above 1 over (a full bar).
-BudgetBarFill budgetBarFill(double ratio);
+// Below 0.8 on track, 0.8 up to 1 near the limit, above 1 over (a full bar). An income
+// goal is on track however far it got: reaching and passing it is good news.
+BudgetBarFill budgetBarFill(double ratio, bool incomeGoal = false);
 
-// What is left (amount - spent), or how much it is over.
+// What is left (amount - spent), or how much it is over; `alarming` for an expense
+// budget that is over, never for an income goal.
 struct BudgetRemaining {
     bool over;
+    bool alarming;
     QString caption;  // "left" or "over"
     QString amount;   // the size of what is left or over
 };

@@ -21,7 +21,12 @@ std::optional<DovraBudget> decodeBudget(const QJsonObject& o) {
     const auto end = StrictJson::number(o, "end");
     if (!id || !title || !amount || !spent || !ratio || !symbol || !recurrence || !wallet || !start || !end)
         return std::nullopt;
-    return DovraBudget{*id, *title, *amount, *spent, *ratio, *symbol, *recurrence, *wallet, *start, *end};
+    // Absent in what an older app wrote; when present it must be a text.
+    const bool typed = o.contains(QLatin1String("type"));
+    const auto type = StrictJson::text(o, "type");
+    if (typed && !type) return std::nullopt;
+    return DovraBudget{*id,     *title, *amount, *spent, *ratio, *symbol, *recurrence, *wallet,
+                       *start,  *end,   type.value_or(QString()) == u"Income"};
 }
 
 }  // namespace

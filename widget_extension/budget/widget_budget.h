@@ -21,6 +21,9 @@ struct DovraBudget {
     QString wallet;
     double start = 0;  // epoch milliseconds
     double end = 0;    // epoch milliseconds, 0 without an end
+    // An income goal ("type" "Income"): going past its amount is good news. A budget
+    // written without a type (an older app) is an expense budget.
+    bool incomeGoal = false;
     bool operator==(const DovraBudget&) const = default;
 };
 

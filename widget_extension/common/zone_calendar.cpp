@@ -48,6 +48,10 @@ QDateTime atWallTime(QDate day, QTime time, const QTimeZone& zone) {
 
 QDateTime startOfDay(QDate day, const QTimeZone& zone) { return atWallTime(day, QTime(0, 0), zone); }
 
+QDateTime startOfNextDay(const QDateTime& instant, const QTimeZone& zone) {
+    return startOfDay(dayOf(instant, zone).addDays(1), zone);
+}
+
 QDateTime addDays(const QDateTime& instant, int days, const QTimeZone& zone) {
     const QDateTime local = instant.toTimeZone(zone);
     return atWallTime(local.date().addDays(days), local.time(), zone);

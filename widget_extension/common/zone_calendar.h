@@ -15,6 +15,9 @@ QDate dayOf(const QDateTime& instant, const QTimeZone& zone);
 int hourOf(const QDateTime& instant, const QTimeZone& zone);
 QDateTime atWallTime(QDate day, QTime time, const QTimeZone& zone);
 QDateTime startOfDay(QDate day, const QTimeZone& zone);
+// The start of the day after the instant's day: where a clock change moves a midnight,
+// the step goes to the next day's own start, never a fixed length past a moved one.
+QDateTime startOfNextDay(const QDateTime& instant, const QTimeZone& zone);
 // The same wall time days later (or earlier).
 QDateTime addDays(const QDateTime& instant, int days, const QTimeZone& zone);
 // hour:00:00 on the instant's day.

@@ -22,8 +22,8 @@ DovraIslandEntry DovraIslandProvider::snapshot(const WidgetSource& source, const
 
 QList<QDateTime> DovraIslandProvider::timelineInstants(const QDateTime& now, const QTimeZone& zone) {
     using namespace ZoneCalendar;
-    const QDateTime comingMidnight = startOfDay(dayOf(addDays(now, 1, zone), zone), zone);
-    const QDateTime followingMidnight = addDays(comingMidnight, 1, zone);
+    const QDateTime comingMidnight = startOfNextDay(now, zone);
+    const QDateTime followingMidnight = startOfNextDay(comingMidnight, zone);
     QList<QDateTime> instants;
     for (const QDateTime& at : {now, atHourOfDay(now, 20, zone), comingMidnight,
                                 atHourOfDay(comingMidnight, 20, zone), followingMidnight})

@@ -9,12 +9,12 @@ namespace {
 
 QVariantMap budgetRow(const DovraBudget& budget, const WidgetTexts& texts, WidgetAppearance a) {
     const BudgetRemaining remaining = budgetRemaining(budget, texts);
-    const BudgetBarFill fill = budgetBarFill(budget.ratio);
+    const BudgetBarFill fill = budgetBarFill(budget.ratio, budget.incomeGoal);
     return {{QStringLiteral("title"), budget.title},
             {QStringLiteral("subtitle"), budgetSubtitle(budget, texts)},
             {QStringLiteral("caption"), remaining.caption},
             {QStringLiteral("amount"), remaining.amount},
-            {QStringLiteral("amountColor"), remaining.over ? BudgetColors::bar(BudgetBarState::Over, a)
+            {QStringLiteral("amountColor"), remaining.alarming ? BudgetColors::bar(BudgetBarState::Over, a)
                                                            : WidgetTextColors::primary(a)},
             {QStringLiteral("barColor"), BudgetColors::bar(fill.state, a)},
             {QStringLiteral("barFraction"), fill.fraction},

@@ -1,5 +1,20 @@
 #include "app_pages/nav_bar_page/nav_bar_page_state.h"
 
+#include "kivo/nav/app_router.h"
+#include "kivo/nav/navigator_key.h"
+
+NavBarPageState::NavBarPageState(QObject* parent) : QObject(parent) {
+    // The page may be built before its router is attached, or under a new one.
+    followRouter();
+    connect(&appNavigatorKey(), &NavigatorKey::routerChanged, this, &NavBarPageState::followRouter);
+}
+
+void NavBarPageState::followRouter() {
+    if (router_) disconnect(router_, nullptr, this, nullptr);
+    router_ = appNavigatorKey().currentRouter();
+    if (router_) connect(router_, &AppRouter::rootOpenedFromOutside, this, [this] { selectTab(0); });
+}
+
 const QList<NavBarPageState::Tab>& NavBarPageState::tabTable() {
     static const QList<Tab> tabs{
         {QStringLiteral("HomePage"), QStringLiteral("home"), QStringLiteral("6ojzp4bs"),  // Home

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+class AppRouter;
 
 // The four-tab page a signed-in user sees at the root: home, transactions, money
 // tools and settings. Switching tabs changes the body only, never the route; only the
@@ -26,7 +29,9 @@ public:
     };
     static const QList<Tab>& tabTable();
 
-    explicit NavBarPageState(QObject* parent = nullptr) : QObject(parent) {}
+    // Follows the app's router: a link from outside to the root (the summary widget's)
+    // shows the first tab, home, whichever tab was shown last.
+    explicit NavBarPageState(QObject* parent = nullptr);
 
     QString initialPage() const { return initialPage_; }
     // Taken once, when the page is created; a later change of the route makes a new page.
@@ -43,6 +48,9 @@ signals:
     void currentChanged();
 
 private:
+    void followRouter();
+
+    QPointer<AppRouter> router_;
     QString initialPage_;
     QString currentPageKey_ = QStringLiteral("HomePage");
     bool initialTaken_ = false;

@@ -41,8 +41,10 @@ AuthFormPage {
         revealed: loginState.passwordVisibility
         onRevealToggled: loginState.passwordVisibility = !loginState.passwordVisibility
         onTextChanged: loginState.password = text
+        onAccepted: loginButton.tap()
     }
     FFButtonWidget {
+        id: loginButton
         objectName: "loginButton"
         width: parent.width
         text: page.t("hwdhln8h") // Log in

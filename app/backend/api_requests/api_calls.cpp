@@ -197,6 +197,24 @@ QCoro::Task<ApiCallResponse> AIBudgetingCall::call(Args args) {
                                                           ApiCallType::POST, headers, {}, body(args), BodyType::JSON);
 }
 
+QString NotificationCaptureCall::body(const Args& a) {
+    return jsonObjectInOrder({{"app", jsonStringLiteral(a.app)},
+                     {"title", jsonStringLiteral(a.title)},
+                     {"text", jsonStringLiteral(a.text)},
+                     {"date", jsonStringLiteral(a.date)},
+                     {"currency", jsonStringLiteral(a.currency)},
+                     {"wallet_id", a.walletId > 0 ? QString::number(a.walletId) : QStringLiteral("null")},
+                     {"categoryListExpense", serializeJsonList(a.categoryListExpense)},
+                     {"categoryListIncome", serializeJsonList(a.categoryListIncome)}});
+}
+
+QCoro::Task<ApiCallResponse> NotificationCaptureCall::call(Args args) {
+    const QString token = (co_await signedInAccessToken()).value_or(QString());
+    co_return co_await ApiManager::instance().makeApiCall(QStringLiteral("Notification Capture"),
+                                                          functionUrl("notification-capture-v1"), ApiCallType::POST,
+                                                          bearerHeaders(token), {}, body(args), BodyType::JSON);
+}
+
 QCoro::Task<ApiCallResponse> DeleteAccountCall::call(QString bearerToken) {
     co_return co_await ApiManager::instance().makeApiCall(QStringLiteral("Delete Account"), functionUrl("delete-account"),
                                                           ApiCallType::POST, bearerHeaders(bearerToken), {},

@@ -74,6 +74,20 @@ struct AIBudgetingCall {
     static QCoro::Task<ApiCallResponse> call(Args args);
 };
 
+// A payment notification of another app, read by the backend's parser for one wallet.
+struct NotificationCaptureCall {
+    struct Args {
+        QString app, title, text, date;
+        QString currency;
+        qint64 walletId = 0;
+        QVariantList categoryListExpense;
+        QVariantList categoryListIncome;
+    };
+    static QString body(const Args& args);
+    // Authorised with the signed-in user's own token only (an empty one without a session).
+    static QCoro::Task<ApiCallResponse> call(Args args);
+};
+
 struct DeleteAccountCall {
     static QCoro::Task<ApiCallResponse> call(QString bearerToken);
 };

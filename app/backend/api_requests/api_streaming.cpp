@@ -113,8 +113,23 @@ void NewlineEventSink::close() {
     out_.close();
 }
 
-ServerSentEventReader::ServerSentEventReader() : splitter_([this](const QString& line) { sink_.add(line); }) {
-    forward_ = blocks_.stream().listen([this](const QString& block) { messages_.add(ResponseStreamMessage(block)); },
+Stream<QString> ServerSentEventLineTransformer::bind(const Stream<QString>& lines) {
+    bindings_.push_back(std::make_unique<Binding>());
+    Binding* binding = bindings_.back().get();
+    binding->lines = lines.listen([binding](const QString& line) { binding->sink.add(line); },
+                                  [binding](std::exception_ptr error) {
+                                      binding->failed = true;
+                                      binding->sink.addError(error);
+                                  },
+                                  [binding] {
+                                      if (binding->failed) binding->blocks.close();
+                                      else binding->sink.close();
+                                  });
+    return binding->blocks.stream();
+}
+
+ServerSentEventReader::ServerSentEventReader() : splitter_([this](const QString& line) { lines_.add(line); }) {
+    forward_ = transformer_.bind(lines_.stream()).listen([this](const QString& block) { messages_.add(ResponseStreamMessage(block)); },
                                        [this](std::exception_ptr e) { messages_.addError(e); },
                                        [this] { messages_.close(); });
 }
@@ -131,12 +146,12 @@ void ServerSentEventReader::finish() {
         return;
     }
     ended_ = true;
-    sink_.close();
+    lines_.close();
 }
 
 void ServerSentEventReader::fail(std::exception_ptr error) {
     if (ended_) return;
     ended_ = true;
-    sink_.addError(error);
-    blocks_.close();
+    lines_.addError(error);
+    lines_.close();
 }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringDecoder>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // One event of a server-sent event stream.
 struct ServerSentEvent {
@@ -74,6 +76,23 @@ private:
     QString buffer_;
 };
 
+// Groups a stream of lines into a stream of event blocks. Each bound stream gets its own
+// sink, kept as long as the transformer; a stream that fails ends without its last block.
+class ServerSentEventLineTransformer {
+public:
+    // The event blocks of the lines, produced as the lines arrive.
+    Stream<QString> bind(const Stream<QString>& lines);
+
+private:
+    struct Binding {
+        StreamController<QString> blocks{{.broadcast = false, .replayLatest = false}};
+        NewlineEventSink sink{blocks};
+        Subscription<QString> lines;
+        bool failed = false;
+    };
+    std::vector<std::unique_ptr<Binding>> bindings_;
+};
+
 // Reads a byte source into event blocks. The source hands bytes through `feed` and
 // tells the end through `finish`; errors (malformed UTF-8, a broken body) reach the
 // stream's listener as errors.
@@ -86,9 +105,9 @@ public:
     void fail(std::exception_ptr error);
 
 private:
-    StreamController<QString> blocks_{{.broadcast = false, .replayLatest = false}};
+    StreamController<QString> lines_{{.broadcast = false, .replayLatest = false}};
     StreamController<ResponseStreamMessage> messages_{{.broadcast = false, .replayLatest = false}};
-    NewlineEventSink sink_{blocks_};
+    ServerSentEventLineTransformer transformer_;
     SseLineSplitter splitter_;
     Subscription<QString> forward_;
     bool ended_ = false;

@@ -90,6 +90,31 @@ std::shared_ptr<T> createModel(const ModelContext& context, const std::function<
     return model;
 }
 
+// A model that keeps nothing of its own: its component's state holds all there is.
+class KivoEmptyModel : public KivoModel {
+public:
+    void initState(const ModelContext&) override {}
+    void dispose() override {}
+};
+
+// A state's own model, made with the state (or taken from a wrapping parent, which then
+// owns it) and disposed with the state when the state owns it.
+template <typename T>
+class PageModel {
+public:
+    explicit PageModel(const ModelContext& context = ModelContext())
+        : model_(createModel<T>(context, [] { return std::make_shared<T>(); })) {}
+    PageModel(const PageModel&) = delete;
+    PageModel& operator=(const PageModel&) = delete;
+    ~PageModel() { model_->maybeDispose(); }
+
+    T* operator->() const { return model_.get(); }
+    T& operator*() const { return *model_; }
+
+private:
+    std::shared_ptr<T> model_;
+};
+
 // Provides the parent's child model to the component below: the component's state then
 // gets this model back from createModel, and the parent's model owns and disposes it.
 template <typename T>

@@ -196,6 +196,11 @@ void AppRouter::safePop() {
 bool AppRouter::openOutsideLink(const QString& location) {
     const RouteLocation parsed = RouteLocation::parse(location);
     if (const FFRoute* route = routeAt(parsed.path)) {
+        if (route->worksOnRow) {
+            logLine(QStringLiteral("[deeplink]"),
+                    QStringLiteral("refused a link to %1: the page opens only from inside the app").arg(parsed.path));
+            return false;
+        }
         for (const auto& [name, value] : parsed.query) {
             const RouteParamSpec* spec = route->param(name);
             if (spec && spec->carriesObject()) {
@@ -212,6 +217,7 @@ bool AppRouter::openOutsideLink(const QString& location) {
         }
     }
     go(parsed.toString());
+    if (currentLocation() == QLatin1String("/")) emit rootOpenedFromOutside();
     return true;
 }
 

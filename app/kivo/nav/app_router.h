@@ -48,7 +48,9 @@ public:
 
     // A location that came from outside the app (a deep link, a widget, an invitation)
     // may carry plain values only: a record or row in its query is refused and the
-    // link is dropped. True when the link was followed.
+    // link is dropped. True when the link was followed. A link to the root itself
+    // (it names no page) also tells the root content to show its first view
+    // (`rootOpenedFromOutside`), as a fresh start would.
     bool openOutsideLink(const QString& location);
 
     // Root content that is covered by another page: it skips its start-up loading.
@@ -74,6 +76,7 @@ public:
 signals:
     void stackChanged();
     void signInStateChanged();
+    void rootOpenedFromOutside();
 
 private:
     struct Resolved {

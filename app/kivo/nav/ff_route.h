@@ -46,6 +46,9 @@ struct FFRoute {
     // Where a link from outside the app (a deep link, a widget, an invitation) to this
     // route goes instead at this moment; none, or no rule, opens the route itself.
     std::function<std::optional<QString>()> outsideLinkDetour;
+    // The page works on a row or record the app hands it (an entry, a goal, a wallet):
+    // a link from outside, which can carry none, never opens it.
+    bool worksOnRow = false;
 
     // The location of a child route: "/" followed by its segment.
     QString location() const { return path == QLatin1String("/") ? path : QLatin1Char('/') + path; }

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Dovra
 
 // The app's one toast: a dark blue rounded card above the keyboard that fades in,
-// and fades out when the presenter lets it go; a tap dismisses it.
+// and fades out when the presenter lets it go; a tap dismisses it. It sits over the
+// page's bottom button for four seconds, so a press on it also goes on to what lies
+// under it: the user never waits for it to fade before pressing Continue.
 Item {
     id: toast
     objectName: "appToast"
@@ -68,7 +70,10 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: AppPresenter.dismissToast(AppPresenter.toastId)
+            onPressed: mouse => {
+                AppPresenter.dismissToast(AppPresenter.toastId)
+                mouse.accepted = false
+            }
         }
     }
 }

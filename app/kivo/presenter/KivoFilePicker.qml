@@ -20,7 +20,10 @@ KivoPopup {
     height: parent ? parent.height - 48 : 796
     padding: 0
     visible: AppPresenter.filePickOpen
-    onAboutToShow: picked = false
+    onAboutToShow: {
+        picked = false
+        rescan()
+    }
     onClosed: if (!picked) AppPresenter.finishFilePick("")
 
     // "Images (*.png *.jpg)" -> ["*.png", "*.jpg"]; no filter shows every file.
@@ -36,6 +39,12 @@ KivoPopup {
     function choose(fileUrl) {
         picked = true
         AppPresenter.finishFilePick(fileUrl)
+    }
+    // The folder read afresh: the model keeps what it read (sizes, dates) while its
+    // folder stays the same, and a file may have changed since the last opening.
+    function rescan() {
+        files.folder = ""
+        files.folder = Qt.binding(function () { return picker.folder })
     }
     function sizeText(bytes) {
         return Qt.locale(LocalizationsScope.languageCode).formattedDataSize(bytes)
@@ -81,6 +90,16 @@ KivoPopup {
             height: picker.availableHeight - 56 - 1 - 1 - 64
             clip: true
             model: files
+            // The wheel scrolls the list by handler: inside a modal popup over another
+            // (the CSV import sheet), the list as an item does not get the wheel.
+            WheelHandler {
+                onWheel: (event) => {
+                    const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 3 * 56
+                    const last = list.originY + Math.max(0, list.contentHeight - list.height)
+                    list.contentY = Math.max(list.originY, Math.min(last, list.contentY - step))
+                    event.accepted = true
+                }
+            }
             delegate: Item {
                 id: row
                 required property string fileName

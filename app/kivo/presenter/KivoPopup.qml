@@ -57,6 +57,18 @@ Popup {
         return -1
     }
 
+    // A press or wheel turn on the popup that nothing in it takes ends here, under its
+    // content: the page below never sees it (its tap handlers would fire through the
+    // popup's rows, which are often tap handlers that take no press themselves).
+    MouseArea {
+        objectName: "popupPressStop"
+        parent: popup.contentItem ? popup.contentItem.parent : null
+        anchors.fill: parent
+        z: -0.5
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
     // The back button over the popup itself; over the dimmed area outside it the
     // press closes it already.
     MouseArea {

@@ -5,6 +5,8 @@ import Dovra
 Item {
     anchors.fill: parent
     z: 1000
+    // A press on a popup never reaches the page's tap handlers below (the toast lets it through).
+    PopupPressGuard {}
     AppToast {}
     DialogHost {}
     ViewDialogHost {}

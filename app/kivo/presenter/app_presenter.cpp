@@ -1,6 +1,7 @@
 #include "kivo/presenter/app_presenter.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <qcoro/qcorosignal.h>
@@ -135,12 +136,20 @@ void AppPresenter::finishFilePick(const QUrl& file) {
     emit filePickFinished(file);
 }
 
+// The downloads folder where it exists, else the pictures folder, else home: a folder
+// named by the desktop's settings need not have been made.
+QString AppPresenter::suggestedSaveFolder() {
+    for (const QStandardPaths::StandardLocation location : {QStandardPaths::DownloadLocation, QStandardPaths::PicturesLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
 QCoro::Task<QString> AppPresenter::requestSavePath(const QString& fileName) {
     // One save dialog at a time: a second request waits for the first to end.
     while (savePickOpen_) co_await qCoro(this, &AppPresenter::savePickFinished);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    savePickSuggestedPath_ = folder + QLatin1Char('/') + fileName;
+    savePickSuggestedPath_ = suggestedSaveFolder() + QLatin1Char('/') + fileName;
     savePickOpen_ = true;
     emit savePickChanged();
     const QString path = co_await qCoro(this, &AppPresenter::savePickFinished);

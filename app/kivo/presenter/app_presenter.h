@@ -82,9 +82,11 @@ public:
     bool savePickOpen() const { return savePickOpen_; }
     QString savePickSuggestedPath() const { return savePickSuggestedPath_; }
     QString savePickSaveText() const;
-    // Asks the view where to save a file, suggesting `fileName` in the user's downloads
-    // folder; the chosen local path, or an empty text when the user cancels.
+    // Asks the view where to save a file, suggesting `fileName` in suggestedSaveFolder();
+    // the chosen local path, or an empty text when the user cancels.
     QCoro::Task<QString> requestSavePath(const QString& fileName);
+    // Where the save dialog starts: an existing folder of the user's.
+    static QString suggestedSaveFolder();
     // The view's answer to the open save dialog; an empty path is a cancel.
     Q_INVOKABLE void finishSavePath(const QString& path);
 

@@ -24,3 +24,13 @@ QCoro::Task<QPointer<Sheet>> presentInSlot(QPointer<Sheet>& slot, std::function<
     }
     co_return shown;
 }
+
+// For tests: ends the sheet left open in a slot. The presenters live as long as the
+// process and would show it again in the next window; its opener never resumes.
+template <typename Sheet>
+void dropSlotForTesting(QPointer<Sheet>& slot, const std::function<void()>& slotChanged) {
+    if (!slot) return;
+    slot->deleteLater();
+    slot = nullptr;
+    slotChanged();
+}

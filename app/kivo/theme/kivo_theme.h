@@ -47,6 +47,7 @@ class KivoTheme : public QObject {
     Q_PROPERTY(QColor inputField READ inputField NOTIFY themeChanged)
     Q_PROPERTY(QColor silver READ silver NOTIFY themeChanged)
     Q_PROPERTY(QColor bronze READ bronze NOTIFY themeChanged)
+    Q_PROPERTY(QColor primaryDeep READ primaryDeep NOTIFY themeChanged)
     Q_PROPERTY(KivoTextStyle displayLarge READ displayLarge NOTIFY themeChanged)
     Q_PROPERTY(KivoTextStyle displayMedium READ displayMedium NOTIFY themeChanged)
     Q_PROPERTY(KivoTextStyle displaySmall READ displaySmall NOTIFY themeChanged)
@@ -107,6 +108,10 @@ public:
     QColor inputField() const { return palette().inputField; }
     QColor silver() const { return palette().silver; }
     QColor bronze() const { return palette().bronze; }
+    // The deep end of the primary ramp, for fills that carry white content (a badge's
+    // gradient): primary700 in light; in dark, whose ramp runs the other way (its 700
+    // is the lightest tint), the primary itself.
+    QColor primaryDeep() const { return dark() ? palette().primary : palette().primary700; }
     KivoTextStyle displayLarge() const { return typography().displayLarge(); }
     KivoTextStyle displayMedium() const { return typography().displayMedium(); }
     KivoTextStyle displaySmall() const { return typography().displaySmall(); }

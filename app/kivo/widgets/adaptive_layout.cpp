@@ -9,10 +9,6 @@ qreal AdaptiveLayout::sideSpace(qreal screenWidth, qreal maxWidth) { return std:
 
 qreal AdaptiveLayout::reducedPadding(qreal padding, qreal side) { return std::max(0.0, padding - side); }
 
-qreal AdaptiveLayout::sheetMaxHeight(qreal screenHeight, qreal keyboardHeight, qreal wanted) {
-    return std::max(0.0, std::min(wanted, 0.9 * (screenHeight - keyboardHeight)));
-}
-
 QCoro::Task<void> hideKeyboard() {
     if (auto* item = qobject_cast<QQuickItem*>(QGuiApplication::focusObject())) item->setFocus(false);
     QGuiApplication::inputMethod()->hide();

@@ -16,8 +16,6 @@ public:
     Q_INVOKABLE static qreal sideSpace(qreal screenWidth, qreal maxWidth);
     // A system padding of the page once the side space has taken its share.
     Q_INVOKABLE static qreal reducedPadding(qreal padding, qreal side);
-    // A sheet's height: the wanted one, at most 90 % of the screen above the keyboard.
-    Q_INVOKABLE static qreal sheetMaxHeight(qreal screenHeight, qreal keyboardHeight, qreal wanted);
 };
 
 // Takes the input focus from whatever holds it, which closes the on-screen keyboard.

@@ -52,3 +52,13 @@ bool isTemporaryBackendFailure(const std::exception_ptr& failure) {
     }
     return false;
 }
+
+bool isUnansweredBackendFailure(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const BackendError& e) {
+        return e.status() == 0;
+    } catch (...) {
+    }
+    return false;
+}

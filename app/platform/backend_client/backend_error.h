@@ -28,3 +28,6 @@ private:
 // Whether a later attempt may get past the failure: no answer (the server is gone or the
 // link dropped), an expired session, a time-out, too many requests or a server error.
 bool isTemporaryBackendFailure(const std::exception_ptr& failure);
+// Whether the request got no answer at all (the server gone, the link dropped): it may
+// or may not have landed. Any status, a refusal or a server error, is an answer.
+bool isUnansweredBackendFailure(const std::exception_ptr& failure);

@@ -1,5 +1,6 @@
 #include "platform/file_download/file_download.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -60,6 +61,9 @@ QCoro::Task<std::optional<QString>> FileDownload::downloadFile(QString fileName,
     QString path = co_await choosePath(suggested);
     if (path.isEmpty()) co_return std::nullopt;
     if (QFileInfo(path).suffix().isEmpty() && !extension.isEmpty()) path += QLatin1Char('.') + extension;
+    // A folder typed into the save dialog that does not exist yet is made.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) throw Failed(QStringLiteral("cannot make the folder %1").arg(folder).toStdString());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
         throw Failed(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());

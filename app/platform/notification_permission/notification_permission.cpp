@@ -39,6 +39,12 @@ QCoro::Task<NotificationPermission::Status> NotificationPermission::request() {
     co_return co_await ask();
 }
 
+QCoro::Task<bool> NotificationPermission::available() { co_return co_await serviceAnswers(); }
+
+QCoro::Task<bool> NotificationPermission::serviceAnswers() {
+    co_return co_await LocalNotifications::instance().serviceAvailable();
+}
+
 void NotificationPermission::openAppSettings() {
     ++settingsOpened_;
     showAppSettings();

@@ -29,6 +29,8 @@ public:
     // Asks the user when they have not answered yet; the answer is kept. Throws when the
     // state cannot be read.
     QCoro::Task<Status> request();
+    // Whether anything here can show a notification at all (a service on the session bus).
+    QCoro::Task<bool> available();
     void openAppSettings();
 
     int statusReads() const { return statusReads_; }
@@ -42,6 +44,7 @@ protected:
     // What the desktop says; a test's layer answers for it.
     virtual QCoro::Task<Status> readStatus();
     virtual QCoro::Task<Status> ask();
+    virtual QCoro::Task<bool> serviceAnswers();
     virtual void showAppSettings();
 
 private:

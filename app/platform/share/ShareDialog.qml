@@ -69,6 +69,7 @@ KivoPopup {
                 iconName: "file_download"
                 options.height: 40
                 options.borderRadius: 12
+                options.paddingHorizontal: 16
                 options.color: KivoTheme.primary
                 options.textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {color: "white"})
                 action: ShareSheet.saving ? null : function () { ShareSheet.savePicture() }
@@ -80,6 +81,7 @@ KivoPopup {
                 iconName: "mail"
                 options.height: 40
                 options.borderRadius: 12
+                options.paddingHorizontal: 16
                 options.color: KivoTheme.primary
                 options.textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {color: "white"})
                 action: function () {
@@ -93,6 +95,7 @@ KivoPopup {
                 iconName: dialog.copied ? "check" : "content_copy"
                 options.height: 40
                 options.borderRadius: 12
+                options.paddingHorizontal: 16
                 options.color: KivoTheme.lightGrey
                 options.textStyle: KivoTheme.bodyMedium
                 action: function () {

@@ -40,6 +40,8 @@ void ShareSheet::share(const QString& text, const QRectF& anchorRect) {
     }
     text_ = text;
     anchor_ = anchorRect;
+    // A failed save belongs to the dialog it happened in.
+    setSaving(false, false);
     open_ = true;
     emit openChanged();
 }
@@ -71,6 +73,7 @@ void ShareSheet::close() {
     open_ = false;
     const bool hadFiles = !files_.isEmpty();
     files_.clear();
+    setSaving(false, false);
     emit openChanged();
     if (hadFiles) emit fileShareFinished();
 }

@@ -3,9 +3,9 @@
 #include <QJsonObject>
 #include <cmath>
 
+#include "backend/supabase/database/row_date_text.h"
 #include "backend/api_requests/api_calls.h"
 #include "backend/api_requests/bank_data_calls.h"
-#include "backend/supabase/database/supa_serialize.h"
 #include "kivo/custom_functions/clean_finverse_transaction.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
@@ -77,7 +77,7 @@ QJsonObject inputRowOf(const QJsonObject& parsed, qint64 walletId, const QString
     QJsonObject row;
     row.insert(QStringLiteral("item"), parsed.value(QLatin1String("item")).toString());
     row.insert(QStringLiteral("amount"), std::fabs(parsed.value(QLatin1String("amount")).toDouble()));
-    row.insert(QStringLiteral("date"), supaSerialize(QDateTime(day, QTime(0, 0))));
+    row.insert(QStringLiteral("date"), rowDayText(day));
     // The parser's category is taken only when it is one of the wallet's (checked by
     // the caller); an unknown one leaves the row uncategorised.
     const qint64 categoryId = parsed.value(QLatin1String("category_id")).toInteger();

@@ -49,6 +49,9 @@ public:
     // until it answers, so work waiting for the server learns that it is back.
     void followUnansweredRequests(BackendClient& client, int firstPauseMs = kFirstLookAgainPauseMs);
     static constexpr int kFirstLookAgainPauseMs = 2000;
+    // The same probe and its pauses on a caller's word: work that waits for the server
+    // (the offline chat queue) asks while it waits and after each of its failures.
+    void lookAgain();
 
     // The guard before work that needs the network: true with an interface up;
     // otherwise shows the offline message and returns false.
@@ -64,7 +67,6 @@ private:
     QCoro::Task<void> performInitialCheck();
     void setHasNetworkInterface(bool up);
     void updateStatus(bool connected);
-    void lookAgain();
     QCoro::Task<void> runLookAgain();
 
     std::unique_ptr<NetworkInterfaceWatcher> watcher_;

@@ -4,12 +4,12 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "backend/supabase/database/supa_serialize.h"
+#include "backend/supabase/database/row_date_text.h"
 
 QJsonObject importedInputRow(const TransactionDataStruct& t, qint64 walletId, const QString& messageIn,
                              const QString& messageOut) {
     const QDate day = QDate::fromString(t.date(), QStringLiteral("yyyy-MM-dd"));
-    const QString dayText = supaDateTimeText(QDateTime(day, QTime(0, 0)));
+    const QString dayText = rowDayText(day);
     QJsonObject row;
     row.insert(QStringLiteral("item"), t.item());
     row.insert(QStringLiteral("amount"), std::abs(t.amount()));

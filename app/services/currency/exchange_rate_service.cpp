@@ -25,7 +25,7 @@ std::unique_ptr<ExchangeRateService>& installed() {
 }
 
 QString localIsoText(const QDateTime& moment) {
-    return moment.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    return supaDateTimeText(moment.toLocalTime());
 }
 
 // A numeric column may come as a JSON number or as its text.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "backend/supabase/database/supa_serialize.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
@@ -204,7 +205,7 @@ QCoro::Task<void> DovraIslandService::_uploadOnce() {
     const std::optional<qint64> seen = prefs.getInt(_k(kSeen));
     row.insert(QStringLiteral("seen"), seen ? QJsonValue(*seen) : QJsonValue(QJsonValue::Null));
     row.insert(QStringLiteral("layout"), kLayout);
-    row.insert(QStringLiteral("updated_at"), Clock::instance().nowUtc().toString(Qt::ISODateWithMs));
+    row.insert(QStringLiteral("updated_at"), supaDateTimeText(Clock::instance().nowUtc()));
     co_await RepositoryRegistry::instance().dovraIsland().upsertOwn(userId, row, kServerLimitMs);
     prefs.setBool(_k(kDirty), false);
 }

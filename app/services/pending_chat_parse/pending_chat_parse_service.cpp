@@ -219,8 +219,14 @@ void PendingChatParseService::removeUserItems(const QString& userId) {
 
 QCoro::Task<void> PendingChatParseService::processQueue() {
     if (isProcessing_ || !isEnabled() || items_.isEmpty()) co_return;
-    const ConnectivityService& connectivity = ConnectivityService::instance();
-    if (!connectivity.hasNetworkInterface() || !connectivity.isConnected() || signedInUserId().isEmpty()) co_return;
+    ConnectivityService& connectivity = ConnectivityService::instance();
+    if (signedInUserId().isEmpty()) co_return;
+    if (!connectivity.hasNetworkInterface() || !connectivity.isConnected()) {
+        // Nothing else may ask the server while the chat just waits: the probe goes on
+        // until it answers, and the connection's return starts the run.
+        if (connectivity.hasNetworkInterface()) connectivity.lookAgain();
+        co_return;
+    }
     isProcessing_ = true;
     QPointer<PendingChatParseService> self = this;
     std::exception_ptr escaped;
@@ -274,6 +280,8 @@ QCoro::Task<void> PendingChatParseService::runQueue() {
         item.status = item.retryCount < kMaxAttempts ? PendingStatus::pending : PendingStatus::failed;
         _persist();
         _notify();
+        // Perhaps the server went away: a probe finds out, and its return runs the queue.
+        ConnectivityService::instance().lookAgain();
     }
 }
 

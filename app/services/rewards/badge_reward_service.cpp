@@ -10,6 +10,14 @@ bool CelebrationPage::isTopmost() const {
     return router && router->isTopmost(route.data());
 }
 
+bool CelebrationPage::celebrates(const QString& earnedFor) const {
+    if (records.isEmpty()) return true;
+    for (const QString& record : records) {
+        if (earnedFor == record || earnedFor.startsWith(record + QLatin1Char(':'))) return true;
+    }
+    return false;
+}
+
 QCoro::Task<bool> BadgeRewardService::showFor(MilestoneAward award, std::optional<int> ordinal) {
     if (!page_.mounted()) co_return false;
     const int count = ordinal.value_or(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -11,8 +12,13 @@
 // gone (or never had a route) shows nothing.
 struct CelebrationPage {
     QPointer<RoutePageEntry> route;
+    // A goal's or a debt's page celebrates only what that record earned ("savings:42",
+    // "recurring:42", "debt:7"; a key also covers its periods, "recurring:42:2025-W09");
+    // the other awards stay queued for a page of their own. Empty: every award.
+    QStringList records{};
 
     bool mounted() const { return !route.isNull(); }
+    bool celebrates(const QString& earnedFor) const;
     // Mounted and the router's topmost page, with nothing over it.
     bool isTopmost() const;
 };

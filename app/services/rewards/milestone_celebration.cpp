@@ -1,6 +1,7 @@
 #include "services/rewards/milestone_celebration.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "kivo/util/log.h"
 #include "services/rewards/milestone_service.h"
@@ -8,6 +9,13 @@
 namespace {
 
 bool drainRunning = false;
+// Pages that asked while another page's drain ran. That drain takes only its own page's
+// awards and shows nothing on a page that is covered, so each of these drains after it.
+QList<CelebrationPage> waitingPages;
+
+bool samePage(const CelebrationPage& a, const CelebrationPage& b) {
+    return a.route == b.route && a.records == b.records;
+}
 const QString kTag = QStringLiteral("[Milestones]");
 
 QCoro::Task<void> drainSteps(CelebrationPage page) {
@@ -20,11 +28,16 @@ QCoro::Task<void> drainSteps(CelebrationPage page) {
     }
     if (unseen.isEmpty()) co_return;
     const QMap<MilestoneBadge, int> counts = co_await MilestoneService::badgeCounts();
+    // Ranked among the whole queue; only this page's own awards are taken from it.
     const QList<int> ordinals = MilestoneCelebration::awardOrdinals(unseen, counts);
     QList<std::pair<MilestoneAward, int>> candidates;
+    QList<MilestoneAward> taken;
     for (qsizetype i = 0; i < unseen.size(); ++i) {
+        if (!page.celebrates(unseen[i].earnedFor)) continue;
+        taken.append(unseen[i]);
         if (MilestoneCelebration::isCelebrated(ordinals[i])) candidates.append({unseen[i], ordinals[i]});
     }
+    if (taken.isEmpty()) co_return;
     if (!candidates.isEmpty()) {
         int shown = 0;
         const qsizetype asked = std::min<qsizetype>(candidates.size(), MilestoneCelebration::kDialogsPerDrain);
@@ -36,11 +49,11 @@ QCoro::Task<void> drainSteps(CelebrationPage page) {
             ++shown;
         }
         if (shown == 0) {
-            logLine(kTag, QStringLiteral("%1 award(s) pending, none displayable yet — leaving queued").arg(unseen.size()));
+            logLine(kTag, QStringLiteral("%1 award(s) pending, none displayable yet — leaving queued").arg(taken.size()));
             co_return;
         }
     }
-    co_await MilestoneService::markSeen(std::move(unseen));
+    co_await MilestoneService::markSeen(std::move(taken));
 }
 
 }  // namespace
@@ -67,10 +80,20 @@ QList<int> MilestoneCelebration::awardOrdinals(const QList<MilestoneAward>& unse
 }
 
 QCoro::Task<void> MilestoneCelebration::drain(CelebrationPage page) {
-    if (drainRunning || !page.mounted()) co_return;
+    if (!page.mounted()) co_return;
+    if (drainRunning) {
+        const bool waiting =
+            std::any_of(waitingPages.cbegin(), waitingPages.cend(), [&](const auto& w) { return samePage(w, page); });
+        if (!waiting) waitingPages.append(page);
+        co_return;
+    }
     drainRunning = true;
     const auto clear = qScopeGuard([] { drainRunning = false; });
     co_await drainSteps(page);
+    while (!waitingPages.isEmpty()) {
+        const CelebrationPage next = waitingPages.takeFirst();
+        if (next.mounted()) co_await drainSteps(next);
+    }
 }
 
 QCoro::Task<void> MilestoneCelebration::evaluateGoalsAndCelebrate(CelebrationPage page) {

@@ -10,7 +10,7 @@
 // Turns the queue of uncelebrated awards into at most two badge dialogs on the page
 // that asks. Only the 1st, 5th, 10th, 25th and 50th award of a badge and every 100th
 // are celebrated; the others are marked seen without a dialog. One drain at a time in
-// the whole app: a drain asked for while one runs is dropped.
+// the whole app: a page asking while one runs drains after it.
 class MilestoneCelebration {
 public:
     static constexpr int kDialogsPerDrain = 2;

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <qcoro/qcorotask.h>
 
+#include "backend/supabase/database/supa_serialize.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/util/clock.h"
@@ -19,10 +20,10 @@ namespace {
 QJsonObject streakColumns(int count, int highest, const QDateTime& logTime) {
     return {{QStringLiteral("streak_count"), count},
             {QStringLiteral("highest_streak"), highest},
-            {QStringLiteral("last_log_time"), logTime.toUTC().toString(Qt::ISODateWithMs)}};
+            {QStringLiteral("last_log_time"), supaDateTimeText(logTime.toUTC())}};
 }
 
-QString utcText(const QDateTime& moment) { return moment.toUTC().toString(Qt::ISODateWithMs); }
+QString utcText(const QDateTime& moment) { return supaDateTimeText(moment.toUTC()); }
 
 QCoro::Task<QList<InputRow>> createdBetween(QString userId, QString from, QString to, bool toIncluded) {
     InputRepository::ApplyQuery created = [userId, from, to, toIncluded](PostgrestQuery q) {
@@ -57,11 +58,11 @@ QCoro::Task<void> StreakRewardService::recordLogDay(QDateTime logTime) {
     }
 }
 
-QCoro::Task<StreakRewardService::UpdateResult> StreakRewardService::updateStreakIfNeeded(StreakContext context) {
-    if (!context.shouldIncrementStreak()) co_return UpdateResult{false};
+QCoro::Task<StreakUpdateResult> StreakRewardService::updateStreakIfNeeded(StreakContext context) {
+    if (!context.shouldIncrementStreak()) co_return StreakUpdateResult{false};
     const QJsonObject columns = streakColumns(context.newStreakCount(), context.newHighestStreak(), Clock::instance().now());
     co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), columns);
-    co_return UpdateResult{true};
+    co_return StreakUpdateResult{true};
 }
 
 QCoro::Task<StreakRewardService::InputData> StreakRewardService::refreshInputData() {
@@ -79,7 +80,7 @@ QCoro::Task<StreakRewardService::InputData> StreakRewardService::refreshInputDat
 }
 
 QCoro::Task<bool> StreakRewardService::handleStreakUpdate(OnInputData onInputData, StreakContext context) {
-    const UpdateResult result = co_await updateStreakIfNeeded(context);
+    const StreakUpdateResult result = co_await updateStreakIfNeeded(context);
     if (!result.incremented) co_return false;
     const InputData data = co_await refreshInputData();
     co_await onInputData(data.weekInput, data.monthInput);

@@ -8,6 +8,11 @@
 #include "backend/supabase/database/tables/input.h"
 #include "services/rewards/streak_rules.h"
 
+// Whether the streak write of an add went through.
+struct StreakUpdateResult {
+    bool incremented = false;
+};
+
 // The daily logging streak, kept in three columns of the user's profile row
 // (streak_count, highest_streak, last_log_time). A page that logged an entry calls
 // handleStreakUpdate; an entry that completed elsewhere (a replayed chat message, a
@@ -35,10 +40,7 @@ public:
     // and shows the streak dialog. False, with nothing done, when nothing was credited.
     // Failures of the write, the reads or the callback reach the caller.
     QCoro::Task<bool> handleStreakUpdate(OnInputData onInputData, StreakContext context);
-    struct UpdateResult {
-        bool incremented = false;
-    };
-    static QCoro::Task<UpdateResult> updateStreakIfNeeded(StreakContext context);
+    static QCoro::Task<StreakUpdateResult> updateStreakIfNeeded(StreakContext context);
     static QCoro::Task<InputData> refreshInputData();
     QCoro::Task<void> showStreakDialog(QList<InputRow> monthInput, QList<InputRow> weekInput, StreakContext context);
 

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "backend/supabase/database/supa_serialize.h"
+#include "backend/supabase/database/row_date_text.h"
 #include "kivo/util/log.h"
 #include "repositories/category_repository.h"
 #include "repositories/chat_history_repository.h"
@@ -27,7 +27,7 @@ bool TransactionActionService::isUncategorised(const QString& categoryTitle) {
 QJsonValue TransactionActionService::parsedDate(const QString& text) {
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid()) throw std::invalid_argument(("Invalid date format: \"" + text + "\"").toStdString());
-    return supaSerialize<QDateTime>(QDateTime(date, QTime(0, 0)));
+    return rowDayText(date);
 }
 
 QCoro::Task<QList<TransactionAddResult>> TransactionActionService::handleAddTransactions(TransactionActionContext ctx) {

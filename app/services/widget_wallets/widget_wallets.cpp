@@ -6,7 +6,7 @@
 
 namespace WidgetWallets {
 
-QCoro::Task<std::optional<CurrentWalletStruct>> currentWalletFor(qint64 walletId, QString userId) {
+QCoro::Task<std::optional<LinkedWallet>> currentWalletFor(qint64 walletId, QString userId) {
     if (userId.isEmpty()) co_return std::nullopt;
     try {
         const auto wallets = co_await RepositoryRegistry::instance().wallet().queryWalletView(userId);
@@ -21,7 +21,10 @@ QCoro::Task<std::optional<CurrentWalletStruct>> currentWalletFor(qint64 walletId
             current.currency = currency;
             if (w.type()) current.type = *w.type();
             if (w.creditLimit()) current.creditLimit = *w.creditLimit();
-            co_return current;
+            LinkedWallet linked;
+            linked.current = current;
+            linked.locked = w.isLocked().value_or(false);
+            co_return linked;
         }
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[WidgetWallets]"), QStringLiteral("adopt failed: ") + QString::fromUtf8(e.what()));

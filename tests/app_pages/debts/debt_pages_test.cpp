@@ -114,8 +114,10 @@ TEST_F(DebtPagesTest, ARepaymentFromAWalletWritesRecordAndLegAndTheNewDetailPage
     EXPECT_EQ(leg.value("message_out"), "Great job! You have now cleared 1,000 of your debt.");
     EXPECT_DOUBLE_EQ(debtRow(debt.value("id").toInteger()).value("total_amount").toDouble(), 1000) << "the leg counts once";
     EXPECT_EQ(backendCount("input_debt_view?debt_id=eq." + idText(debt)), 1) << "the leg is no repayment";
+    // Back to the detail page that opened the form, with the list still under it.
+    ASSERT_EQ(router->stack().size(), 3);
     EXPECT_EQ(router->top()->routeName(), "DebtDetail");
-    EXPECT_EQ(router->stack().size(), 2) << "the detail page replaced the stack over the root";
+    EXPECT_EQ(router->stack().at(1)->routeName(), "Debt");
 
     DebtDetailWidgetState* detail = openDetail(debtRow(debt.value("id").toInteger()));
     ASSERT_TRUE(detail);
@@ -189,6 +191,35 @@ TEST_F(DebtPagesTest, HideCompletedHidesOnlyClearedDebtsAndTheBulkDeleteTakesThe
     EXPECT_EQ(list->cards().size(), 2);
     (void)open;
     (void)owingNothing;
+}
+
+// A debt made without a target date shows no empty "Target date:" and no "0 days
+// left", on its card or its page; once cleared, its card speaks of the debt.
+TEST_F(DebtPagesTest, ADebtWithoutATargetDateCountsNoDaysAndAClearedOneSpeaksOfTheDebt) {
+    const qint64 id = http->insert("debt", {{"title", "Loan"}, {"achieve_amount", 400.0}, {"user_id", userId},
+                                            {"currency_code", "USD"}, {"currency_symbol", "$"}},
+                                   user()).value("id").toInteger();
+    DebtWidgetState* list = openList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->cards().size(), 1);
+    EXPECT_EQ(list->cards().first().toMap().value("daysLeftText").toString(), "");
+    EXPECT_FALSE(page->findShown("savingsTargetDate"));
+    EXPECT_FALSE(page->findShown("savingsDaysLeft"));
+    DebtDetailWidgetState* detail = openDetail(debtRow(id));
+    ASSERT_TRUE(detail);
+    QStringList labels;
+    for (const QVariant& pill : detail->pills()) labels << pill.toMap().value("label").toString().trimmed();
+    EXPECT_EQ(labels, QStringList({"Started"}));
+
+    repay(id, 400, false);
+    list = openList();
+    ASSERT_TRUE(list);
+    const QString line = list->cards().first().toMap().value("achievedLine").toString();
+    EXPECT_EQ(line, "Well done! You have cleared the debt of $400");
+    EXPECT_FALSE(line.contains("savings"));
+    EXPECT_TRUE(page->findShown("savingsAchievedLine"));
+    PinnedDayPageTest::screenshotsInTwoLanguages(QStringLiteral("debts"), "list_cleared_without_date", [] {},
+                                                 QStringLiteral("es"));
 }
 
 TEST_F(DebtPagesTest, CreateAndEditNeedATitleAndAnAmountAboveZeroAndWriteTheDebtsColumns) {
@@ -315,6 +346,31 @@ TEST_F(DebtPagesTest, TheDetailPageCelebratesADebtClearedInTimeOnItsOwnRoute) {
     EXPECT_EQ(shown.first().badgeType, "debt");
     ASSERT_TRUE(waitUntil([&] { return !backendRows("badge_award?" + key).first().toObject().value("seen_at").isNull(); }, 5000));
     EXPECT_EQ(backendRows("badge_award?" + key).size(), 1) << "stored once";
+}
+
+// An award earned elsewhere and still queued (a goal reached from the chat) is not
+// celebrated over this debt's page as if the debt had earned it: the page shows its
+// own award and leaves the other queued for a page of its own.
+TEST_F(DebtPagesTest, TheDetailPageCelebratesOnlyWhatItsDebtEarned) {
+    QList<BadgeDialogContent> shown;
+    RewardDialogs::install(std::make_unique<AnsweringRewardDialogs>(&shown));
+    const auto restoreDialogs = qScopeGuard([] { RewardDialogs::install(nullptr); });
+    const QString elsewhere = "badge=eq.savings&earned_for=eq.savings:424242";
+    http->insert("badge_award", {{"badge", "savings"}, {"earned_for", "savings:424242"}, {"user_id", userId},
+                                 {"earned_at", "2025-03-01T09:00:00Z"}},
+                 user());
+    ASSERT_EQ(backendRows("badge_award?" + elsewhere).size(), 1);
+    const QJsonObject debt = newDebt("Phone", 200, Clock::instance().now().addDays(-40));
+    repay(debt.value("id").toInteger(), 200, true);
+
+    router->pushNamed(QStringLiteral("DebtDetail"));
+    ASSERT_TRUE(openPage<DebtDetailWidgetState>(
+        kDetailUrl, {{"debt", rowMap(debt)}, {"routePage", QVariant::fromValue(router->top())}}));
+    ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }, 5000));
+    page->settle(300);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().badgeType, "debt");
+    EXPECT_TRUE(backendRows("badge_award?" + elsewhere).first().toObject().value("seen_at").isNull()) << "still queued";
 }
 
 TEST_F(DebtPagesTest, AUserWithoutDebtsSeesTheEmptyViewAndTheAddButton) {

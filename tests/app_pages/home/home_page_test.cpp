@@ -2,6 +2,8 @@
 
 #include "app_pages/home/home_page/home_animations.h"
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
+#include "component/import/import_prompt/import_prompt_model.h"
+#include "component/notification/set_notification/set_notification_widget_state.h"
 #include "component/period/home_page_state_selection/home_page_state_selection_widget_state.h"
 #include "component/period/period_picker/day_picker_dialog_state.h"
 #include "component/period/period_picker/month_picker_dialog_state.h"
@@ -9,6 +11,7 @@
 #include "component/period/week_selection_dropdown/week_selection_dropdown_widget_state.h"
 #include "component/period/year_selection_dropdown/year_selection_dropdown_widget_state.h"
 #include "kivo/presenter/app_presenter.h"
+#include "kivo/theme/kivo_theme.h"
 #include "home_page_fixture.h"
 #include "restartable_backend.h"
 #include "kivo/animations/animation_info.h"
@@ -200,6 +203,47 @@ TEST_F(HomeRestartTest, AStartWithTheBackendDownShowsTheFailureAndItsRetry) {
     EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{wallet});
     page->settle(300);
     EXPECT_FALSE(page->findShown("startUpRetryButton"));
+}
+
+// A signed-in user whose local copy holds the wallet and its rows starts the app again
+// with the backend down, the local database still opening beside the page (as the
+// start-up opens it): the page shows the wallet, the period's totals and rows from the
+// local copy, with the offline banner and no failure; in English and Spanish, light
+// and dark.
+TEST_F(HomeRestartTest, AnOfflineStartShowsTheLocalCopy) {
+    addProfile();
+    const qint64 wallet = newWallet("Main wallet");
+    const qint64 food = newCategory(wallet, "Food");
+    addEntry("Coffee", 4.5, wallet, food);
+    runTask(PowerSyncService::instance().connect());
+    ASSERT_TRUE(waitUntil([&] {
+        return !runTask(repos().wallet().queryWalletView(userId)).isEmpty() &&
+               runTask(PowerSyncService::instance().queuedEntryCount()) == 0;
+    }, 10000));
+    // The next run of the app: the local database closed, the backend gone.
+    PowerSyncService::resetForTesting();
+    stopBackend();
+    startTask(PowerSyncService::instance().initialize(), QStringLiteral("[test]"));
+
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitUntil([&] { return home->hasWalletData(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return hasItem(home->lastPeriodRows(), "Coffee"); }, 10000));
+    EXPECT_FALSE(home->walletsFailed());
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{wallet});
+    ASSERT_TRUE(waitUntil([&] { return home->showOfflineBanner(); }, 10000));
+    page->settle(300);
+    EXPECT_TRUE(page->findShown("homeOfflineBanner"));
+    EXPECT_FALSE(page->findShown("startUpFailedCard"));
+    EXPECT_TRUE(home->overview()->expenseText().contains(QStringLiteral("4.5"))) << home->overview()->expenseText().toStdString();
+    for (const bool dark : {false, true}) {
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        for (const char* language : {"en", "es"}) {
+            LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QString::fromLatin1(language)));
+            screenshot(QStringLiteral("home/offline_start_%1_%2.png").arg(QLatin1String(language), dark ? "dark" : "light"));
+        }
+    }
+    KivoTheme::instance().setMode(KivoTheme::Light);
 }
 
 // With the parser reported down, the + button offers manual entry: "Manual entry"
@@ -445,6 +489,62 @@ TEST_F(HomePageTest, CoachMarkShowsAfterDelayAndSkipWritesOnce) {
     http->patch(QStringLiteral("/rest/v1/profile?id=eq.") + userId, {{"walkthrough_completed", false}}, token());
     runTask(home->_completeWalkthrough());
     EXPECT_EQ(completed(), QJsonValue(false));
+}
+
+// The reminder sheet open when the 850 ms have passed: the coach mark is not shown
+// over it, as over a dialog.
+TEST_F(HomePageTest, TheCoachMarkDoesNotShowOverTheReminderSheet) {
+    FFAppState::instance().setAskedNotification(false);
+    addProfile({{"walkthrough_completed", false}});
+    newWallet("Main wallet");
+    HomePageWidgetState* home = openHome(false);
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitUntil([] {
+        ViewDialogRequest* view = AppPresenter::instance().currentView();
+        return view && qobject_cast<SetNotificationWidgetState*>(view->viewState());
+    }, 10000));
+    ASSERT_TRUE(home->walkthroughPrepared());
+    page->settle(HomePageWidgetState::kWalkthroughDelayMs + 400);
+    EXPECT_FALSE(home->walkthroughShown());
+    EXPECT_FALSE(page->findShown("coachMarkOverlay"));
+    AppPresenter::instance().currentView()->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return home->startUpDone(); }, 10000));
+}
+
+// The import offer and the reminder sheet both due at start: one opens after the
+// other closes, never one over the other.
+TEST_F(HomePageTest, TheImportOfferAndTheReminderSheetComeOneAfterTheOther) {
+    FFAppState::instance().setAskedNotification(false);
+    HomeHooks::instance().showImportPrompt = &showImportPromptCard;
+    addProfile();
+    const qint64 wallet = newWallet("Main wallet");
+    addEntry("Coffee", 4.5, wallet, newCategory(wallet, "Food"));
+    HomePageWidgetState* home = openHome(false);
+    ASSERT_TRUE(home);
+    AppPresenter& presenter = AppPresenter::instance();
+    auto openViews = [&] {
+        int open = 0;
+        for (ViewDialogRequest* v : presenter.findChildren<ViewDialogRequest*>()) open += v->closed() ? 0 : 1;
+        return open;
+    };
+    int most = 0;
+    QStringList kinds;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(waitUntil([&] {
+            most = std::max(most, openViews());
+            return presenter.currentView() != nullptr;
+        }, 15000)) << "round " << round;
+        // Time for the other prompt to pile on, were it going to.
+        page->settle(1500);
+        most = std::max(most, openViews());
+        QObject* state = presenter.currentView()->viewState();
+        kinds << (qobject_cast<SetNotificationWidgetState*>(state) ? "reminder" : "import");
+        presenter.currentView()->dismiss();
+    }
+    EXPECT_EQ(most, 1);
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, QStringList({"import", "reminder"}));
+    ASSERT_TRUE(waitUntil([&] { return home->startUpDone(); }, 10000));
 }
 
 // The streak job writes the count back, 0 once the streak has lapsed.

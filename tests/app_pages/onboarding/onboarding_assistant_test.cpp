@@ -82,6 +82,18 @@ TEST_F(OnboardingAssistantTest, AListedLanguageIsStoredAsWrittenAndAFailedWriteK
     openPersonalities(5);
     tap("onboardingContinue");
     ASSERT_TRUE(reaches("OnBoardingDovraSettings2"));
+    // The list scrolls above Continue, never under it, and its last card comes clear of it.
+    QQuickItem* other = item("choiceCard_" + QString::number(kOther));
+    QQuickItem* button = item("onboardingContinue");
+    QQuickItem* scroller = other;
+    while (scroller && !scroller->inherits("QQuickFlickable")) scroller = scroller->parentItem();
+    ASSERT_TRUE(scroller);
+    const qreal buttonTop = button->mapToScene({0, 0}).y();
+    EXPECT_LE(scroller->mapToScene({0, scroller->height()}).y(), buttonTop);
+    scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+    ui->settle(50);
+    EXPECT_LE(other->mapToScene({0, other->height()}).y(), buttonTop);
+    scroller->setProperty("contentY", 0);
     tap("choiceCard_5");
 
     injectFault({{"path", "/rest/v1/profile"}, {"method", "PATCH"}, {"status", 500}, {"times", 1}});

@@ -2,6 +2,7 @@
 
 #include "analytics_watch.h"
 #include "app_pages/onboarding/onboarding_commitment/onboarding_commitment_widget_state.h"
+#include "component/assistant/dovra_personality/dovra_personality_avatar.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/clock.h"
 #include "onboarding_fixture.h"
@@ -176,12 +177,15 @@ TEST_F(OnboardingClosingStepsTest, LeavingTheTestimonialsBeforeTheirReadPassesNo
 // opens the home page 1.2 s later with nothing below it.
 TEST_F(OnboardingClosingStepsTest, HoldingTheCircleCommitsAndTheHomePageReplacesTheStack) {
     updateProfile({{"initial_setup", true}});  // as the first wallet's step left it
+    FFAppState::instance().setDovraMoodId(7);  // the personality chosen earlier
     FixedClock* clock = testClock();
     router->goNamed("OnBoardingTestimonial");
     ASSERT_TRUE(reaches("OnBoardingTestimonial"));
     router->pushNamed("OnboardingCommitment", {{"userName", "Mai"}});
     ASSERT_TRUE(reaches("OnboardingCommitment"));
     OnboardingCommitmentWidgetState* step = commitment();
+    EXPECT_EQ(item("commitmentRobot")->property("source").toUrl(), QUrl(DovraPersonalityAvatar::sourceFor(7)))
+        << "the chosen assistant, not the plain robot";
     shot("onboarding_commitment");
 
     QTest::mousePress(ui->window(), Qt::LeftButton, {}, circlePoint({6, 6}));  // the square's corner

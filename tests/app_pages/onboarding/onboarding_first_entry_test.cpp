@@ -24,7 +24,7 @@ protected:
         OnboardingTest::SetUp();
         if (IsSkipped()) return;
         uncategorised = newCategory(wallet, "Uncategorised", "Expense");
-        newCategory(wallet, "Transport", "Expense");
+        transport = newCategory(wallet, "Transport", "Expense");
         setCurrency("USD", "$");
     }
     void TearDown() override {
@@ -66,7 +66,7 @@ protected:
         return backendRows("input?is_onboarding=eq.true&order=id&user_id=eq." + userId + "&wallet_id=eq." + QString::number(wallet));
     }
     bool exists(qint64 id) { return backendRows("input?id=eq." + QString::number(id)).size() == 1; }
-    qint64 uncategorised = 0;
+    qint64 uncategorised = 0, transport = 0;
     QString noticeTitle() {
         DialogRequest* dialog = AppPresenter::instance().currentDialog();
         return dialog ? dialog->title() : QString();
@@ -110,7 +110,7 @@ TEST_F(OnboardingFirstEntryTest, ASendIsSavedShownAndRemovedAgainAlone) {
                      signedInUser())
             .value("id")
             .toInteger();
-    http->insert("budget_category_links", {{"budget_id", budget}, {"category_id", uncategorised}}, signedInUser());
+    http->insert("budget_category_links", {{"budget_id", budget}, {"category_id", food}}, signedInUser());
 
     openFirstEntry();
     shot("on_boarding_add_text_idle");
@@ -126,16 +126,20 @@ TEST_F(OnboardingFirstEntryTest, ASendIsSavedShownAndRemovedAgainAlone) {
     EXPECT_TRUE(rows[1].toObject()["message_in"].isNull());
     EXPECT_EQ(rows[1].toObject()["item"].toString().toLower(), "taxi");
     EXPECT_EQ(rows[0].toObject()["date"].toString().left(19), QDate::currentDate().toString(Qt::ISODate) + "T00:00:00");
-    // This parser files neither: both go to the wallet's Uncategorised, never to 0.
-    EXPECT_EQ(rows[0].toObject()["category_id"].toInteger(), uncategorised);
-    EXPECT_EQ(rows[1].toObject()["category_id"].toInteger(), uncategorised);
+    // The step names the wallet's categories as "Food(id:12)": each row finds its own.
+    EXPECT_EQ(rows[0].toObject()["category_id"].toInteger(), food);
+    EXPECT_EQ(rows[1].toObject()["category_id"].toInteger(), transport);
     ASSERT_TRUE(waitUntil([&] { return !entryState()->cardLoading(); }));
     const QVariantList card = entryState()->cardRows();
     ASSERT_EQ(card.size(), 2);
-    // The budget of Uncategorised: 100 less both rows (the earlier Food entry is not its).
+    // The budget of Food: 100 less the earlier Food entry and the dinner.
     const QVariantList sentence = card[0].toMap().value("budget").toMap().value("parts").toList();
     ASSERT_FALSE(sentence.isEmpty());
-    EXPECT_EQ(sentence[0].toMap().value("text").toString(), "$72");
+    EXPECT_EQ(sentence[0].toMap().value("text").toString(), "$50");
+    EXPECT_FALSE(card[1].toMap().contains("budget")) << "Transport has no budget";
+    // The card says that the rows are an example, which the next step removes.
+    EXPECT_TRUE(ui->findShown("firstEntryExampleNote"));
+    EXPECT_EQ(item("firstEntryExampleNote")->property("text").toString(), OnboardingEntryStrings::exampleNote());
     ASSERT_EQ(sentence.size(), 6);
     EXPECT_EQ(sentence[4].toMap().value("text").toString(), "Eating out");
     EXPECT_EQ(HapticFeedback::instance().count(HapticFeedback::Impact::Light), 1);

@@ -161,7 +161,7 @@ TEST_F(OnboardingFirstWalletTest, InSpanishTheChipsAndTheCategoriesAreSpanishAnd
     for (const char* title : {"Comida y Bebidas", "Hogar", "Viaje"}) ASSERT_FALSE(chipNamed("expense", title).isEmpty()) << title;
     for (const char* title : {"Comida y Bebidas", "Hogar", "Viaje"}) tapChip(title);
 
-    // "Add new" puts its category last among the suggestions, not chosen.
+    // "Add new" puts its category last among the suggestions, chosen, and the wallet gets it.
     tap("addExpenseCategory");
     QObject* sheet = item("onboardingCreateWallet3Page")->property("createSheet").value<QObject*>();
     ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
@@ -171,13 +171,15 @@ TEST_F(OnboardingFirstWalletTest, InSpanishTheChipsAndTheCategoriesAreSpanishAnd
     ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
     const QVariantList chips = categoryStep()->expenseChips();
     EXPECT_EQ(chips.last().toMap().value("title").toString(), "Gimnasio");
-    EXPECT_FALSE(chips.last().toMap().value("selected").toBool());
+    EXPECT_TRUE(chips.last().toMap().value("selected").toBool());
+    ui->settle(50);
+    EXPECT_TRUE(chipChosen("Gimnasio")) << "the chip shows it";
 
     tap("onboardingContinue");
     ASSERT_TRUE(waitUntil([&] { return topRoute() == "OnBoardingDovraSettings1"; }, 15000));
     ASSERT_EQ(walletsNamed("Main Account").size(), 1) << "no name given";
     const qint64 id = walletsNamed("Main Account").first().toObject().value("id").toInteger();
-    EXPECT_EQ(categoryTitles(id, "Expense"), QStringList({"Sin clasificar", "Comida y Bebidas", "Hogar", "Viaje"}));
+    EXPECT_EQ(categoryTitles(id, "Expense"), QStringList({"Sin clasificar", "Comida y Bebidas", "Hogar", "Viaje", "Gimnasio"}));
     EXPECT_EQ(FFAppState::instance().defaultCategoryExpense().first().title(), "Food & Drinks");
 }
 

@@ -102,7 +102,10 @@ TEST_F(OnboardingQuestionsTest, TheKeyboardAloneGoesThroughTheQuestionsAndEscape
     typeInto("nameField", "Kim");
     key(Qt::Key_Tab);
     EXPECT_EQ(focusedName(), "onboardingContinue");
+    key(Qt::Key_Backtab);
+    // Return in the name field goes on as Continue does, without a line break.
     key(Qt::Key_Return);
+    EXPECT_EQ(item("nameFieldInput")->property("text").toString(), "Kim");
     ASSERT_TRUE(reaches("OnBoarding2"));
     // Not entered from a sign-up: nothing to report.
     EXPECT_EQ(analyticsEvents("new_sign_up").size(), signUpsBefore);

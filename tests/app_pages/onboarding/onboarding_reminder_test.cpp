@@ -3,6 +3,7 @@
 #include "app_state.h"
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/clock.h"
+#include "l10n/reminder_strings.h"
 #include "onboarding_fixture.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "platform_doubles.h"
@@ -107,6 +108,36 @@ TEST_F(OnboardingReminderTest, RefusedTheNoWorriesTextAndContinueWritesNothing) 
     const QJsonObject row = profileRow();
     EXPECT_TRUE(row.value("timezone").isNull());
     EXPECT_TRUE(row.value("notification_time").isNull());
+}
+
+// No notification service answers: Allow says that notifications are not available
+// here (not the refusal's encouragement), nobody is asked, and Continue goes on.
+TEST_F(OnboardingReminderTest, WithoutANotificationServiceAllowSaysTheyAreNotAvailable) {
+    servePromoPlacement("onboarding");
+    permission.answer = NotificationPermission::Status::Denied;
+    permission.allowWhenAsked = true;
+    permission.serviceUp = false;
+    open();
+    const int asked = permission.requests();
+    tap("allowBox");
+    ASSERT_TRUE(waitUntil([&] { return ui->findShown("reminderDeclined") != nullptr; }));
+    EXPECT_EQ(item("reminderDeclined")->property("text").toString(), ReminderStrings::notificationsUnavailable());
+    EXPECT_EQ(permission.requests(), asked) << "nothing to allow: nobody is asked";
+    EXPECT_EQ(permission.questionsPut, 0);
+    EXPECT_FALSE(ui->findShown("reminderTimeView"));
+    for (const QString language : {"en", "ja"}) {
+        LocalizationsScope::instance().setAppLanguage(language);
+        EXPECT_EQ(item("reminderDeclined")->property("text").toString(), ReminderStrings::notificationsUnavailable());
+        for (const bool dark : {false, true}) {
+            KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+            shot("on_boarding_notification_unavailable_" + language + (dark ? "_dark" : "_light"));
+        }
+    }
+    KivoTheme::instance().setMode(KivoTheme::Light);
+    LocalizationsScope::instance().setAppLanguage("en");
+    tap("onboardingContinue");
+    ASSERT_TRUE(reaches("OnboardingWidgetIntro"));
+    EXPECT_TRUE(profileRow().value("notification_time").isNull());
 }
 
 // Allowed before: straight to the picker, nobody asked, askedNotification untouched; a

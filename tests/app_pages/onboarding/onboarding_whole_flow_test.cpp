@@ -124,17 +124,26 @@ TEST_F(OnboardingWholeFlowTest, AnEmailSignUpGoesThroughEveryStepToTheHomePageAn
     ASSERT_TRUE(reaches("OnBoardingDovraSettings2"));
     answer(0);
 
-    // The first entry, kept in Uncategorised; the ways-to-add step removes it again.
+    // The page's own example finds the food category just made, with no question; the
+    // ways-to-add step removes the entry again.
     ASSERT_TRUE(reaches("OnBoardingAddText"));
     typeInto("firstEntryField", "dinner 20");
     tap("firstEntrySend");
     auto* entry = pageState<OnBoardingAddTextWidgetState>("onBoardingAddTextPage");
+    bool asked = false;
     ASSERT_TRUE(waitUntil([&] {
-        if (auto* sheet = UncategorisedSheetPresenter::instance().current()) sheet->keepUncategorised();
+        if (auto* sheet = UncategorisedSheetPresenter::instance().current()) {
+            asked = true;
+            sheet->keepUncategorised();
+        }
         return entry->phase() == OnBoardingAddTextWidgetState::Phase::Replied;
     }, 15000));
+    EXPECT_FALSE(asked) << "no Uncategorised question for the example";
     const QJsonArray demo = backendRows("input?is_onboarding=eq.true&user_id=eq." + userId);
     ASSERT_EQ(demo.size(), 1) << "the first entry was written";
+    const QJsonArray food = backendRows("category?title=eq.Food%20%26%20Drinks&user_id=eq." + userId);
+    ASSERT_EQ(food.size(), 1);
+    EXPECT_EQ(demo[0].toObject()["category_id"].toInteger(), food[0].toObject()["id"].toInteger());
     tap("onboardingContinue");
     ASSERT_TRUE(reaches("OnBoardingAddOption"));
     tap("onboardingContinue");

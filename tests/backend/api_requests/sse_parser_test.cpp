@@ -93,3 +93,26 @@ TEST(ServerSentEvents, MalformedTextIsAnError) {
         }
     }
 }
+
+TEST(ServerSentEvents, EachBoundStreamOfLinesIsGroupedOnItsOwn) {
+    ServerSentEventLineTransformer transformer;
+    StreamController<QString> first({.broadcast = false}), second({.broadcast = false});
+    QStringList firstBlocks, secondBlocks;
+    bool secondFailed = false;
+    auto a = transformer.bind(first.stream()).listen([&](const QString& b) { firstBlocks << b; });
+    auto b = transformer.bind(second.stream())
+                 .listen([&](const QString& blk) { secondBlocks << blk; }, [&](std::exception_ptr) { secondFailed = true; });
+    first.add("data: 1");
+    second.add("data: x");
+    first.add("data: 2");
+    second.add("");
+    first.add("");
+    first.add("data: tail");
+    first.close();
+    second.add("data: cut off");
+    second.addError(std::make_exception_ptr(std::runtime_error("broken body")));
+    second.close();
+    EXPECT_EQ(firstBlocks, (QStringList{"data: 1\ndata: 2", "data: tail"}));
+    EXPECT_EQ(secondBlocks, (QStringList{"data: x"})) << "a failed stream ends without its unfinished block";
+    EXPECT_TRUE(secondFailed);
+}

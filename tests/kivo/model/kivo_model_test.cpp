@@ -108,3 +108,23 @@ TEST(KivoModel, AsValidator) {
     EXPECT_EQ(v(QString()), QStringLiteral("required"));
     EXPECT_EQ(v(QStringLiteral("x")), std::nullopt);
 }
+
+namespace {
+// Counts the disposals of every model of its type, so the count outlives the model.
+struct CountedModel : KivoEmptyModel {
+    static inline int disposals = 0;
+    void dispose() override { ++disposals; }
+};
+}  // namespace
+
+TEST(KivoModel, APageModelIsDisposedWithItsStateOnlyWhenTheStateOwnsIt) {
+    CountedModel::disposals = 0;
+    { PageModel<CountedModel> own; EXPECT_TRUE(own->initialized); }
+    EXPECT_EQ(CountedModel::disposals, 1) << "a state's own model goes with it";
+
+    ModelContext root;
+    auto parentOwned = std::make_shared<CountedModel>();
+    const ModelContext wrapped = wrapWithModel(parentOwned, root, [] {});
+    { PageModel<CountedModel> borrowed(wrapped); EXPECT_EQ(&*borrowed, parentOwned.get()); }
+    EXPECT_EQ(CountedModel::disposals, 1) << "the wrapping parent owns and disposes it";
+}

@@ -1,8 +1,11 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "event_loop.h"
@@ -103,4 +106,93 @@ TEST_F(PresenterHostTest, FilePickerListsAFolderAndHandsBackTheTappedFile) {
     ASSERT_TRUE(waitUntil([&] { return qml.findShown(QStringLiteral("filePickerCancel")) != nullptr; }, 3000));
     qml.click(qml.findShown(QStringLiteral("filePickerCancel")));
     EXPECT_TRUE(runTask(std::move(cancelled), 3000).isEmpty());
+}
+
+// A file that changed between two openings shows its new size, not the one read before.
+TEST_F(PresenterHostTest, FilePickerShowsTheSizeAFileHasNow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("statement.csv"));
+    const auto writeBytes = [&](qsizetype size) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(size, 'x'));
+    };
+    const auto shownLine = [&]() -> QString {
+        QQuickItem* row = qml.findShown(QStringLiteral("filePickerRow_statement.csv"));
+        if (!row) return {};
+        const auto details = row->findChildren<QQuickItem*>(QStringLiteral("filePickerDetails"));
+        return details.isEmpty() ? QString() : details.first()->property("text").toString();
+    };
+    const auto sizeText = [&](qsizetype size) {
+        return QLocale(QStringLiteral("en")).formattedDataSize(size);
+    };
+    writeBytes(2048);
+    qml.window()->findChild<QObject*>(QStringLiteral("filePicker"))->setProperty("folder", QUrl::fromLocalFile(dir.path()));
+    for (const qsizetype size : {qsizetype(2048), qsizetype(3 * 1024 * 1024)}) {
+        SCOPED_TRACE(size);
+        writeBytes(size);
+        auto pick = AppPresenter::instance().requestFilePick({});
+        EXPECT_TRUE(waitUntil([&] { return shownLine().startsWith(sizeText(size) + "  ·  "); }, 3000)) << shownLine().toStdString();
+        qml.click(qml.findShown(QStringLiteral("filePickerCancel")));
+        EXPECT_TRUE(runTask(std::move(pick), 3000).isEmpty());
+        qml.settle(50);
+    }
+}
+
+// The mouse wheel over the file picker's list scrolls it, a long folder included.
+TEST_F(PresenterHostTest, TheFilePickerScrollsWithTheMouseWheel) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int i = 0; i < 40; ++i) {
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("statement-%1.csv").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    qml.window()->findChild<QObject*>(QStringLiteral("filePicker"))->setProperty("folder", QUrl::fromLocalFile(dir.path()));
+    auto pick = AppPresenter::instance().requestFilePick({});
+    ASSERT_TRUE(waitUntil([&] { return qml.findShown(QStringLiteral("filePickerRow_statement-00.csv")) != nullptr; }, 3000));
+    qml.settle(300);
+    QQuickItem* list = qml.findShown(QStringLiteral("filePickerList"));
+    ASSERT_NE(list, nullptr);
+    const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    for (int i = 0; i < 4; ++i) {
+        QWheelEvent wheel(at, qml.window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(qml.window(), &wheel);
+        qml.settle(60);
+    }
+    qml.settle(600);
+    EXPECT_GT(list->property("contentY").toDouble(), 100) << "four turns down";
+    qml.click(qml.findShown(QStringLiteral("filePickerCancel")));
+    EXPECT_TRUE(runTask(std::move(pick), 3000).isEmpty());
+}
+
+// The toast shows over the page's bottom button for four seconds: a press there must
+// reach the button at once (and still dismiss the toast), not wait for the fade.
+TEST(ToastOverBottomButtonTest, PressOnTheToastReachesTheButtonUnderIt) {
+    AppPresenter::install(new AppPresenter(nullptr));
+    {
+        QmlTestHelper qml;
+        ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/support/qml/ToastOverButtonHarness.qml"))) << qml.errors().toStdString();
+        QQuickItem* button = qml.find(QStringLiteral("continueButton"));
+        ASSERT_NE(button, nullptr);
+        QSignalSpy presses(button, SIGNAL(tapped()));
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(qml.window(), Qt::LeftButton, {}, centre.toPoint());
+        qml.settle(50);
+        ASSERT_EQ(presses.size(), 1) << "the button alone takes the press";
+        showAppSnackBar(QStringLiteral("Copied to the clipboard, and a second line to make it tall"));
+        qml.settle(300);
+        QQuickItem* toast = qml.find(QStringLiteral("appToast"));
+        ASSERT_TRUE(toast->isVisible());
+        ASSERT_TRUE(toast->contains(toast->mapFromScene(centre))) << "the toast covers the button";
+        ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(QStringLiteral("toast-over-continue.png"))));
+
+        QTest::mouseClick(qml.window(), Qt::LeftButton, {}, centre.toPoint());
+        qml.settle(50);
+        EXPECT_EQ(presses.size(), 2) << "the press on the toast reaches the button";
+        EXPECT_TRUE(waitUntil([&] { return !AppPresenter::instance().toastShown(); }, 1000))
+            << "the press still dismisses the toast";
+    }
+    AppPresenter::install(nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include "event_loop.h"
 #include "kivo/widgets/adaptive_layout.h"
+#include "kivo/widgets/app_sheet.h"
 #include "qml_test_helper.h"
 
 TEST(AdaptiveLayout, SideSpaceAndSheetHeight) {
@@ -10,9 +11,9 @@ TEST(AdaptiveLayout, SideSpaceAndSheetHeight) {
     EXPECT_EQ(AdaptiveLayout::sideSpace(1024, 640), 192);
     EXPECT_EQ(AdaptiveLayout::reducedPadding(20, 192), 0);
     EXPECT_EQ(AdaptiveLayout::reducedPadding(20, 0), 20);
-    EXPECT_EQ(AdaptiveLayout::sheetMaxHeight(800, 0, 600), 600);
-    EXPECT_EQ(AdaptiveLayout::sheetMaxHeight(800, 350, 600), 405);
-    EXPECT_EQ(AdaptiveLayout::sheetMaxHeight(100, 400, 600), 0);
+    EXPECT_EQ(AppSheet::maxHeight(800, 0, 600), 600);
+    EXPECT_EQ(AppSheet::maxHeight(800, 350, 600), 405);
+    EXPECT_EQ(AppSheet::maxHeight(100, 400, 600), 0);
 }
 
 TEST(AdaptiveLayout, WideScreenShowsAColumn640Wide) {

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -52,9 +53,45 @@ TEST_F(FileDownloadTest, ACancelSavesNothingAndAFailedWriteThrows) {
     EXPECT_EQ(runTask(download.downloadFile("a.csv", "x")), std::nullopt);
     EXPECT_TRUE(download.saved().isEmpty());
 
-    RecordingFileDownload failing(dir_.filePath("no/such/folder/a.csv"));
+    // A file where its folder should be.
+    QFile blocker(dir_.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    RecordingFileDownload failing(dir_.filePath("blocker/a.csv"));
     EXPECT_THROW(runTask(failing.downloadFile("a.csv", "x")), FileDownload::Failed);
     EXPECT_TRUE(failing.saved().isEmpty());
+}
+
+// The save dialog starts in a folder that exists: downloads, else pictures, else home
+// (a fresh account has none of the first two); a folder typed there that does not exist
+// yet is made.
+TEST_F(FileDownloadTest, TheDialogStartsInAnExistingFolderAndAMissingFolderIsMade) {
+    struct ScopedEnv {
+        QByteArray name, was;
+        ScopedEnv(const char* n, const QString& value) : name(n), was(qgetenv(n)) { qputenv(n, value.toUtf8()); }
+        ~ScopedEnv() { was.isEmpty() ? qunsetenv(name) : qputenv(name, was); }
+    };
+    const QString home = dir_.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("config")));
+    ScopedEnv homeEnv("HOME", home);
+    ScopedEnv configEnv("XDG_CONFIG_HOME", dir_.filePath("config"));
+    FileDownload download;
+    const struct {
+        const char* made;
+        QString folder;
+    } cases[] = {{nullptr, home}, {"Pictures", home + "/Pictures"}, {"Downloads", home + "/Downloads"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        if (c.made) ASSERT_TRUE(QDir(home).mkdir(c.made));
+        answerSaveDialogWith(QString());
+        EXPECT_EQ(runTask(download.downloadFile("card.png", "png")), std::nullopt);
+        EXPECT_EQ(suggested, c.folder + "/card.png");
+        QObject::disconnect(&AppPresenter::instance(), &AppPresenter::savePickChanged, nullptr, nullptr);
+    }
+    answerSaveDialogWith(home + "/Shared/Cards/card.png");
+    EXPECT_EQ(runTask(download.downloadFile("card.png", "png")), home + "/Shared/Cards/card.png");
+    EXPECT_EQ(contentOf(home + "/Shared/Cards/card.png"), QByteArray("png"));
 }
 
 TEST_F(FileDownloadTest, TheMediaTypeComesFromTheNamesThenTheReplyThenTheBytes) {

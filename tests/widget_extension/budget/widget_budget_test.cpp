@@ -27,6 +27,8 @@ TEST(WidgetBudgets, LoadIsAllOrNothing) {
         {QStringLiteral("[%1]").arg(QString(good).replace(QStringLiteral("\"id\":1"), QStringLiteral("\"id\":1.0"))), 1},
         {QStringLiteral("[%1]").arg(QString(good).replace(QStringLiteral("\"amount\":500"), QStringLiteral("\"amount\":\"500\""))), 0},
         {QStringLiteral("[%1]").arg(QString(good).replace(QStringLiteral("{"), QStringLiteral("{\"extra\":true,"))), 1},
+        {QStringLiteral("[%1]").arg(QString(good).replace(QStringLiteral("{"), QStringLiteral("{\"type\":\"Income\","))), 1},
+        {QStringLiteral("[%1]").arg(QString(good).replace(QStringLiteral("{"), QStringLiteral("{\"type\":1,"))), 0},
     };
     for (const auto& [stored, count] : cases) {
         WidgetStoreFolder store;

@@ -89,15 +89,15 @@ TEST(IslandTimeline, PlansEveningAndTheNextTwoMidnights) {
           {"2024-05-03T20:00:00+02:00", State::Evening},
           {"2024-05-04T00:00:00+02:00", State::Waiting}},
          "2024-05-04T00:00:00+02:00"},
-        // Midnight of the 10th does not exist: the day starts at 01:00, and a day
-        // later is 01:00 again.
+        // Midnight of the 10th does not exist: that day starts at 01:00, the next one
+        // at its own midnight.
         {&havana(), "2024-03-09", "2024-03-09T10:00:00-05:00",
          {{"2024-03-09T10:00:00-05:00", State::Brought},
           {"2024-03-09T20:00:00-05:00", State::Brought},
           {"2024-03-10T01:00:00-04:00", State::Waiting},
           {"2024-03-10T20:00:00-04:00", State::Evening},
-          {"2024-03-11T01:00:00-04:00", State::Foggy}},
-         "2024-03-11T01:00:00-04:00"},
+          {"2024-03-11T00:00:00-04:00", State::Foggy}},
+         "2024-03-11T00:00:00-04:00"},
     };
     for (const auto& c : cases) {
         WidgetStoreFolder store;
@@ -111,6 +111,39 @@ TEST(IslandTimeline, PlansEveningAndTheNextTwoMidnights) {
         }
         EXPECT_EQ(timeline.reload.kind, ReloadPolicy::Kind::After);
         EXPECT_EQ(timeline.reload.after, at(c.reloadAfter)) << c.now;
+    }
+}
+
+// The next two day starts, in zones whose clocks skip or double midnight (this
+// machine's zone data) and one that skips the hour before it.
+TEST(IslandTimeline, EachMidnightIsTheStartOfTheNextLocalDay) {
+    struct Case {
+        const char* zone;
+        const char* now;
+        const char* coming;
+        const char* following;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "2024-03-30T10:00:00+01:00", "2024-03-31T00:00:00+01:00", "2024-04-01T00:00:00+02:00"},
+        {"America/Havana", "2024-03-09T10:00:00-05:00", "2024-03-10T01:00:00-04:00", "2024-03-11T00:00:00-04:00"},
+        {"America/Havana", "2024-03-09T00:30:00-05:00", "2024-03-10T01:00:00-04:00", "2024-03-11T00:00:00-04:00"},
+        // Midnight twice: the first one starts the day.
+        {"America/Havana", "2024-11-02T10:00:00-04:00", "2024-11-03T00:00:00-04:00", "2024-11-04T00:00:00-05:00"},
+        {"America/Havana", "2024-11-03T00:30:00-05:00", "2024-11-04T00:00:00-05:00", "2024-11-05T00:00:00-05:00"},
+        {"Asia/Beirut", "2024-03-30T10:00:00+02:00", "2024-03-31T01:00:00+03:00", "2024-04-01T00:00:00+03:00"},
+        {"Asia/Beirut", "2024-10-26T23:30:00+02:00", "2024-10-27T00:00:00+02:00", "2024-10-28T00:00:00+02:00"},
+        {"America/Santiago", "2024-09-07T10:00:00-04:00", "2024-09-08T01:00:00-03:00", "2024-09-09T00:00:00-03:00"},
+        {"America/Asuncion", "2024-10-05T10:00:00-04:00", "2024-10-06T01:00:00-03:00", "2024-10-07T00:00:00-03:00"},
+        // 23:00 of the 29th jumps to midnight: the same wall time a day later lies on the
+        // 30th, yet the coming midnight is the 29th's.
+        {"America/Scoresbysund", "2025-03-28T23:30:00-02:00", "2025-03-29T00:00:00-02:00", "2025-03-30T00:00:00-01:00"},
+    };
+    for (const Case& c : cases) {
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid()) << c.zone;
+        const QList<QDateTime> instants = DovraIslandProvider::timelineInstants(at(c.now), zone);
+        EXPECT_TRUE(instants.contains(at(c.coming))) << c.zone << " " << c.now;
+        EXPECT_EQ(instants.last(), at(c.following)) << c.zone << " " << c.now;
     }
 }
 

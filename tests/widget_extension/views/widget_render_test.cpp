@@ -5,8 +5,10 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include "component/budget/widget_budget_sync/widget_budget_json.h"
 #include "screenshot_path.h"
 #include "widget_extension_fixture.h"
+#include "widget_extension/budget/budget_figures.h"
 #include "widget_extension/common/zone_calendar.h"
 #include "widget_extension/views/widget_render.h"
 
@@ -244,3 +246,52 @@ TEST(WidgetRender, CommandLineRenderWritesThePng) {
 }
 
 }  // namespace
+
+// An income goal passed is good news, as the app shows it: the widget draws it as on
+// track, without the alarm colour an expense budget over its amount gets. The budgets
+// are stored by the app's own writer.
+TEST(WidgetRender, AnIncomeGoalPastItsAmountIsNotAnAlarm) {
+    auto record = [](qint64 id, const char* title, const char* categoryType, double amount, double spent) {
+        BudgetMultiCatInputStruct b;
+        b.budgetId = id;
+        b.budgetTitle = QString::fromLatin1(title);
+        b.budgetAmount = amount;
+        b.inputSum = spent;
+        b.currencySymbol = QStringLiteral("$");
+        CategoryDataStruct category;
+        category.title = QString::fromLatin1(title);
+        category.type = QString::fromLatin1(categoryType);
+        b.categoriesData = QList<CategoryDataStruct>{category};
+        return b;
+    };
+    const QString stored = WidgetBudgetJson::listText(
+        {record(1, "Salary", "Income", 3000, 3600), record(2, "Dining", "Expense", 200, 260),
+         record(3, "Freelance", "Income", 1000, 400)},
+        QStringLiteral("$"));
+    for (const QString& language : kLanguages) {
+        for (const WidgetAppearance a : kAppearances) {
+            WidgetStoreFolder store;
+            fill(store, Data::Empty, language);
+            store.write(WidgetKeys::budgets, stored);
+            const SceneRequest request = requestFor(store, QStringLiteral("DovraBudgetWidget"), WidgetFamily::Medium, a);
+            const WidgetTimeline<WidgetScene> timeline = sceneTimeline(request);
+            ASSERT_EQ(timeline.entries.size(), 1);
+            QHash<QString, QVariantMap> rows;
+            for (const QVariant& row : timeline.entries[0].model.value(QStringLiteral("rows")).toList())
+                rows.insert(row.toMap().value(QStringLiteral("title")).toString(), row.toMap());
+            ASSERT_EQ(rows.size(), 3);
+            const QColor alarm = BudgetColors::bar(BudgetBarState::Over, a);
+            const QColor onTrack = BudgetColors::bar(BudgetBarState::OnTrack, a);
+            const QVariantMap salary = rows.value(QStringLiteral("Salary"));
+            EXPECT_EQ(salary.value(QStringLiteral("amountColor")).value<QColor>(), WidgetTextColors::primary(a));
+            EXPECT_EQ(salary.value(QStringLiteral("barColor")).value<QColor>(), onTrack);
+            EXPECT_DOUBLE_EQ(salary.value(QStringLiteral("barFraction")).toDouble(), 1.0);
+            EXPECT_EQ(rows.value(QStringLiteral("Freelance")).value(QStringLiteral("barColor")).value<QColor>(), onTrack);
+            const QVariantMap dining = rows.value(QStringLiteral("Dining"));
+            EXPECT_EQ(dining.value(QStringLiteral("amountColor")).value<QColor>(), alarm);
+            EXPECT_EQ(dining.value(QStringLiteral("barColor")).value<QColor>(), alarm);
+            renderTo(request, fileName(QStringLiteral("DovraBudgetWidget"), QStringLiteral("medium"),
+                                       QStringLiteral("income_goal"), a, language));
+        }
+    }
+}

@@ -113,7 +113,7 @@ Item {
                 text: CatalogueText.get("0ar14l91", page.language) // Show all wallet
                 textStyle: KivoTheme.labelMedium
             }
-            Switch {
+            KivoSwitch {
                 objectName: "budgetShowAllSwitch"
                 checked: budgets.showAll
                 onToggled: budgets.setShowAll(checked)

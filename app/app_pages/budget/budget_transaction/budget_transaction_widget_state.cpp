@@ -7,7 +7,7 @@
 #include "auth/supabase_auth/signed_in_user.h"
 #include "backend/schema/util/schema_param_codecs.h"
 #include "component/budget/budget_progress/budget_spent_ratio.h"
-#include "component/transactions/transaction_list/transaction_row_routes.h"
+#include "component/transactions/transaction_list/transaction_row_record.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/budget_period.h"
 #include "kivo/custom_functions/date_time_format.h"
@@ -183,7 +183,7 @@ QString BudgetTransactionWidgetState::percentText() const {
 
 void BudgetTransactionWidgetState::tapRow(int index) {
     if (index < 0 || index >= rows_.size() || !lookups_.wallets) return;
-    if (auto route = transactionRowRoute(rows_.at(index), lookups_, true)) openTransactionRowRoute(*route);
+    startTask(openTransactionRow(rows_.at(index), lookups_, true, this), kTag);
 }
 
 void BudgetTransactionWidgetState::goBack() {

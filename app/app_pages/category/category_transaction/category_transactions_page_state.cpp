@@ -9,7 +9,7 @@
 #include "component/period/period_picker/pick_period_value.h"
 #include "component/period/period_selection/period_controls.h"
 #include "component/period/period_selection/selected_period.h"
-#include "component/transactions/transaction_list/transaction_row_routes.h"
+#include "component/transactions/transaction_list/transaction_row_record.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/local_day_start.h"
@@ -186,7 +186,7 @@ void CategoryTransactionsPageState::retry() { startTask(query(), kTag); }
 
 void CategoryTransactionsPageState::tapRow(int index) {
     if (index < 0 || index >= entries_.size() || !lookups_.wallets) return;
-    if (auto route = transactionRowRoute(entries_.at(index), lookups_, true)) openTransactionRowRoute(*route);
+    startTask(openTransactionRow(entries_.at(index), lookups_, true, this), kTag);
 }
 
 void CategoryTransactionsPageState::goBack() {

@@ -131,7 +131,9 @@ Item {
         text: page.text("23jhf4re") // Add challenge
         iconName: "add"
         iconColor: "white"
-        options.width: 170
+        // As wide as its text needs in every language, never narrower than the design's.
+        width: Math.min(parent.width - 40, Math.max(170, implicitWidth))
+        options.paddingHorizontal: 20
         options.height: 48
         options.borderRadius: 24
         action: function () { challenges.addChallenge() }

@@ -67,8 +67,9 @@ Item {
             objectName: "detailRetry"
             visible: detail.stage === ChallengeDetailWidgetState.Failed
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 160
+            width: Math.max(160, implicitWidth)
             text: detail.retryText
+            options.paddingHorizontal: 20
             options.height: 40
             options.borderRadius: 16
             action: function () { detail.reload() }
@@ -297,8 +298,9 @@ Item {
                 FFButtonWidget {
                     objectName: "recordsRetry"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 160
+                    width: Math.max(160, implicitWidth)
                     text: detail.retryText
+                    options.paddingHorizontal: 20
                     options.height: 40
                     options.borderRadius: 16
                     action: function () { detail.reload() }
@@ -342,8 +344,9 @@ Item {
         objectName: "addRecordButton"
         visible: detail.stage === ChallengeDetailWidgetState.Content
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-        width: 180
+        width: Math.max(180, implicitWidth)
         text: "+  " + page.text("addrcrd6")  // Add record
+        options.paddingHorizontal: 24
         options.height: 50
         options.borderRadius: 25
         action: function () { detail.addRecord() }

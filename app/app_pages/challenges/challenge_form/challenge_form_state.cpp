@@ -3,6 +3,7 @@
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/internationalization/ff_localizations.h"
+#include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/clock.h"
 #include "l10n/challenge_strings.h"
 #include "l10n/transactions_strings.h"
@@ -24,7 +25,7 @@ QString ChallengeFormState::daysLine() const {
 }
 
 QDateTime ChallengeFormState::firstPickableDate() const {
-    return QDateTime(Clock::instance().now().date().addDays(1), QTime(0, 0));
+    return localDayStart(Clock::instance().today().addDays(1));
 }
 
 QString ChallengeFormState::amountNeededText() const { return TransactionStrings::enterAmount(); }

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <exception>
 
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
@@ -69,6 +70,18 @@ QCoro::Task<bool> EditChallengeWidgetState::write() {
         setMemberCount(members);
         co_return false;
     }
-    co_await challenges.update(id, goalColumns());
-    co_return true;
+    // The backend refuses the goal once a second member is in, also one who joined
+    // after the count: the page then locks as above.
+    std::exception_ptr failure;
+    try {
+        co_await challenges.update(id, goalColumns());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return true;
+    const int now = co_await challenges.memberCount(id);
+    if (!self) co_return false;
+    if (now <= 1) std::rethrow_exception(failure);
+    setMemberCount(now);
+    co_return false;
 }

@@ -73,7 +73,7 @@ Item {
             Layout.fillWidth: true
             Item { Layout.fillWidth: true }
             KivoText { text: page.text("23psq9l5"); textStyle: KivoTheme.labelMedium } // Hide completed
-            Switch {
+            KivoSwitch {
                 objectName: "debtHideCompleted"
                 checked: debts.hideCompleted
                 onToggled: debts.hideCompleted = checked

@@ -21,6 +21,8 @@ QVariantMap debtCardFigures(const DebtWithTotalRow& debt, bool selected) {
     auto money = [&](double v) { return formatAmount(v, f.shortForm(), symbol, f.dotSeparator(), f.currencyAfter()); };
     const double share = owed > 0 ? paid / owed : 0;
     const QString title = debt.title().value_or(QString());
+    std::optional<QDateTime> due = debt.achieveDate();
+    if (due && !due->isValid()) due.reset();
     QVariantMap card{
         {QStringLiteral("goalId"), debt.id().value_or(0)},
         {QStringLiteral("selected"), selected},
@@ -29,13 +31,13 @@ QVariantMap debtCardFigures(const DebtWithTotalRow& debt, bool selected) {
         {QStringLiteral("amountLine"), l.getText(QStringLiteral("09g03217")) + money(paid) +
                                            l.getText(QStringLiteral("b3xak106")) + money(owed) +
                                            l.getText(QStringLiteral("exaa2eex"))},
-        {QStringLiteral("achievedLine"), cleared ? l.getText(QStringLiteral("dmsskw23")) + money(owed) +
-                                                       l.getText(QStringLiteral("c7d8fsoq"))
-                                                 : QString()},
+        // The catalogue's line speaks of a savings goal; a debt has its own.
+        {QStringLiteral("achievedLine"), cleared ? DebtStrings::clearedLine(money(owed), l) : QString()},
         {QStringLiteral("barRatio"), cleared ? 1.0 : std::clamp(share, 0.0, 1.0)},
         {QStringLiteral("percentText"),
          formatNumber(share * 100, FormatType::custom, DecimalType::automatic, QStringLiteral("###")) + QLatin1Char('%')},
-        {QStringLiteral("targetDateText"), dateTimeFormat(QStringLiteral("yMMMd"), debt.achieveDate(), l.languageCode())},
-        {QStringLiteral("daysLeftText"), cleared ? QString() : DebtStrings::daysLeft(dateMinusCurrent(debt.achieveDate()), l)}};
+        {QStringLiteral("targetDateText"), dateTimeFormat(QStringLiteral("yMMMd"), due, l.languageCode())},
+        // A debt without a target date counts down to nothing.
+        {QStringLiteral("daysLeftText"), cleared || !due ? QString() : DebtStrings::daysLeft(dateMinusCurrent(due), l)}};
     return card;
 }

@@ -200,19 +200,15 @@ QCoro::Task<void> DebtDetailWidgetState::runCompletion() {
     }
     if (!self) co_return;
     // Named first: g++ 12 destroys a temporary made inside a co_await expression twice.
-    const CelebrationPage page{routePage_};
+    const CelebrationPage page{routePage_, {QStringLiteral("debt:") + QString::number(debt_.id().value_or(0))}};
     co_await MilestoneCelebration::evaluateGoalsAndCelebrate(page);
 }
 
 void DebtDetailWidgetState::push(const QString& route, QList<std::pair<QString, QString>> query) {
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return;
-    returnWatch_.watch(this, router, [this] {
-        startTask([](QPointer<DebtDetailWidgetState> self) -> QCoro::Task<void> {
-            if (!self || !co_await self->_refetchDebt() || !self) co_return;
-            co_await self->reload();
-        }(this), kTag);
-    });
+    // Back from a form, the debt, its records and its completion are read again, as on opening.
+    returnWatch_.watch(this, router, [this] { startTask(runStart(), kTag); });
     if (wallets_) query.append({QStringLiteral("availableWallet"), serializeParamList(*wallets_, ParamType::SupabaseRow).value_or(QString())});
     router->pushNamed(route, query);
 }

@@ -9,11 +9,6 @@ double homeBudgetRatio(const BudgetMultiCatInputStruct& budget) {
     return budgetSpentRatio(budget.inputSum(), budget.budgetAmount());
 }
 
-bool isExpenseBudget(const BudgetMultiCatInputStruct& budget) {
-    const QList<CategoryDataStruct> categories = budget.categoriesData();
-    return !categories.isEmpty() && categories.first().type.isSet() && categories.first().type() == QStringLiteral("Expense");
-}
-
 QList<BudgetMultiCatInputStruct> budgetsForSelectedWallets(const QList<BudgetMultiCatInputStruct>& budgets,
                                                            const QList<qint64>& selectedIds) {
     const QSet<qint64> selected(selectedIds.begin(), selectedIds.end());

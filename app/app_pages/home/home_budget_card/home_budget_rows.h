@@ -5,14 +5,12 @@
 #include <optional>
 
 #include "backend/schema/structs/budget_multi_cat_input_struct.h"
+#include "component/budget/budget_progress/budget_progress_data.h"
 
 // How the home budget card picks, orders and reads its budgets.
 
 // The spent share: spent over the amount; without an amount 1 when anything was spent.
 double homeBudgetRatio(const BudgetMultiCatInputStruct& budget);
-// An expense budget: its first category is of type "Expense" (anything else is drawn
-// as an income goal).
-bool isExpenseBudget(const BudgetMultiCatInputStruct& budget);
 // The budgets that cover a selected wallet (their wallet ids, else their one wallet
 // id), the most spent first; equal ratios keep the source order.
 QList<BudgetMultiCatInputStruct> budgetsForSelectedWallets(const QList<BudgetMultiCatInputStruct>& budgets,

@@ -96,7 +96,7 @@ Item {
                         radius: 12
                         gradient: Gradient {
                             GradientStop { position: 0; color: KivoTheme.primary300 }
-                            GradientStop { position: 1; color: KivoTheme.primary700 }
+                            GradientStop { position: 1; color: KivoTheme.primaryDeep }
                         }
                         KivoIcon { anchors.centerIn: parent; name: "travel_explore"; size: 48; color: "white" }
                     }

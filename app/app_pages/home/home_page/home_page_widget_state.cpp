@@ -82,6 +82,12 @@ HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
     connect(&FFAppState::instance(), &FFAppState::changed, this, &HomePageWidgetState::rebuild);
     connect(&ConnectivityService::instance(), &ConnectivityService::hasNetworkInterfaceChanged, this,
             &HomePageWidgetState::bannersChanged);
+    // Started offline on the local copy: once the backend answers again, the start-up
+    // runs as it would have (and the offline banner goes with its success).
+    connect(&ConnectivityService::instance(), &ConnectivityService::isConnectedChanged, this, [this] {
+        if (startedOffline_ && startUpDone_ && ConnectivityService::instance().isConnected())
+            startTask(startUpSequence(), QStringLiteral("[HomePage initState]"));
+    });
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
             &HomePageWidgetState::rebuild);
 
@@ -395,7 +401,9 @@ bool HomePageWidgetState::showOfflineBanner() const {
     // that could not be read at all mean the backend is out of reach, whatever the
     // interfaces say.
     if (walletsFailed_) return true;
-    return !ConnectivityService::instance().hasNetworkInterface() && hasWalletData() && !walletsLoading_;
+    // Started offline, the page shows the local copy until a start-up reaches the backend.
+    const bool offline = !ConnectivityService::instance().hasNetworkInterface() || startedOffline_;
+    return offline && hasWalletData() && !walletsLoading_;
 }
 
 QString HomePageWidgetState::avatarComponentUrl() const { return HomeHooks::instance().avatarComponentUrl; }

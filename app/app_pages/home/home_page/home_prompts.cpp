@@ -12,6 +12,7 @@
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/home_widget/widget_promo/widget_promo_sheets.h"
+#include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/profile_repository.h"
@@ -28,6 +29,11 @@ void afterFrame(QObject* context, Step step) {
 }
 
 }  // namespace
+
+QCoro::Task<void> untilNoPopupOpen() {
+    const AppPresenter& presenter = AppPresenter::instance();
+    while (presenter.currentDialog() || presenter.currentView()) co_await delayMs(150);
+}
 
 HomePrompts::HomePrompts(HomePageWidgetState* page) : QObject(page), page_(page) {}
 
@@ -60,7 +66,8 @@ void HomePrompts::_maybeShowImportPrompt(double expense, double income) {
 
 QCoro::Task<void> HomePrompts::showImportPrompt() {
     QPointer<HomePrompts> self(this);
-    if (!pageIsCurrent()) co_return;
+    co_await untilNoPopupOpen();
+    if (!self || !pageIsCurrent()) co_return;
     co_await HomeHooks::instance().showImportPrompt();
     if (!self) co_return;
     QJsonObject values;
@@ -93,7 +100,9 @@ void HomePrompts::_maybeShowWidgetPromo(double expense, double income) {
 }
 
 QCoro::Task<void> HomePrompts::showWidgetPromo() {
-    if (!pageIsCurrent()) co_return;
+    QPointer<HomePrompts> self(this);
+    co_await untilNoPopupOpen();
+    if (!self || !pageIsCurrent()) co_return;
     FFAppState::instance().setWidgetPromoShown(true);
     co_await WidgetPromoSheets::showWidgetPromoSheet(pageWindow(), QPointer<QObject>(page_));
 }

@@ -7,6 +7,11 @@
 class HomePageWidgetState;
 class QQuickWindow;
 
+// Completes once no dialog or sheet is open, so the home page's prompts (the import
+// offer, the reminder sheet, the widget promotion) come one after another instead of
+// stacking.
+QCoro::Task<void> untilNoPopupOpen();
+
 // The three prompts over the home page: the import offer, the badge celebrations and
 // the widget promotion. Each check runs on every overview build with rows; when its
 // conditions hold it sets its flag and shows the prompt after the current frame, only

@@ -31,8 +31,10 @@
 #include "repositories/remote_config_flags.h"
 #include "repositories/repository_registry.h"
 #include "services/onboarding_run/onboarding_run.h"
+#include "services/powersync/power_sync_service.h"
 #include "services/push_notifications/push_notification_service.h"
 #include "repositories/wallet_repository.h"
+#include "app_pages/home/home_page/home_prompts.h"
 #include "walkthroughs/walkthrough_flags.h"
 
 namespace {
@@ -42,6 +44,8 @@ const QString kTag = QStringLiteral("[HomePage]");
 AppRouter* router() { return appNavigatorKey().currentRouter(); }
 
 bool isKnownPersonality(int id) { return (id >= 4 && id <= 8) || id == 100; }
+
+constexpr std::chrono::milliseconds kLocalDatabaseWait{10000};
 
 }  // namespace
 
@@ -118,7 +122,10 @@ QCoro::Task<void> HomePageWidgetState::runStartUp() {
         auto rows = co_await RepositoryRegistry::instance().profile().queryWithPersonality(uid);
         if (!self) co_return;
         profileRows_ = std::move(rows);
-        startedOffline_ = false;
+        if (startedOffline_) {
+            startedOffline_ = false;
+            emit bannersChanged();
+        }
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[HomePage initState]"),
                 QStringLiteral("offline — rendering from local cache: ") + QString::fromUtf8(e.what()));
@@ -127,6 +134,7 @@ QCoro::Task<void> HomePageWidgetState::runStartUp() {
     if (!self) co_return;
     if (offline) {
         startedOffline_ = true;
+        emit bannersChanged();
         co_await _bootstrapDashboardOffline();
         co_return;
     }
@@ -216,8 +224,9 @@ QCoro::Task<void> HomePageWidgetState::showWalkthroughLater() {
     QPointer<HomePageWidgetState> self(this);
     co_await delayMs(kWalkthroughDelayMs);
     if (!self || !pageWalkthrough_) co_return;
-    // Not over a dialog or another page: it stays prepared and is not shown for this page.
-    if (!isCurrentRoute() || AppPresenter::instance().currentDialog()) co_return;
+    // Not over a dialog, a sheet or another page: it stays prepared and is not shown for
+    // this page.
+    if (!isCurrentRoute() || AppPresenter::instance().currentDialog() || AppPresenter::instance().currentView()) co_return;
     walkthroughShown_ = true;
     emit walkthroughChanged();
 }
@@ -304,6 +313,9 @@ QCoro::Task<void> HomePageWidgetState::notificationJob() {
         logLine(kTag, QStringLiteral("notification permission unreadable: ") + QString::fromUtf8(e.what()));
     }
     if (!self || permitted) co_return;
+    // After a prompt already open (the import offer), not over it.
+    co_await untilNoPopupOpen();
+    if (!self || !isCurrentRoute()) co_return;
     co_await showSetNotificationSheet();
 }
 
@@ -330,6 +342,11 @@ QCoro::Task<void> HomePageWidgetState::crossAppPromoJob() {
 QCoro::Task<void> HomePageWidgetState::_bootstrapDashboardOffline() {
     QPointer<HomePageWidgetState> self(this);
     const QString uid = signedInUserId();
+    // The start-up opens the local database beside this page, and offline the profile's
+    // failure comes quickly: read the wallets once it is open, or they would be asked of
+    // the backend that is out of reach.
+    co_await PowerSyncService::instance().waitReady(kLocalDatabaseWait);
+    if (!self) co_return;
     try {
         const auto rows = co_await RepositoryRegistry::instance().wallet().queryWalletView(uid);
         if (!self) co_return;

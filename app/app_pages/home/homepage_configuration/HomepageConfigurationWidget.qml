@@ -96,7 +96,7 @@ Item {
                                     textStyle: TextStyleHelper.override(KivoTheme.bodySmall, {color: KivoTheme.secondaryText})
                                 }
                             }
-                            Switch {
+                            KivoSwitch {
                                 objectName: cardSlot.modelData.name
                                 checked: cardSlot.modelData.on
                                 onToggled: {

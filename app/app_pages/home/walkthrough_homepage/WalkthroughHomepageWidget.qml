@@ -34,7 +34,7 @@ Item {
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: KivoTheme.primary }
-                GradientStop { position: 1; color: KivoTheme.primary700 }
+                GradientStop { position: 1; color: KivoTheme.primaryDeep }
             }
             KivoIcon { anchors.centerIn: parent; name: "receipt_long"; size: 20; color: "white" }
         }

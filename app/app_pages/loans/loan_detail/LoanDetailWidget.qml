@@ -46,7 +46,7 @@ Item {
             borderRadius: 20
             fillColor: KivoTheme.secondaryBackground
             action: function () { menu.popup() }
-            Menu {
+            KivoMenu {
                 id: menu
                 MenuItem { objectName: "menuEdit"; text: page.text("edtmbx01"); onTriggered: detail.editLoan() }
                 MenuItem { objectName: "menuDelete"; text: page.text("dltmbx01"); onTriggered: deleteDialog.open() }

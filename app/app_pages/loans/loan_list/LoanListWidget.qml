@@ -82,7 +82,7 @@ Item {
             Layout.fillWidth: true
             Item { Layout.fillWidth: true }
             KivoText { text: page.text("apmj0gyh"); textStyle: KivoTheme.labelMedium } // Hide completed
-            Switch {
+            KivoSwitch {
                 objectName: "loanHideCompleted"
                 checked: loans.hideCompleted
                 onToggled: loans.hideCompleted = checked

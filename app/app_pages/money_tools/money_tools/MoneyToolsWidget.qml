@@ -88,6 +88,7 @@ Item {
                                 spacing: 14
 
                                 Item {
+                                    objectName: "moneyToolBadge_" + tile.modelData.route
                                     Layout.preferredWidth: 48
                                     Layout.preferredHeight: 48
                                     Shape {
@@ -97,7 +98,7 @@ Item {
                                             fillGradient: LinearGradient {
                                                 x1: 0; y1: 0; x2: 48; y2: 48
                                                 GradientStop { position: 0; color: KivoTheme.primary300 }
-                                                GradientStop { position: 0.5; color: KivoTheme.primary700 }
+                                                GradientStop { position: 0.5; color: KivoTheme.primaryDeep }
                                                 GradientStop { position: 1; color: KivoTheme.secondary }
                                             }
                                             PathAngleArc { centerX: 24; centerY: 24; radiusX: 24; radiusY: 24; startAngle: 0; sweepAngle: 360 }

@@ -164,7 +164,7 @@ Item {
                         KivoText { text: page.texts.captureTitle; textStyle: TextStyleHelper.override(KivoTheme.bodyLarge, {fontWeight: 600}) }
                         KivoText { text: page.texts.captureOff; textStyle: TextStyleHelper.override(KivoTheme.bodySmall, {color: KivoTheme.secondaryText}) }
                     }
-                    Switch {
+                    KivoSwitch {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         checked: false
@@ -235,7 +235,7 @@ Item {
                                     Image { source: "qrc:/qt/qml/Dovra/assets/images/Welcome_Icon.png"; width: 28; height: 28; sourceSize: Qt.size(56, 56) }
                                     KivoText { anchors.verticalCenter: parent.verticalCenter; text: "Dovra"; textStyle: KivoTheme.bodyMedium }
                                 }
-                                Switch { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; checked: true; enabled: false }
+                                KivoSwitch { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; checked: true; enabled: false }
                             }
                             Rectangle { width: parent.width; height: 1; color: KivoTheme.alternate }
                             Rectangle { width: parent.width * 0.5; height: 10; radius: 5; color: KivoTheme.alternate }

@@ -8,6 +8,7 @@
 #include "kivo/util/async.h"
 #include "l10n/notification_capture_strings.h"
 #include "platform/analytics/log_firebase_event.h"
+#include "platform/device_info/device_info.h"
 #include "services/notification_capture/notification_capture_service.h"
 
 namespace {
@@ -19,6 +20,21 @@ NotificationCaptureSetupWidgetState::NotificationCaptureSetupWidgetState(QObject
     connect(&AppLifecycle::instance(), &AppLifecycle::stateChanged, this,
             &NotificationCaptureSetupWidgetState::onApplicationState);
     startTask(_refreshPermission(), kTag);
+    _checkBrand();
+}
+
+void NotificationCaptureSetupWidgetState::_checkBrand() {
+    const std::optional<DeviceMaker> maker = DeviceInfo::instance().maker();
+    if (!maker) return;
+    const QString said = (maker->manufacturer + u' ' + maker->brand).toLower();
+    static const char* const kBrands[] = {"xiaomi", "redmi", "poco", "oppo", "vivo", "realme"};
+    for (const char* brand : kBrands) {
+        if (said.contains(QLatin1String(brand))) {
+            _brandHint = true;
+            emit stateChanged();
+            return;
+        }
+    }
 }
 
 void NotificationCaptureSetupWidgetState::setParameters(const QVariantMap& parameters) {

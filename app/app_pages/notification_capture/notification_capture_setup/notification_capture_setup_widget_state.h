@@ -54,6 +54,10 @@ public:
     Q_INVOKABLE void setCaptureOn(bool on);
 
     QCoro::Task<void> _refreshPermission();
+    // The device's maker is one whose system hides notification access deeper (kept for
+    // the steps' wording; nothing shows it yet).
+    bool brandHint() const { return _brandHint; }
+    void _checkBrand();
 
 signals:
     void parametersChanged();
@@ -68,4 +72,5 @@ private:
     bool _connectOnReturn = false;
     QList<CaptureApp> installedApps_;
     QHash<QString, QByteArray> appIcons_;
+    bool _brandHint = false;
 };

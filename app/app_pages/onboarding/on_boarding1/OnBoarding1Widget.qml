@@ -37,6 +37,9 @@ Item {
             objectName: "nameField"
             width: parent.width
             hint: page.text("r9m54hcb") // Name
+            // A name takes no line break: Return goes on as Continue does.
+            singleLine: true
+            onSubmitted: step.submit()
             error: step.answer.error
             text: step.answer.text
             onEdited: (value) => step.answer.text = value

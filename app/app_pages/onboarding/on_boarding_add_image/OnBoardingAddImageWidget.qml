@@ -215,7 +215,7 @@ Item {
                             target: step
                             function onStateChanged() { thumbnail.failed = false }
                         }
-                        TapHandler { onTapped: viewer.show(step.uploadedImageUrl) }
+                        TapHandler { onTapped: viewer.show(step.uploadedImageUrl, thumbnail) }
                     }
                 }
                 KivoIconButton {

@@ -2,12 +2,15 @@ import QtQuick
 import Dovra
 
 // The rows the first entry saved: each with its header, date, category icon, title,
-// item, amount and what it did to its budget; Retry at the end.
+// item, amount and what it did to its budget; the note that they are an example; Retry
+// at the end.
 Rectangle {
     id: card
     property var rows: []
     property bool loading: false
     property string retryText
+    // The rows are a try-out, removed on the way on: said so the empty home is no surprise.
+    property string exampleNote
     signal retry()
     implicitHeight: content.implicitHeight + 32
     radius: 16
@@ -52,6 +55,15 @@ Rectangle {
                     }
                 }
             }
+        }
+
+        KivoText {
+            objectName: "firstEntryExampleNote"
+            visible: !card.loading && card.rows.length > 0
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: card.exampleNote
+            textStyle: TextStyleHelper.override(KivoTheme.bodySmall, {color: KivoTheme.secondaryText})
         }
 
         KivoText {

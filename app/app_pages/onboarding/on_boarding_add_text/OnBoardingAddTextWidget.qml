@@ -143,6 +143,7 @@ Item {
                 rows: step.cardRows
                 loading: step.cardLoading
                 retryText: page.texts.retry
+                exampleNote: page.texts.exampleNote
                 onRetry: step.retry()
             }
         }

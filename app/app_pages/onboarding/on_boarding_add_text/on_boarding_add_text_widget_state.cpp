@@ -61,6 +61,7 @@ QVariantMap OnBoardingAddTextWidgetState::texts(const QString& languageCode) con
             {"hint", entry},
             {"prompt", OnboardingEntryStrings::tryPrompt(entry, l)},
             {"retry", l.getText(QStringLiteral("50psji18"))},
+            {"exampleNote", OnboardingEntryStrings::exampleNote(l)},
             {"continue", l.getText(QStringLiteral("5vvwardf"))}};
 }
 

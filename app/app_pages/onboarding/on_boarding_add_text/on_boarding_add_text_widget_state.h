@@ -46,7 +46,7 @@ public:
     bool cardLoading() const { return cardLoading_; }
 
     // The page's texts in the language: title, hint (the example entry), prompt,
-    // recorded, retry, continue.
+    // retry, the card's example note, continue.
     Q_INVOKABLE QVariantMap texts(const QString& languageCode) const;
 
     // After the first frame: the wallet's categories, the request date and the

@@ -142,7 +142,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: page.text("93ju14q8") // No worries! ...
+            text: step.notificationsUnavailable ? step.unavailableText : page.text("93ju14q8") // No worries! ...
             textStyle: KivoTheme.bodyLarge
         }
     }

@@ -11,6 +11,7 @@
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
+#include "l10n/reminder_strings.h"
 #include "platform/notification_permission/notification_permission.h"
 #include "platform/remote_config/remote_config_util.h"
 #include "services/push_notifications/ask_notification_permission.h"
@@ -29,6 +30,9 @@ OnBoardingNotificationWidgetState::OnBoardingNotificationWidgetState(QObject* pa
     connect(&FFAppState::instance(), &FFAppState::changed, this, &OnBoardingNotificationWidgetState::timeTextChanged);
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
             &OnBoardingNotificationWidgetState::timeTextChanged);
+    // The not-available line is read again in the new language.
+    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
+            &OnBoardingNotificationWidgetState::permissionChanged);
 }
 
 QString OnBoardingNotificationWidgetState::timeText() const { return SetNotificationWidgetState::shownReminderTime(); }
@@ -56,11 +60,19 @@ QCoro::QmlTask OnBoardingNotificationWidgetState::answerPermissionTask() { retur
 QCoro::Task<void> OnBoardingNotificationWidgetState::answerPermission() {
     if (permissionAsked_) co_return;
     QPointer<OnBoardingNotificationWidgetState> self(this);
-    QCoro::Task<bool> asking = askNotificationPermission(kTag);
-    const bool granted = co_await std::move(asking);
-    if (self) settle(granted);
+    if (asking_) co_return;
+    asking_ = true;
+    QCoro::Task<NotificationAnswer> asking = askNotificationPermission(kTag);
+    const NotificationAnswer answer = co_await std::move(asking);
     FFAppState::instance().setAskedNotification(true);
+    if (!self) co_return;
+    asking_ = false;
+    // Where nothing can remind, the page says so rather than thanking for a refusal.
+    unavailable_ = answer == NotificationAnswer::Unavailable;
+    settle(answer == NotificationAnswer::Granted);
 }
+
+QString OnBoardingNotificationWidgetState::unavailableText() const { return ReminderStrings::notificationsUnavailable(); }
 
 void OnBoardingNotificationWidgetState::settle(bool granted) {
     permissionGranted_ = granted;

@@ -16,6 +16,9 @@ class OnBoardingNotificationWidgetState : public OnboardingPageState {
     QML_ELEMENT
     Q_PROPERTY(bool permissionGranted READ permissionGranted NOTIFY permissionChanged)
     Q_PROPERTY(bool permissionAsked READ permissionAsked NOTIFY permissionChanged)
+    // Asked where no notification service answers: nothing to allow here.
+    Q_PROPERTY(bool notificationsUnavailable READ notificationsUnavailable NOTIFY permissionChanged)
+    Q_PROPERTY(QString unavailableText READ unavailableText NOTIFY permissionChanged)
     // The reminder time as the page shows it, in the interface language.
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
 public:
@@ -23,6 +26,8 @@ public:
 
     bool permissionGranted() const { return permissionGranted_; }
     bool permissionAsked() const { return permissionAsked_; }
+    bool notificationsUnavailable() const { return unavailable_; }
+    QString unavailableText() const;
     QString timeText() const;
 
     // After the first frame, once: the time zone, the push registration, and with the
@@ -45,5 +50,7 @@ private:
     bool started_ = false;
     bool permissionGranted_ = false;
     bool permissionAsked_ = false;
+    bool asking_ = false;
+    bool unavailable_ = false;
     std::optional<QString> timeZone_;
 };

@@ -65,7 +65,7 @@ Column {
         visible: root.awaitsReply && root.pageState.isAssistantTyping
         squareCorner: Qt.BottomLeftCorner
         color: KivoTheme.secondaryBackground
-        ChatTypingDots {}
+        ChatBubbleAnimation {}
     }
 
     OnboardingChatBubble {

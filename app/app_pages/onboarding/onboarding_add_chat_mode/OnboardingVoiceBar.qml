@@ -1,8 +1,8 @@
 import QtQuick
 import Dovra
 
-// The voice bar by the note's stage: empty while idle; the delete icon, the pulse and
-// the time while recording; dots while transcribing; the transcript while it is sent.
+// The voice bar by the note's stage: empty while idle; the delete icon, the level bars
+// and the time while recording; the typing bubble while transcribing; the transcript while it is sent.
 // It ends in the arrow, which acts only while recording.
 Rectangle {
     id: bar
@@ -40,18 +40,9 @@ Rectangle {
                 action: function () { bar.deleteTapped() }
             }
         }
-        Rectangle {
+        VoiceRecordingAnimation {
             anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 12
-            radius: 6
-            color: KivoTheme.error
-            SequentialAnimation on opacity {
-                loops: Animation.Infinite
-                running: bar.stage === 1 && !ReduceMotion.enabled
-                NumberAnimation { to: 0.2; duration: 600 }
-                NumberAnimation { to: 1; duration: 600 }
-            }
+            visible: bar.stage === 1
         }
         KivoText {
             objectName: "onboardingVoiceTime"
@@ -60,9 +51,11 @@ Rectangle {
             textStyle: KivoTheme.bodyMedium
         }
     }
-    ChatTypingDots {
+    ChatBubbleAnimation {
         visible: bar.stage === 2
         anchors.centerIn: parent
+        // Fills the bar's height, as the typing bubble fills its own.
+        scale: bar.height / height
     }
     Row {
         visible: bar.stage === 3

@@ -55,6 +55,7 @@ OnboardingAddChatModeWidgetState::OnboardingAddChatModeWidgetState(QObject* pare
       listRows_(new ChatMessageListRows(noQueuedRows_, chatRows_, [] { return TransactionLookups(); }, this)),
       voice_(new ChatVoiceRecordingState(timings.voice, this)),
       picture_(new ChatPicturePickState(this)) {
+    voice_->setRefusedNotice(&ChatMediaStrings::recordPermissionMissing);
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("OnboardingAddChatMode")}});
 }
 

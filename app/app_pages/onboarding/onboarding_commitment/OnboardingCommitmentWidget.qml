@@ -142,7 +142,7 @@ Item {
                     width: 100
                     height: 100
                     anchors.centerIn: parent
-                    personalityId: 0 // the robot's own animation
+                    personalityId: FFAppState.dovraMoodId // the assistant the user chose
                     fit: true
                     playing: step.isPressed || step.isCommitted
                     transform: [

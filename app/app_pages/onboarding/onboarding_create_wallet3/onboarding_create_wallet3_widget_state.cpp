@@ -95,7 +95,15 @@ void OnboardingCreateWallet3WidgetState::toggleIncome(int index) {
 }
 
 void OnboardingCreateWallet3WidgetState::attachCreateSheet(QObject* createSheetState) {
-    addCreatedCategoriesToSuggestions(createSheetState, this, [this] { emit chipsChanged(); });
+    // The user made it to have it: the new chip comes chosen.
+    addCreatedCategoriesToSuggestions(createSheetState, this, [this](const CategoryDataStruct& category) {
+        FFAppState& app = FFAppState::instance();
+        if (category.type() == QLatin1String("Expense"))
+            app.addToSelectedCategoryExpense(category);
+        else
+            app.addToSelectedCategoryIncome(category);
+        emit chipsChanged();
+    });
 }
 
 QString OnboardingCreateWallet3WidgetState::accountName() const {

@@ -11,7 +11,7 @@
 
 // The first wallet's categories, and the wallet made: the expense and income
 // suggestions (stored in English, shown and created in the interface language), chips
-// chosen in the order tapped, "Add new", and Continue, which needs three expense
+// chosen in the order tapped, "Add new" (whose category comes chosen), and Continue, which needs three expense
 // categories and then makes the wallet, its categories, the profile's set-up mark and
 // the app state's current wallet, and goes on to the assistant's personality. The
 // selection holds the stored suggestions the user tapped, nothing else, and outlasts
@@ -41,7 +41,7 @@ public:
     Q_INVOKABLE void toggleExpense(int index);
     Q_INVOKABLE void toggleIncome(int index);
     // Gives "Add new"'s sheet its callback: the new category joins the suggestions of
-    // its type, not chosen.
+    // its type, chosen.
     Q_INVOKABLE void attachCreateSheet(QObject* createSheetState);
 
     Q_INVOKABLE QCoro::QmlTask createTask();

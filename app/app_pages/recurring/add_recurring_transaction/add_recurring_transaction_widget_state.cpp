@@ -5,7 +5,6 @@
 
 #include "app_state.h"
 #include "kivo/util/async.h"
-#include "kivo/util/clock.h"
 #include "l10n/recurring_strings.h"
 #include "repositories/recurring_repository.h"
 #include "repositories/repository_registry.h"
@@ -28,7 +27,7 @@ QString AddRecurringTransactionWidgetState::storedTimeZone() const {
 void AddRecurringTransactionWidgetState::start() {
     FFAppState::instance().setAmountText(QStringLiteral("0"));
     // The next date is there from the start, whatever the category loads do.
-    setNextDate(Clock::instance().now().addSecs(24 * 3600));
+    setNextDate(firstPickDate());
     setFieldTexts(itemText_, QStringLiteral("1"), noteText_);
     startTask(loadAndSelectFirstCategory(), QStringLiteral("[RecurringAdd]"));
 }

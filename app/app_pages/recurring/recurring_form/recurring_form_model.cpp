@@ -13,6 +13,7 @@
 #include "kivo/nav/nav_operations.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"
+#include "kivo/custom_functions/period_functions.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
 #include "l10n/app_strings.h"
@@ -191,7 +192,8 @@ void RecurringFormModel::setNextDate(std::optional<QDateTime> date) {
     emit dateChanged();
 }
 
-QDateTime RecurringFormModel::firstPickDate() const { return Clock::instance().now().addSecs(24 * 3600); }
+// Tomorrow at this time of day: 24 hours on would be the day after on a 23-hour day.
+QDateTime RecurringFormModel::firstPickDate() const { return selectedDateNextDay(Clock::instance().now()); }
 
 QDateTime RecurringFormModel::lastPickDate() const { return QDateTime(QDate(2050, 1, 1), QTime(0, 0)); }
 

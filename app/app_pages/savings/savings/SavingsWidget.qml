@@ -79,7 +79,7 @@ Item {
             Layout.fillWidth: true
             Item { Layout.fillWidth: true }
             KivoText { text: page.text("apmj0gyh"); textStyle: KivoTheme.labelMedium } // Hide completed
-            Switch {
+            KivoSwitch {
                 objectName: "savingsHideCompleted"
                 checked: savings.hideCompleted
                 onToggled: savings.hideCompleted = checked

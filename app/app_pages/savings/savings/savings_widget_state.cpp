@@ -100,6 +100,7 @@ QCoro::Task<void> SavingsWidgetState::_loadSavings() {
     for (const SavingsWithTotalRow& goal : goals) {
         if (goal.id()) ids.append(*goal.id());
     }
+    showTabOfAddedGoal(goals);
     goals_ = std::move(goals);
     emit loadingChanged();
     QList<InputSavingsViewRow> deposits;
@@ -194,7 +195,26 @@ void SavingsWidgetState::editCard(qint64 goalId) {
     push(QStringLiteral("EditSavingsGoal"), {{QStringLiteral("savings"), serializeParam(*goal, ParamType::SupabaseRow).value_or(QString())}}, std::nullopt);
 }
 
+void SavingsWidgetState::showTabOfAddedGoal(const QList<SavingsWithTotalRow>& goals) {
+    if (!goalsBeforeAdd_) return;
+    for (const SavingsWithTotalRow& goal : goals) {
+        if (!goal.id() || goalsBeforeAdd_->contains(*goal.id())) continue;
+        const QString type = goal.type().value_or(QString());
+        if (type != u"one-off" && type != u"recurring") continue;
+        // A goal saved as recurring from the one-off tab (or the other way) is shown
+        // where it is listed, not left on a tab that lacks it.
+        goalsBeforeAdd_.reset();
+        setTabIndex(type == u"recurring" ? 1 : 0);
+        return;
+    }
+}
+
 void SavingsWidgetState::addGoal() {
+    QList<qint64> listed;
+    for (const SavingsWithTotalRow& goal : goals_.value_or(QList<SavingsWithTotalRow>())) {
+        if (goal.id()) listed.append(*goal.id());
+    }
+    goalsBeforeAdd_ = listed;
     push(QStringLiteral("CreateSavingsGoal"),
          {{QStringLiteral("initialType"), tabIndex_ == 1 ? QStringLiteral("recurring") : QStringLiteral("one-off")}},
          TransitionInfo::Type::BottomToTop);

@@ -88,6 +88,7 @@ signals:
 private:
     void rebuildCards();
     const SavingsWithTotalRow* goalById(qint64 id) const;
+    void showTabOfAddedGoal(const QList<SavingsWithTotalRow>& goals);
     void push(const QString& route, const QList<std::pair<QString, QString>>& query,
               std::optional<TransitionInfo::Type> transition);
 
@@ -99,6 +100,8 @@ private:
     int latestLoad_ = 0;
     int depositQueries_ = 0;
     int tabIndex_ = 0;
+    // The goals listed when the create page opened: the one it adds shows on its tab.
+    std::optional<QList<qint64>> goalsBeforeAdd_;
     bool hideCompleted_ = false;
     std::optional<QList<SavingsWithTotalRow>> goals_;
     std::optional<QList<InputSavingsViewRow>> deposits_;

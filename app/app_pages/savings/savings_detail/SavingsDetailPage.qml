@@ -37,7 +37,7 @@ Item {
             borderRadius: 20
             fillColor: KivoTheme.secondaryBackground
             action: function () { menu.popup() }
-            Menu {
+            KivoMenu {
                 id: menu
                 MenuItem { objectName: "menuEdit"; text: frame.text("edtmbx01"); onTriggered: detail.editGoal() }
                 MenuItem { objectName: "menuShare"; text: frame.text("shrachv1"); onTriggered: detail.shareAchievement() }

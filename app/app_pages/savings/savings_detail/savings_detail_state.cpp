@@ -194,7 +194,8 @@ void SavingsDetailState::push(const QString& route, const QList<std::pair<QStrin
                               bool reloadOnReturn) {
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return;
-    if (reloadOnReturn) returnWatch_.watch(this, router, [this] { startTask(reload(), tag()); });
+    // Back from a record page, the goal's total and completion are read again, as on opening.
+    if (reloadOnReturn) returnWatch_.watch(this, router, [this] { startTask(runStart(), tag()); });
     router->pushNamed(route, query);
 }
 
@@ -247,6 +248,7 @@ void SavingsDetailState::close() {
 
 QCoro::Task<void> SavingsDetailState::celebrateReachedGoals() {
     // Named first: g++ 12 destroys a temporary made inside a co_await expression twice.
-    const CelebrationPage page{routePage_};
+    const QString id = QString::number(goal_.id().value_or(0));
+    const CelebrationPage page{routePage_, {QStringLiteral("savings:") + id, QStringLiteral("recurring:") + id}};
     co_await MilestoneCelebration::evaluateGoalsAndCelebrate(page);
 }

@@ -250,7 +250,15 @@ Item {
         width: Math.min(440, page.width - 48)
         padding: 24
         dim: true
-        background: Rectangle { radius: 24; color: KivoTheme.secondaryBackground }
+        // The edge keeps the card apart from the dimmed page in dark, where the card's
+        // shade is darker than the page's.
+        background: Rectangle {
+            objectName: dialog.objectName + "Card"
+            radius: 24
+            color: KivoTheme.secondaryBackground
+            border.width: 1
+            border.color: KivoTheme.alternate
+        }
         contentItem: Column {
             id: dialogColumn
             spacing: 16

@@ -52,7 +52,7 @@ Rectangle {
             height: width / 0.8
             anchors.horizontalCenter: parent.horizontalCenter
 
-            KivoShadow { target: card; color: Qt.rgba(0x04 / 255, 0x1A / 255, 0x1C / 255, 0.3); offsetY: 16; blur: 36 }
+            KivoCardShadow { target: card; targetRadius: card.radius; color: Qt.rgba(0x04 / 255, 0x1A / 255, 0x1C / 255, 0.3); offsetY: 16; blur: 36 }
             Rectangle {
                 id: card
                 anchors.fill: parent
@@ -274,7 +274,7 @@ Rectangle {
 
         Row {
             spacing: 8
-            Switch {
+            KivoSwitch {
                 id: hideSwitch
                 objectName: "shareCardHideAmount"
                 checked: page.pageState.hideAmount

@@ -8,6 +8,7 @@
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
+#include "component/wallet/locked_wallet_access/locked_wallet_access.h"
 #include "kivo/custom_functions/date_text_forms.h"
 #include "kivo/internationalization/device_language.h"
 #include "kivo/internationalization/ff_localizations.h"
@@ -75,22 +76,38 @@ void AddTransactionChatModeWidgetState::setWalletId(qint64 id) {
     // A second link with another wallet while the page is open.
     QPointer<AddTransactionChatModeWidgetState> self = this;
     auto adopt = [](QPointer<AddTransactionChatModeWidgetState> self, qint64 id) -> QCoro::Task<void> {
-        const bool changed = co_await adoptLinkedWallet(id);
-        if (changed && self) co_await self->reloadForWallet();
+        const bool changed = co_await adoptLinkedWallet(id, self.data());
+        // The app state's change may have started the reload already.
+        if (changed && self && self->loadedWalletId_ != FFAppState::instance().currentWalletId())
+            co_await self->reloadForWallet();
     };
     startTask(adopt(self, id), kTag);
 }
 
-QCoro::Task<bool> AddTransactionChatModeWidgetState::adoptLinkedWallet(qint64 walletId) {
+QCoro::Task<bool> AddTransactionChatModeWidgetState::adoptLinkedWallet(qint64 walletId, QPointer<QObject> context) {
     FFAppState& app = FFAppState::instance();
     if (!app.multipleWalletMode() && app.currentWalletId() == walletId) co_return false;
-    const std::optional<CurrentWalletStruct> wallet = co_await WidgetWallets::currentWalletFor(walletId, signedInUserId());
-    if (!wallet) co_return false;
-    app.setMultipleWalletMode(false);
-    app.setCurrentWalletIdList({walletId});
-    app.setCurrentWalletNameList({wallet->name()});
-    app.setCurrentWallet(*wallet);
-    app.setCurrency(wallet->currency());
+    const std::optional<WidgetWallets::LinkedWallet> linked =
+        co_await WidgetWallets::currentWalletFor(walletId, signedInUserId());
+    if (!linked || !context) co_return false;
+    // A locked wallet is no easier to reach from a link than from its card: a refused
+    // check leaves the current wallet as it was.
+    LockedWalletAccess& access = LockedWalletAccess::instance();
+    if (linked->locked && !access.isOpen(walletId)) {
+        const bool passed = co_await access.verify(context);
+        if (!passed || !context) co_return false;
+        access.open(walletId);
+    }
+    const CurrentWalletStruct wallet = linked->current;
+    // Told to the views: the check can take a while, and the page shows the wallet.
+    app.update([&] {
+        app.setMultipleWalletMode(false);
+        app.setCurrentWalletIdList({walletId});
+        app.setCurrentWalletNameList({wallet.name()});
+        app.setCurrentWallet(wallet);
+        app.setCurrency(wallet.currency());
+    });
+    access.keepOnly({walletId});
     co_return true;
 }
 
@@ -146,6 +163,8 @@ void AddTransactionChatModeWidgetState::initState() {
     if (started_) return;
     started_ = true;
     initConnectivityListener([this] { emit connectionChanged(); });
+    // Voice notes are transcribed in the device's language, queued ones too.
+    loads_->deviceLanguage = deviceLanguageOf(systemLocaleName());
 
     FFAppState& app = FFAppState::instance();
     // The chat page never works on several wallets.
@@ -181,9 +200,15 @@ void AddTransactionChatModeWidgetState::initState() {
 QCoro::Task<void> AddTransactionChatModeWidgetState::loadPageData() {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     if (walletId_) {
-        const bool changed = co_await adoptLinkedWallet(*walletId_);
+        const bool changed = co_await adoptLinkedWallet(*walletId_, self.data());
         if (!self) co_return;
-        if (changed) emit walletsChanged();
+        if (changed) {
+            emit walletsChanged();
+            requestChatFetch();  // the conversation of the wallet taken
+        }
+        // The named wallet was not taken (a refused check): nothing is sent by itself
+        // into another one.
+        if (FFAppState::instance().currentWalletId() != *walletId_) autoSubmitPrefill_ = false;
     }
     coachMarks_->_maybeShowChatWalkthrough();
     loads_->requestDate = currentTimeEnglish();

@@ -305,8 +305,9 @@ private:
     std::optional<QString> pendingItemOfRow(qint64 rowId) const;
 
     // The wallet a link names becomes the app's only current wallet, when it is one of
-    // the user's; true when anything changed.
-    static QCoro::Task<bool> adoptLinkedWallet(qint64 walletId);
+    // the user's and, when locked, its holder passed the device's check (asked over
+    // `context`); true when anything changed.
+    static QCoro::Task<bool> adoptLinkedWallet(qint64 walletId, QPointer<QObject> context);
     QCoro::Task<void> loadPageData();
     QCoro::Task<void> postGreetingIfEmpty();
     // A wallet change on the open page: the next parse uses the new wallet's lists.

@@ -72,7 +72,7 @@ void AddTransactionChatModeWidgetState::endSend() {
     sendingMessage_.reset();
     emit sendingChanged();
     // A voice send ends here too: the bar leaves voice mode.
-    if (voice_->stage() != ChatVoiceRecordingState::Stage::None) voice_->reset();
+    if (voice_->stage() != ChatVoiceRecordingState::VoiceStage::None) voice_->reset();
     // What the send wrote is read back.
     requestChatFetch();
 }
@@ -178,18 +178,19 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::keepUnsentMessage(QString m
             logLine(kTag, QStringLiteral("typed message not sent"));
         }
     }
-    // Without a failure the row ran out of time; a failure for want of the server is
-    // as good as being offline. Anything else is the message's own fault: it goes back.
-    const bool temporary = !failure || ChatHistoryRepository::failureMayPassLater(failure);
-    if (temporary && PendingChatParseService::isEnabled()) {
+    // Without a failure the row ran out of time; a failure that got no answer is as good
+    // as being offline: the message waits. A refusal is an answer: queued, the message
+    // would be written again; it goes back to its writer.
+    const bool unanswered = !failure || ChatHistoryRepository::failureGotNoAnswer(failure);
+    if (unanswered && PendingChatParseService::isEnabled()) {
         co_await queueTypedMessage(message, key);
         co_return;
     }
     if (!failure) {
         giveBackMessage(ChatStrings::aiTimeout());
     } else {
-        giveBackMessage(temporary ? FFLocalizations::of().getText(QStringLiteral("er4f237b"))  // "You're offline. ..."
-                                  : ChatStrings::transactionSaveFailed());
+        giveBackMessage(unanswered ? FFLocalizations::of().getText(QStringLiteral("er4f237b"))  // "You're offline. ..."
+                                   : ChatStrings::transactionSaveFailed());
     }
 }
 

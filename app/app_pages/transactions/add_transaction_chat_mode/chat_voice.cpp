@@ -34,7 +34,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::stopAndSendVoiceTask() {
     voice_->dropRecordingFile();
     if (!failure) co_return;
     std::optional<qint64> assistantId;
-    if (voiceAssistantRow_ && voice_->stage() == ChatVoiceRecordingState::Stage::SendingTranscript)
+    if (voiceAssistantRow_ && voice_->stage() == ChatVoiceRecordingState::VoiceStage::SendingTranscript)
         assistantId = voiceAssistantRow_->id();
     co_await sendFlow_->answerFailedSend(failure, QStringLiteral("voice"), assistantId);
     // The bar is idle again.

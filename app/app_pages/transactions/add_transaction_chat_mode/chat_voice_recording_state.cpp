@@ -43,13 +43,13 @@ QString ChatVoiceRecordingState::microphoneNote() const {
 }
 
 void ChatVoiceRecordingState::startRecording() {
-    if (stage_ != Stage::None) return;
+    if (stage_ != VoiceStage::None) return;
     AudioRecorder& audio = recorder();
     if (!audio.hasPermission()) {
-        showAppSnackBar(ChatMediaStrings::microphonePermissionRequired());
+        showAppSnackBar(refusedNotice_(FFLocalizations::of()));
         return;
     }
-    stage_ = Stage::Recording;
+    stage_ = VoiceStage::Recording;
     isRecording_ = true;
     recordingSeconds_ = 0;
     emit changed();
@@ -66,14 +66,14 @@ void ChatVoiceRecordingState::startRecording() {
 }
 
 void ChatVoiceRecordingState::cancelRecording() {
-    if (stage_ != Stage::Recording) return;
+    if (stage_ != VoiceStage::Recording) return;
     recordingTimer_.reset();
     if (audioRecorder_) audioRecorder_->cancel();
     reset();
 }
 
 QCoro::Task<bool> ChatVoiceRecordingState::stopRecording() {
-    if (stage_ != Stage::Recording) co_return false;
+    if (stage_ != VoiceStage::Recording) co_return false;
     QPointer<ChatVoiceRecordingState> self = this;
     recordingTimer_.reset();
     const int ticks = recordingSeconds_;
@@ -87,7 +87,7 @@ QCoro::Task<bool> ChatVoiceRecordingState::stopRecording() {
         co_return false;
     }
     // From here the stop button is inert.
-    stage_ = Stage::Transcribing;
+    stage_ = VoiceStage::Transcribing;
     emit changed();
     const std::optional<StoppedRecording> stopped = co_await stopAudioRecording(audioRecorder_.get());
     if (!self) {
@@ -107,7 +107,7 @@ void ChatVoiceRecordingState::dropRecordingFile() {
 
 void ChatVoiceRecordingState::showTranscript(const QString& text) {
     transcript_ = text;
-    stage_ = Stage::SendingTranscript;
+    stage_ = VoiceStage::SendingTranscript;
     emit changed();
 }
 
@@ -115,7 +115,7 @@ void ChatVoiceRecordingState::reset() {
     recordingTimer_.reset();
     recordingSeconds_ = 0;
     isRecording_ = false;
-    stage_ = Stage::None;
+    stage_ = VoiceStage::None;
     transcript_ = QStringLiteral(" ");
     emit changed();
 }

@@ -8,6 +8,7 @@
 
 #include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
 #include "kivo/animations/instant_timer.h"
+#include "l10n/chat_media_strings.h"
 #include "kivo/util/ff_uploaded_file.h"
 #include "platform/audio_recorder/audio_recorder.h"
 
@@ -21,11 +22,11 @@ class ChatVoiceRecordingState : public QObject {
 
 public:
     // Idle, recording, transcribing, sending the transcript.
-    enum class Stage { None = 0, Recording = 1, Transcribing = 2, SendingTranscript = 3 };
-    Q_ENUM(Stage)
+    enum class VoiceStage { None = 0, Recording = 1, Transcribing = 2, SendingTranscript = 3 };
+    Q_ENUM(VoiceStage)
 
 private:
-    Q_PROPERTY(Stage stage READ stage NOTIFY changed)
+    Q_PROPERTY(VoiceStage stage READ stage NOTIFY changed)
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY changed)
     Q_PROPERTY(int recordingSeconds READ recordingSeconds NOTIFY changed)
     // The elapsed-time label of the recording ("0:05").
@@ -40,13 +41,18 @@ public:
     ChatVoiceRecordingState(const ChatTimings& timings, QObject* parent);
     ~ChatVoiceRecordingState() override;
 
-    Stage stage() const { return stage_; }
+    VoiceStage stage() const { return stage_; }
     bool isRecording() const { return isRecording_; }
     int recordingSeconds() const { return recordingSeconds_; }
     QString recordingTime() const { return stringTimeFormat(QString::number(recordingSeconds_)); }
     QString transcript() const { return transcript_; }
     bool hasMicrophone() const;
     QString microphoneNote() const;
+
+    // The notice a press without the microphone permission shows; the chat's own by
+    // default, the recorder's refusal in the first-run tutorial.
+    using RefusedNotice = QString (*)(const FFLocalizations&);
+    void setRefusedNotice(RefusedNotice notice) { refusedNotice_ = notice; }
 
     // The microphone and bin buttons.
     Q_INVOKABLE void startRecording();
@@ -74,7 +80,7 @@ private:
     AudioRecorder& recorder() const;
 
     const ChatTimings& timings_;
-    Stage stage_ = Stage::None;
+    VoiceStage stage_ = VoiceStage::None;
     bool isRecording_ = false;
     int recordingSeconds_ = 0;
     std::unique_ptr<InstantTimer> recordingTimer_;
@@ -83,4 +89,5 @@ private:
     FFUploadedFile recordedAudio_;
     QString recordedAudioPath_;
     QString transcript_ = QStringLiteral(" ");
+    RefusedNotice refusedNotice_ = &ChatMediaStrings::microphonePermissionRequired;
 };

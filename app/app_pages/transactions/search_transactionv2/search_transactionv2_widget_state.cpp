@@ -15,7 +15,7 @@
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
 #include "kivo/widgets/auto_size_group.h"
-#include "component/transactions/transaction_list/transaction_row_routes.h"
+#include "component/transactions/transaction_list/transaction_row_record.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
@@ -193,7 +193,7 @@ QString SearchTransactionv2WidgetState::rangeEndText() const {
 
 void SearchTransactionv2WidgetState::tapRow(int index) {
     if (index < 0 || index >= results_.size()) return;
-    if (auto route = transactionRowRoute(results_.at(index), lookups_, false)) openTransactionRowRoute(*route);
+    startTask(openTransactionRow(results_.at(index), lookups_, false, this), kTag);
 }
 
 QVariantMap SearchTransactionv2WidgetState::spendingDetails() const {

@@ -29,7 +29,7 @@
 #include "kivo/util/value_helpers.h"
 #include "kivo/widgets/auto_size_group.h"
 #include "kivo/widgets/haptic_feedback.h"
-#include "component/transactions/transaction_list/transaction_row_routes.h"
+#include "component/transactions/transaction_list/transaction_row_record.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
 #include "l10n/app_strings.h"
 #include "l10n/transactions_strings.h"
@@ -474,7 +474,7 @@ void TransactionWidgetState::tapRow(int index) {
         _toggleSelection(index);
         return;
     }
-    if (auto route = transactionRowRoute(entry, lookups_, true)) openTransactionRowRoute(*route);
+    startTask(openTransactionRow(entry, lookups_, true, this), kTag);
 }
 
 void TransactionWidgetState::_onLongPress(int index) {

@@ -286,7 +286,7 @@ Item {
                     text: page.text("4v0jhd3j") // Invite others to manage wallet together
                     textStyle: KivoTheme.bodyMedium
                 }
-                Switch {
+                KivoSwitch {
                     id: inviteSwitch
                     objectName: "inviteOthersSwitch"
                     anchors.right: parent.right

@@ -141,7 +141,7 @@ void CreateWallet2WidgetState::remove(const QString& type, int index) {
 }
 
 void CreateWallet2WidgetState::attachCreateSheet(QObject* createSheetState) {
-    addCreatedCategoriesToSuggestions(createSheetState, this, [this] { emit chipsChanged(); });
+    addCreatedCategoriesToSuggestions(createSheetState, this, [this](const CategoryDataStruct&) { emit chipsChanged(); });
 }
 
 void CreateWallet2WidgetState::back() {

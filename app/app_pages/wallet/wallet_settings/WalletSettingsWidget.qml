@@ -91,7 +91,7 @@ Item {
                     iconName: "fingerprint"
                     title: page.text("5hkgdwni")  // "Wallet requires biometric unlock"
                     onTapped: settings.setLock(!settings.locked)
-                    Switch {
+                    KivoSwitch {
                         objectName: "lockSwitch"
                         checked: settings.locked
                         onToggled: settings.setLock(checked)

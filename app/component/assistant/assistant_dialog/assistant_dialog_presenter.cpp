@@ -39,3 +39,8 @@ QCoro::Task<void> AssistantDialogPresenter::openReplyLanguage(bool dismissible) 
         co_await presentInSlot(replyLanguage_, std::move(make), std::move(changed));
     if (dialog) dialog->deleteLater();
 }
+
+void AssistantDialogPresenter::resetForTesting() {
+    dropSlotForTesting(personalitySelection_, [this] { emit personalitySelectionChanged(); });
+    dropSlotForTesting(replyLanguage_, [this] { emit replyLanguageChanged(); });
+}

@@ -34,6 +34,8 @@ public:
     // dismissible false: a tap outside does not close the dialog (while online).
     QCoro::Task<void> openPersonalitySelection(bool dismissible = true);
     QCoro::Task<void> openReplyLanguage(bool dismissible = true);
+    // For tests: ends what is left open, so that the next window shows nothing of it.
+    void resetForTesting();
 
 signals:
     void personalitySelectionChanged();

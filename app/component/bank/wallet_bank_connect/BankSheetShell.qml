@@ -23,7 +23,7 @@ MouseArea {
         // The head's top margin (10), the gaps around the scrolling part (12 and 8) and
         // the bottom margin (20) come on top of the three parts.
         height: Math.min(head.height + column.implicitHeight + footerSlot.childrenRect.height + 50,
-                         Math.min(620, shell.height * 0.9))
+                         AppSheet.maxHeight(shell.height, 0, 620))
 
         KivoShadow { target: face; color: Qt.rgba(0, 0, 0, 0.14); offsetY: -2; blur: 16 }
         Rectangle {

@@ -31,13 +31,16 @@ std::optional<QString> BankConnectionTile::freshness(const BankConnectionRow& ro
     return BankConnectStrings::updatedAgo(dateTimeFormat(QStringLiteral("relative"), row.lastSync(), l.languageCode()), l);
 }
 
-QVariantMap BankConnectionTile::forView(const BankConnectionRow& row, std::optional<qint64> syncingId) {
+QVariantMap BankConnectionTile::forView(const BankConnectionRow& row, std::optional<qint64> syncingId,
+                                        std::optional<qint64> backfillingId) {
     const bool syncing = syncingId == row.id();
+    // The row shows no cursor until the first chunk is in: the run itself says it is on.
+    const bool backfilling = backfillingId && *backfillingId == row.id();
     return {{QStringLiteral("id"), row.id()},
             {QStringLiteral("title"), label(row)},
             {QStringLiteral("loginRequired"), loginRequired(row)},
             {QStringLiteral("active"), active(row)},
             {QStringLiteral("syncing"), syncing},
             {QStringLiteral("freshness"), freshness(row, syncing).value_or(QString())},
-            {QStringLiteral("importOffer"), importOffer(row)}};
+            {QStringLiteral("importOffer"), importOffer(row) && !backfilling}};
 }

@@ -20,6 +20,7 @@ struct BankConnectionTile {
     static bool importOffer(const BankConnectionRow& row);
 
     // The tile for the view: id, title, loginRequired, active, syncing, freshness ("" for
-    // none), importOffer.
-    static QVariantMap forView(const BankConnectionRow& row, std::optional<qint64> syncingId);
+    // none), importOffer (none while this connection's history is being brought in).
+    static QVariantMap forView(const BankConnectionRow& row, std::optional<qint64> syncingId,
+                               std::optional<qint64> backfillingId = std::nullopt);
 };

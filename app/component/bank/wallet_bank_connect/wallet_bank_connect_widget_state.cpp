@@ -55,7 +55,7 @@ void WalletBankConnectWidgetState::_toast(const QString& message) {
 
 QVariantList WalletBankConnectWidgetState::tiles() const {
     QVariantList list;
-    for (const BankConnectionRow& row : _connections) list.append(BankConnectionTile::forView(row, _syncingId));
+    for (const BankConnectionRow& row : _connections) list.append(BankConnectionTile::forView(row, _syncingId, _backfillingId));
     return list;
 }
 
@@ -232,8 +232,10 @@ QCoro::Task<void> WalletBankConnectWidgetState::_connect(std::optional<BankLinkA
 }
 
 QCoro::Task<void> WalletBankConnectWidgetState::_runBackfill(qint64 connectionId) {
+    // One run at a time: a second would import the same history again.
+    if (_backfillingId) co_return;
     QPointer<WalletBankConnectWidgetState> self(this);
-    if (mounted()) update([&] { _backfilling = true; });
+    update([&] { _backfillingId = connectionId; });
     try {
         // Bound before the co_await: g++ 12 destroys a lambda written inside one twice,
         // which here would release the QPointer's shared count once too often.
@@ -245,9 +247,9 @@ QCoro::Task<void> WalletBankConnectWidgetState::_runBackfill(qint64 connectionId
     } catch (...) {
         // Side work: a failed backfill resumes on the next opening within the week.
     }
-    if (self && mounted()) update([&] {
+    if (self) update([&] {
         _backfillImported.reset();
-        _backfilling = false;
+        _backfillingId.reset();
     });
 }
 
@@ -303,7 +305,7 @@ QCoro::Task<void> WalletBankConnectWidgetState::_syncNow(qint64 connectionId) {
 }
 
 QCoro::Task<void> WalletBankConnectWidgetState::_importNow(qint64 connectionId) {
-    if (_busy) co_return;
+    if (_busy || _backfillingId) co_return;
     QPointer<WalletBankConnectWidgetState> self(this);
     if (!co_await _reviewCategories() || !self || !mounted() || _busy) co_return;
     update([&] { _busy = true; });

@@ -44,7 +44,7 @@ public:
     QVariantList tiles() const;
     bool loading() const { return _loading; }
     bool busy() const { return _busy; }
-    bool backfilling() const { return _backfilling; }
+    bool backfilling() const { return _backfillingId.has_value(); }
     QString backfillText() const;
     QString subtitle() const;
     QString syncMessage() const { return _syncMessage.value_or(QString()); }
@@ -97,7 +97,8 @@ private:
     bool _loading = true;
     bool _busy = false;
     std::optional<int> _backfillImported;
-    bool _backfilling = false;
+    // The connection whose history is being brought in.
+    std::optional<qint64> _backfillingId;
     bool _autoBackfillStarted = false;
     std::optional<qint64> _syncingId;
     std::optional<QString> _syncMessage;

@@ -173,3 +173,8 @@ std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
     if (records.isEmpty()) return std::nullopt;
     return records;
 }
+
+bool isExpenseBudget(const BudgetMultiCatInputStruct& budget) {
+    const QList<CategoryDataStruct> categories = budget.categoriesData();
+    return !categories.isEmpty() && categories.first().type.isSet() && categories.first().type() == QStringLiteral("Expense");
+}

@@ -60,6 +60,10 @@ std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
     const std::optional<QList<BudgetCategoryLinksFlatViewRow>>& budgetRows, const BudgetTransactionIndex& transactions,
     const QDateTime& now, const BudgetAmountConversion& convert = {});
 
+// An expense budget: its first category is of type "Expense". Anything else is an income
+// goal, whose going past its amount is good news (the home card and the widget agree).
+bool isExpenseBudget(const BudgetMultiCatInputStruct& budget);
+
 template <class Visit>
 void BudgetTransactionIndex::forEachIn(qint64 categoryId, qint64 fromMs, qint64 beforeMs, Visit&& visit) const {
     const auto found = byCategory_.constFind(categoryId);

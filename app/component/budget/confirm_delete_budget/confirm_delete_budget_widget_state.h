@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
+#include "component/budget/confirm_delete_budget/confirm_delete_budget_model.h"
 
 // Asks before a budget or income goal is deleted, then deletes its row; the backend
 // takes the budget's wallet and category links with it. Reports `deleted`; the edit
@@ -36,4 +37,5 @@ signals:
 private:
     qint64 budgetId_ = 0;
     QString budgetTitle_;
+    PageModel<ConfirmDeleteBudgetModel> _model;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/budget/budget_progress/budget_progress_data.h"
 #include "component/budget/budget_progress/budget_spent_ratio.h"
 
 namespace WidgetBudgetJson {
@@ -29,7 +30,8 @@ OrderedJsonObject _toJson(const BudgetMultiCatInputStruct& b, const QString& fal
         .add(QStringLiteral("recurrence"), recurrence)
         .add(QStringLiteral("wallet"), b.walletName())
         .add(QStringLiteral("start"), epochMsOr0(b.startDate()))
-        .add(QStringLiteral("end"), epochMsOr0(b.endDate()));
+        .add(QStringLiteral("end"), epochMsOr0(b.endDate()))
+        .add(QStringLiteral("type"), isExpenseBudget(b) ? QStringLiteral("Expense") : QStringLiteral("Income"));
     return o;
 }
 

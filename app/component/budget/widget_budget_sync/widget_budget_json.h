@@ -7,7 +7,8 @@
 #include "kivo/util/ordered_json_object.h"
 
 // The budget widget's list: one object per budget (id, title, amount, spent, ratio,
-// symbol, recurrence, wallet, start, end), the most spent first, at most 25.
+// symbol, recurrence, wallet, start, end, and type: "Expense" for a budget, "Income" for
+// an income goal), the most spent first, at most 25.
 namespace WidgetBudgetJson {
 
 inline constexpr int kLimit = 25;

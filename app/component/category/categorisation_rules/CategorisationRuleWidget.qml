@@ -303,7 +303,7 @@ Flickable {
                     textStyle: TextStyleHelper.override(KivoTheme.labelSmall, {color: KivoTheme.secondaryText})
                 }
             }
-            Switch {
+            KivoSwitch {
                 objectName: "autoUpdateSwitch"
                 Layout.topMargin: 12
                 checked: root.sheetState.autoUpdate

@@ -29,3 +29,7 @@ QCoro::Task<void> CategorisationRuleSheetPresenter::open() {
 }
 
 QCoro::Task<void> showCategorisationRuleSheet() { co_await CategorisationRuleSheetPresenter::instance().open(); }
+
+void CategorisationRuleSheetPresenter::resetForTesting() {
+    dropSlotForTesting(current_, [this] { emit currentChanged(); });
+}

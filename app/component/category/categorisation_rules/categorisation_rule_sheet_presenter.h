@@ -27,6 +27,8 @@ public:
     CategorisationRuleSheetState* current() const { return current_; }
 
     QCoro::Task<void> open();
+    // For tests: ends what is left open, so that the next window shows nothing of it.
+    void resetForTesting();
 
 signals:
     void currentChanged();

@@ -24,3 +24,7 @@ QCoro::Task<std::optional<ConsentResult>> ConsentDialogPresenter::open() {
     if (dialog) dialog->deleteLater();
     co_return answer;
 }
+
+void ConsentDialogPresenter::resetForTesting() {
+    dropSlotForTesting(current_, [this] { emit currentChanged(); });
+}

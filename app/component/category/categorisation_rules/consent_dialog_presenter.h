@@ -29,6 +29,8 @@ public:
 
     // The answer, or none when the dialog was closed without one.
     QCoro::Task<std::optional<ConsentResult>> open();
+    // For tests: ends what is left open, so that the next window shows nothing of it.
+    void resetForTesting();
 
 signals:
     void currentChanged();

@@ -12,7 +12,8 @@ QVariantMap suggestionChip(qsizetype index, const CategoryDataStruct& shown, boo
             {QStringLiteral("selected"), selected}};
 }
 
-void addCreatedCategoriesToSuggestions(QObject* createSheetState, QObject* receiver, std::function<void()> added) {
+void addCreatedCategoriesToSuggestions(QObject* createSheetState, QObject* receiver,
+                                       std::function<void(const CategoryDataStruct&)> added) {
     auto* sheet = qobject_cast<CreateCategoryDuringSelectionWidgetState*>(createSheetState);
     if (!sheet) return;
     QPointer<QObject> alive(receiver);
@@ -22,7 +23,7 @@ void addCreatedCategoriesToSuggestions(QObject* createSheetState, QObject* recei
             app.addToDefaultCategoryExpense(category);
         else
             app.addToDefaultCategoryIncome(category);
-        if (alive) added();
+        if (alive) added(category);
         co_return;
     });
 }

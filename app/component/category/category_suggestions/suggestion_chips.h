@@ -13,6 +13,7 @@
 QVariantMap suggestionChip(qsizetype index, const CategoryDataStruct& shown, bool selected);
 
 // Gives "Add new"'s sheet (a CreateCategoryDuringSelectionWidgetState) the callback that
-// appends its category to the stored suggestions of its type, not selected, then runs
-// `added` while `receiver` lives.
-void addCreatedCategoriesToSuggestions(QObject* createSheetState, QObject* receiver, std::function<void()> added);
+// appends its category to the stored suggestions of its type, then runs `added` with it
+// while `receiver` lives (a page that chooses it does so there).
+void addCreatedCategoriesToSuggestions(QObject* createSheetState, QObject* receiver,
+                                       std::function<void(const CategoryDataStruct&)> added);

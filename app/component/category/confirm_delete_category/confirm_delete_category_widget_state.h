@@ -5,6 +5,7 @@
 
 #include "backend/supabase/database/tables/category_view.h"
 #include "component/category/category_form/category_delete_state.h"
+#include "component/category/confirm_delete_category/confirm_delete_category_model.h"
 
 // Asks before a category is deleted; the backend takes its subcategories and
 // transactions with it. An Uncategorised category is not deleted.
@@ -27,4 +28,5 @@ protected:
 
 private:
     CategoryViewRow row_{QJsonObject()};
+    PageModel<ConfirmDeleteCategoryModel> _model;
 };

@@ -5,6 +5,7 @@
 
 #include "backend/supabase/database/tables/subcategory_view.h"
 #include "component/category/category_form/category_delete_state.h"
+#include "component/category/confirm_delete_subcategory/confirm_delete_subcategory_model.h"
 
 // Asks before a subcategory is deleted; the backend takes its transactions with it.
 class ConfirmDeleteSubcategoryWidgetState : public CategoryDeleteState {
@@ -26,4 +27,5 @@ protected:
 
 private:
     SubcategoryViewRow row_{QJsonObject()};
+    PageModel<ConfirmDeleteSubcategoryModel> _model;
 };

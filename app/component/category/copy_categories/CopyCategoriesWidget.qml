@@ -13,6 +13,7 @@ Column {
     readonly property string lang: LocalizationsScope.languageCode
     readonly property int body: sheetState.body
     readonly property bool showMessage: body === CopyCategoriesSheetState.LoadFailed
+                                        || body === CopyCategoriesSheetState.NoTarget
                                         || body === CopyCategoriesSheetState.NotOwner
                                         || body === CopyCategoriesSheetState.NoOtherWallet
                                         || body === CopyCategoriesSheetState.PlanEmpty
@@ -94,6 +95,7 @@ Column {
         text: {
             switch (root.body) {
             case CopyCategoriesSheetState.LoadFailed: return CategoryCopyTexts.loadFailed(root.lang)
+            case CopyCategoriesSheetState.NoTarget: return CategoryCopyTexts.noTarget(root.lang)
             case CopyCategoriesSheetState.NotOwner: return CategoryCopyTexts.notOwner(root.lang)
             case CopyCategoriesSheetState.NoOtherWallet: return CategoryCopyTexts.noOtherWallet(root.lang)
             case CopyCategoriesSheetState.PlanEmpty: return CategoryCopyTexts.planEmpty(root.lang)

@@ -2,6 +2,7 @@
 
 #include "l10n/app_strings.h"
 #include "l10n/category_copy_strings.h"
+#include "l10n/category_strings.h"
 
 namespace {
 FFLocalizations in(const QString& languageCode) { return FFLocalizations(FFLocalizations::createLocale(languageCode)); }
@@ -18,6 +19,7 @@ QString CategoryCopyTexts::added(const QString& code) const { return CategoryCop
 QString CategoryCopyTexts::noOtherWallet(const QString& code) const { return CategoryCopyStrings::noOtherWallet(in(code)); }
 QString CategoryCopyTexts::loadFailed(const QString& code) const { return CategoryCopyStrings::loadFailed(in(code)); }
 QString CategoryCopyTexts::notOwner(const QString& code) const { return CategoryCopyStrings::notOwner(in(code)); }
+QString CategoryCopyTexts::noTarget(const QString& code) const { return CategoryStrings::selectWalletFirst(in(code)); }
 QString CategoryCopyTexts::planEmpty(const QString& code) const { return CategoryCopyStrings::planEmpty(in(code)); }
 QString CategoryCopyTexts::nothingToAdd(const QString& code) const { return CategoryCopyStrings::nothingToAdd(in(code)); }
 

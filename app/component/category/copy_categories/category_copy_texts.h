@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE QString noOtherWallet(const QString& languageCode) const;
     Q_INVOKABLE QString loadFailed(const QString& languageCode) const;
     Q_INVOKABLE QString notOwner(const QString& languageCode) const;
+    // The target is none of the user's open wallets: "Select a wallet first."
+    Q_INVOKABLE QString noTarget(const QString& languageCode) const;
     Q_INVOKABLE QString planEmpty(const QString& languageCode) const;
     Q_INVOKABLE QString nothingToAdd(const QString& languageCode) const;
     // The copy button: "Copying…" while copying, else by the number selected.

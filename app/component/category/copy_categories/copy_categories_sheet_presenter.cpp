@@ -33,3 +33,7 @@ QCoro::Task<int> CopyCategoriesSheetPresenter::open(qint64 targetWalletId, QStri
 QCoro::Task<int> showCopyCategoriesSheet(qint64 targetWalletId, QString targetWalletName) {
     co_return co_await CopyCategoriesSheetPresenter::instance().open(targetWalletId, std::move(targetWalletName));
 }
+
+void CopyCategoriesSheetPresenter::resetForTesting() {
+    dropSlotForTesting(current_, [this] { emit currentChanged(); });
+}

@@ -28,6 +28,8 @@ public:
     CopyCategoriesSheetState* current() const { return current_; }
 
     QCoro::Task<int> open(qint64 targetWalletId, QString targetWalletName);
+    // For tests: ends what is left open, so that the next window shows nothing of it.
+    void resetForTesting();
 
 signals:
     void currentChanged();

@@ -35,6 +35,7 @@ CopyCategoriesSheetState::CopyCategoriesSheetState(qint64 targetWalletId, QStrin
 CopyCategoriesSheetState::Body CopyCategoriesSheetState::body() const {
     if (loadingWallets_) return Body::LoadingWallets;
     if (loadFailed_) return Body::LoadFailed;
+    if (noTarget_) return Body::NoTarget;
     if (notOwner_) return Body::NotOwner;
     if (!selectedSource_) return sourceWallets_.isEmpty() ? Body::NoOtherWallet : Body::WalletList;
     if (loadingCategories_) return Body::LoadingCategories;
@@ -44,10 +45,12 @@ CopyCategoriesSheetState::Body CopyCategoriesSheetState::body() const {
 }
 
 bool CopyCategoriesSheetState::showSelectAll() const {
-    return selectedSource_ && !loadingCategories_ && !notOwner_ && !copyable().isEmpty();
+    return selectedSource_ && !loadingCategories_ && !noTarget_ && !notOwner_ && !copyable().isEmpty();
 }
 
-bool CopyCategoriesSheetState::showCopyButton() const { return selectedSource_ && !notOwner_ && !copyable().isEmpty(); }
+bool CopyCategoriesSheetState::showCopyButton() const {
+    return selectedSource_ && !noTarget_ && !notOwner_ && !copyable().isEmpty();
+}
 
 QVariantList CopyCategoriesSheetState::walletRows() const {
     QVariantList rows;
@@ -106,6 +109,16 @@ QCoro::Task<void> CopyCategoriesSheetState::load() {
                 if (const std::optional<qint64> id = wallet.id()) walletIds.append(*id);
             }
         }
+        if (!self || closed_) co_return;
+        // Nothing to fill: an archived target is no wallet to copy into (its categories
+        // are not the user's to read here either).
+        if (!target) {
+            noTarget_ = true;
+            loadingWallets_ = false;
+            emit walletsChanged();
+            emit stepChanged();
+            co_return;
+        }
         const QList<CategoryRow> categories =
             co_await RepositoryRegistry::instance().category().queryForWalletsOnline(walletIds);
         if (!self || closed_) co_return;
@@ -113,8 +126,7 @@ QCoro::Task<void> CopyCategoriesSheetState::load() {
             if (const std::optional<qint64> wallet = category.walletId()) categoriesByWallet_[*wallet].append(category);
         }
         sourceWallets_ = sources;
-        // Fail closed: a target the user's wallets do not hold is not theirs to fill.
-        notOwner_ = !target || target->userId() != user;
+        notOwner_ = target->userId() != user;
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("load failed: ") + QString::fromUtf8(e.what()));
         if (!self || closed_) co_return;

@@ -40,9 +40,10 @@ class CopyCategoriesSheetState : public QObject {
     Q_PROPERTY(bool closed READ isClosed NOTIFY finished)
 
 public:
-    // What the body shows, the first that applies.
-    enum class Body { LoadingWallets, LoadFailed, NotOwner, WalletList, NoOtherWallet, LoadingCategories, PlanEmpty,
-                      NothingToAdd, CategoryList };
+    // What the body shows, the first that applies. NoTarget: the target is none of the
+    // user's open wallets (archived or being deleted), so the user is asked for one.
+    enum class Body { LoadingWallets, LoadFailed, NoTarget, NotOwner, WalletList, NoOtherWallet, LoadingCategories,
+                      PlanEmpty, NothingToAdd, CategoryList };
     Q_ENUM(Body)
 
     CopyCategoriesSheetState(qint64 targetWalletId, QString targetWalletName, QObject* parent = nullptr);
@@ -95,6 +96,7 @@ private:
     bool loadingWallets_ = true;
     bool loadFailed_ = false;
     bool copying_ = false;
+    bool noTarget_ = false;
     bool notOwner_ = false;
     QList<WalletWithMembersRow> sourceWallets_;
     QHash<qint64, QList<CategoryRow>> categoriesByWallet_;

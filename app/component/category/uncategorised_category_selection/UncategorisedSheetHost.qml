@@ -22,7 +22,7 @@ KivoPopup {
             sourceComponent: UncategorisedCategorySelectionWidget {
                 sheetState: host.sheet
                 availableWidth: (host.parent ? host.parent.width : 390) - 32
-                maxHeight: Math.min(600, (host.parent ? host.parent.height : 844) * 0.9)
+                maxHeight: AppSheet.maxHeight(host.parent ? host.parent.height : 844, 0, 600)
             }
         }
         TapHandler { onTapped: host.forceActiveFocus() }

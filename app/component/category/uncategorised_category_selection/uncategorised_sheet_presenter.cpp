@@ -1,6 +1,8 @@
 #include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
 
 #include <QQmlEngine>
+
+#include "kivo/presenter/presenter_slot.h"
 #include <qcoro/qcorosignal.h>
 
 UncategorisedSheetPresenter::UncategorisedSheetPresenter(QObject* parent) : QObject(parent) {}
@@ -30,4 +32,8 @@ QCoro::Task<std::optional<CategoryDataStruct>> UncategorisedSheetPresenter::open
     }
     if (guard) guard->deleteLater();
     co_return result;
+}
+
+void UncategorisedSheetPresenter::resetForTesting() {
+    dropSlotForTesting(current_, [this] { emit currentChanged(); });
 }

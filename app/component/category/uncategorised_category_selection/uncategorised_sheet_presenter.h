@@ -29,6 +29,8 @@ public:
 
     // Shows the sheet for the saved row and its type; the chosen category, or none.
     QCoro::Task<std::optional<CategoryDataStruct>> open(std::optional<InputRow> row, QString type);
+    // For tests: ends what is left open, so that the next window shows nothing of it.
+    void resetForTesting();
 
 signals:
     void currentChanged();

@@ -14,7 +14,7 @@ KivoSheet {
 
     // At most 520, and at most 90% of what the keyboard leaves of the window.
     readonly property real keyboardHeight: Qt.inputMethod.keyboardRectangle.height
-    readonly property real maxHeight: Math.min(520, ((parent ? parent.height : 844) - keyboardHeight) * 0.9)
+    readonly property real maxHeight: AppSheet.maxHeight(parent ? parent.height : 844, keyboardHeight, 520)
     height: Math.min(implicitHeight, maxHeight)
     y: parent ? parent.height - keyboardHeight - height * risen : 0
     bottomPadding: 24

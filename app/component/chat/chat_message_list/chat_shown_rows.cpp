@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "backend/supabase/database/supa_serialize.h"
 #include "l10n/chat_strings.h"
 
 namespace ChatShownRows {
@@ -28,7 +29,7 @@ ChatHistoryWithInputViewRow pendingRow(const PendingChatItem& item, qint64 id, c
     columns.insert(QStringLiteral("message"), message);
     columns.insert(QStringLiteral("wallet_id"), item.walletId);
     columns.insert(QStringLiteral("user_id"), item.userId);
-    columns.insert(QStringLiteral("created_at"), QDateTime::fromMSecsSinceEpoch(atMs, Qt::UTC).toString(Qt::ISODateWithMs));
+    columns.insert(QStringLiteral("created_at"), supaDateTimeText(QDateTime::fromMSecsSinceEpoch(atMs, Qt::UTC)));
     columns.insert(QStringLiteral("is_transaction"), false);
     columns.insert(QStringLiteral("is_edited"), false);
     return ChatHistoryWithInputViewRow(columns);

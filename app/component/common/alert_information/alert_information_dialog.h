@@ -5,6 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
+#include "component/common/alert_information/alert_information_model.h"
+
 // The alert card shown as a dialog of its own: its title and message, and Okay. A tap
 // beside the card, Escape and the back buttons close it as Okay does.
 class AlertInformationDialogState : public QObject {
@@ -22,6 +24,7 @@ public:
 private:
     QString title_;
     QString message_;
+    PageModel<AlertInformationModel> _model;
 };
 
 // Shows the alert and completes when it closed, however it was closed.

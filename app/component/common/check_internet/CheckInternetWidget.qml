@@ -14,6 +14,17 @@ Item {
     implicitHeight: dismissed ? 0 : row.implicitHeight + 24
     visible: !dismissed
 
+    // Its own surface: pages lay it over their content (the home page's top).
+    Rectangle {
+        anchors.fill: parent
+        color: KivoTheme.secondaryBackground
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: KivoTheme.alternate
+        }
+    }
+
     RowLayout {
         id: row
         anchors.fill: parent

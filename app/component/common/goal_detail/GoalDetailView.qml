@@ -39,7 +39,7 @@ Item {
             borderRadius: 20
             fillColor: KivoTheme.secondaryBackground
             action: function () { menu.popup() }
-            Menu {
+            KivoMenu {
                 id: menu
                 MenuItem { objectName: "menuEdit"; text: page.text("edtmbx01"); onTriggered: page.detail.editGoal() }
                 MenuItem {

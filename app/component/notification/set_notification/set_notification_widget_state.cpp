@@ -12,6 +12,7 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
+#include "l10n/reminder_strings.h"
 #include "platform/notification_permission/notification_permission.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
@@ -75,14 +76,24 @@ QCoro::Task<void> SetNotificationWidgetState::open() {
 QCoro::QmlTask SetNotificationWidgetState::answerPermissionTask() { return answerPermission(); }
 
 QCoro::Task<void> SetNotificationWidgetState::answerPermission() {
+    // One question at a time: taps while it is open ask nothing more.
+    if (asking_ || model_->permissionAnswered) co_return;
+    asking_ = true;
     QPointer<SetNotificationWidgetState> self(this);
-    QCoro::Task<bool> asking = askNotificationPermission(kTag);
-    const bool granted = co_await std::move(asking);
+    QCoro::Task<NotificationAnswer> asking = askNotificationPermission(kTag);
+    const NotificationAnswer answer = co_await std::move(asking);
     if (!self) co_return;
-    model_->permissionGranted = granted;
+    asking_ = false;
+    FFAppState::instance().setAskedNotification(true);
+    if (answer == NotificationAnswer::Unavailable) {
+        // Nothing here can remind: told, and the sheet goes.
+        showAppSnackBar(ReminderStrings::notificationsUnavailable());
+        close();
+        co_return;
+    }
+    model_->permissionGranted = answer == NotificationAnswer::Granted;
     model_->permissionAnswered = true;
     emit permissionChanged();
-    FFAppState::instance().setAskedNotification(true);
 }
 
 QCoro::QmlTask SetNotificationWidgetState::saveTask() { return save(); }

@@ -55,6 +55,7 @@ private:
 
     std::shared_ptr<SetNotificationModel> model_;
     bool saving_ = false;
+    bool asking_ = false;
 };
 
 // Opens the sheet and completes when it closes.

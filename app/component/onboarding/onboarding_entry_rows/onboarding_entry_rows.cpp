@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/supabase/database/row_date_text.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
@@ -65,7 +66,7 @@ std::optional<QList<Row>> fromReply(const TransactionDataMultipleApiResponseStru
         }
         v.insert(QStringLiteral("item"), t.item());
         v.insert(QStringLiteral("amount"), std::abs(t.amount()));
-        v.insert(QStringLiteral("date"), QDateTime(day, QTime(0, 0)).toString(Qt::ISODate));
+        v.insert(QStringLiteral("date"), rowDayText(day));
         v.insert(QStringLiteral("type"), row.type);
         v.insert(QStringLiteral("message_out"), reply.message());
         v.insert(QStringLiteral("message_in"),

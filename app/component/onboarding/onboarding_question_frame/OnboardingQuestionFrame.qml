@@ -4,7 +4,7 @@ import Dovra
 // The page of a question step: the progress bar, the back arrow where the page has one,
 // a title where it has one, the robot with its speech bubble flipping in (unless the
 // step has none), the answer area sliding into place, and
-// the main button over the content at the bottom (disabled look without an action).
+// the main button at the bottom under the content (disabled look without an action).
 // The page's answer controls are the frame's children.
 Item {
     id: frame
@@ -39,9 +39,13 @@ Item {
 
     Flickable {
         id: scroller
-        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
-        // The content ends clear of the button over it.
-        contentHeight: body.implicitHeight + 60 + 30
+        // The content scrolls above the button, never under it.
+        anchors {
+            left: parent.left; right: parent.right; top: bar.bottom
+            bottom: frame.buttonShown ? mainButton.top : parent.bottom
+            bottomMargin: frame.buttonShown ? 8 : 0
+        }
+        contentHeight: body.implicitHeight + 30
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
@@ -104,9 +108,9 @@ Item {
         const item = frame.Window.activeFocusItem
         if (!item || !isInContent(item)) return
         const top = item.mapToItem(scroller.contentItem, 0, 0).y
-        const visibleBottom = scroller.contentY + scroller.height - 90
+        const visibleBottom = scroller.contentY + scroller.height - 16
         if (top + item.height > visibleBottom)
-            scroller.contentY = Math.min(top + item.height - scroller.height + 90, Math.max(0, scroller.contentHeight - scroller.height))
+            scroller.contentY = Math.min(top + item.height - scroller.height + 16, Math.max(0, scroller.contentHeight - scroller.height))
         else if (top < scroller.contentY)
             scroller.contentY = Math.max(0, top - 16)
     }
@@ -116,6 +120,7 @@ Item {
     }
 
     OnboardingMainButton {
+        id: mainButton
         objectName: frame.buttonObjectName
         visible: frame.buttonShown
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }

@@ -181,13 +181,5 @@ void CalendarComponentWidgetState::tapEntry(int index) {
 }
 
 QCoro::Task<void> CalendarComponentWidgetState::openEntry(TransactionListEntry entry) {
-    QPointer<CalendarComponentWidgetState> self(this);
-    const QString userId = signedInUserId();
-    const std::optional<TransactionLookups> lookups = co_await lookupsWithRowRecord(entry, lookups_, userId);
-    if (!self) co_return;
-    if (!lookups) {
-        showAppSnackBar(TransactionStrings::rowRecordGone());
-        co_return;
-    }
-    if (auto route = transactionRowRoute(entry, *lookups, true)) openTransactionRowRoute(*route);
+    co_await openTransactionRow(std::move(entry), lookups_, true, this);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include "component/period/home_page_state_selection/home_page_state_selection_model.h"
 
 // The "Select time period" sheet's choice: the kind of period (1 day, 2 week, 3 month,
 // 4 year, 5 all time, 6 custom range) that the home page and the transactions tab show.
@@ -20,4 +21,7 @@ public:
 
 signals:
     void selectedKindChanged();
+
+private:
+    PageModel<HomePageStateSelectionModel> _model;
 };

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "services/rewards/badge_period_checks.h"
+#include "component/rewards/streak/streak_model.h"
 
 // The card of a logging day that extended the streak: the new count and the week,
 // Monday to Sunday, with a coin on today and on each logged day. "I'm committed" closes
@@ -36,4 +37,5 @@ private:
 
     int streakCount_;
     QList<WeekStreakCheck> weekDays_;
+    PageModel<StreakModel> _model;
 };

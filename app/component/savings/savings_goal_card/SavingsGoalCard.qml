@@ -65,9 +65,10 @@ SelectableCard {
             barName: "savingsBar"
             percentName: "savingsPercent"
         }
-        // One-off: the target date and the days left.
+        // One-off: the target date and the days left (a debt may have no target date).
         Row {
-            visible: goalCard.card.recurring !== true
+            objectName: "savingsTargetDate"
+            visible: goalCard.card.recurring !== true && (goalCard.card.targetDateText || "") !== ""
             spacing: 4
             KivoIcon { name: "event"; size: 16; color: KivoTheme.secondaryText }
             KivoText {

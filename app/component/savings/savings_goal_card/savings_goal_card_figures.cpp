@@ -68,7 +68,8 @@ SavingsGoalCardFigures savingsGoalCardFigures(const SavingsWithTotalRow& goal, c
     if (!f.recurring) {
         if (f.achieved) f.achievedLine = l.getText(QStringLiteral("shwd5uxh"));
         f.targetDateText = dateTimeFormat(QStringLiteral("yMMMd"), goal.achieveDate(), language);
-        if (!f.achieved) {
+        // A goal without a target date (made elsewhere) counts down to nothing.
+        if (!f.achieved && goal.achieveDate() && goal.achieveDate()->isValid()) {
             f.daysLeft = dateMinusCurrent(goal.achieveDate());
             f.daysLeftText = SavingsStrings::daysLeft(*f.daysLeft, l);
         }

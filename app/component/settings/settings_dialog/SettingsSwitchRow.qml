@@ -38,7 +38,7 @@ RowLayout {
             textStyle: TextStyleHelper.override(KivoTheme.bodySmall, {color: KivoTheme.secondaryText})
         }
     }
-    Switch {
+    KivoSwitch {
         id: toggle
         objectName: row.switchName
         checked: row.checked

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include "component/transactions/spending_details/spending_details_model.h"
 
 // Which colour an amount takes: the transfer is red below 0, green above, plain at 0.
 // The view reads them as AmountTones.Plain, ...
@@ -76,4 +77,5 @@ private:
     bool showInitialBalance_ = false;
     double initialBalance_ = 0;
     QString currencySymbol_;
+    PageModel<SpendingDetailsModel> _model;
 };

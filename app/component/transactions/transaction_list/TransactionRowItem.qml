@@ -141,7 +141,10 @@ Column {
                     // The whole line without a chip, at most 45% of the card's content.
                     readonly property real widest: Math.min(middle.width - (row.titleIcon !== "" ? 22 : 0),
                                                             (card.width - 24) * 0.45)
-                    width: Math.max(0, row.subcategory === "" ? widest : Math.min(implicitWidth, widest))
+                    // Measured apart: an elided text's implicit width follows its width,
+                    // which would loop.
+                    width: Math.max(0, row.subcategory === "" ? widest : Math.min(Math.ceil(titleMetrics.advanceWidth), widest))
+                    TextMetrics { id: titleMetrics; font: title.font; text: row.title }
                     text: row.title
                     textStyle: KivoTheme.titleSmall
                     elide: Text.ElideRight
@@ -150,11 +153,14 @@ Column {
                 // The chip is the padded text over its own background, sized by its text
                 // alone; a long subcategory shrinks and elides when the line is full.
                 KivoText {
+                    id: chip
                     objectName: "rowSubcategoryChip"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: row.subcategory !== ""
-                    width: Math.max(0, Math.min(implicitWidth, middle.width - (row.titleIcon !== "" ? 22 : 0)
-                                                                - (title.visible ? title.width + 6 : 0)))
+                    width: Math.max(0, Math.min(Math.ceil(chipMetrics.advanceWidth) + leftPadding + rightPadding,
+                                                middle.width - (row.titleIcon !== "" ? 22 : 0)
+                                                - (title.visible ? title.width + 6 : 0)))
+                    TextMetrics { id: chipMetrics; font: chip.font; text: row.subcategory }
                     height: 20
                     leftPadding: 6
                     rightPadding: 6

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "auth/supabase_auth/signed_in_user.h"
+#include "component/transactions/transaction_list/transaction_row_routes.h"
+#include "kivo/presenter/app_presenter.h"
 #include "kivo/util/log.h"
+#include "l10n/transactions_strings.h"
 #include "repositories/debt_repository.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/repository_registry.h"
@@ -51,4 +55,15 @@ QCoro::Task<std::optional<TransactionLookups>> lookupsWithRowRecord(TransactionL
         logLine(QStringLiteral("[Transactions]"), QStringLiteral("record read failed: ") + QString::fromUtf8(e.what()));
     }
     co_return lookups;
+}
+
+QCoro::Task<void> openTransactionRow(TransactionListEntry entry, TransactionLookups lookups, bool editNeedsWallets,
+                                     QPointer<QObject> page) {
+    const std::optional<TransactionLookups> completed = co_await lookupsWithRowRecord(entry, lookups, signedInUserId());
+    if (!page) co_return;
+    if (!completed) {
+        showAppSnackBar(TransactionStrings::rowRecordGone());
+        co_return;
+    }
+    if (auto route = transactionRowRoute(entry, *completed, editNeedsWallets)) openTransactionRowRoute(*route);
 }

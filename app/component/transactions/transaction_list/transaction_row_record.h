@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -13,3 +15,9 @@
 // is loaded or names none, and a read that fails leave the look-ups as they are.
 QCoro::Task<std::optional<TransactionLookups>> lookupsWithRowRecord(TransactionListEntry entry,
                                                                     TransactionLookups lookups, QString userId);
+
+// A tapped movement row: its page opened (openTransactionRowRoute) with the look-ups
+// completed as above; a row whose goal, debt or challenge is gone opens nothing and is
+// told in a toast where the tap was. Nothing opens once `page` is gone.
+QCoro::Task<void> openTransactionRow(TransactionListEntry entry, TransactionLookups lookups, bool editNeedsWallets,
+                                     QPointer<QObject> page);

@@ -1,6 +1,8 @@
 #include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 
 #include <QQmlEngine>
+
+#include "kivo/presenter/presenter_slot.h"
 #include <qcoro/qcorosignal.h>
 
 TransferSheetPresenter::TransferSheetPresenter(QObject* parent) : QObject(parent) {}
@@ -32,4 +34,8 @@ QCoro::Task<void> TransferSheetPresenter::open(AddTransferParams params) {
 
 QCoro::Task<void> showAddTransferSheet(AddTransferParams params) {
     co_await TransferSheetPresenter::instance().open(std::move(params));
+}
+
+void TransferSheetPresenter::resetForTesting() {
+    dropSlotForTesting(current_, [this] { emit currentChanged(); });
 }

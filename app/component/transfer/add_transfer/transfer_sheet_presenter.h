@@ -28,6 +28,8 @@ public:
     AddTransferModel* current() const { return current_; }
 
     QCoro::Task<void> open(AddTransferParams params);
+    // For tests: ends what is left open, so that the next window shows nothing of it.
+    void resetForTesting();
 
 signals:
     void currentChanged();

@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/input_view.h"
+#include "component/transfer/confirm_delete_transfer/confirm_delete_transfer_model.h"
 
 // Asks before a transfer is deleted, then deletes both of its legs in one request.
 // The partner named by linking_transfer_id goes with the leg only when it is a
@@ -39,4 +40,5 @@ private:
 
     InputViewRow leg_{QJsonObject()};
     bool deleting_ = false;
+    PageModel<ConfirmDeleteTransferModel> _model;
 };

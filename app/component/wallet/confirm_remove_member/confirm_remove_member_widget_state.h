@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/wallet_with_members.h"
+#include "component/wallet/confirm_remove_member/confirm_remove_member_model.h"
 
 // Asks the owner before a member is removed from the wallet: "Confirm" deletes the
 // membership (not the member's transactions) and sends `removed`; offline, or without
@@ -31,4 +32,5 @@ signals:
 
 private:
     WalletWithMembersRow row_{QJsonObject()};
+    PageModel<ConfirmRemoveMemberModel> _model;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
+#include "component/wallet/due_date_picker/due_date_picker_model.h"
 
 // The card on which the user picks a credit card's monthly due day from a wheel of 31
 // rows: 1st to 30th, then "Last day", which stands for 31 (the last day of any month).
@@ -42,4 +43,5 @@ signals:
 
 private:
     int selectedDay_ = 1;
+    PageModel<DueDatePickerModel> _model;
 };

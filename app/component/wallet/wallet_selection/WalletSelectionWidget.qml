@@ -53,7 +53,7 @@ KivoSheet {
             width: parent.width
             // The sheet stays within 500, or 90% of the window when that is less.
             height: Math.min(list.implicitHeight,
-                             Math.min(500, sheet.parent ? sheet.parent.height * 0.9 : 500) - 120)
+                             (sheet.parent ? AppSheet.maxHeight(sheet.parent.height, 0, 500) : 500) - 120)
             contentHeight: list.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds

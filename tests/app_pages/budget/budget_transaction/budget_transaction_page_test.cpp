@@ -93,10 +93,11 @@ class BudgetTransactionRestartTest : public RestartableBackend<BudgetTransaction
 
 }  // namespace
 
-// Stepped to another period while the backend is down, the page shows the failure with
-// its retry, not the rows of the period it left under the new dates; with the backend
-// back, the retry shows the new period's rows.
+// Transactions read from the backend: stepped to another period while the backend is
+// down, the page shows the failure with its retry, not the rows of the period it left
+// under the new dates; with the backend back, the retry shows the new period's rows.
 TEST_F(BudgetTransactionRestartTest, AStepWhileTheBackendIsDownShowsTheFailureNotTheOldRows) {
+    readTransactionsFromBackend();
     BudgetTransactionWidgetState* s = openFromList(groceries);
     ASSERT_TRUE(answered(s, {"Deli", "Market"}));
 
@@ -115,6 +116,18 @@ TEST_F(BudgetTransactionRestartTest, AStepWhileTheBackendIsDownShowsTheFailureNo
     s->retry();
     ASSERT_TRUE(answered(s, {"April market"}));
     EXPECT_TRUE(s->hasAnswer());
+    EXPECT_FALSE(s->failed());
+    EXPECT_EQ(s->periodText(), "Apr 1, 2025 - Apr 30, 2025");
+}
+
+// Transactions read locally: the step reads the local copy, as every other reader of
+// them does, and shows the new period's rows with the backend down.
+TEST_F(BudgetTransactionRestartTest, AStepWhileTheBackendIsDownReadsTheLocalCopy) {
+    BudgetTransactionWidgetState* s = openFromList(groceries);
+    ASSERT_TRUE(answered(s, {"Deli", "Market"}));
+    stopBackend();
+    s->previousPeriod();
+    ASSERT_TRUE(answered(s, {"April market"}));
     EXPECT_FALSE(s->failed());
     EXPECT_EQ(s->periodText(), "Apr 1, 2025 - Apr 30, 2025");
 }

@@ -116,6 +116,32 @@ TEST_F(ChallengeListTest, AUserInNoChallengeSeesTheEmptyViewAndTheAddButton) {
     screenshotsInTwoLanguages("list_empty", [] {});
 }
 
+// Opened in English and in a long language (dark), the row of page chips shows this
+// page's chip whole and the Add button holds its text with room to its rounded ends.
+TEST_F(ChallengeListTest, TheChipsAndTheAddButtonHoldTheirTexts) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("id")}) {
+        SCOPED_TRACE(language.toStdString());
+        const bool dark = language != u"en";
+        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(language));
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        ASSERT_TRUE(open(ChallengeWidgetState::Stage::Empty));
+        screenshot(QStringLiteral("challenges/chips_and_add_") + language + (dark ? QStringLiteral("_dark.png") : QStringLiteral(".png")));
+        QQuickItem* chip = page->findShown(QStringLiteral("moneyPageLink_Challenge"));
+        ASSERT_TRUE(chip);
+        QQuickItem* row = chip->parentItem()->parentItem();  // the list's content item, then the list
+        const QRectF inRow = chip->mapRectToItem(row, QRectF(0, 0, chip->width(), chip->height()));
+        EXPECT_GE(inRow.left(), 0.0);
+        EXPECT_LE(inRow.right(), row->width()) << "this page's chip is not cut by the row's edge";
+        QQuickItem* button = page->findShown(QStringLiteral("challengeAddButton"));
+        ASSERT_TRUE(button);
+        auto* label = button->findChild<QQuickItem*>(QStringLiteral("buttonLabel"));
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->width(), label->implicitWidth() - 1) << "the text at its full size, neither shrunk nor cut";
+        const QRectF inButton = label->mapRectToItem(button, QRectF(0, 0, label->width(), label->height()));
+        EXPECT_LE(inButton.right(), button->width() - 12.0) << "text clear of the rounded end";
+    }
+}
+
 TEST_F(ChallengeListTest, BulkDeleteDeletesLoneOwnChallengesLeavesOthersAndKeepsShared) {
     const QStringList lone{ownChallenge("One"), ownChallenge("Two"), ownChallenge("Three")};
     const TestUser bob = member("Bob");

@@ -116,4 +116,30 @@ TEST_F(EditChallengeTest, AMemberWhoJoinedAfterTheListWasReadLocksThePage) {
     EXPECT_EQ(router->top()->routeName(), "EditChallenge");
 }
 
+// A member who joins after the save's count, while the goal is on its way: the
+// backend refuses the goal, and the page locks as for any late joiner instead of
+// telling of a failed save.
+TEST_F(EditChallengeTest, AMemberJoiningWhileTheGoalIsWrittenLocksThePageWithoutAFailure) {
+    const TestUser christopher = member("Christopher");
+    const QString solo = ownChallenge("Solo", 200);
+    EditChallengeWidgetState* s = open(rowOf(solo));
+    ASSERT_TRUE(s);
+    ASSERT_FALSE(s->titleOnly());
+    // The second write to the challenge (the goal) waits at the backend.
+    injectFault({{"path", "/rest/v1/challenge"}, {"method", "PATCH"}, {"skip", 1}, {"times", 1}, {"delay_ms", 3000}});
+    const int toasts = AppPresenter::instance().toastId();
+    s->setTitleText("Solo no more");
+    s->amountEdited("300");
+    QCoro::Task<bool> save = s->runSave();
+    page->settle(1000);
+    join(christopher, solo);
+    EXPECT_FALSE(runTask(std::move(save), 20000)) << "the page stays to show why";
+    EXPECT_TRUE(s->titleOnly());
+    EXPECT_EQ(AppPresenter::instance().toastId(), toasts) << "nothing failed";
+    const QJsonObject row = challengeRow(solo);
+    EXPECT_EQ(row.value("title").toString(), "Solo no more");
+    EXPECT_EQ(row.value("achieve_amount").toDouble(), 200) << "the goal they joined for";
+    EXPECT_EQ(router->top()->routeName(), "EditChallenge");
+}
+
 }  // namespace

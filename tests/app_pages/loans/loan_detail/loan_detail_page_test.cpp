@@ -70,4 +70,36 @@ TEST_F(LoanDetailTest, AFullyRepaidLoanAndAFailedReadWithItsRetry) {
     EXPECT_TRUE(waitForStage(s, LoanDetailWidgetState::Stage::Content));
 }
 
+// The three-dot menu is drawn in the theme: in dark its card and items are the dark
+// surface with light text, not the light default of the controls.
+TEST_F(LoanDetailTest, TheThreeDotMenuFollowsTheTheme) {
+    const QJsonObject loan = newLoan("lent", 100, wallet, "Sam", "Trip");
+    LoanDetailWidgetState* s = open(loan);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(waitForStage(s, LoanDetailWidgetState::Stage::Content));
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        page->click("detailMenuButton");
+        page->settle(400);
+        QQuickItem* edit = page->findShown(QStringLiteral("menuEdit"));
+        ASSERT_TRUE(edit);
+        const QImage shown = page->grab();
+        // Beside the label, inside the item: the menu's surface.
+        const QPointF at = edit->mapToScene(QPointF(edit->width() - 6, edit->height() / 2));
+        const qreal dpr = shown.devicePixelRatio();
+        const QColor surface = shown.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+        const QColor expected = KivoTheme::instance().secondaryBackground();
+        EXPECT_LE(std::abs(surface.lightness() - expected.lightness()), 12)
+            << surface.name().toStdString() << " where the menu's surface " << expected.name().toStdString() << " belongs";
+        auto* label = edit->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->property("color").value<QColor>(), KivoTheme::instance().primaryText());
+        screenshot(QStringLiteral("loans/detail_menu_%1.png").arg(dark ? "dark" : "light"));
+        page->pressKey(Qt::Key_Escape);
+        page->settle(300);
+    }
+    KivoTheme::instance().setMode(KivoTheme::Light);
+}
+
 }  // namespace

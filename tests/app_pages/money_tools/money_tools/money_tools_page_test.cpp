@@ -1,3 +1,4 @@
+#include <cmath>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -149,6 +150,36 @@ TEST_F(MoneyToolsPageTest, TheTabShowsTheFiveToolsAndEachTileOpensItsList) {
         page->settle(500);
         ASSERT_NE(toolsPage(), nullptr) << "back on the tab";
     }
+}
+
+// The white icon of each tile's badge stands out from the badge's fill in dark as in
+// light: the fill's middle, where the gradient is at its lightest, beside the icon.
+TEST_F(MoneyToolsPageTest, TheTileBadgesCarryTheirWhiteIconsInBothThemes) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        page->settle(1000);
+        const QImage shown = page->grab();
+        const qreal dpr = shown.devicePixelRatio();
+        for (const char* route : {"Budget", "Savings", "Debt", "LoanList", "Challenge"}) {
+            QQuickItem* tile = shownBelow(toolsPage(), QStringLiteral("moneyToolTile_") + QLatin1String(route));
+            ASSERT_NE(tile, nullptr) << route;
+            // (10, 38) of the 48 x 48 badge lies on its middle stop, inside the circle
+            // and outside the icon.
+            QQuickItem* badge = shownBelow(tile, QStringLiteral("moneyToolBadge_") + QLatin1String(route));
+            ASSERT_NE(badge, nullptr);
+            const QPointF at = badge->mapToScene(QPointF(10, 38));
+            const QColor fill = shown.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+            const double contrast = 1.05 / (luminance(fill) + 0.05);
+            EXPECT_GE(contrast, 2.0) << route << ": white on " << fill.name().toStdString();
+        }
+    }
+    screenshot(QStringLiteral("tab_badges_dark"));
+    KivoTheme::instance().setMode(KivoTheme::Light);
 }
 
 // The route with any parameter gives the page alone, without the tab bar; without

@@ -7,6 +7,7 @@
 #include "kivo/theme/kivo_theme.h"
 #include "kivo/util/async.h"
 #include "platform/analytics/analytics_sink.h"
+#include "platform/device_info/device_info.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 
@@ -78,4 +79,43 @@ TEST_F(NotificationCaptureSetupTest, ScreenshotsOfBothStepsInLightAndDarkEnglish
             EXPECT_TRUE(page.saveScreenshot(testScreenshotPath("notification_capture/access_" + suffix)));
         }
     }
+}
+
+namespace {
+// A device that reports a maker of its own choosing.
+class ReportedMaker : public DeviceInfo {
+public:
+    explicit ReportedMaker(std::optional<DeviceMaker> maker) : maker_(std::move(maker)) {}
+    std::optional<DeviceMaker> maker() const override { return maker_; }
+
+private:
+    std::optional<DeviceMaker> maker_;
+};
+}  // namespace
+
+TEST(NotificationCaptureBrandHint, TheSixMakersAreFoundInTheMakerOrTheBrandWhateverTheirCase) {
+    struct Case {
+        std::optional<DeviceMaker> maker;
+        bool hint;
+    };
+    const Case cases[] = {
+        {DeviceMaker{"Xiaomi", "Redmi"}, true},
+        {DeviceMaker{"", "POCO"}, true},
+        {DeviceMaker{"OPPO", ""}, true},
+        {DeviceMaker{"vivo", "iQOO"}, true},
+        {DeviceMaker{"realme", "realme"}, true},
+        {DeviceMaker{"Google", "Pixel"}, false},
+        {DeviceMaker{"LENOVO", "LENOVO"}, false},
+        {std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        ReportedMaker device(c.maker);
+        DeviceInfo::install(&device);
+        NotificationCaptureSetupWidgetState state;
+        EXPECT_EQ(state.brandHint(), c.hint) << (c.maker ? c.maker->manufacturer.toStdString() : "nothing reported");
+        DeviceInfo::install(nullptr);
+    }
+    // This desktop answers as a device of no listed maker.
+    NotificationCaptureSetupWidgetState here;
+    EXPECT_FALSE(here.brandHint());
 }

@@ -30,7 +30,7 @@ protected:
         if (IsSkipped()) return;
         uncategorised = newCategory(wallet, "Uncategorised", "Expense");
         newCategory(wallet, "Transport", "Expense");
-        newCategory(wallet, "Shopping", "Expense");
+        shopping = newCategory(wallet, "Shopping", "Expense");
         CurrencyDataStruct usd;
         usd.code = QStringLiteral("USD");
         usd.symbol = QStringLiteral("$");
@@ -89,7 +89,7 @@ protected:
     }
     bool idle() {
         auto* t = tutorial();
-        return !t->isSending() && !t->isAssistantTyping() && !t->isAnalysingImage() && t->voice()->stage() == ChatVoiceRecordingState::Stage::None;
+        return !t->isSending() && !t->isAssistantTyping() && !t->isAnalysingImage() && t->voice()->stage() == ChatVoiceRecordingState::VoiceStage::None;
     }
     QStringList sendText(const QString& text, const Position& until, int dialogsExpected = 0) {
         typeInto("onboardingChatField", text);
@@ -112,7 +112,7 @@ protected:
         settleUntil([&] { return tutorial()->inputMode() == u"image" && idle(); });
     }
 
-    qint64 uncategorised = 0;
+    qint64 uncategorised = 0, shopping = 0;
     QJsonArray chatRows() { return backendRows("chat_history?order=id&wallet_id=eq." + QString::number(wallet)); }
     QJsonArray inputs() { return backendRows("input?order=id&wallet_id=eq." + QString::number(wallet)); }
     void admin(const QString& path, const QJsonObject& body) {
@@ -188,10 +188,20 @@ TEST_F(OnboardingChatTutorialTest, TypedEntriesAVoiceNoteAndASkipLeadToTheWallet
     EXPECT_TRUE(chat.at(chatBefore + 2).toObject()["is_transaction"].toBool());
     EXPECT_EQ(chat.at(chatBefore + 4).toObject()["message"].toString(), OnboardingChatStrings::tryVoice());
     EXPECT_EQ(analytics.count("onboarding_chat_text_complete_2"), 1);
-    // The parse stand-in files nothing from bare category lines: the entries go to the
-    // wallet's Uncategorised, never to 0.
-    for (int i : {0, 1, 2}) EXPECT_EQ(saved.at(i).toObject()["category_id"].toInteger(), uncategorised) << i;
+    // Given the wallet's categories as bare lines, each entry finds its own, never 0.
+    for (int i : {0, 1}) EXPECT_EQ(saved.at(i).toObject()["category_id"].toInteger(), food) << i;
+    EXPECT_EQ(saved.at(2).toObject()["category_id"].toInteger(), shopping);
     settledShot("voice_step_with_cards");
+
+    // Without the microphone the tutorial's own notice, and nothing records.
+    microphone.mic->permission = false;
+    tap("onboardingChatMic");
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatMediaStrings::recordPermissionMissing());
+    EXPECT_EQ(tutorial()->voice()->stage(), ChatVoiceRecordingState::VoiceStage::None);
+    EXPECT_FALSE(microphone.mic->recording);
+    microphone.mic->permission = true;
+    AppPresenter::instance().dismissToast(AppPresenter::instance().toastId());
+    ui->settle(300);
 
     microphone.mic->bytes = QByteArrayLiteral("fake m4a: taxi 12");
     admin("/admin/v1/voice-clips", {{"audio_base64", QString::fromLatin1(microphone.mic->bytes.toBase64())}, {"text", "taxi 12"}});

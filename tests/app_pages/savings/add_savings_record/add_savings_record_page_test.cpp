@@ -8,7 +8,7 @@
 
 // The add savings record page against dovra-backend: a deposit with or without its
 // wallet leg, written whole or not at all, a wallet of another currency booked at the
-// day's rate after the page's question, and the detail page it goes to.
+// day's rate after the page's question, and the detail page it returns to.
 namespace {
 
 const QString kAddUrl = QStringLiteral("qrc:/qt/qml/Dovra/app_pages/savings/add_savings_record/AddSavingsRecordWidget.qml");
@@ -24,7 +24,8 @@ protected:
     }
     AddSavingsRecordWidgetState* open(const QJsonObject& goal, const QVariantList& wallets) {
         router->pushNamed(QStringLiteral("Savings"));
-        router->pushNamed(QStringLiteral("SavingsDetailOneOff"));
+        router->pushNamed(goal.value("type") == "one-off" ? QStringLiteral("SavingsDetailOneOff")
+                                                          : QStringLiteral("SavingsDetailRecurring"));
         router->pushNamed(QStringLiteral("AddSavingsRecord"));
         auto* s = openPage<AddSavingsRecordWidgetState>(kAddUrl, {{"savings", rowMap(goal)}, {"availableWallet", wallets}});
         page->settle();
@@ -79,8 +80,10 @@ TEST_F(AddSavingsRecordTest, YesWritesTheRecordAndItsLegNoWritesTheRecordOnly) {
     EXPECT_EQ(localCount("savings_id = " + idText(goal) + " OR linking_savings_id = " + idText(goal)), 2)
         << "both also local";
     EXPECT_EQ(FFAppState::instance().amountText(), "0");
+    // Back to the detail page that opened the form, with the list still under it.
+    ASSERT_EQ(router->stack().size(), 3);
     EXPECT_EQ(router->top()->routeName(), "SavingsDetailOneOff");
-    EXPECT_EQ(router->stack().size(), 2) << "the detail page replaced the stack over the root";
+    EXPECT_EQ(router->stack().at(1)->routeName(), "Savings");
 
     const QJsonObject other = newGoal("Car", "one-off", 900);
     s = open(other, wallets);

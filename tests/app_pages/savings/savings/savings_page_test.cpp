@@ -97,6 +97,30 @@ TEST_F(SavingsListTest, CardsAndTheAddButtonOpenTheirPages) {
     EXPECT_EQ(int(router->stack().size()), depth);
 }
 
+// A goal added from the list shows on its own tab when the list is back: a recurring
+// goal made from the one-off tab (the type switched on the create page) is not left
+// behind the one-off tab.
+TEST_F(SavingsListTest, AGoalJustAddedShowsOnTheTabOfItsType) {
+    newGoal("Trip", "one-off", 100);
+    SavingsWidgetState* s = open();
+    ASSERT_TRUE(s);
+    for (const char* type : {"recurring", "one-off"}) {
+        SCOPED_TRACE(type);
+        s->setTabIndex(QByteArray(type) == "recurring" ? 0 : 1);
+        s->addGoal();
+        ASSERT_EQ(router->top()->routeName(), "CreateSavingsGoal");
+        const QJsonObject added = newGoal(QStringLiteral("Added ") + type, type, 30, "monthly");
+        router->pop();
+        const int tab = QByteArray(type) == "recurring" ? 1 : 0;
+        ASSERT_TRUE(waitUntil([&] { return titles(tab ? s->recurringCards() : s->oneOffCards()).contains(
+                                                QStringLiteral("Added ") + type); }, 5000));
+        EXPECT_EQ(s->tabIndex(), tab);
+        EXPECT_EQ(page->find("savingsTabs")->property("currentIndex").toInt(), tab);
+        (void)added;
+        if (tab == 1) screenshotsInTwoLanguages("list_after_recurring_added", [] {});
+    }
+}
+
 TEST_F(SavingsListTest, SelectedGoalsAreDeletedWithTheirDepositsAndWalletLegs) {
     const QJsonObject trip = newGoal("Trip", "one-off", 100);
     const QJsonObject coffee = newGoal("Coffee", "recurring", 20, "weekly");

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <QUrlQuery>
 
+#include "answering_reward_dialogs.h"
 #include "app_pages/savings/savings_detail_one_off/savings_detail_one_off_widget_state.h"
+#include "kivo/nav/route_page_entry.h"
 #include "savings_fixture.h"
+#include "services/rewards/milestone_celebration.h"
 
 // The one-off goal's detail page against dovra-backend: its figures and history by
 // day, the completed flag it keeps in line with the deposits, a goal that is gone, a
@@ -19,10 +23,18 @@ protected:
     SavingsDetailOneOffWidgetState* open(const QJsonObject& goal) {
         router->pushNamed(QStringLiteral("Savings"));
         router->pushNamed(QStringLiteral("SavingsDetailOneOff"));
-        auto* s = openPage<SavingsDetailOneOffWidgetState>(kDetailUrl, {{"savings", rowMap(goal)}});
+        auto* s = openPage<SavingsDetailOneOffWidgetState>(
+            kDetailUrl, {{"savings", rowMap(goal)}, {"routePage", QVariant::fromValue(router->top())}});
         if (s) waitUntil([&] { return s->stage() != Stage::Loading; });
         page->settle();
         return s;
+    }
+    // A goal reached, old enough for a badge (one made and reached at once earns none).
+    QJsonObject reachedGoal() {
+        const QJsonObject goal =
+            newGoal("Phone", "one-off", 500, {}, "2025-06-30T00:00:00", Clock::instance().now().addDays(-40));
+        deposit(goal.value("id").toInteger(), 500, "2025-03-10T09:00:00", true);
+        return goal;
     }
     QJsonObject storedGoal(const QJsonObject& goal) {
         return backendRows("savings?id=eq." + idText(goal)).first().toObject();
@@ -65,6 +77,44 @@ TEST_F(SavingsDetailOneOffTest, AReachedGoalIsMarkedCompletedAndShowsItsDaysOfDe
     s = open(storedGoal(goal));
     ASSERT_TRUE(waitUntil([&] { return s->shownCompletion().has_value(); }));
     EXPECT_EQ(s->shownCompletion()->date(), QDate(2025, 3, 12));
+}
+
+// A goal reached on its own page is celebrated there, even with an award of another
+// goal still queued; that one stays queued for a page of its own.
+TEST_F(SavingsDetailOneOffTest, AGoalReachedOnItsPageShowsItsOwnAward) {
+    QList<BadgeDialogContent> shown;
+    RewardDialogs::install(std::make_unique<AnsweringRewardDialogs>(&shown));
+    const auto restoreDialogs = qScopeGuard([] { RewardDialogs::install(nullptr); });
+    const QString elsewhere = "badge=eq.debt&earned_for=eq.debt:424242";
+    http->insert("badge_award", {{"badge", "debt"}, {"earned_for", "debt:424242"}, {"user_id", userId},
+                                 {"earned_at", "2025-03-01T09:00:00Z"}},
+                 user());
+    const QJsonObject goal = reachedGoal();
+    ASSERT_TRUE(open(goal));
+    ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }, 5000));
+    page->settle(300);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().badgeType, "savings");
+    EXPECT_TRUE(backendRows("badge_award?earned_for=eq.savings:" + idText(goal)).first().toObject().value("seen_at").isString());
+    EXPECT_TRUE(backendRows("badge_award?" + elsewhere).first().toObject().value("seen_at").isNull()) << "still queued";
+}
+
+// The page beneath was still draining (its queue read slow) when the goal was reached:
+// that drain leaves the award queued on a covered page, and this page still shows it.
+TEST_F(SavingsDetailOneOffTest, AGoalReachedWhileThePageBeneathDrainsIsShownOnItsPage) {
+    QList<BadgeDialogContent> shown;
+    RewardDialogs::install(std::make_unique<AnsweringRewardDialogs>(&shown));
+    const auto restoreDialogs = qScopeGuard([] { RewardDialogs::install(nullptr); });
+    const QJsonObject goal = reachedGoal();
+    injectFault({{"path", "/rest/v1/badge_award"}, {"method", "GET"}, {"status", 0}, {"delay_ms", 1500}, {"times", 1}});
+    router->pushNamed(QStringLiteral("Savings"));
+    QCoro::Task<void> beneath = MilestoneCelebration::drain({router->top()});
+    ASSERT_TRUE(open(goal));
+    ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }, 8000));
+    runTask(std::move(beneath));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().badgeType, "savings");
+    EXPECT_TRUE(backendRows("badge_award?earned_for=eq.savings:" + idText(goal)).first().toObject().value("seen_at").isString());
 }
 
 TEST_F(SavingsDetailOneOffTest, AGoalBelowItsTargetIsReopenedAndATargetOfZeroIsLeftAlone) {

@@ -180,6 +180,33 @@ TEST_F(AccountSettingsPageTest, AppLockTurnsOnOnlyAfterAPassedCheckAndOffWithout
     EXPECT_EQ(device.reasons.size(), 1) << "turning it off asks nothing";
 }
 
+// The app lock's card stands out from the dimmed page by its edge, in dark as in light.
+TEST_F(AccountSettingsPageTest, TheAppLockCardHasAnEdgeAgainstThePage) {
+    storeName("Ana");
+    ASSERT_TRUE(openPage());
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        tapRow("rowAppLock");
+        QQuickItem* card = item("appLockDialogCard");
+        ui->settle(400);
+        const QImage shown = ui->grab();
+        const qreal dpr = shown.devicePixelRatio();
+        auto pixel = [&](qreal x) {
+            const QPointF at = card->mapToScene(QPointF(x, card->height() / 2));
+            return shown.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+        };
+        // In dark the card's shade is darker than the page's: only its edge parts them.
+        const QColor edge = pixel(0.5), outside = pixel(-4);
+        if (dark)
+            EXPECT_GE(std::abs(edge.lightness() - outside.lightness()), 16)
+                << "edge " << edge.name().toStdString() << " against " << outside.name().toStdString();
+        shot(QStringLiteral("account_settings_app_lock_%1").arg(dark ? "dark" : "light"));
+        ui->pressKey(Qt::Key_Escape);
+        ui->settle(300);
+    }
+}
+
 // What the log-out's reset writes before the sign-out.
 TEST_F(AccountSettingsPageTest, LogOutResetLeavesTheNextUserTheStartingValues) {
     givenAUserWithSettings();
@@ -189,13 +216,11 @@ TEST_F(AccountSettingsPageTest, LogOutResetLeavesTheNextUserTheStartingValues) {
     EXPECT_EQ(PreferencesStore::instance().getInt("ff_dovraMoodId"), 4);
     EXPECT_EQ(pref("ff_dovraPersonality"), "");
     EXPECT_EQ(pref("ff_dovraResponseTone"), "");
-    const QJsonObject stored = prefObject("ff_currentWallet");
-    EXPECT_EQ(stored.value("id").toString(), "0");
-    EXPECT_EQ(stored.value("name").toString(), "");
-    EXPECT_EQ(QJsonDocument::fromJson(stored.value("currency").toString().toUtf8()).object().value("code").toString(),
-              "EUR")
-        << "the wallet keeps its currency: " << pref("ff_currentWallet").toStdString();
-    EXPECT_EQ(pref("ff_currentWalletName"), "");
+    // No wallet is no stored wallet 0; the next user's first wallet starts from the currency.
+    for (const char* key : {"ff_currentWallet", "ff_currentWalletId", "ff_currentWalletName"})
+        EXPECT_FALSE(PreferencesStore::instance().containsKey(key)) << key << ": " << pref(key).toStdString();
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), 0);
+    EXPECT_EQ(FFAppState::instance().currentWallet().currency().code(), "EUR");
     EXPECT_TRUE(FFAppState::instance().categoryListExpense().isEmpty());
     keepsTheDevicesChoices();
 }
@@ -213,6 +238,8 @@ TEST_F(AccountSettingsPageTest, LogOutSignsOutClearsTheWidgetsAndShowsWelcome) {
     EXPECT_EQ(prefObject("ff_currency").value("code").toString(), "USD");
     EXPECT_TRUE(FFAppState::instance().currentWalletIdList().isEmpty());
     EXPECT_EQ(FFAppState::instance().currentWalletId(), 0);
+    // The welcome page's reset stores no wallet 0 either.
+    EXPECT_FALSE(PreferencesStore::instance().containsKey("ff_currentWallet")) << pref("ff_currentWallet").toStdString();
     keepsTheDevicesChoices();
 }
 

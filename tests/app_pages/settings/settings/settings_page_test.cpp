@@ -1,4 +1,5 @@
 #include <QQuickItem>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app_pages/settings/settings/settings_widget_state.h"
@@ -150,6 +151,32 @@ TEST_F(SettingsPageTest, TheKeyboardReachesAndPressesEveryCard) {
     ASSERT_TRUE(tabTo("aiConnectCard"));
     key(Qt::Key_Return);
     EXPECT_TRUE(reaches("AiConnect"));
+}
+
+// A theme row pressed with the mouse changes the theme and nothing else: the card under
+// it ("Contact us" under Dark mode, "Feature request" under Light mode) stays untouched.
+TEST_F(SettingsPageTest, AThemeChoiceNeverTapsTheCardBelowIt) {
+    showHub();
+    const auto depth = router->stack().size();
+    const struct {
+        const char* row;
+        int colorTheme;
+    } cases[] = {{"themeDark", 3}, {"themeLight", 2}, {"themeSystem", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        tap(shown("themeMoonButton") ? "themeMoonButton" : "themeSunButton");
+        ASSERT_TRUE(waitUntil([&] { return shown(c.row) != nullptr; }, 3000));
+        page->settle(300);
+        QQuickItem* row = shown(c.row);
+        const QPoint at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+        QTest::mouseClick(page->window(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(waitUntil([&] { return shown("themeSelectionDialog") == nullptr; }, 3000));
+        page->settle(300);
+        EXPECT_EQ(FFAppState::instance().colorTheme(), c.colorTheme);
+        EXPECT_TRUE(opener.openedUrls().isEmpty()) << opener.openedUrls().join(' ').toStdString();
+        EXPECT_EQ(topRoute(), "Settings");
+        EXPECT_EQ(router->stack().size(), depth);
+    }
 }
 
 // The theme button is an amber sun in light and a moon in dark, never both, and either

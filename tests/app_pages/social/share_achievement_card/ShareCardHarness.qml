@@ -18,6 +18,8 @@ ApplicationWindow {
         parameters: window.parameters
     }
     ShareDialog {
+        copyText: CatalogueText.get("s1dnyn06", LocalizationsScope.languageCode)
+        copiedText: WalletSharingTexts.copied(LocalizationsScope.languageCode)
         savePictureText: SharePictureTexts.savePicture(LocalizationsScope.languageCode)
         saveFailedText: SharePictureTexts.saveFailed(LocalizationsScope.languageCode)
     }

@@ -143,9 +143,10 @@ TEST_F(ShareAchievementCardTest, ShareHandsThePictureAtThreeTimesTheCardToTheSha
 }
 
 // The real share dialog: Save picture asks the save-dialog layer, which writes the file
-// the test names, and the share counts as done. A failed write keeps the dialog, says so.
+// the test names (its folder made when missing), and the share counts as done. A failed
+// write keeps the dialog and says so; the next share dialog starts without that line.
 TEST_F(ShareAchievementCardTest, SavingThePictureWritesTheChosenFile) {
-    const QString target = root() + QStringLiteral("/card.png");
+    const QString target = root() + QStringLiteral("/new-folder/card.png");
     RecordingFileDownload download(target);
     FileDownload::install(&download);
     ShareAchievementCardWidgetState* state = open(debtGoing(), kWithShareDialogUrl);
@@ -154,13 +155,29 @@ TEST_F(ShareAchievementCardTest, SavingThePictureWritesTheChosenFile) {
     ASSERT_TRUE(waitUntil([] { return ShareSheet::instance().isOpen(); }));
     EXPECT_FALSE(ShareSheet::instance().pictureSource().isEmpty());
 
-    download.answerWith(root() + QStringLiteral("/missing-folder/card.png"));
+    // A file where the folder should be: nothing can be written under it.
+    QFile blocker(root() + QStringLiteral("/blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    download.answerWith(root() + QStringLiteral("/blocker/card.png"));
     runTask(ShareSheet::instance().savePictureNow());
     EXPECT_TRUE(ShareSheet::instance().saveFailed());
     EXPECT_TRUE(ShareSheet::instance().isOpen());
     ASSERT_TRUE(waitUntil([&] { return page->findShown(QStringLiteral("shareSaveFailed")) != nullptr; }));
     page->settle(400);
     ASSERT_TRUE(page->saveScreenshot(testScreenshotPath(QStringLiteral("share_card/share_dialog_save_failed_en.png"))));
+
+    // Closed and shared again, as text and as the picture: no failure line.
+    ShareSheet::instance().close();
+    EXPECT_FALSE(runTask(std::move(shared)));
+    ShareSheet::instance().share(QStringLiteral("A text"));
+    EXPECT_FALSE(ShareSheet::instance().saveFailed());
+    ShareSheet::instance().close();
+    shared = state->share();
+    ASSERT_TRUE(waitUntil([] { return ShareSheet::instance().isOpen(); }));
+    page->settle(200);
+    EXPECT_FALSE(ShareSheet::instance().saveFailed());
+    EXPECT_EQ(page->findShown(QStringLiteral("shareSaveFailed")), nullptr);
 
     download.answerWith(target);
     runTask(ShareSheet::instance().savePictureNow());
@@ -172,6 +189,37 @@ TEST_F(ShareAchievementCardTest, SavingThePictureWritesTheChosenFile) {
     QImage saved;
     ASSERT_TRUE(saved.loadFromData(file.readAll(), "PNG"));
     EXPECT_EQ(saved.size(), (cardSize() * 3).toSize());
+}
+
+// The share dialog's buttons hold their whole text with room to the rounded edge, in
+// English and in a long language, light and dark.
+TEST_F(ShareAchievementCardTest, TheShareDialogsButtonsHoldTheirTextsWithRoomAround) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("fr")}) {
+        SCOPED_TRACE(language.toStdString());
+        const bool dark = language != u"en";
+        LocalizationsScope::instance().setAppLanguage(language);
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        ShareAchievementCardWidgetState* state = open(debtGoing(), kWithShareDialogUrl);
+        ASSERT_TRUE(state);
+        QCoro::Task<bool> shared = state->share();
+        ASSERT_TRUE(waitUntil([] { return ShareSheet::instance().isOpen(); }));
+        page->settle(400);
+        for (const QString& name : {QStringLiteral("shareSavePicture"), QStringLiteral("shareCopy")}) {
+            SCOPED_TRACE(name.toStdString());
+            QQuickItem* button = page->findShown(name);
+            ASSERT_TRUE(button);
+            auto* label = button->findChild<QQuickItem*>(QStringLiteral("buttonLabel"));
+            ASSERT_TRUE(label);
+            EXPECT_GE(label->width(), label->implicitWidth() - 1) << "the text at its full size, neither shrunk nor cut";
+            const QRectF inButton = label->mapRectToItem(button, QRectF(0, 0, label->width(), label->height()));
+            EXPECT_GE(inButton.left(), 12.0) << "text clear of the rounded edge";
+            EXPECT_LE(inButton.right(), button->width() - 12.0);
+        }
+        ASSERT_TRUE(page->saveScreenshot(testScreenshotPath(QStringLiteral("share_card/share_dialog_") + language +
+                                                            (dark ? QStringLiteral("_dark.png") : QStringLiteral(".png")))));
+        ShareSheet::instance().close();
+        runTask(std::move(shared));
+    }
 }
 
 TEST_F(ShareAchievementCardTest, Screenshots) {

@@ -71,3 +71,54 @@ TEST_F(RelayedChatTest, AWaitingBubbleWhoseReplyIsLostIsStoredOnce) {
     EXPECT_EQ(written.count("assistant:"), 0) << written.join(" | ").toStdString();
     EXPECT_EQ(written.count("user:taxi 9"), 1) << written.join(" | ").toStdString();
 }
+
+// The backend answers the user's row with a refusal: an answer, so nothing waits to be
+// sent again. The send ends, says so and gives the text back, and nothing is written.
+using ChatRefusedRowTest = PendingChatTest;
+
+TEST_F(ChatRefusedRowTest, ARefusedUserRowEndsTheSendAndGivesTheTextBack) {
+    AddTransactionChatModeWidgetState& chat = openPage();
+    const qint64 lastChat = lastChatId();
+    const qint64 lastInput = lastInputId();
+    BackendHttp http(backend);
+    for (int status : {400, 403, 500, 503}) {
+        SCOPED_TRACE(status);
+        const QJsonObject fault{{"path", "/rest/v1/chat_history"}, {"method", "POST"}, {"status", status}, {"times", 1}};
+        ASSERT_EQ(http.admin("POST", "/admin/v1/faults", fault, kAdminToken).status, 204);
+        send("soup 4");
+        EXPECT_EQ(chat.messageText(), "soup 4");
+        EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatStrings::transactionSaveFailed());
+        EXPECT_FALSE(chat.isSending());
+        EXPECT_TRUE(chat.sendingMessage().isEmpty());
+        EXPECT_TRUE(queue().items().isEmpty()) << "a refusal is not queued";
+        EXPECT_TRUE(chat.pendingRows.isEmpty());
+        chat.setMessageText(QString());
+    }
+    // Nothing comes back later either.
+    runTask(queue().processQueue());
+    QStringList written;
+    for (const ChatHistoryRow& r : chatSince(lastChat)) written << r.data().value("message").toString();
+    EXPECT_FALSE(written.contains("soup 4")) << written.join(" | ").toStdString();
+    EXPECT_TRUE(inputsCreatedSince(lastInput).isEmpty());
+}
+
+// Known to be offline before the message is typed, so no request of its own fails: the
+// chat queues it at once, and the queue itself keeps looking for the server while it
+// holds something, so the message goes once the server is back, with the chat still
+// the only page open.
+TEST_F(RelayedChatTest, AMessageQueuedOfflineGoesOnceTheServerIsBackWithNothingElseDone) {
+    AddTransactionChatModeWidgetState& chat = openPage();
+    const qint64 lastInput = lastInputId();
+    backend.kill();
+    ASSERT_FALSE(runTask(ConnectivityService::instance().checkConnection()));
+    ASSERT_TRUE(waitUntil([&] { return !chat.online(); }, 5000));
+
+    send("bus 4");
+    ASSERT_EQ(queue().itemsForWallet(walletId).size(), 1) << "queued without a request";
+    restartBackend();
+    ASSERT_TRUE(waitUntil([&] { return queueSettled(); }, 30000)) << "the queue noticed the server is back";
+    ASSERT_TRUE(waitUntil([&] { return chat.pendingRows.isEmpty(); }, 5000));
+    const QList<InputRow> inputs = inputsCreatedSince(lastInput);
+    ASSERT_EQ(inputs.size(), 1);
+    EXPECT_EQ(inputs[0].data().value("amount").toDouble(), 4);
+}

@@ -1,4 +1,8 @@
 #include "chat_page_fixture.h"
+#include "component/wallet/locked_wallet_access/locked_wallet_access.h"
+#include "fake_device_authentication.h"
+#include "l10n/wallet_strings.h"
+#include "repositories/wallet_repository.h"
 #include "l10n/chat_strings.h"
 #include "repositories/category_repository.h"
 
@@ -51,4 +55,54 @@ TEST_F(ChatStartTest, OfflineTheCategoriesComeFromTheLocalSourceAndNothingIsCrea
     openPage();
     EXPECT_TRUE(page->initialLoadDone());
     EXPECT_TRUE(runTask(CategoryTable().queryRows(uncategorised)).isEmpty());
+}
+
+// The home-screen add link names a wallet: a locked one is taken only once its holder
+// passed the device's check, asked once while it stays selected; an open one at once.
+TEST_F(ChatStartTest, ALinkedLockedWalletIsTakenOnlyAfterTheDeviceCheck) {
+    qint64 locked = 0, open = 0;
+    for (const WalletViewWithMembersRow& w : runTask(RepositoryRegistry::instance().wallet().queryWalletView(userId))) {
+        const qint64 id = w.id().value_or(0);
+        if (w.isLocked().value_or(false)) locked = id;
+        else if (id != walletId) open = id;
+    }
+    ASSERT_NE(locked, 0) << "the demo has a locked wallet";
+    ASSERT_NE(locked, walletId);
+    ASSERT_NE(open, 0);
+    LockedWalletAccess::instance().reset();
+    auto device = std::make_unique<FakeDeviceAuthentication>(FakeDeviceAuthentication::Answer::No);
+    FakeDeviceAuthentication& check = *device;
+    DeviceAuthentication::install(std::move(device));
+    auto openLinkedTo = [&](qint64 id) {
+        page.reset();
+        openPage([id](AddTransactionChatModeWidgetState& p) { p.setWalletId(id); });
+    };
+
+    openLinkedTo(locked);
+    EXPECT_EQ(check.reasons.size(), 1);
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), walletId) << "refused: the wallet stays as it was";
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), WalletStrings::authenticationFailed());
+    EXPECT_FALSE(LockedWalletAccess::instance().isOpen(locked));
+
+    check.setAnswer(FakeDeviceAuthentication::Answer::Unsupported);
+    openLinkedTo(locked);
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), walletId) << "no check here: no way in";
+
+    check.setAnswer(FakeDeviceAuthentication::Answer::Yes);
+    openLinkedTo(locked);
+    EXPECT_EQ(check.reasons.size(), 2);
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), locked);
+    EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{locked});
+    EXPECT_TRUE(LockedWalletAccess::instance().isOpen(locked));
+
+    // An open wallet asks nothing; the locked one left behind asks again.
+    openLinkedTo(open);
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), open);
+    EXPECT_EQ(check.reasons.size(), 2);
+    EXPECT_FALSE(LockedWalletAccess::instance().isOpen(locked));
+    openLinkedTo(locked);
+    EXPECT_EQ(check.reasons.size(), 3);
+    EXPECT_EQ(FFAppState::instance().currentWalletId(), locked);
+    DeviceAuthentication::install(nullptr);
+    LockedWalletAccess::instance().reset();
 }

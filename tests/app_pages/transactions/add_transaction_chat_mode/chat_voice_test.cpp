@@ -9,7 +9,7 @@
 #include "platform/app_directories/app_directories.h"
 #include "private_sound_server.h"
 
-using VoiceStage = ChatVoiceRecordingState::Stage;
+using VoiceStage = ChatVoiceRecordingState::VoiceStage;
 
 TEST(ChatVoiceTimeLabel, WholeMinutesAndTwoDigitSeconds) {
     const QList<std::pair<QString, QString>> cases{
@@ -60,9 +60,23 @@ protected:
     }
 };
 
+// The device's locale for one test, as the session sets it.
+class DeviceLocaleScope {
+public:
+    explicit DeviceLocaleScope(const char* locale) : saved_(qgetenv("LC_ALL")) { qputenv("LC_ALL", locale); }
+    ~DeviceLocaleScope() {
+        if (saved_.isNull()) qunsetenv("LC_ALL");
+        else qputenv("LC_ALL", saved_);
+    }
+
+private:
+    QByteArray saved_;
+};
+
 class ChatVoiceTest : public ChatVoiceRoad {
 protected:
     FakeMicrophoneScope microphone;
+    DeviceLocaleScope locale{"fr_CA.UTF-8"};
 };
 
 // The device's own recorder on the page.
@@ -98,6 +112,8 @@ TEST_F(ChatVoiceTest, ARegisteredClipIsLoggedAsTwoVoiceTransactions) {
     EXPECT_EQ(rows[0].data().value("message").toString(), "coffee 5 and taxi 8");
     EXPECT_EQ(rows[0].data().value("role").toString(), "user");
     EXPECT_EQ(page->transcriptionResponse()->statusCode, 200);
+    EXPECT_EQ(page->transcriptionResponse()->jsonBody.toObject().value("language").toString(), "fr")
+        << "transcribed in the device's language";
     expectIdle();
     EXPECT_TRUE(recordingsLeft().isEmpty()) << "a sent recording is deleted";
 }
@@ -187,6 +203,7 @@ TEST_F(ChatVoiceTest, OfflineTheRecordingIsQueuedUnlessItIsEmpty) {
     const PendingChatItem item = queue().items().first();
     EXPECT_EQ(item.source, PendingSource::voice);
     EXPECT_EQ(item.fileName.value_or(QString()), "recordedFileBytes.m4a");
+    EXPECT_EQ(item.deviceLanguage.value_or(QString()), "fr") << "the replay transcribes in the device's language";
     QFile queued(item.filePath.value_or(QString()));
     ASSERT_TRUE(queued.open(QIODevice::ReadOnly));
     EXPECT_EQ(queued.readAll(), microphone.mic->bytes);

@@ -10,6 +10,7 @@
 #include "component/period/week_selection_dropdown/week_selection_dropdown_widget_state.h"
 #include "component/period/year_selection_dropdown/year_selection_dropdown_widget_state.h"
 #include "kivo/presenter/app_presenter.h"
+#include "l10n/transactions_strings.h"
 #include "platform/preferences/preferences_store.h"
 #include "component/wallet/wallet_selection/wallet_selection_widget_state.h"
 #include "services/currency/exchange_rate_service.h"
@@ -314,6 +315,25 @@ TEST_F(TransactionTabTest, LegsNameTheirGoalDebtAndChallengeOnBothRoads) {
         EXPECT_EQ(topParam("savings").value("id").toInteger(), records.goal);
         router->pop();
     }
+}
+
+// A leg whose goal was deleted elsewhere (the local copy still lists it) opens no
+// page that only says the goal is gone: the list says so where the tap was.
+TEST_F(TransactionTabTest, ALegOfADeletedGoalOpensNothingAndIsTold) {
+    const qint64 goal = http->insert("savings", {{"title", "Bike"}, {"type", "one-off"}, {"achieve_amount", 300.0},
+                                                 {"achieve_date", "2025-09-30T00:00:00"}, {"user_id", userId}},
+                                     user()).value("id").toInteger();
+    addLeg("Savings", "linking_savings_id", goal, "2025-05-05");
+    ASSERT_EQ(http->remove("/rest/v1/savings?id=eq." + QString::number(goal), user().token).status / 100, 2);
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return s->lookups().wallets && s->lookups().savings && listed(s, 1); }, 10000));
+    const qsizetype depth = router->stack().size();
+    const int toasts = AppPresenter::instance().toastId();
+    s->tapRow(0);
+    ASSERT_TRUE(waitUntil([&] { return AppPresenter::instance().toastId() != toasts; }, 5000));
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), TransactionStrings::rowRecordGone());
+    page->settle(200);
+    EXPECT_EQ(router->stack().size(), depth) << "nothing pushed";
 }
 
 TEST_F(TransactionTabTest, HeaderActionsWalletSettingsPillAndTheAddButtonWhileTheAssistantIsDown) {

@@ -188,8 +188,10 @@ TEST_F(WalletInvitationTest, AJoinedCreditCardBecomesCurrentWithItsDueDay) {
 // In the app's window over the real stack, the invitation page is left only by its
 // answer: Escape, the Back key and the mouse's back button keep it on top.
 TEST_F(WalletInvitationTest, TheWindowsBackActionsLeaveTheInvitationOnTop) {
-    // A set-up profile keeps the home page under it where it is.
-    http->insert("profile", {{"id", userId}, {"name", "Ann"}, {"initial_setup", true}}, signedInUser());
+    // A set-up profile with the assistant's language keeps the home page under it where it
+    // is, with no question over the page: the keys below reach the page itself.
+    http->insert("profile", {{"id", userId}, {"name", "Ann"}, {"initial_setup", true}, {"dovra_language", "English"}},
+                 signedInUser());
     notifier.stopShowingSplashImage();
     QmlTestHelper window;
     ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))

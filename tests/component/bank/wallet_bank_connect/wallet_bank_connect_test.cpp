@@ -124,6 +124,33 @@ TEST_F(WalletBankConnectTest, AConnectedWalletOpensTheSheetAtOnceAndTheDailyCapS
     EXPECT_EQ(loadingCalls.back(), false);
 }
 
+// While the history comes in, the tile offers no second import, and a tap on it
+// (a stale frame) starts none.
+TEST_F(WalletBankConnectTest, AConnectionWhoseHistoryIsComingInOffersNoSecondImport) {
+    WalletBankConnectWidgetState* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->tiles().first().toMap().value("importOffer").toBool()) << "linked without history";
+    // The history's first chunk takes its time at the bank.
+    ASSERT_EQ(http->admin("POST", "/admin/v1/faults",
+                          {{"path", "/functions/v1/cas-sync-v1"}, {"delay_ms", 2000}, {"times", 1}}, kAdminToken)
+                  .status,
+              204);
+    QCoro::Task<void> backfill = sheet->_runBackfill(connection);
+    ASSERT_TRUE(sheet->backfilling());
+    EXPECT_FALSE(sheet->tiles().first().toMap().value("importOffer").toBool());
+    qml.settle(100);
+    EXPECT_EQ(qml.findShown("bankTileImport"), nullptr);
+    EXPECT_TRUE(qml.findShown("bankBackfillPanel"));
+    shotNow("sheet_backfilling_en");
+    QCoro::Task<void> second = sheet->_importNow(connection);
+    EXPECT_TRUE(second.isReady()) << "refused at once";
+    EXPECT_EQ(AppPresenter::instance().currentView()->viewState(), sheet) << "no review opened";
+    runTask(std::move(backfill), 60000);
+    EXPECT_FALSE(sheet->backfilling());
+    AppPresenter::instance().currentView()->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+}
+
 TEST_F(WalletBankConnectTest, APausedConnectionOffersReconnectAndNoSync) {
     ASSERT_EQ(http->admin("POST", "/admin/v1/bank-connection-status",
                           {{"connection_id", connection}, {"status", "login_required"}}, kAdminToken)

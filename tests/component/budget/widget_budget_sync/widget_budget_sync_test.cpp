@@ -142,7 +142,7 @@ TEST(WidgetBudgetJson, FieldsInOrderWithTheirFallbacks) {
     b.startDate = QDateTime::fromMSecsSinceEpoch(1000);
     EXPECT_EQ(WidgetBudgetJson::_toJson(b, "€").toJson(),
               R"({"id":7,"title":"Food","amount":100,"spent":25,"ratio":0.25,"symbol":"€","recurrence":"weekly",)"
-              R"("wallet":"","start":1000,"end":0})");
+              R"("wallet":"","start":1000,"end":0,"type":"Income"})");
     EXPECT_TRUE(WidgetBudgetJson::_toJson(budget("x", 1, 1), "").toJson().contains(R"("symbol":"$","recurrence":"monthly")"));
 }
 

@@ -5,6 +5,7 @@
 #include "component/category/copy_categories/copy_categories_sheet_presenter.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "l10n/category_copy_strings.h"
+#include "l10n/category_strings.h"
 #include "list_page_fixture.h"
 #include "platform/analytics/analytics_sink.h"
 #include "repositories/subcategory_repository.h"
@@ -206,11 +207,27 @@ TEST_P(CopyCategoriesSheetRoadsTest, AMemberOfSomeoneElsesWalletIsToldOnlyTheOwn
     shot("copy_sheet_not_owner");
     state->dismiss();
 
-    // A target that is not among the user's wallets at all counts as someone else's.
-    makeCurrent(987654, "Gone");
-    state = openSheet();
-    EXPECT_EQ(state->body(), CopyCategoriesSheetState::Body::NotOwner);
-    state->dismiss();
+}
+
+// A target that is none of the user's open wallets (archived, or not theirs at all) is
+// no wallet to fill: the sheet asks for one and offers nothing.
+TEST_P(CopyCategoriesSheetRoadsTest, AnArchivedOrUnknownTargetAsksForAWallet) {
+    const HttpResult archived = http->patch("/rest/v1/wallet_members?wallet_id=eq." + QString::number(trip) +
+                                                "&user_id=eq." + userId,
+                                            {{"is_archived", true}}, client->currentSession()->accessToken);
+    ASSERT_EQ(archived.status, 200) << archived.body.constData();
+    for (const qint64 target : {trip, qint64(987654)}) {
+        makeCurrent(target, "Trip");
+        CopyCategoriesSheetState* state = openSheet();
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->body(), CopyCategoriesSheetState::Body::NoTarget) << target;
+        EXPECT_EQ(shownMessage(), CategoryStrings::selectWalletFirst());
+        if (english()) EXPECT_EQ(shownMessage(), "Select a wallet first.");
+        EXPECT_FALSE(sheet->findShown(QStringLiteral("copyCategoriesButton")));
+        EXPECT_FALSE(sheet->findShown(QStringLiteral("copySourceWallet_") + QString::number(wallet)));
+        if (target == trip) shot("copy_sheet_archived_target");
+        state->dismiss();
+    }
 }
 
 TEST_F(CopyCategoriesSheetTest, FailuresShowTheirMessagesAndKeepWhatWasMade) {

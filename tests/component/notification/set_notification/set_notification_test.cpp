@@ -5,6 +5,8 @@
 #include "component/notification/notification_prompt/notification_prompt.h"
 #include "component/notification/set_notification/set_notification_widget_state.h"
 #include "kivo/theme/kivo_theme.h"
+#include "l10n/reminder_strings.h"
+#include "log_capture.h"
 #include "onboarding_fixture.h"
 #include "platform/local_notifications/local_notifications.h"
 #include "platform/notification_permission/notification_permission.h"
@@ -129,6 +131,42 @@ TEST_F(SetNotificationTest, TheQuestionIsPutOnceAndARefusalSavesNothing) {
     EXPECT_FALSE(AppPresenter::instance().currentDialog());
     key(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return dialog.isReady(); }));
+}
+
+// No notification service answers: Allow and Don't allow each say that notifications
+// are not available here and close the sheet; a burst of taps asks once and logs once.
+TEST_F(SetNotificationTest, WithoutANotificationServiceATapSaysSoAndClosesTheSheet) {
+    notifications.available = false;
+    for (const char* line : {"allowLine", "dontAllowLine"}) {
+        SCOPED_TRACE(line);
+        AppPresenter::instance().dismissToast(AppPresenter::instance().toastId());
+        QCoro::Task<void> dialog = open();
+        ui->settle(300);
+        LogCapture log;
+        QQuickItem* target = item(line);
+        const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(ui->window(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(waitUntil([&] { return dialog.isReady(); })) << "the sheet closes";
+        EXPECT_EQ(AppPresenter::instance().toastMessage(), ReminderStrings::notificationsUnavailable());
+        EXPECT_FALSE(AppPresenter::instance().currentDialog()) << "no question is put";
+        EXPECT_EQ(log.withPrefix("[reminder] notifications are not available here").size(), 1);
+        EXPECT_EQ(log.all().filter("denied: no notification service answers").size(), 0);
+        EXPECT_TRUE(profileRow().value("notification_time").isNull());
+    }
+    EXPECT_FALSE(PreferencesStore::instance().containsKey(QString::fromLatin1(NotificationPermission::kAnswerKey)));
+    // The toast over the window, in Japanese and dark too.
+    QCoro::Task<void> dialog = open();
+    ui->settle(300);
+    for (const bool dark : {false, true}) {
+        LocalizationsScope::instance().setAppLanguage(dark ? "ja" : "en");
+        KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+        tap("allowLine");
+        ASSERT_TRUE(waitUntil([&] { return dialog.isReady(); }));
+        shot(dark ? "reminder_unavailable_ja_dark" : "reminder_unavailable_en_light");
+        if (!dark) dialog = open();
+        ui->settle(300);
+    }
+    LocalizationsScope::instance().setAppLanguage("en");
 }
 
 TEST_F(SetNotificationTest, AllowedAtTheQuestionTheTimeViewStartsAtEightAndAFailedSaveStays) {

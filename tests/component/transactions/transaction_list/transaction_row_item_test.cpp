@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "log_capture.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 
@@ -98,6 +99,36 @@ TEST(TransactionRowItem, LinesFewRowsHaveAreShownOnlyWithTheirTexts) {
         }
         EXPECT_EQ(page.findShown(QStringLiteral("rowPictureButton")) != nullptr, shown);
         if (shown) page.saveScreenshot(testScreenshotPath(QStringLiteral("transactions/row_with_every_line.png")));
+    }
+}
+
+// As a list lays its rows out and the window is resized, the title and the chip take
+// their widths without a binding loop, however long their texts are.
+TEST(TransactionRowItem, WidthsSettleWithoutABindingLoop) {
+    const struct {
+        const char* title;
+        const char* subcategory;
+        bool showCategory;
+    } cases[] = {{"Food", "Groceries", true},
+                 {"Food and drinks with a very long title indeed", "Groceries", true},
+                 {"Food", "A subcategory whose name runs far past the card", true},
+                 {"Food", "Groceries", false},
+                 {"Transport", "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        LogCapture log;
+        QVariantMap properties = rowProperties(c.showCategory);
+        properties["title"] = QString::fromUtf8(c.title);
+        properties["subcategory"] = QString::fromUtf8(c.subcategory);
+        QmlTestHelper page;
+        ASSERT_TRUE(page.load(QStringLiteral("qrc:/qt/qml/Dovra/component/transactions/transaction_list/TransactionRowItem.qml"),
+                              properties))
+            << qPrintable(page.errors());
+        for (const qreal width : {0.0, 360.0, 180.0, 420.0}) {
+            page.root()->setWidth(width);
+            page.settle(20);
+        }
+        EXPECT_FALSE(log.contains(QStringLiteral("Binding loop"))) << log.all().join('\n').toStdString();
     }
 }
 
