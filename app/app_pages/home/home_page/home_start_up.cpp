@@ -31,7 +31,7 @@
 #include "repositories/remote_config_flags.h"
 #include "repositories/repository_registry.h"
 #include "services/onboarding_run/onboarding_run.h"
-#include "services/powersync/power_sync_service.h"
+#include "repositories/local_database_ready.h"
 #include "services/push_notifications/push_notification_service.h"
 #include "repositories/wallet_repository.h"
 #include "app_pages/home/home_page/home_prompts.h"
@@ -345,7 +345,7 @@ QCoro::Task<void> HomePageWidgetState::_bootstrapDashboardOffline() {
     // The start-up opens the local database beside this page, and offline the profile's
     // failure comes quickly: read the wallets once it is open, or they would be asked of
     // the backend that is out of reach.
-    co_await PowerSyncService::instance().waitReady(kLocalDatabaseWait);
+    co_await waitForLocalDatabase(kLocalDatabaseWait);
     if (!self) co_return;
     try {
         const auto rows = co_await RepositoryRegistry::instance().wallet().queryWalletView(uid);
