@@ -4,6 +4,7 @@
 #include "kivo/custom_functions/number_helpers.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "platform/analytics/log_firebase_event.h"
+#include "repositories/goal_repository.h"
 #include "repositories/loan_repository.h"
 #include "repositories/loan_rules.h"
 #include "repositories/repository_registry.h"
@@ -41,7 +42,7 @@ QCoro::Task<void> EditLoanWidgetState::write(QJsonObject loanColumns, double amo
     LoanRepository& loans = RepositoryRegistry::instance().loans();
     const bool amountChanged = amount != principalAtOpening_;
     const bool directionChanged = direction() != loan_.direction().value_or(QString());
-    if (directionChanged && co_await loans.queryRepaidTotal(id) > 0)
+    if (directionChanged && co_await RepositoryRegistry::instance().goals().queryRepaidTotal(id) > 0)
         throw LoanSaveRefused(FFLocalizations::of().getText(QStringLiteral("dirlokx1")));
     std::optional<QJsonObject> movementChanges;
     const std::optional<qint64> wallet = loan_.walletId();

@@ -6,7 +6,7 @@
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/recurring_savings_period.h"
 #include "kivo/util/log.h"
-#include "repositories/linked_record_repository.h"
+#include "backend/supabase/database/tables/savings_with_total.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 
