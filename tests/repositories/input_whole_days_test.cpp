@@ -31,10 +31,9 @@ protected:
                  {"first", "2024-05-15T00:00:00"},
                  {"last evening", "2024-06-14T18:00:00"},
                  {"after", "2024-06-15T00:00:00"}}) {
-            runTask(repos().input().insert({{"item", item}, {"amount", 5}, {"wallet_id", wallet},
+            runTask(repos().input().insertConfirmed({{"item", item}, {"amount", 5}, {"wallet_id", wallet},
                                                           {"user_id", userId}, {"date", date},
-                                                          {"category_id", category}, {"subcategory_id", subcategory}}, WriteMode::BackendFirstThenLocalCopy,
-                                                         "manual"));
+                                                          {"category_id", category}, {"subcategory_id", subcategory}}));
         }
     }
 

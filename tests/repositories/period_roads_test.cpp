@@ -42,10 +42,9 @@ protected:
                  {"next monday", "2025-04-07T00:00:00"},
                  {"spring sunday late", "2025-10-05T23:40:00"},
                  {"newest", "2029-12-31T23:30:00"}}) {
-            runTask(repos().input().insert({{"item", item}, {"amount", 5}, {"wallet_id", wallet},
+            runTask(repos().input().insertConfirmed({{"item", item}, {"amount", 5}, {"wallet_id", wallet},
                                             {"user_id", userId}, {"date", date}, {"category_id", category},
-                                            {"subcategory_id", subcategory}},
-                                           WriteMode::BackendFirstThenLocalCopy, "manual"));
+                                            {"subcategory_id", subcategory}}));
         }
     }
     void TearDown() override {
@@ -89,7 +88,7 @@ protected:
                           repos().budget().queryPeriodTransactions(start, end, {category}, QList<qint64>{wallet}))),
                       expected)
                 << GetParam() << " " << period << " budget" << form;
-            EXPECT_EQ(items(runTask(repos().input().queryInputViewOnlineOfType(start, end, QList<qint64>{wallet},
+            EXPECT_EQ(items(runTask(repos().input().queryInputViewOfType(start, end, QList<qint64>{wallet},
                                                                                QStringLiteral("Expense")))),
                       expected)
                 << GetParam() << " " << period << " of type" << form;

@@ -94,8 +94,7 @@ QCoro::Task<BankImportOutcome> finish(BankImportRequest r, PendingBankImport pen
     for (int i = 0; i < pending.rows.size(); ++i) {
         const QString uuid = pending.clientUuidOf(i);
         if (co_await input.queryByClientUuid(uuid)) continue;
-        co_await input.insert(inputRowOf(pending.rows.at(i).toObject(), r.walletId, uuid),
-                              WriteMode::LocalFirstThenUpload, QStringLiteral("import"));
+        co_await input.insert(inputRowOf(pending.rows.at(i).toObject(), r.walletId, uuid));
     }
     const BankDataMark next = mark.after(QDateTime::currentDateTimeUtc(), pending.taken);
     const QList<FinverseRow> marked = co_await RepositoryRegistry::instance().finverse().storeMark(

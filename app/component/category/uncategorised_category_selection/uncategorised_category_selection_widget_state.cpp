@@ -55,7 +55,7 @@ QCoro::Task<void> UncategorisedCategorySelectionWidgetState::runChooseCategory(i
         change.insert(QStringLiteral("category_id"), chosen.id());
         QString failure;
         try {
-            co_await RepositoryRegistry::instance().input().updateOnlineMirroredWhere(match, change);
+            co_await RepositoryRegistry::instance().input().updateConfirmedWhere(match, change);
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
