@@ -184,7 +184,7 @@ QCoro::Task<bool> WalletDetailsEditWidgetState::runSave() {
     });
     if (!self) co_return true;
     setSaving(false);
-    emit saved();
+    emit saved(WalletDetailsEditResult{});
     goBack();
     co_return true;
 }

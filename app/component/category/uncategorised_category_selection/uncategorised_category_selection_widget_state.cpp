@@ -118,7 +118,7 @@ QCoro::Task<void> UncategorisedCategorySelectionWidgetState::runCreateCategory(Q
         app.addToDefaultCategoryIncome(asCreated);
     }
     if (!self) co_return;
-    createdCategory_ = created;
+    _model->createdCategory = created;
     offered_.append(listed);
     emit categoriesChanged();
 }

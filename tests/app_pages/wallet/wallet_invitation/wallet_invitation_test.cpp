@@ -194,7 +194,7 @@ TEST_F(WalletInvitationTest, TheWindowsBackActionsLeaveTheInvitationOnTop) {
                  signedInUser());
     notifier.stopShowingSplashImage();
     QmlTestHelper window;
-    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/MyApp.qml", {{"router", QVariant::fromValue(router.get())}}))
         << window.errors().toStdString();
     router->pushNamed("WalletInvitation", {{"inviteId", invite}});
     ASSERT_TRUE(waitUntil([&] { return window.findShown("acceptInvitation") != nullptr; }, 10000));
