@@ -86,12 +86,12 @@ TEST_F(ShareAchievementCardTest, TheCardsFiguresFollowItsValues) {
     QVariantMap doneWithoutCompletion{{"type", "savings"}, {"currentAmount", 5000.0},
                                       {"targetDate", at(QDateTime(QDate(2025, 5, 1), QTime(9, 0)))}};
     const QList<Case> cases{
-        {"savings done", savingsDone(), "🎉 Savings completed!", "$1,500", "of $1,200", "Completed in 146 days", "100%", "cmpltlbx", true},
-        {"debt in progress", debtGoing(), "💸 Debt clearance in progress", "€300", "of €1,200", "10 days to go", "25%", "tgtlblx1", false},
+        {"savings done", savingsDone(), "🎉 Savings completed!", "$1,500", "of $1,200", "Completed in 146 days", "100%", "goal_detail.completed", true},
+        {"debt in progress", debtGoing(), "💸 Debt clearance in progress", "€300", "of €1,200", "10 days to go", "25%", "goal_detail.target", false},
         {"target 0", zeroTarget, "💸 Debt clearance in progress", "$50", "of $0", "", "0%", "", false},
-        {"loan, 10 hours to go", loanNoTitle, "💸 Loan repayment in progress", "$10", "of $40", "0 days to go", "25%", "tgtlblx1", false},
-        {"target two days past", pastTarget, "🏁 Challenge in progress", "$100", "of $5,000", "", "2%", "tgtlblx1", false},
-        {"done without completedAt", doneWithoutCompletion, "🎉 Savings completed!", "$5,000", "of $5,000", "", "100%", "tgtlblx1", true},
+        {"loan, 10 hours to go", loanNoTitle, "💸 Loan repayment in progress", "$10", "of $40", "0 days to go", "25%", "goal_detail.target", false},
+        {"target two days past", pastTarget, "🏁 Challenge in progress", "$100", "of $5,000", "", "2%", "goal_detail.target", false},
+        {"done without completedAt", doneWithoutCompletion, "🎉 Savings completed!", "$5,000", "of $5,000", "", "100%", "goal_detail.target", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
