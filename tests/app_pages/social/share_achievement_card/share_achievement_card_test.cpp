@@ -5,7 +5,7 @@
 
 #include "app_pages/social/share_achievement_card/share_achievement_card_widget_state.h"
 #include "app_state.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "event_loop.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -30,12 +30,11 @@ const QDateTime kNow(QDate(2025, 6, 6), QTime(12, 0));
 
 QString at(const QDateTime& moment) { return dateTimeToParamText(moment); }
 
-class ShareAchievementCardTest : public DataRootTest {
+class ShareAchievementCardTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
+        AppStateTest::SetUp();
         runTask(FFLocalizations::initialize());
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
         Clock::install(std::make_unique<FixedClock>(kNow));
     }
@@ -44,10 +43,9 @@ protected:
         FileDownload::install(nullptr);
         Clock::install(nullptr);
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
         KivoTheme::instance().setMode(KivoTheme::Light);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
     ShareAchievementCardWidgetState* open(const QVariantMap& parameters, const QString& url = kPageUrl) {
         page = std::make_unique<QmlTestHelper>();
