@@ -28,7 +28,6 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         http = std::make_unique<BackendHttp>(backend);
         runTask(FFLocalizations::initialize());
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
         connection = std::make_unique<SwitchableConnectivity>(true);
         ASSERT_TRUE(waitUntil([&] { return connection->matches(true); }));
@@ -51,7 +50,6 @@ protected:
         connection.reset();
         ConnectivityService::install(nullptr);
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         DemoBackendTest::TearDown();
     }
 

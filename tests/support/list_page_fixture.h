@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         SyncBackendTest::SetUp();
         if (IsSkipped()) return;
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
         HapticFeedback::instance().resetCounts();
         notifier.update(SignInState::user(userId));
@@ -48,7 +47,6 @@ protected:
         appNavigatorKey().detach();
         router.reset();
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         SyncBackendTest::TearDown();
     }
 

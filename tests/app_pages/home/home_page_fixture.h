@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         SyncBackendTest::SetUp();
         if (IsSkipped()) return;
-        FFAppState::install(FFAppState::createFresh());
         runTask(FFAppState::instance().initializePersistedState());
         // The reminder sheet's own tests open it; here it would cover the page.
         FFAppState::instance().setAskedNotification(true);
@@ -51,7 +50,6 @@ protected:
         router.reset();
         AppPresenter::install(nullptr);
         HomeHooks::reset();
-        FFAppState::install(nullptr);
         Clock::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
         SyncBackendTest::TearDown();

@@ -546,7 +546,7 @@ QCoro::Task<bool> TransactionWidgetState::deleteChosen(QList<TransactionListEntr
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("bulk delete failed: ") + QString::fromUtf8(e.what()));
         // Sorry, there was an error. Please try again.
-        showAppSnackBar(LocalizationsScope::instance().getText(QStringLiteral("errortr1")));
+        showAppSnackBar(LocalizationsScope::instance().getText(QStringLiteral("add_transaction_chat.error_try_again")));
         if (self) emit bulkDeleteFinished(false);
         co_return false;
     }

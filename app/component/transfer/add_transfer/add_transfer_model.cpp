@@ -556,7 +556,7 @@ QCoro::Task<bool> AddTransferModel::runSave() {
         saving_ = false;
         emit savingChanged();
         // Failed to save:
-        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("flsavx01")) + QLatin1Char(' ') +
+        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("common.save_failed")) + QLatin1Char(' ') +
                         QString::fromUtf8(e.what()));
         co_return false;
     }

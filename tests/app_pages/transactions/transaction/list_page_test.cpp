@@ -25,9 +25,7 @@ const QString kTabUrl = QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions
 class TransactionTabTest : public ListPageTest {
 protected:
     TransactionWidgetState* open() {
-        page = std::make_unique<QmlTestHelper>();
-        EXPECT_TRUE(page->load(kTabUrl)) << page->errors().toStdString();
-        auto* state = page->root()->property("pageState").value<TransactionWidgetState*>();
+        auto* state = openPage<TransactionWidgetState>(kTabUrl);
         EXPECT_TRUE(state);
         return state;
     }
