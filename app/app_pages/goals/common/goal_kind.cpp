@@ -84,7 +84,7 @@ const GoalKind kLoan{
     .completed = [](const QJsonObject& row) { return isLoanCompleted(LoanWithTotalRow(row)); },
     .deleteTitle = &LoanStrings::deleteLoansTitle,
     .deleteText = &LoanStrings::deleteLoansText,
-    .deleteFailedKey = u"fldelx01"_s,
+    .deleteFailedKey = u"common.delete_failed"_s,
 };
 
 // A challenge's goal is the user's membership row (with the challenge's savings); the

@@ -36,7 +36,7 @@ QVariantList DebtDetailWidgetState::pills() const {
     const DebtWithTotalRow debt(goalRow());
     return goalDetailPills(debt.createdAt(), debt.achieveDate(), clearedAt_,
                            {QStringLiteral("flag"), QStringLiteral("calendar_today"), QStringLiteral("check_circle"),
-                            QStringLiteral("schedule"), QStringLiteral("clrdlblx")});
+                            QStringLiteral("schedule"), QStringLiteral("debt_detail.cleared")});
 }
 
 QVariantList DebtDetailWidgetState::rows() const {

@@ -35,7 +35,7 @@ public:
 
 protected:
     QString screenName() const override { return QStringLiteral("DebtDetail"); }
-    const char* untitledKey() const override { return "dbtftbx1"; }
+    const char* untitledKey() const override { return "debt_detail.debt"; }
     QCoro::Task<std::optional<QJsonObject>> queryGoal(qint64 id) override;
     QCoro::Task<QList<QJsonObject>> queryRecords() override;
     QCoro::Task<void> whenGoalRead() override;

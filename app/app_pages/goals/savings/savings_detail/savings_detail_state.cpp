@@ -55,7 +55,7 @@ QVariantList SavingsDetailState::rows() const {
         rows.append(QVariantMap{
             {QStringLiteral("item"), item.isEmpty() ? QStringLiteral("item") : item},
             {QStringLiteral("transferText"),
-             transferred ? text("trfrmfx1") + QLatin1Char(' ') + d.walletName().value_or(QString()) : QString()},
+             transferred ? text("goal_detail.transferred_from") + QLatin1Char(' ') + d.walletName().value_or(QString()) : QString()},
             {QStringLiteral("negative"), amount < 0},
             {QStringLiteral("amountText"), amountText(amount, d.savingsCurrencySymbol().value_or(QString()))}});
         dates.append(d.date().value_or(QDateTime()));

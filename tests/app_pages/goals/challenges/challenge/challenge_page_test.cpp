@@ -199,7 +199,7 @@ TEST_F(ChallengeListTest, AFailedDeleteKeepsTheSelectionAndTellsTheUser) {
     EXPECT_EQ(dialog->message(), "This will permanently delete 1 challenge. This action cannot be undone.");
     dialog->answer(true);
     ASSERT_TRUE(waitUntil([&] { return AppPresenter::instance().toastId() != toasts; }));
-    EXPECT_EQ(s->selectedIds(), QStringList{trip});
+    EXPECT_EQ(s->selectedKeys(), QStringList{trip});
     EXPECT_EQ(backendCount("challenge?user_id=eq." + userId), 1);
 }
 
