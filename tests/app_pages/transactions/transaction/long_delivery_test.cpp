@@ -8,14 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
-#include "app_state.h"
-#include "data_root_fixture.h"
 #include "event_loop.h"
-#include "kivo/presenter/app_presenter.h"
+#include "in_memory_input_fixture.h"
 #include "local_delivery.h"
 #include "rate_table.h"
-#include "repositories/input_repository.h"
-#include "repositories/repository_registry.h"
 #include "services/currency/main_currency_service.h"
 
 namespace {
@@ -56,40 +52,29 @@ QList<InputViewRow> monthOf(int count, const QString& item) {
     return asLocalDelivery(rows);
 }
 
-class LongDeliveryTest : public DataRootTest {
+class LongDeliveryTest : public InMemoryInputTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
-        AppPresenter::install(nullptr);
+        InMemoryInputTest::SetUp();
         installFreshRates({{"EUR", 0.9}, {"USD", 1.0}});
         MainCurrencyService::install(std::make_unique<MainCurrencyService>());
         CurrencyDataStruct euro;
         euro.code = QStringLiteral("EUR");
         euro.symbol = QStringLiteral("€");
         runTask(MainCurrencyService::instance().setMain(euro));
-        FFAppState& s = FFAppState::instance();
-        s.setHomePageSelectedStats(3);
-        s.setSelectedMonthState(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
         // Both wallets at once: totals are combined in euros.
-        s.setMultipleWalletMode(true);
-        s.setCurrentWalletIdList({1, 2});
-        RepositoryRegistry& registry = RepositoryRegistry::instance();
-        registry.installSourceChoice([](const QString&) { return false; });
-        registry.installInput(std::make_unique<InputRepository>(registry.contextFor("input"),
-                                                                std::make_unique<SilentSource>(registry.changes())));
+        showMayOfWallet(1);
+        FFAppState::instance().setMultipleWalletMode(true);
+        FFAppState::instance().setCurrentWalletIdList({1, 2});
+        readTransactionsFrom<SilentSource>();
         tab = std::make_unique<TransactionWidgetState>();
         ASSERT_TRUE(waitUntil([&] { return tab->hasList(); }));
     }
     void TearDown() override {
         tab.reset();
-        RepositoryRegistry::instance().installInput(nullptr);
-        RepositoryRegistry::instance().installSourceChoice(nullptr);
         MainCurrencyService::install(nullptr);
         ExchangeRateService::install(nullptr);
-        AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        InMemoryInputTest::TearDown();
     }
 
     // The tab's list against a read of every row at once, as a short delivery is read.
