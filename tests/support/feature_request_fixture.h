@@ -37,7 +37,7 @@ protected:
         appNavigatorKey().attach(router.get());
         router->goNamed(QStringLiteral("MoneyTools"));
         ui = std::make_unique<QmlTestHelper>();
-        ASSERT_TRUE(ui->load(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml"), {{"router", QVariant::fromValue(router.get())}}))
+        ASSERT_TRUE(ui->load(QStringLiteral("qrc:/qt/qml/Dovra/MyApp.qml"), {{"router", QVariant::fromValue(router.get())}}))
             << ui->errors().toStdString();
         ui->settle(500);
     }

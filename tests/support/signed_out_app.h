@@ -46,7 +46,7 @@ protected:
         app = std::make_unique<MyAppState>(notifier);
         app->initState();
         ui = std::make_unique<QmlTestHelper>();
-        ASSERT_TRUE(ui->load(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml"),
+        ASSERT_TRUE(ui->load(QStringLiteral("qrc:/qt/qml/Dovra/MyApp.qml"),
                              {{QStringLiteral("router"), QVariant::fromValue(app->router())}}, size))
             << ui->errors().toStdString();
         ui->settle(100);

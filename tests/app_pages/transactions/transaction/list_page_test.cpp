@@ -358,7 +358,7 @@ TEST_F(TransactionTabTest, HeaderActionsWalletSettingsPillAndTheAddButtonWhileTh
     s->openWalletSettings();
     ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "WalletSettings"; }));
     EXPECT_EQ(router->top()->transitionType(), "rightToLeft");
-    runTask(repos().wallet().updateOnlineMirrored(trip, {{"name", "Holiday"}}));
+    runTask(repos().wallet().update(trip, {{"name", "Holiday"}}));
     router->pop();
     ASSERT_TRUE(waitUntil([&] { return s->walletRows().size() == 2 &&
                                        s->walletRows()[1].toMap().value("name") == "Holiday"; }));

@@ -272,7 +272,7 @@ TEST_F(WalletSelectionBackendTest, VerifiedLockedWalletBecomesCurrentWithItsCate
 
 // Switching to a credit card read from the user's wallets keeps its due day.
 TEST_F(WalletSelectionBackendTest, ACreditCardBecomesCurrentWithItsDueDay) {
-    runTask(RepositoryRegistry::instance().wallet().updateOnlineMirrored(
+    runTask(RepositoryRegistry::instance().wallet().update(
         wallet, {{"type", "credit"}, {"credit_limit", 900}, {"due_date", 12}}));
     WalletSelectionWidgetState sheet;
     sheet.setWalletRows(runTask(RepositoryRegistry::instance().wallet().queryActiveWallets(userId)));
