@@ -15,26 +15,43 @@
 #include "kivo/util/clock.h"
 #include "l10n/budget_form_strings.h"
 
-GoalFormState::GoalFormState(QObject* parent)
-    : QObject(parent), TypedAmountForm([this] { emit fieldsChanged(); }) {
+namespace {
+
+// Read as the goal's row reads its columns.
+template <typename T>
+std::optional<T> storedColumn(const QJsonObject& row, const char* column) {
+    return supaDeserialize<T>(row.value(QLatin1String(column)));
+}
+
+}  // namespace
+
+GoalFormState::GoalFormState(GoalFormPurpose purpose, QObject* parent)
+    : QObject(parent), TypedAmountForm([this] { emit fieldsChanged(); }), purpose_(purpose) {
     // The currency picker writes the app state; the field follows it.
     connect(&FFAppState::instance(), &FFAppState::changed, this, &GoalFormState::fieldsChanged);
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
         emit fieldsChanged();
-        if (!titleError_.isEmpty() || !amountError_.isEmpty()) validate();
+        if (!titleError_.isEmpty() || !amountError_.isEmpty() || moreErrorsShown()) validate();
     });
 }
 
 void GoalFormState::setTitleText(const QString& text) {
     if (text == titleText_) return;
-    titleText_ = text;
-    emit fieldsChanged();
-    // Checked as the user edits it; blanks count as a title.
-    const QString error = text.isEmpty() ? FFLocalizations::of().getText(titleRequiredKey()) : QString();
+    setTitleTextQuietly(text);
+    const QString error = titleMessage(text);
     if (error != titleError_) {
         titleError_ = error;
         emit errorsChanged();
     }
+}
+
+void GoalFormState::setTitleTextQuietly(const QString& text) {
+    titleText_ = text;
+    emit fieldsChanged();
+}
+
+QString GoalFormState::titleMessage(const QString& text) const {
+    return text.isEmpty() ? FFLocalizations::of().getText(titleRequiredKey()) : QString();
 }
 
 QString GoalFormState::amountNeededText() const { return BudgetFormStrings::amountGreaterThanZero(); }
@@ -69,7 +86,7 @@ QString GoalFormState::currencySymbol() const {
 
 QString GoalFormState::targetDateText() const {
     const QString text = dateTimeFormat(QStringLiteral("yMMMd"), targetDate(), FFLocalizations::of().languageCode());
-    return text.isEmpty() ? QStringLiteral("date") : text;
+    return text.isEmpty() ? noTargetDateText() : text;
 }
 
 void GoalFormState::setSelectedTargetDate(std::optional<QDateTime> date) {
@@ -91,6 +108,37 @@ void GoalFormState::startFromStored(const std::optional<QString>& code, const st
     setTypedAmount(decimalNumberText(amount.value_or(0)));
 }
 
+QDateTime GoalFormState::pickerInitialDate() const {
+    if (editing()) return pickerDayOverStored(storedTargetDate());
+    return selectedDate_.value_or(Clock::instance().now());
+}
+
+std::optional<QDateTime> GoalFormState::fallbackTargetDate() const {
+    if (editing()) return storedTargetDate();
+    return Clock::instance().now();
+}
+
+void GoalFormState::keepStoredGoal(const QVariantMap& row) {
+    storedGoal_ = QJsonObject::fromVariantMap(row);
+    showStoredGoal(storedColumn<QString>(storedGoal_, "title"), storedColumn<double>(storedGoal_, "achieve_amount"));
+    emit storedGoalChanged();
+}
+
+std::optional<QDateTime> GoalFormState::storedTargetDate() const {
+    return storedColumn<QDateTime>(storedGoal_, "achieve_date");
+}
+
+void GoalFormState::start() {
+    if (editing()) startFromStoredGoal();
+    else setTypedAmount(QStringLiteral("0"));
+}
+
+void GoalFormState::startFromStoredGoal() {
+    startFromStored(storedColumn<QString>(storedGoal_, "currency_code"), storedColumn<QString>(storedGoal_, "currency_symbol"),
+                    storedColumn<double>(storedGoal_, "achieve_amount"));
+    setSelectedTargetDate(storedTargetDate());
+}
+
 QDateTime GoalFormState::pickerDayOverStored(const std::optional<QDateTime>& stored) const {
     const QDateTime now = Clock::instance().now();
     const QDateTime day = selectedDate_.value_or(stored.value_or(now));
@@ -107,7 +155,7 @@ void GoalFormState::datePickerClosedOn(int year, int month, int day) {
 }
 
 bool GoalFormState::validate() {
-    titleError_ = titleText_.isEmpty() ? FFLocalizations::of().getText(titleRequiredKey()) : QString();
+    titleError_ = titleMessage(titleText_);
     amountError_ = !amountChecked() || typedAmount() > 0 ? QString() : amountNeededText();
     const bool more = validateMore();
     emit errorsChanged();
@@ -117,7 +165,7 @@ bool GoalFormState::validate() {
 QCoro::QmlTask GoalFormState::saveTask() { return runSave(); }
 
 QCoro::Task<bool> GoalFormState::runSave() {
-    if (saving_ || !validate()) co_return false;
+    if (saving_ || !canSave() || !validate() || !checkBeforeWrite()) co_return false;
     QPointer<GoalFormState> self(this);
     saving_ = true;
     emit savingChanged();
@@ -125,7 +173,9 @@ QCoro::Task<bool> GoalFormState::runSave() {
     try {
         written = co_await write();
     } catch (const std::exception& e) {
-        reportFailedWrite(logTag(), QStringLiteral("save"), e);
+        const QString lead = failedSaveLead();
+        if (lead.isEmpty()) reportFailedWrite(logTag(), QStringLiteral("save"), e);
+        else reportFailedWriteWithReason(logTag(), QStringLiteral("save"), e, lead);
     }
     if (!self) co_return written;
     saving_ = false;

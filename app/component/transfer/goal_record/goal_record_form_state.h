@@ -13,15 +13,15 @@
 #include <qcoro/qcorotask.h>
 
 #include "component/common/typed_amount/typed_amount_form.h"
-#include "component/transfer/goal_record/goal_record_writes.h"
 
 // What the pages that add and edit a goal's record share (a savings deposit, a debt
-// repayment): the goal and the wallets they were opened with, the note, the amount
-// (above 0), the date, the add page's transfer question ("Yes" off without wallets),
-// the wallet chips, and a save that checks, refuses a leg in another currency without
-// a rate, asks about that currency, writes, and goes to the goal's detail page. A failed
-// write keeps everything entered, with the app's message. Each page adds its goal's
-// property, its opening, its currency question, its write and its detail page.
+// repayment, a loan repayment, a challenge saving): the goal and the wallets they were
+// opened with, the note, the amount (above 0), the date, the add page's transfer
+// question ("Yes" off without wallets), the wallet chips, and a save that checks,
+// confirms the money's way through the chosen wallet, writes, and goes back to the
+// goal's page. A failed write keeps everything entered, with the app's message. Each
+// kind adds its goal's property, its opening, its checks of the wallet, its write and
+// where a save goes.
 class GoalRecordFormState : public QObject, public TypedAmountForm {
     Q_OBJECT
     QML_ELEMENT
@@ -91,12 +91,26 @@ protected:
     };
     // The wallets in the order the chips show them.
     virtual QVariantList orderedWallets() const { return wallets_; }
-    // Asked before a leg goes into a wallet of another currency; false: stop.
-    virtual QCoro::Task<bool> confirmOtherCurrency() = 0;
+    // The checks of a save's money through the chosen wallet before the write (its
+    // currency); false: stop, nothing written.
+    virtual QCoro::Task<bool> confirmLeg(double typed) = 0;
     // Writes the record (and leg); throws when a write failed.
     virtual QCoro::Task<void> write(Values values) = 0;
-    // After a write: the goal read again, on its detail page in place of the stack.
-    virtual QCoro::Task<void> goToDetail(QDateTime recordDate) = 0;
+    // After a write: back to the page that opened the form, which reads the goal again.
+    virtual QCoro::Task<void> goToDetail(QDateTime recordDate);
+    // The catalogue key of the note's "must not be empty".
+    virtual QString itemRequiredKey() const { return QStringLiteral("k3yc10m2"); }
+    // Whether the amount is checked under its field (else by checkBeforeWrite).
+    virtual bool amountChecked() const { return true; }
+    // Whether there is anything to save into (a page needs its goal's id).
+    virtual bool canSave() const { return true; }
+    // A last check once the fields passed, which tells the user itself.
+    virtual bool checkBeforeWrite() { return true; }
+    // The log tag of a failed save.
+    virtual QString logTag() const { return QStringLiteral("[GoalRecordForm]"); }
+    // How a failed save is told: empty, the app's message; else this lead ("Failed to
+    // save:") and a short reason.
+    virtual QString failedSaveLead() const { return {}; }
     // The typed amount as stored: positive, unless the page keeps a withdrawal's sign.
     virtual double signedAmount(double typed) const { return typed; }
 
@@ -107,27 +121,8 @@ protected:
     void setItemTextQuietly(const QString& text);
     void setChosenDate(const QDateTime& date);
     void setChosenWallet(std::optional<qint64> id, const QString& code);
-
-    // The add page's opening: dated now, the first wallet chosen, the amount "0".
-    void startAdding(const QString& screenName);
-    // The leg of an add page's write while "Yes" is chosen, with its two labels.
-    std::optional<GoalRecordLeg> addedLeg(const Values& values, const QString& messageIn, const QString& messageOut) const;
-    // The edit page's record: its note and amount into the fields (a withdrawal's sign
-    // is the page's to keep), and on opening its wallet, date and typed amount.
-    void showStoredRecord(const QJsonObject& record);
-    void startEditing(const QString& screenName, const QJsonObject& record);
-    // The add pages' question before a leg into a wallet of another currency than the
-    // savings: "Currency not matching", Continue or Cancel.
-    static QCoro::Task<bool> askSavingsCurrency();
-    // The edit page's stored record: kept, and its note and amount shown; the update
-    // of it and its leg from what the page holds.
-    void keepStoredRecord(const QVariantMap& row);
-    const QJsonObject& storedRecord() const { return storedRecord_; }
-    QCoro::Task<void> updateStoredRecord(Values values);
-    // The edit page's chips: by the wallets' order.
-    QVariantList walletsBySequence() const;
-    // The update of a stored record and, with one, its leg (see updateGoalRecord).
-    GoalRecordEdit editOf(const Values& values, const QJsonObject& record) const;
+    // The currency of a wallet of the page's list; empty for one not listed.
+    QString walletCode(qint64 walletId) const;
 
 private:
     bool validate();
@@ -142,8 +137,4 @@ private:
     std::optional<qint64> chosenWalletId_;
     QString chosenWalletCode_;
     bool saving_ = false;
-    QJsonObject storedRecord_;
 };
-
-// The stored record's leg id; none for a record without one (missing or 0).
-std::optional<qint64> storedLegId(const QJsonObject& record);
