@@ -1,19 +1,12 @@
 #include "component/common/goal_form/goal_form_state.h"
 
-#include <QPointer>
-
 #include "app_state.h"
 #include "backend/supabase/database/supa_serialize.h"
-#include "component/common/failed_write/failed_write.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/number_helpers.h"
 #include "kivo/internationalization/ff_localizations.h"
-#include "kivo/internationalization/localizations_scope.h"
-#include "kivo/nav/app_router.h"
-#include "kivo/nav/navigator_key.h"
 #include "kivo/util/clock.h"
-#include "l10n/budget_form_strings.h"
 
 namespace {
 
@@ -26,13 +19,13 @@ std::optional<T> storedColumn(const QJsonObject& row, const char* column) {
 }  // namespace
 
 GoalFormState::GoalFormState(GoalFormPurpose purpose, QObject* parent)
-    : QObject(parent), TypedAmountForm([this] { emit fieldsChanged(); }), purpose_(purpose) {
+    : MoneyGoalForm(parent), purpose_(purpose) {
     // The currency picker writes the app state; the field follows it.
     connect(&FFAppState::instance(), &FFAppState::changed, this, &GoalFormState::fieldsChanged);
-    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
-        emit fieldsChanged();
-        if (!titleError_.isEmpty() || !amountError_.isEmpty() || moreErrorsShown()) validate();
-    });
+}
+
+bool GoalFormState::errorsShown() const {
+    return !titleError_.isEmpty() || MoneyGoalForm::errorsShown() || moreErrorsShown();
 }
 
 void GoalFormState::setTitleText(const QString& text) {
@@ -54,8 +47,6 @@ QString GoalFormState::titleMessage(const QString& text) const {
     return text.isEmpty() ? FFLocalizations::of().getText(titleRequiredKey()) : QString();
 }
 
-QString GoalFormState::amountNeededText() const { return BudgetFormStrings::amountGreaterThanZero(); }
-
 QJsonObject GoalFormState::goalColumns() const {
     QJsonObject row;
     row.insert(QStringLiteral("title"), titleText());
@@ -64,14 +55,6 @@ QJsonObject GoalFormState::goalColumns() const {
     row.insert(QStringLiteral("currency_code"), currencyCode());
     row.insert(QStringLiteral("currency_symbol"), currencySymbol());
     return row;
-}
-
-void GoalFormState::amountEdited(const QString& plainText) {
-    setTypedAmount(plainText);
-    if (!amountError_.isEmpty() && typedAmount() > 0) {
-        amountError_.clear();
-        emit errorsChanged();
-    }
 }
 
 QString GoalFormState::currencyCode() const {
@@ -156,36 +139,8 @@ void GoalFormState::datePickerClosedOn(int year, int month, int day) {
 
 bool GoalFormState::validate() {
     titleError_ = titleMessage(titleText_);
-    amountError_ = !amountChecked() || typedAmount() > 0 ? QString() : amountNeededText();
+    const bool amount = checkAmount();
     const bool more = validateMore();
     emit errorsChanged();
-    return titleError_.isEmpty() && amountError_.isEmpty() && more;
-}
-
-QCoro::QmlTask GoalFormState::saveTask() { return runSave(); }
-
-QCoro::Task<bool> GoalFormState::runSave() {
-    if (saving_ || !canSave() || !validate() || !checkBeforeWrite()) co_return false;
-    QPointer<GoalFormState> self(this);
-    saving_ = true;
-    emit savingChanged();
-    bool written = false;
-    try {
-        written = co_await write();
-    } catch (const std::exception& e) {
-        const QString lead = failedSaveLead();
-        if (lead.isEmpty()) reportFailedWrite(logTag(), QStringLiteral("save"), e);
-        else reportFailedWriteWithReason(logTag(), QStringLiteral("save"), e, lead);
-    }
-    if (!self) co_return written;
-    saving_ = false;
-    emit savingChanged();
-    if (!written) co_return false;
-    setTypedAmount(QStringLiteral("0"));
-    close();
-    co_return true;
-}
-
-void GoalFormState::close() {
-    if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
+    return titleError_.isEmpty() && amount && more;
 }

@@ -1,25 +1,9 @@
 #include "component/transfer/goal_record/goal_record_form_state.h"
 
-#include <QPointer>
-
 #include "backend/supabase/database/supa_serialize.h"
-#include "component/common/failed_write/failed_write.h"
 #include "component/wallet/wallet_chips/wallet_chips.h"
-#include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/internationalization/ff_localizations.h"
-#include "kivo/internationalization/localizations_scope.h"
-#include "kivo/nav/app_router.h"
-#include "kivo/nav/navigator_key.h"
-#include "l10n/budget_form_strings.h"
-
-GoalRecordFormState::GoalRecordFormState(QObject* parent)
-    : QObject(parent), TypedAmountForm([this] { emit fieldsChanged(); }) {
-    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
-        emit fieldsChanged();
-        if (!itemError_.isEmpty() || !amountError_.isEmpty()) validate();
-    });
-}
 
 void GoalRecordFormState::setGoal(const QVariantMap& goal) {
     goal_ = goal;
@@ -40,7 +24,6 @@ QString GoalRecordFormState::currencySymbol() const {
 void GoalRecordFormState::setItemText(const QString& text) {
     if (text == itemText_) return;
     setItemTextQuietly(text);
-    // Checked as the user types; blanks count as a note.
     const QString error = text.isEmpty() ? FFLocalizations::of().getText(itemRequiredKey()) : QString();
     if (error != itemError_) {
         itemError_ = error;
@@ -51,14 +34,6 @@ void GoalRecordFormState::setItemText(const QString& text) {
 void GoalRecordFormState::setItemTextQuietly(const QString& text) {
     itemText_ = text;
     emit fieldsChanged();
-}
-
-void GoalRecordFormState::amountEdited(const QString& plainText) {
-    setTypedAmount(plainText);
-    if (!amountError_.isEmpty() && parseFormattedAmount(plainText) > 0) {
-        amountError_.clear();
-        emit errorsChanged();
-    }
 }
 
 QString GoalRecordFormState::dateText() const {
@@ -106,50 +81,27 @@ void GoalRecordFormState::chooseWallet(qint64 walletId) {
 }
 
 bool GoalRecordFormState::validate() {
-    const FFLocalizations l = FFLocalizations::of();
-    itemError_ = itemText_.isEmpty() ? l.getText(itemRequiredKey()) : QString();
-    amountError_ = !amountChecked() || typedAmount() > 0 ? QString() : BudgetFormStrings::amountGreaterThanZero(l);
+    itemError_ = itemText_.isEmpty() ? FFLocalizations::of().getText(itemRequiredKey()) : QString();
+    const bool amount = checkAmount();
     emit errorsChanged();
-    return itemError_.isEmpty() && amountError_.isEmpty();
+    return itemError_.isEmpty() && amount;
 }
 
-QCoro::QmlTask GoalRecordFormState::saveTask() { return runSave(); }
+bool GoalRecordFormState::errorsShown() const { return !itemError_.isEmpty() || MoneyGoalForm::errorsShown(); }
 
-QCoro::Task<bool> GoalRecordFormState::runSave() {
-    if (saving_ || !canSave() || !validate() || !checkBeforeWrite()) co_return false;
-    QPointer<GoalRecordFormState> self(this);
+QCoro::Task<bool> GoalRecordFormState::confirmWrite() { return confirmLeg(typedAmount()); }
+
+QCoro::Task<bool> GoalRecordFormState::write() {
+    writtenDate_ = chosenDate_;
     const double typed = typedAmount();
-    if (!co_await confirmLeg(typed) || !self) co_return false;
-    saving_ = true;
-    emit savingChanged();
-    const QDateTime date = chosenDate_;
-    bool written = true;
-    Values values{itemText_, signedAmount(typed), supaSerialize(date), chosenWalletId_, chosenWalletCode_};
-    try {
-        co_await write(values);
-    } catch (const std::exception& e) {
-        const QString lead = failedSaveLead();
-        if (lead.isEmpty()) reportFailedWrite(logTag(), QStringLiteral("save"), e);
-        else reportFailedWriteWithReason(logTag(), QStringLiteral("save"), e, lead);
-        written = false;
-    }
-    if (!self) co_return written;
-    if (written) {
-        setTypedAmount(QStringLiteral("0"));
-        co_await goToDetail(date);
-        if (!self) co_return true;
-    }
-    saving_ = false;
-    emit savingChanged();
-    co_return written;
+    co_await writeRecord(Values{itemText_, signedAmount(typed), supaSerialize(writtenDate_), chosenWalletId_,
+                                chosenWalletCode_});
+    co_return true;
 }
+
+QCoro::Task<void> GoalRecordFormState::afterWrite() { return goToDetail(writtenDate_); }
 
 QCoro::Task<void> GoalRecordFormState::goToDetail(QDateTime) {
     close();
     co_return;
 }
-
-void GoalRecordFormState::close() {
-    if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
-}
-

@@ -100,7 +100,7 @@ QString LinkedGoalRecordFormState::newRecordCurrencyMessage() const {
     return SavingsRecordStrings::currencyMismatchMessage();
 }
 
-QCoro::Task<void> LinkedGoalRecordFormState::write(Values values) {
+QCoro::Task<void> LinkedGoalRecordFormState::writeRecord(Values values) {
     if (editing()) co_await updateGoalRecord(RepositoryRegistry::instance().input(), editOf(values));
     else co_await writeNewRecord(std::move(values));
 }

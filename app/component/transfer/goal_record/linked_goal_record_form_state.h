@@ -55,7 +55,7 @@ protected:
 
     QVariantList orderedWallets() const override;
     QCoro::Task<bool> confirmLeg(double typed) override;
-    QCoro::Task<void> write(Values values) override;
+    QCoro::Task<void> writeRecord(Values values) override;
 
 private:
     QCoro::Task<bool> confirmOtherCurrency();
