@@ -93,9 +93,10 @@ QCoro::Task<bool> GoalRecordFormState::confirmWrite() { return confirmLeg(typedA
 
 QCoro::Task<bool> GoalRecordFormState::write() {
     writtenDate_ = chosenDate_;
-    const double typed = typedAmount();
-    co_await writeRecord(Values{itemText_, signedAmount(typed), supaSerialize(writtenDate_), chosenWalletId_,
-                                chosenWalletCode_});
+    // A named value: a temporary handed to the awaited call is destroyed twice by this compiler.
+    Values values{itemText_, signedAmount(typedAmount()), supaSerialize(writtenDate_), chosenWalletId_,
+                  chosenWalletCode_};
+    co_await writeRecord(values);
     co_return true;
 }
 
