@@ -67,7 +67,6 @@ protected:
         settings.analyticsKey = QStringLiteral("phc_") + QString(44, QLatin1Char('a'));
         BuildSettings::install(settings);
 
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(new AppPresenter(nullptr));
         ChatFeatureHooks::reset();
         setConnection(true, true);
@@ -97,7 +96,6 @@ protected:
         AnalyticsSink::install(nullptr);
         ConnectivityService::install(nullptr);
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         DemoBackendTest::TearDown();
     }
 

@@ -47,7 +47,7 @@ QCoro::Task<bool> EditLoanWidgetState::write() {
                                               directionChanged ? std::optional<QString>(newDirection) : std::nullopt,
                                               *wallet);
     if (directionChanged && co_await loans.queryRepaidTotal(id) > 0) {
-        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("dirlokx1")));
+        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("loan_form.direction_locked")));
         co_return false;
     }
     co_await loans.updateLoan(id, loanColumns, movementChanges);

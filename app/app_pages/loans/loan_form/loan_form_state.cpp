@@ -23,11 +23,11 @@ void LoanFormState::setDirection(const QString& direction) {
 }
 
 QString LoanFormState::titleMessage(const QString& t) const {
-    return titleRequired() && t.trimmed().isEmpty() ? text("tlemtx01") : QString();
+    return titleRequired() && t.trimmed().isEmpty() ? text("loan_form.title_empty") : QString();
 }
 
 QString LoanFormState::counterpartyMessage(const QString& t) const {
-    return t.trimmed().isEmpty() ? text("nmemtx01") : QString();
+    return t.trimmed().isEmpty() ? text("loan_form.name_empty") : QString();
 }
 
 void LoanFormState::setCounterpartyText(const QString& t) {
@@ -43,9 +43,9 @@ void LoanFormState::setTextsQuietly(const QString& title, const QString& counter
     setTitleTextQuietly(title);
 }
 
-QString LoanFormState::failedSaveLead() const { return text("flsavx01"); }
+QString LoanFormState::failedSaveLead() const { return text("common.save_failed"); }
 
-QString LoanFormState::noTargetDateText() const { return text("noddtex1"); }
+QString LoanFormState::noTargetDateText() const { return text("loan_form.no_due_date"); }
 
 QDateTime LoanFormState::pickerInitialDate() const { return selectedTargetDate().value_or(Clock::instance().now()); }
 
@@ -71,6 +71,6 @@ bool LoanFormState::validateMore() {
 
 bool LoanFormState::checkBeforeWrite() {
     if (typedAmount() > 0) return true;
-    showAppSnackBar(text("entamtx1"));
+    showAppSnackBar(text("loans.amount_empty"));
     return false;
 }

@@ -47,7 +47,7 @@ protected:
     // Whether an empty title is refused (create) or stored as empty (edit).
     virtual bool titleRequired() const = 0;
     QString titleMessage(const QString& text) const override;
-    QString titleRequiredKey() const override { return QStringLiteral("tlemtx01"); }
+    QString titleRequiredKey() const override { return QStringLiteral("loan_form.title_empty"); }
     QString logTag() const override { return QStringLiteral("[LoanForm]"); }
     QString failedSaveLead() const override;
     bool amountChecked() const override { return false; }

@@ -32,11 +32,11 @@ QCoro::Task<void> LoanPaymentFormState::loadWallets() {
 
 bool LoanPaymentFormState::checkBeforeWrite() {
     if (typedAmount() > 0) return true;
-    showAppSnackBar(text("entamtx1"));
+    showAppSnackBar(text("loans.amount_empty"));
     return false;
 }
 
-QString LoanPaymentFormState::failedSaveLead() const { return text("flsavx01"); }
+QString LoanPaymentFormState::failedSaveLead() const { return text("common.save_failed"); }
 
 // Only when both currencies are known and differ exactly.
 QCoro::Task<bool> LoanPaymentFormState::confirmLeg(double) {
@@ -45,9 +45,9 @@ QCoro::Task<bool> LoanPaymentFormState::confirmLeg(double) {
     const QString loanCurrency = goalCode();
     if (walletCurrency.isEmpty() || loanCurrency.isEmpty() || walletCurrency == loanCurrency) co_return true;
     ConfirmDialogOptions options;
-    options.message = text("curdiffx");
-    options.cancelText = text("cnclbtx1");
-    const QString confirm = text("cntnbtx1");
-    const QString title = text("curnomtx");
+    options.message = text("loan_payment_form.currency_mismatch_message");
+    options.cancelText = text("loans.cancel");
+    const QString confirm = text("loan_payment_form.continue");
+    const QString title = text("loan_payment_form.currency_mismatch_title");
     co_return co_await showAppConfirmDialog(confirm, title, options);
 }

@@ -35,7 +35,7 @@ protected:
     QCoro::Task<void> loadWallets();
     virtual std::optional<qint64> firstChoice(const QVariantList& wallets) const = 0;
 
-    QString itemRequiredKey() const override { return QStringLiteral("itmemtx1"); }
+    QString itemRequiredKey() const override { return QStringLiteral("loan_payment_form.item_empty"); }
     bool amountChecked() const override { return false; }
     bool checkBeforeWrite() override;
     QString logTag() const override { return QStringLiteral("[LoanPaymentForm]"); }
