@@ -1,4 +1,0 @@
-#include "app_pages/challenges/add_challenge_record/add_challenge_record_widget_state.h"
-
-AddChallengeRecordWidgetState::AddChallengeRecordWidgetState(QObject* parent)
-    : ChallengeRecordFormState(GoalRecordPurpose::Add, QStringLiteral("AddChallengeRecord"), parent) {}

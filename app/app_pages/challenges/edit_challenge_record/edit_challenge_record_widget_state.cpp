@@ -1,4 +1,0 @@
-#include "app_pages/challenges/edit_challenge_record/edit_challenge_record_widget_state.h"
-
-EditChallengeRecordWidgetState::EditChallengeRecordWidgetState(QObject* parent)
-    : ChallengeRecordFormState(GoalRecordPurpose::Edit, QStringLiteral("EditChallengeRecord"), parent) {}

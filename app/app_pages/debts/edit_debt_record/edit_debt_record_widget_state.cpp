@@ -1,4 +1,0 @@
-#include "app_pages/debts/edit_debt_record/edit_debt_record_widget_state.h"
-
-EditDebtRecordWidgetState::EditDebtRecordWidgetState(QObject* parent)
-    : DebtRecordFormState(GoalRecordPurpose::Edit, QStringLiteral("EditDebtRecord"), parent) {}

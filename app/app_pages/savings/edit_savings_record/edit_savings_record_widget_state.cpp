@@ -1,4 +1,0 @@
-#include "app_pages/savings/edit_savings_record/edit_savings_record_widget_state.h"
-
-EditSavingsRecordWidgetState::EditSavingsRecordWidgetState(QObject* parent)
-    : SavingsRecordFormState(GoalRecordPurpose::Edit, QStringLiteral("EditSavingsRecord"), parent) {}
