@@ -12,6 +12,7 @@
 #include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
 #include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/util/log.h"
+#include "platform/analytics/analytics_sink.h"
 #include "services/connectivity/connectivity_service.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
@@ -33,11 +34,13 @@ public:
 // so a dialog a test leaves open (the home page's reply language question, say) would
 // cover every later window and take its keys and taps. The connectivity service: one a
 // page made on its own probes with that test's settings, and a later page would take
-// itself to be offline.
+// itself to be offline. The analytics sink: a test that reads what was recorded reads
+// its own records, not those of the tests before it in the process.
 class ClearWhatTestsLeave : public ::testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const ::testing::TestInfo&) override {
         ConnectivityService::install(nullptr);
+        AnalyticsSink::install(nullptr);
         AssistantDialogPresenter::instance().resetForTesting();
         CategorisationRuleSheetPresenter::instance().resetForTesting();
         ConsentDialogPresenter::instance().resetForTesting();

@@ -12,13 +12,4 @@ class AddChallengeRecordWidgetState : public ChallengeRecordFormState {
     QML_ELEMENT
 public:
     explicit AddChallengeRecordWidgetState(QObject* parent = nullptr);
-
-    bool showsWallets() const override { return transfer(); }
-
-    // After the first frame.
-    Q_INVOKABLE void start();
-
-protected:
-    QCoro::Task<bool> confirmOtherCurrency() override;
-    QCoro::Task<void> write(Values values) override;
 };

@@ -8,7 +8,7 @@
 #include "app_pages/goals/challenges/challenge_strings.h"
 #include "l10n/transactions_strings.h"
 
-ChallengeFormState::ChallengeFormState(QObject* parent) : GoalFormState(parent) {
+ChallengeFormState::ChallengeFormState(GoalFormPurpose purpose, QObject* parent) : GoalFormState(purpose, parent) {
     // A picked end date answers the check at once.
     connect(this, &GoalFormState::fieldsChanged, this, [this] {
         if (dateError_.isEmpty() || !hasEndDate()) return;

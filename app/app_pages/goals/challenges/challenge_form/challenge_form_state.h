@@ -21,7 +21,7 @@ class ChallengeFormState : public GoalFormState {
     Q_PROPERTY(QDateTime lastPickableDate READ lastPickableDate CONSTANT)
 
 public:
-    explicit ChallengeFormState(QObject* parent = nullptr);
+    ChallengeFormState(GoalFormPurpose purpose, QObject* parent);
 
     QString daysLine() const;
     QString dateError() const { return dateError_; }

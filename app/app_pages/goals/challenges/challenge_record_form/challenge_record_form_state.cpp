@@ -1,15 +1,14 @@
 #include "app_pages/goals/challenges/challenge_record_form/challenge_record_form_state.h"
 
-#include "kivo/nav/app_router.h"
-#include "kivo/nav/navigator_key.h"
-
-ChallengeRecordFormState::ChallengeRecordFormState(QObject* parent) : GoalRecordFormState(parent) {}
+#include "app_pages/goals/savings/savings_record_strings.h"
 
 qint64 ChallengeRecordFormState::goalId() const { return goal().value(QStringLiteral("savings_id")).toLongLong(); }
 
-QString ChallengeRecordFormState::challengeId() const { return goal().value(QStringLiteral("challenge_id")).toString(); }
-
-QCoro::Task<void> ChallengeRecordFormState::goToDetail(QDateTime) {
-    if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
-    co_return;
+QCoro::Task<void> ChallengeRecordFormState::writeNewRecord(Values values) {
+    QJsonObject bothRows;
+    bothRows.insert(QStringLiteral("challenge_id"), goal().value(QStringLiteral("challenge_id")).toString());
+    GoalRecord record{QStringLiteral("Challenge"), QStringLiteral("savings_id"), QStringLiteral("linking_savings_id"),
+                      goalId(), goalCode(), values.item, values.amount, values.date.toString(), bothRows};
+    co_await writeNew(std::move(record), values, SavingsRecordStrings::legMessageIn(),
+                      SavingsRecordStrings::legMessageOut(), QStringLiteral("challenge_record"));
 }

@@ -5,5 +5,6 @@ import Dovra
 // savings records' dialog with the challenge's texts.
 ConfirmDeleteSavingsDebtRecordWidget {
     objectName: "confirmDeleteChallengeRecord"
+    ConfirmDeleteChallengeRecordModel {}
     kind: ConfirmDeleteSavingsDebtRecordModel.Challenge
 }

@@ -6,13 +6,10 @@
 #include "repositories/challenge_repository.h"
 #include "repositories/repository_registry.h"
 
-CreateChallengeWidgetState::CreateChallengeWidgetState(QObject* parent) : ChallengeFormState(parent) {
+CreateChallengeWidgetState::CreateChallengeWidgetState(QObject* parent)
+    : ChallengeFormState(GoalFormPurpose::Create, parent) {
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("CreateChallenge")}});
 }
-
-void CreateChallengeWidgetState::start() { setTypedAmount(QStringLiteral("0")); }
-
-std::optional<QDateTime> CreateChallengeWidgetState::fallbackTargetDate() const { return Clock::instance().now(); }
 
 QDateTime CreateChallengeWidgetState::pickerInitialDate() const {
     return selectedTargetDate().value_or(firstPickableDate());

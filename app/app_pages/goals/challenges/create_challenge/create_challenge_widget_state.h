@@ -15,13 +15,8 @@ public:
 
     QDateTime pickerInitialDate() const override;
 
-    // After the first frame.
-    Q_INVOKABLE void start();
-
 protected:
     QCoro::Task<bool> write() override;
     QString titleRequiredKey() const override { return QStringLiteral("092pr172"); }
-    // Today is shown while no end date is picked; it is not written.
-    std::optional<QDateTime> fallbackTargetDate() const override;
     bool hasEndDate() const override { return selectedTargetDate().has_value(); }
 };

@@ -11,7 +11,8 @@
 #include "repositories/challenge_repository.h"
 #include "repositories/repository_registry.h"
 
-EditChallengeWidgetState::EditChallengeWidgetState(QObject* parent) : ChallengeFormState(parent) {
+EditChallengeWidgetState::EditChallengeWidgetState(QObject* parent)
+    : ChallengeFormState(GoalFormPurpose::Edit, parent) {
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("EditChallenge")}});
 }
 

@@ -28,7 +28,7 @@ public:
 
     // After the first frame: the challenge's currency into the app state, its amount
     // and end date, and its members counted again.
-    Q_INVOKABLE void start();
+    void start() override;
     // Completes when the members were counted (tests wait for it).
     QCoro::Task<void> countMembers();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "app_pages/goals/challenges/challenge_record_form/challenge_record_form_state.h"
@@ -11,19 +12,7 @@ class EditChallengeRecordWidgetState : public ChallengeRecordFormState {
     Q_OBJECT
     QML_ELEMENT
     // A row of input_challenge_view.
-    Q_PROPERTY(QVariantMap challengeTransaction READ challengeTransaction WRITE setChallengeTransaction NOTIFY fieldsChanged)
+    Q_PROPERTY(QVariantMap challengeTransaction READ storedRecordMap WRITE keepStoredRecord NOTIFY fieldsChanged)
 public:
     explicit EditChallengeRecordWidgetState(QObject* parent = nullptr);
-
-    QVariantMap challengeTransaction() const { return storedRecord().toVariantMap(); }
-    void setChallengeTransaction(const QVariantMap& row) { keepStoredRecord(row); }
-    bool showsWallets() const override { return storedLegId(storedRecord()).has_value(); }
-
-    // After the first frame.
-    Q_INVOKABLE void start();
-
-protected:
-    QVariantList orderedWallets() const override { return walletsBySequence(); }
-    QCoro::Task<bool> confirmOtherCurrency() override;
-    QCoro::Task<void> write(Values values) override { return updateStoredRecord(std::move(values)); }
 };

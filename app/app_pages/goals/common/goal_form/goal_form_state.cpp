@@ -1,43 +1,51 @@
 #include "app_pages/goals/common/goal_form/goal_form_state.h"
 
-#include <QPointer>
-
 #include "app_state.h"
 #include "backend/supabase/database/supa_serialize.h"
-#include "component/common/failed_write/failed_write.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/number_helpers.h"
 #include "kivo/internationalization/ff_localizations.h"
-#include "kivo/internationalization/localizations_scope.h"
-#include "kivo/nav/app_router.h"
-#include "kivo/nav/navigator_key.h"
 #include "kivo/util/clock.h"
-#include "l10n/budget_form_strings.h"
 
-GoalFormState::GoalFormState(QObject* parent)
-    : QObject(parent), TypedAmountForm([this] { emit fieldsChanged(); }) {
+namespace {
+
+// Read as the goal's row reads its columns.
+template <typename T>
+std::optional<T> storedColumn(const QJsonObject& row, const char* column) {
+    return supaDeserialize<T>(row.value(QLatin1String(column)));
+}
+
+}  // namespace
+
+GoalFormState::GoalFormState(GoalFormPurpose purpose, QObject* parent)
+    : MoneyGoalForm(parent), purpose_(purpose) {
     // The currency picker writes the app state; the field follows it.
     connect(&FFAppState::instance(), &FFAppState::changed, this, &GoalFormState::fieldsChanged);
-    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
-        emit fieldsChanged();
-        if (!titleError_.isEmpty() || !amountError_.isEmpty()) validate();
-    });
+}
+
+bool GoalFormState::errorsShown() const {
+    return !titleError_.isEmpty() || MoneyGoalForm::errorsShown() || moreErrorsShown();
 }
 
 void GoalFormState::setTitleText(const QString& text) {
     if (text == titleText_) return;
-    titleText_ = text;
-    emit fieldsChanged();
-    // Checked as the user edits it; blanks count as a title.
-    const QString error = text.isEmpty() ? FFLocalizations::of().getText(titleRequiredKey()) : QString();
+    setTitleTextQuietly(text);
+    const QString error = titleMessage(text);
     if (error != titleError_) {
         titleError_ = error;
         emit errorsChanged();
     }
 }
 
-QString GoalFormState::amountNeededText() const { return BudgetFormStrings::amountGreaterThanZero(); }
+void GoalFormState::setTitleTextQuietly(const QString& text) {
+    titleText_ = text;
+    emit fieldsChanged();
+}
+
+QString GoalFormState::titleMessage(const QString& text) const {
+    return text.isEmpty() ? FFLocalizations::of().getText(titleRequiredKey()) : QString();
+}
 
 QJsonObject GoalFormState::goalColumns() const {
     QJsonObject row;
@@ -47,14 +55,6 @@ QJsonObject GoalFormState::goalColumns() const {
     row.insert(QStringLiteral("currency_code"), currencyCode());
     row.insert(QStringLiteral("currency_symbol"), currencySymbol());
     return row;
-}
-
-void GoalFormState::amountEdited(const QString& plainText) {
-    setTypedAmount(plainText);
-    if (!amountError_.isEmpty() && typedAmount() > 0) {
-        amountError_.clear();
-        emit errorsChanged();
-    }
 }
 
 QString GoalFormState::currencyCode() const {
@@ -69,7 +69,7 @@ QString GoalFormState::currencySymbol() const {
 
 QString GoalFormState::targetDateText() const {
     const QString text = dateTimeFormat(QStringLiteral("yMMMd"), targetDate(), FFLocalizations::of().languageCode());
-    return text.isEmpty() ? QStringLiteral("date") : text;
+    return text.isEmpty() ? noTargetDateText() : text;
 }
 
 void GoalFormState::setSelectedTargetDate(std::optional<QDateTime> date) {
@@ -91,6 +91,37 @@ void GoalFormState::startFromStored(const std::optional<QString>& code, const st
     setTypedAmount(decimalNumberText(amount.value_or(0)));
 }
 
+QDateTime GoalFormState::pickerInitialDate() const {
+    if (editing()) return pickerDayOverStored(storedTargetDate());
+    return selectedDate_.value_or(Clock::instance().now());
+}
+
+std::optional<QDateTime> GoalFormState::fallbackTargetDate() const {
+    if (editing()) return storedTargetDate();
+    return Clock::instance().now();
+}
+
+void GoalFormState::keepStoredGoal(const QVariantMap& row) {
+    storedGoal_ = QJsonObject::fromVariantMap(row);
+    showStoredGoal(storedColumn<QString>(storedGoal_, "title"), storedColumn<double>(storedGoal_, "achieve_amount"));
+    emit storedGoalChanged();
+}
+
+std::optional<QDateTime> GoalFormState::storedTargetDate() const {
+    return storedColumn<QDateTime>(storedGoal_, "achieve_date");
+}
+
+void GoalFormState::start() {
+    if (editing()) startFromStoredGoal();
+    else setTypedAmount(QStringLiteral("0"));
+}
+
+void GoalFormState::startFromStoredGoal() {
+    startFromStored(storedColumn<QString>(storedGoal_, "currency_code"), storedColumn<QString>(storedGoal_, "currency_symbol"),
+                    storedColumn<double>(storedGoal_, "achieve_amount"));
+    setSelectedTargetDate(storedTargetDate());
+}
+
 QDateTime GoalFormState::pickerDayOverStored(const std::optional<QDateTime>& stored) const {
     const QDateTime now = Clock::instance().now();
     const QDateTime day = selectedDate_.value_or(stored.value_or(now));
@@ -107,35 +138,9 @@ void GoalFormState::datePickerClosedOn(int year, int month, int day) {
 }
 
 bool GoalFormState::validate() {
-    titleError_ = titleText_.isEmpty() ? FFLocalizations::of().getText(titleRequiredKey()) : QString();
-    amountError_ = !amountChecked() || typedAmount() > 0 ? QString() : amountNeededText();
+    titleError_ = titleMessage(titleText_);
+    const bool amount = checkAmount();
     const bool more = validateMore();
     emit errorsChanged();
-    return titleError_.isEmpty() && amountError_.isEmpty() && more;
-}
-
-QCoro::QmlTask GoalFormState::saveTask() { return runSave(); }
-
-QCoro::Task<bool> GoalFormState::runSave() {
-    if (saving_ || !validate()) co_return false;
-    QPointer<GoalFormState> self(this);
-    saving_ = true;
-    emit savingChanged();
-    bool written = false;
-    try {
-        written = co_await write();
-    } catch (const std::exception& e) {
-        reportFailedWrite(logTag(), QStringLiteral("save"), e);
-    }
-    if (!self) co_return written;
-    saving_ = false;
-    emit savingChanged();
-    if (!written) co_return false;
-    setTypedAmount(QStringLiteral("0"));
-    close();
-    co_return true;
-}
-
-void GoalFormState::close() {
-    if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
+    return titleError_.isEmpty() && amount && more;
 }

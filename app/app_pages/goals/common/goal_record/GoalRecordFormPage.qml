@@ -36,24 +36,10 @@ Item {
             width: scroller.width - 40
             spacing: 20
 
-            Item {
+            GoalFormHeading {
                 width: parent.width
-                height: 40
-                KivoText {
-                    objectName: "formHeading"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: frame.text("heading")
-                    textStyle: KivoTheme.headlineSmall
-                }
-                KivoIconButton {
-                    objectName: "closeButton"
-                    anchors.right: parent.right
-                    iconName: "close"
-                    buttonSize: 40
-                    borderRadius: 20
-                    fillColor: KivoTheme.secondaryBackground
-                    action: function () { frame.formState.close() }
-                }
+                text: frame.text("heading")
+                onCloseRequested: frame.formState.close()
             }
             KivoText {
                 visible: text !== ""

@@ -13,13 +13,4 @@ class AddDebtRecordWidgetState : public DebtRecordFormState {
     QML_ELEMENT
 public:
     explicit AddDebtRecordWidgetState(QObject* parent = nullptr);
-
-    bool showsWallets() const override { return transfer(); }
-
-    // After the first frame.
-    Q_INVOKABLE void start();
-
-protected:
-    QCoro::Task<bool> confirmOtherCurrency() override;
-    QCoro::Task<void> write(Values values) override;
 };

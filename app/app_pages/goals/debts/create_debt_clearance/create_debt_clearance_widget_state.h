@@ -12,15 +12,8 @@ class CreateDebtClearanceWidgetState : public GoalFormState {
 public:
     explicit CreateDebtClearanceWidgetState(QObject* parent = nullptr);
 
-    QDateTime pickerInitialDate() const override;
-
-    // After the first frame.
-    Q_INVOKABLE void start();
-
 protected:
     QCoro::Task<bool> write() override;
     QString logTag() const override { return QStringLiteral("[DebtForm]"); }
-    std::optional<QDateTime> fallbackTargetDate() const override;
-    std::optional<QDateTime> dateAfterCancel() const override { return fallbackTargetDate(); }
     QString titleRequiredKey() const override { return QStringLiteral("j6nfma1i"); }
 };

@@ -2,28 +2,18 @@
 
 #include <QJsonObject>
 
+#include "backend/supabase/database/tables/debt_with_total.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/debt_repository.h"
 #include "repositories/repository_registry.h"
 
-EditDebtCleranceWidgetState::EditDebtCleranceWidgetState(QObject* parent) : GoalFormState(parent) {
+EditDebtCleranceWidgetState::EditDebtCleranceWidgetState(QObject* parent)
+    : GoalFormState(GoalFormPurpose::Edit, parent) {
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("EditDebtClerance")}});
 }
 
-void EditDebtCleranceWidgetState::setDebt(const QVariantMap& row) {
-    debt_ = DebtWithTotalRow(QJsonObject::fromVariantMap(row));
-    showStoredGoal(debt_.title(), debt_.achieveAmount());
-    emit debtChanged();
-}
-
-void EditDebtCleranceWidgetState::start() {
-    startFromStored(debt_.currencyCode(), debt_.currencySymbol(), debt_.achieveAmount());
-    setSelectedTargetDate(debt_.achieveDate());
-}
-
-QDateTime EditDebtCleranceWidgetState::pickerInitialDate() const { return pickerDayOverStored(debt_.achieveDate()); }
-
 QCoro::Task<bool> EditDebtCleranceWidgetState::write() {
-    co_await RepositoryRegistry::instance().debts().updateDebt(debt_.id().value_or(0), goalColumns());
+    const qint64 id = DebtWithTotalRow(storedGoal()).id().value_or(0);
+    co_await RepositoryRegistry::instance().debts().updateDebt(id, goalColumns());
     co_return true;
 }

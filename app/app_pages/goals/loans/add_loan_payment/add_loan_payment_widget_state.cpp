@@ -37,8 +37,8 @@ std::optional<qint64> AddLoanPaymentWidgetState::firstChoice(const QVariantList&
     return wallets.first().toMap().value(QStringLiteral("id")).toLongLong();
 }
 
-QCoro::Task<void> AddLoanPaymentWidgetState::write(Values values) {
-    const LoanRepayment repayment{values.item, QString(), values.amount, values.date, direction(), *loanRow().id(),
+QCoro::Task<void> AddLoanPaymentWidgetState::writeRecord(Values values) {
+    const LoanRepayment repayment{values.item, QString(), values.amount, values.date.toString(), direction(), *loanRow().id(),
                                   moveMoney_ ? chosenWalletId() : std::nullopt};
     const QJsonObject row = loanRepaymentRow(repayment);
     co_await RepositoryRegistry::instance().loans().insertPayment(row);

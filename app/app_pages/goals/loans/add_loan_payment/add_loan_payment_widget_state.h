@@ -27,7 +27,7 @@ public:
 protected:
     bool canSave() const override { return loanRow().id().has_value(); }
     std::optional<qint64> firstChoice(const QVariantList& wallets) const override;
-    QCoro::Task<void> write(Values values) override;
+    QCoro::Task<void> writeRecord(Values values) override;
 
 private:
     bool moveMoney_ = true;

@@ -60,7 +60,9 @@ QCoro::Task<void> CreateLoanWidgetState::loadWallets() {
     }
 }
 
-QCoro::Task<void> CreateLoanWidgetState::write(QJsonObject loanColumns, double amount) {
+QCoro::Task<bool> CreateLoanWidgetState::write() {
+    QJsonObject loanColumns = goalColumns();
+    const double amount = typedAmount();
     const QString now = supaSerialize(Clock::instance().now()).toString();
     const std::optional<qint64> wallet = moveMoney_ ? chosenWalletId_ : std::nullopt;
     loanColumns.insert(QStringLiteral("start_date"), now);
@@ -75,4 +77,5 @@ QCoro::Task<void> CreateLoanWidgetState::write(QJsonObject loanColumns, double a
     properties.insert(QStringLiteral("feature"), QStringLiteral("loan"));
     properties.insert(QStringLiteral("method"), QStringLiteral("manual"));
     DovraAnalytics::capture(QStringLiteral("feature_created"), properties);
+    co_return true;
 }

@@ -29,7 +29,7 @@ public:
     std::optional<qint64> chosenWalletId() const { return chosenWalletId_; }
 
     // After the first frame.
-    Q_INVOKABLE void start();
+    void start() override;
     QCoro::Task<void> loadWallets();
     Q_INVOKABLE void chooseWallet(qint64 walletId);
 
@@ -38,7 +38,7 @@ signals:
 
 protected:
     bool titleRequired() const override { return true; }
-    QCoro::Task<void> write(QJsonObject loanColumns, double amount) override;
+    QCoro::Task<bool> write() override;
 
 private:
     QVariantList wallets_;

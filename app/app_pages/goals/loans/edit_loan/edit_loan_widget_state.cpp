@@ -1,8 +1,8 @@
 #include "app_pages/goals/loans/edit_loan/edit_loan_widget_state.h"
 
-#include "app_state.h"
 #include "kivo/custom_functions/number_helpers.h"
 #include "kivo/internationalization/ff_localizations.h"
+#include "kivo/presenter/app_presenter.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/goal_repository.h"
 #include "repositories/loan_repository.h"
@@ -19,7 +19,7 @@ void EditLoanWidgetState::setLoan(const QVariantMap& row) {
     // Set before the lock applies, so a locked loan still shows its own direction.
     LoanFormState::setDirection(loan_.direction().value_or(QStringLiteral("lent")));
     setTextsQuietly(loan_.title().value_or(QString()), loan_.counterpartyName().value_or(QString()));
-    setDueDate(loan_.dueDate());
+    setSelectedTargetDate(loan_.dueDate());
     setAmountFieldValue(decimalNumberText(principalAtOpening_));
     emit loanChanged();
 }
@@ -30,25 +30,27 @@ void EditLoanWidgetState::setDirection(const QString& direction) {
 }
 
 void EditLoanWidgetState::start() {
-    FFAppState::instance().updateTempSelectedCurrencyStruct([this](CurrencyDataStruct& c) {
-        c.code = loan_.currencyCode().value_or(QString());
-        c.symbol = loan_.currencySymbol().value_or(QString());
-    });
-    setTypedAmount(decimalNumberText(principalAtOpening_));
+    startFromStored(loan_.currencyCode(), loan_.currencySymbol(), principalAtOpening_);
 }
 
-QCoro::Task<void> EditLoanWidgetState::write(QJsonObject loanColumns, double amount) {
+QCoro::Task<bool> EditLoanWidgetState::write() {
+    const QJsonObject loanColumns = goalColumns();
+    const double amount = typedAmount();
     const qint64 id = *loan_.id();
     LoanRepository& loans = RepositoryRegistry::instance().loans();
     const bool amountChanged = amount != principalAtOpening_;
-    const bool directionChanged = direction() != loan_.direction().value_or(QString());
-    if (directionChanged && co_await RepositoryRegistry::instance().goals().queryRepaidTotal(id) > 0)
-        throw LoanSaveRefused(FFLocalizations::of().getText(QStringLiteral("loan_form.direction_locked")));
+    const QString newDirection = direction();
+    const bool directionChanged = newDirection != loan_.direction().value_or(QString());
     std::optional<QJsonObject> movementChanges;
     const std::optional<qint64> wallet = loan_.walletId();
     if (wallet && (amountChanged || directionChanged))
         movementChanges = loanMovementChanges(amountChanged ? std::optional<double>(amount) : std::nullopt,
-                                              directionChanged ? std::optional<QString>(direction()) : std::nullopt,
+                                              directionChanged ? std::optional<QString>(newDirection) : std::nullopt,
                                               *wallet);
+    if (directionChanged && co_await RepositoryRegistry::instance().goals().queryRepaidTotal(id) > 0) {
+        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("loan_form.direction_locked")));
+        co_return false;
+    }
     co_await loans.updateLoan(id, loanColumns, movementChanges);
+    co_return true;
 }

@@ -25,7 +25,7 @@ public:
     void setDirection(const QString& direction) override;
 
     // After the first frame: the loan's currency and principal become the form's.
-    Q_INVOKABLE void start();
+    void start() override;
 
 signals:
     void loanChanged();
@@ -33,7 +33,7 @@ signals:
 protected:
     bool titleRequired() const override { return false; }
     bool canSave() const override { return loan_.id().has_value(); }
-    QCoro::Task<void> write(QJsonObject loanColumns, double amount) override;
+    QCoro::Task<bool> write() override;
 
 private:
     LoanWithTotalRow loan_{QJsonObject()};

@@ -49,7 +49,7 @@ std::optional<qint64> EditLoanPaymentWidgetState::firstChoice(const QVariantList
     return std::nullopt;
 }
 
-QCoro::Task<void> EditLoanPaymentWidgetState::write(Values values) {
+QCoro::Task<void> EditLoanPaymentWidgetState::writeRecord(Values values) {
     const qint64 id = payment_.id();
     QJsonObject columns;
     columns.insert(QStringLiteral("item"), values.item);

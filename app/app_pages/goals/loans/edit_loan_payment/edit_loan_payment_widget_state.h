@@ -34,7 +34,7 @@ signals:
 
 protected:
     std::optional<qint64> firstChoice(const QVariantList& wallets) const override;
-    QCoro::Task<void> write(Values values) override;
+    QCoro::Task<void> writeRecord(Values values) override;
 
 private:
     std::optional<qint64> paymentWallet() const;

@@ -39,24 +39,10 @@ Item {
             width: scroller.width - 40
             spacing: 18
 
-            Item {
+            GoalFormHeading {
                 width: parent.width
-                height: 40
-                KivoText {
-                    objectName: "formHeading"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: frame.text(frame.keys.heading)
-                    textStyle: KivoTheme.headlineSmall
-                }
-                KivoIconButton {
-                    objectName: "closeButton"
-                    anchors.right: parent.right
-                    iconName: "close"
-                    buttonSize: 40
-                    borderRadius: 20
-                    fillColor: KivoTheme.secondaryBackground
-                    action: function () { frame.formState.close() }
-                }
+                text: frame.text(frame.keys.heading)
+                onCloseRequested: frame.formState.close()
             }
             KivoText {
                 width: parent.width
@@ -132,29 +118,11 @@ Item {
                 Component.onCompleted: text = frame.formState.counterpartyText
             }
 
-            Column {
+            GoalCurrencyField {
                 width: parent.width
-                spacing: 6
-                // "Currency - " without its hyphen
-                KivoText { text: frame.text("n46jo30r").replace(/\s*-\s*$/, ""); textStyle: KivoTheme.titleSmall }
-                Rectangle {
-                    width: parent.width
-                    height: 50
-                    radius: 12
-                    color: KivoTheme.secondaryBackground
-                    border.width: 1
-                    border.color: KivoTheme.alternate
-                    KivoText {
-                        objectName: "currencyText"
-                        anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                        text: frame.formState.currencyCode + " (" + frame.formState.currencySymbol + ")"
-                        textStyle: KivoTheme.bodyMedium
-                    }
-                    CurrencyPickerv2 {
-                        anchors.fill: parent
-                        initialCode: frame.formState.currencyCode
-                    }
-                }
+                label: frame.text("n46jo30r") // Currency -
+                code: frame.formState.currencyCode
+                symbol: frame.formState.currencySymbol
             }
 
             CommaTextField {

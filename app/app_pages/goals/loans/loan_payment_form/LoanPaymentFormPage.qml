@@ -38,24 +38,10 @@ Item {
             width: scroller.width - 40
             spacing: 18
 
-            Item {
+            GoalFormHeading {
                 width: parent.width
-                height: 40
-                KivoText {
-                    objectName: "formHeading"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: frame.text(frame.headingKey)
-                    textStyle: KivoTheme.headlineSmall
-                }
-                KivoIconButton {
-                    objectName: "closeButton"
-                    anchors.right: parent.right
-                    iconName: "close"
-                    buttonSize: 40
-                    borderRadius: 20
-                    fillColor: KivoTheme.secondaryBackground
-                    action: function () { frame.formState.close() }
-                }
+                text: frame.text(frame.headingKey)
+                onCloseRequested: frame.formState.close()
             }
             KivoText {
                 objectName: "introText"

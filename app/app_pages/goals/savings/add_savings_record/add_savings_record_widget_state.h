@@ -12,13 +12,4 @@ class AddSavingsRecordWidgetState : public SavingsRecordFormState {
     QML_ELEMENT
 public:
     explicit AddSavingsRecordWidgetState(QObject* parent = nullptr);
-
-    bool showsWallets() const override { return transfer(); }
-
-    // After the first frame.
-    Q_INVOKABLE void start();
-
-protected:
-    QCoro::Task<bool> confirmOtherCurrency() override;
-    QCoro::Task<void> write(Values values) override;
 };

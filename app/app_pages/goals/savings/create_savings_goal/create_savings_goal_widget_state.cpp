@@ -1,6 +1,5 @@
 #include "app_pages/goals/savings/create_savings_goal/create_savings_goal_widget_state.h"
 
-#include "kivo/util/clock.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/linked_record_repository.h"
@@ -17,16 +16,8 @@ void CreateSavingsGoalWidgetState::setInitialType(const QString& type) {
     emit typeChanged();
 }
 
-void CreateSavingsGoalWidgetState::start() { setTypedAmount(QStringLiteral("0")); }
-
 void CreateSavingsGoalWidgetState::tapType(const QString& type) {
     if (type == u"one-off" || type == u"recurring") setGoalType(type);
-}
-
-std::optional<QDateTime> CreateSavingsGoalWidgetState::fallbackTargetDate() const { return Clock::instance().now(); }
-
-QDateTime CreateSavingsGoalWidgetState::pickerInitialDate() const {
-    return selectedTargetDate().value_or(Clock::instance().now());
 }
 
 QCoro::Task<bool> CreateSavingsGoalWidgetState::write() {

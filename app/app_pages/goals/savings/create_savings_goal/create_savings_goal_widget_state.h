@@ -18,17 +18,12 @@ public:
 
     QString initialType() const { return initialType_; }
     void setInitialType(const QString& type);
-    QDateTime pickerInitialDate() const override;
 
-    // After the first frame.
-    Q_INVOKABLE void start();
     // The type toggle: "one-off" or "recurring".
     Q_INVOKABLE void tapType(const QString& type);
 
 protected:
     QCoro::Task<bool> write() override;
-    std::optional<QDateTime> fallbackTargetDate() const override;
-    std::optional<QDateTime> dateAfterCancel() const override { return fallbackTargetDate(); }
 
 private:
     QString initialType_;

@@ -2,31 +2,31 @@
 
 #include <QJsonObject>
 
+#include "backend/supabase/database/tables/savings_with_total.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/repository_registry.h"
 
-EditSavingsGoalWidgetState::EditSavingsGoalWidgetState(QObject* parent) : SavingsGoalFormState(parent) {
+EditSavingsGoalWidgetState::EditSavingsGoalWidgetState(QObject* parent)
+    : SavingsGoalFormState(GoalFormPurpose::Edit, parent) {
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("EditSavingsGoal")}});
 }
 
 void EditSavingsGoalWidgetState::setSavings(const QVariantMap& row) {
-    goal_ = SavingsWithTotalRow(QJsonObject::fromVariantMap(row));
-    recurrence_ = goal_.recurrence().value_or(QString());
-    showStoredGoal(goal_.title(), goal_.achieveAmount());
-    emit goalChanged();
+    recurrence_ = SavingsWithTotalRow(QJsonObject::fromVariantMap(row)).recurrence().value_or(QString());
+    keepStoredGoal(row);
 }
 
 void EditSavingsGoalWidgetState::start() {
-    startFromStored(goal_.currencyCode(), goal_.currencySymbol(), goal_.achieveAmount());
-    setGoalType(goal_.type() == QStringLiteral("recurring") ? QStringLiteral("recurring") : QStringLiteral("one-off"));
-    if (!isRecurring()) setSelectedTargetDate(goal_.achieveDate());
+    const SavingsWithTotalRow goal(storedGoal());
+    startFromStored(goal.currencyCode(), goal.currencySymbol(), goal.achieveAmount());
+    setGoalType(goal.type() == QStringLiteral("recurring") ? QStringLiteral("recurring") : QStringLiteral("one-off"));
+    if (!isRecurring()) setSelectedTargetDate(goal.achieveDate());
     emit fieldsChanged();
 }
 
-QDateTime EditSavingsGoalWidgetState::pickerInitialDate() const { return pickerDayOverStored(goal_.achieveDate()); }
-
 QCoro::Task<bool> EditSavingsGoalWidgetState::write() {
-    co_await RepositoryRegistry::instance().linkedRecords().updateSavings(goal_.id().value_or(0), goalColumns());
+    const qint64 id = SavingsWithTotalRow(storedGoal()).id().value_or(0);
+    co_await RepositoryRegistry::instance().linkedRecords().updateSavings(id, goalColumns());
     co_return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "app_pages/goals/savings/savings_record_form/savings_record_form_state.h"
@@ -13,23 +13,7 @@ class EditSavingsRecordWidgetState : public SavingsRecordFormState {
     Q_OBJECT
     QML_ELEMENT
     // A row of input_savings_view.
-    Q_PROPERTY(QVariantMap savingsTransaction READ savingsTransaction WRITE setSavingsTransaction NOTIFY fieldsChanged)
+    Q_PROPERTY(QVariantMap savingsTransaction READ storedRecordMap WRITE keepStoredRecord NOTIFY fieldsChanged)
 public:
     explicit EditSavingsRecordWidgetState(QObject* parent = nullptr);
-
-    QVariantMap savingsTransaction() const { return record_.toVariantMap(); }
-    void setSavingsTransaction(const QVariantMap& row);
-    bool showsWallets() const override { return storedLegId(record_).has_value(); }
-
-    // After the first frame.
-    Q_INVOKABLE void start();
-
-protected:
-    QVariantList orderedWallets() const override { return walletsBySequence(); }
-    QCoro::Task<bool> confirmOtherCurrency() override;
-    QCoro::Task<void> write(Values values) override;
-    double signedAmount(double typed) const override;
-
-private:
-    QJsonObject record_;
 };

@@ -5,7 +5,9 @@
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/recurring_savings_period.h"
+#include "kivo/util/async.h"
 #include "kivo/util/log.h"
+#include "app_pages/goals/savings/savings_record_strings.h"
 #include "backend/supabase/database/tables/savings_with_total.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
@@ -16,7 +18,7 @@ const QString kTag = QStringLiteral("[SavingsRecordForm]");
 
 }  // namespace
 
-SavingsRecordFormState::SavingsRecordFormState(QObject* parent) : GoalRecordFormState(parent) {}
+void SavingsRecordFormState::opened() { startTask(loadMonthStart(), kTag); }
 
 QCoro::Task<void> SavingsRecordFormState::loadMonthStart() {
     QPointer<SavingsRecordFormState> self(this);
@@ -28,6 +30,18 @@ QCoro::Task<void> SavingsRecordFormState::loadMonthStart() {
         // A monthly goal's period then starts on day 1.
         logLine(kTag, QStringLiteral("profile failed: ") + QString::fromUtf8(e.what()));
     }
+}
+
+QCoro::Task<void> SavingsRecordFormState::writeNewRecord(Values values) {
+    GoalRecord record{QStringLiteral("Savings"), QStringLiteral("savings_id"), QStringLiteral("linking_savings_id"),
+                      goalId(), goalCode(), values.item, values.amount, values.date.toString(), {}};
+    co_await writeNew(std::move(record), values, SavingsRecordStrings::legMessageIn(),
+                      SavingsRecordStrings::legMessageOut(), QStringLiteral("savings_record"));
+}
+
+// A stored withdrawal stays one.
+double SavingsRecordFormState::signedAmount(double typed) const {
+    return storedRecord().value(QStringLiteral("amount")).toDouble() < 0 ? -typed : typed;
 }
 
 // Back to the page that opened the form, which reads the goal again; a recurring goal's

@@ -6,25 +6,30 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "app_pages/goals/common/goal_record/goal_record_form_state.h"
+#include "app_pages/goals/common/goal_record/linked_goal_record_form_state.h"
 
-// What the add and edit savings record pages add to the goal record form: the goal as
-// "savings", and after a save the goal's detail page (a recurring goal's on the
-// period of the record's date, by the profile's month start).
-class SavingsRecordFormState : public GoalRecordFormState {
+// What the add and edit savings record pages add to the linked goal record form: the
+// goal as "savings", a deposit's record and leg labels, a withdrawal that keeps its
+// sign, and after a save the goal's detail page (a recurring goal's on the period of
+// the record's date, by the profile's month start).
+class SavingsRecordFormState : public LinkedGoalRecordFormState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the savings record pages' states")
     Q_PROPERTY(QVariantMap savings READ goal WRITE setGoal NOTIFY fieldsChanged)
 
 public:
-    explicit SavingsRecordFormState(QObject* parent = nullptr);
+    using LinkedGoalRecordFormState::LinkedGoalRecordFormState;
 
 protected:
-    QCoro::Task<void> goToDetail(QDateTime recordDate) override;
     // The profile's month start, read once the page opened (day 1 while unknown).
-    QCoro::Task<void> loadMonthStart();
+    void opened() override;
+    QCoro::Task<void> writeNewRecord(Values values) override;
+    double signedAmount(double typed) const override;
+    QCoro::Task<void> goToDetail(QDateTime recordDate) override;
 
 private:
+    QCoro::Task<void> loadMonthStart();
+
     std::optional<int> monthStart_;
 };
