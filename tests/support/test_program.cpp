@@ -10,6 +10,8 @@
 #include "component/category/categorisation_rules/consent_dialog_presenter.h"
 #include "component/category/copy_categories/copy_categories_sheet_presenter.h"
 #include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
+#include "component/import/import_feature.h"
+#include "component/rewards/rewards_feature.h"
 #include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/util/log.h"
 #include "services/connectivity/connectivity_service.h"
@@ -34,8 +36,15 @@ public:
 // cover every later window and take its keys and taps. The connectivity service: one a
 // page made on its own probes with that test's settings, and a later page would take
 // itself to be offline.
+//
+// The rewards and the import offer start off in every test: they open their own dialogs
+// over whatever page is up. A test of them turns them on (installs the real one).
 class ClearWhatTestsLeave : public ::testing::EmptyTestEventListener {
 public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        RewardsFeature::install(std::make_unique<QuietRewards>());
+        ImportFeature::install(std::make_unique<QuietImport>());
+    }
     void OnTestEnd(const ::testing::TestInfo&) override {
         ConnectivityService::install(nullptr);
         AssistantDialogPresenter::instance().resetForTesting();

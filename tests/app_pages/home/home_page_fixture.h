@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "sync_backend_fixture.h"
-#include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/home_page_widget_state.h"
 #include "app_state.h"
 #include "kivo/internationalization/ff_localizations.h"
@@ -37,7 +36,6 @@ protected:
         // The reminder sheet's own tests open it; here it would cover the page.
         FFAppState::instance().setAskedNotification(true);
         AppPresenter::install(nullptr);
-        HomeHooks::reset();
         WalkthroughFlags::reset();
         notifier.update(SignInState::user(userId));
         router = createRouter(notifier);
@@ -50,7 +48,6 @@ protected:
         appNavigatorKey().detach();
         router.reset();
         AppPresenter::install(nullptr);
-        HomeHooks::reset();
         FFAppState::install(nullptr);
         Clock::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
