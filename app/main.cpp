@@ -85,7 +85,7 @@ QCoro::Task<void> startApp(Shell& shell, QStringList links, QString screenshotFi
     logLine(QStringLiteral("[startup]"), QStringLiteral("runApp"));
     shell.root.initState();
     shell.engine.setInitialProperties({{QStringLiteral("router"), QVariant::fromValue(shell.root.router())}});
-    shell.engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml")));
+    shell.engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Dovra/MyApp.qml")));
     QQuickWindow* window = firstWindow(shell.engine);
     if (!window) {
         logLine(QStringLiteral("[startup]"), QStringLiteral("the window could not be loaded"));

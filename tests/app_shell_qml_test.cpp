@@ -65,7 +65,7 @@ protected:
         notifier.update(SignInState::user("user-1"));
         notifier.stopShowingSplashImage();
         router = std::make_unique<AppRouter>(notifier, rootRoute());
-        ASSERT_TRUE(ui.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+        ASSERT_TRUE(ui.load("qrc:/qt/qml/Dovra/MyApp.qml", {{"router", QVariant::fromValue(router.get())}}))
             << ui.errors().toStdString();
         ui.settle(400);
     }

@@ -224,5 +224,5 @@ QCoro::Task<QList<qint64>> BudgetRepository::queryWalletLinks(qint64 budgetId) {
 }
 
 QCoro::Task<QList<CategoryRow>> BudgetRepository::queryCategoriesOfWallets(QList<qint64> walletIds) {
-    co_return co_await registry_.category().queryForWalletsOnline(walletIds);
+    co_return co_await registry_.category().queryForWallets(walletIds);
 }

@@ -64,8 +64,8 @@ QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWallet(qint64 wallet
     co_return co_await sources_.current().queryForWallet(walletId, type);
 }
 
-QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWalletBackendFirst(qint64 walletId, QString type,
-                                                                             int backendLimitMs) {
+QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWalletLatest(qint64 walletId, QString type,
+                                                                         int backendLimitMs) {
     std::optional<QList<CategoryRow>> online;
     try {
         online = co_await withTimeLimit(sources_.remote().queryForWallet(walletId, type), backendLimitMs);
@@ -90,7 +90,7 @@ QCoro::Task<QList<CategoryViewRow>> CategoryRepository::queryViewForWallet(qint6
     co_return co_await sources_.remote().queryViewForWallet(walletId);
 }
 
-QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWalletsOnline(QList<qint64> walletIds) {
+QCoro::Task<QList<CategoryRow>> CategoryRepository::queryForWallets(QList<qint64> walletIds) {
     if (walletIds.isEmpty()) co_return QList<CategoryRow>{};
     QList<QJsonValue> ids;
     for (qint64 id : walletIds) ids << QJsonValue(id);
@@ -115,7 +115,7 @@ QCoro::Task<CategoryRow> CategoryRepository::insert(QJsonObject data) {
     co_return row;
 }
 
-QCoro::Task<void> CategoryRepository::updateOnlineMirrored(qint64 id, QJsonObject data) {
+QCoro::Task<void> CategoryRepository::update(qint64 id, QJsonObject data) {
     if (data.isEmpty()) co_return;
     co_await sources_.remote().update(id, data);
     std::function<QCoro::Task<void>(CategoryLocalSource&)> copy = [id, data](CategoryLocalSource& l) {
@@ -125,7 +125,7 @@ QCoro::Task<void> CategoryRepository::updateOnlineMirrored(qint64 id, QJsonObjec
     sources_.wrote();
 }
 
-QCoro::Task<void> CategoryRepository::deleteOnlineMirrored(qint64 id) {
+QCoro::Task<void> CategoryRepository::remove(qint64 id) {
     co_await sources_.remote().remove(id);
     std::function<QCoro::Task<void>(CategoryLocalSource&)> copy = [id](CategoryLocalSource& l) { return l.removeCopy(id); };
     co_await sources_.mirror(std::move(copy));

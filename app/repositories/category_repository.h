@@ -40,14 +40,14 @@ public:
     // The same from the backend, where another member's new categories show at once,
     // when it answers within the limit; else (it failed or is slow) from the current
     // source, so an unreachable backend costs at most the limit.
-    QCoro::Task<QList<CategoryRow>> queryForWalletBackendFirst(qint64 walletId, QString type, int backendLimitMs);
+    QCoro::Task<QList<CategoryRow>> queryForWalletLatest(qint64 walletId, QString type, int backendLimitMs);
     QCoro::Task<QList<CategoryViewRow>> queryViewByIds(QList<qint64> ids);
     QCoro::Task<QList<CategoryRow>> queryRows(ApplyQuery filter);
     // The wallet's categories as the category pages list them, always from the backend
     // (categories are managed online).
     QCoro::Task<QList<CategoryViewRow>> queryViewForWallet(qint64 walletId);
     // Every category of these wallets, oldest first, always from the backend.
-    QCoro::Task<QList<CategoryRow>> queryForWalletsOnline(QList<qint64> walletIds);
+    QCoro::Task<QList<CategoryRow>> queryForWallets(QList<qint64> walletIds);
     // Whether the user owns the wallet (and so may edit its categories); asks the
     // backend, and throws when it cannot be reached.
     QCoro::Task<bool> isWalletOwner(qint64 walletId, QString userId);
@@ -61,8 +61,8 @@ public:
     // A new row owned by the signed-in user, written to the backend first (the caller
     // gets its backend id), then copied locally.
     QCoro::Task<CategoryRow> insert(QJsonObject data);
-    QCoro::Task<void> updateOnlineMirrored(qint64 id, QJsonObject data);
-    QCoro::Task<void> deleteOnlineMirrored(qint64 id);
+    QCoro::Task<void> update(qint64 id, QJsonObject data);
+    QCoro::Task<void> remove(qint64 id);
 
     // True when a category was created. Concurrent calls for one wallet share one check.
     QCoro::Task<bool> ensureUncategorised(QString title, QString userId, qint64 walletId);

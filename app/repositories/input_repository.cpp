@@ -6,7 +6,6 @@
 #include "backend/supabase/database/row_date_text.h"
 #include "backend/supabase/database/supa_serialize.h"
 #include "kivo/custom_functions/local_day_start.h"
-#include "platform/analytics/dovra_analytics.h"
 #include "repositories/local_sql.h"
 #include "repositories/row_owner.h"
 namespace {
@@ -84,8 +83,8 @@ Stream<QList<InputViewRow>> InputRepository::watchInputView(QDateTime start, QDa
     return sources_.watch(std::move(open), true);
 }
 
-QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewOnlineOfType(QDateTime start, QDateTime end,
-                                                                             WalletIds walletIds, QString categoryType) {
+QCoro::Task<QList<InputViewRow>> InputRepository::queryInputViewOfType(QDateTime start, QDateTime end,
+                                                                       WalletIds walletIds, QString categoryType) {
     InputViewFilter filter = viewFilter(start, end, walletIds);
     filter.categoryType = categoryType;
     co_return co_await sources_.remote().queryView(filter);
@@ -139,7 +138,7 @@ QCoro::Task<QList<QDateTime>> InputRepository::queryLogTimesSince(QString userId
     co_return co_await sources_.current().queryLogTimesSince(userId, sinceDay);
 }
 
-QCoro::Task<QList<InputRow>> InputRepository::queryCreatedBetweenOnline(QString userId, QDateTime from, QDateTime to) {
+QCoro::Task<QList<InputRow>> InputRepository::queryCreatedBetween(QString userId, QDateTime from, QDateTime to) {
     const QString start = supaDateTimeText(from.toUTC());
     const QString end = supaDateTimeText(to.toUTC());
     ApplyQuery created = [userId, start, end](PostgrestQuery q) {
@@ -159,8 +158,7 @@ QCoro::Task<int> InputRepository::countCreatedSince(QString userId, QDateTime si
     co_return int(rows.size());
 }
 
-QCoro::Task<QList<InputViewRow>> InputRepository::queryOwnExpensesOnline(QString userId, QDateTime from,
-                                                                         QDateTime before) {
+QCoro::Task<QList<InputViewRow>> InputRepository::queryOwnExpenses(QString userId, QDateTime from, QDateTime before) {
     const QString start = rowDateText(from);
     const QString end = rowDateText(before);
     SupabaseTable<InputViewRow>::ApplyQuery expenses = [userId, start, end](PostgrestQuery q) {
@@ -174,29 +172,16 @@ QCoro::Task<QList<InputViewRow>> InputRepository::queryOwnExpensesOnline(QString
 
 // Writes
 
-QCoro::Task<InputRow> InputRepository::insert(QJsonObject data, WriteMode mode, QString source,
-                                              std::optional<QString> analyticsInputMode,
-                                              std::optional<QString> analyticsText,
-                                              std::optional<bool> analyticsIsUncategorised) {
+QCoro::Task<InputRow> InputRepository::insert(QJsonObject data) {
     const QJsonObject owned = withSignedInOwner(std::move(data));
-    InputRow row;
-    if (mode == WriteMode::LocalFirstThenUpload) row = co_await insertLocalFirst(owned);
-    else row = co_await insertBackendFirst(owned);
+    const InputRow row = co_await sources_.current().insert(owned);
     sources_.wrote();
-    if (source != QLatin1String("import")) {
-        const QJsonValue type = owned.value(QStringLiteral("type"));
-        DovraAnalytics::transactionAdded(source, type.isString() ? std::optional<QString>(type.toString()) : std::nullopt,
-                                         analyticsInputMode, analyticsIsUncategorised, analyticsText);
-    }
     flagMilestoneRecheck(owned);
     co_return row;
 }
 
-QCoro::Task<InputRow> InputRepository::insertLocalFirst(QJsonObject data) {
-    co_return co_await sources_.current().insert(data);
-}
-
-QCoro::Task<InputRow> InputRepository::insertBackendFirst(QJsonObject data) {
+QCoro::Task<InputRow> InputRepository::insertConfirmed(QJsonObject data) {
+    data = withSignedInOwner(std::move(data));
     const QJsonValue given = data.value(QStringLiteral("client_uuid"));
     const QString clientUuid =
         given.isString() && !given.toString().isEmpty() ? given.toString() : QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -209,6 +194,8 @@ QCoro::Task<InputRow> InputRepository::insertBackendFirst(QJsonObject data) {
     // The backend holds the row already: the local copy must not be uploaded again.
     std::function<QCoro::Task<void>(InputLocalSource&)> copy = [local](InputLocalSource& l) { return l.insertCopy(local); };
     co_await sources_.mirror(std::move(copy));
+    sources_.wrote();
+    flagMilestoneRecheck(data);
     co_return stored;
 }
 
@@ -217,7 +204,7 @@ QCoro::Task<void> InputRepository::updateByServerId(qint64 id, QJsonObject data)
     sources_.wrote();
 }
 
-QCoro::Task<QList<InputRow>> InputRepository::updateOnlineMirroredByServerId(qint64 id, QJsonObject data) {
+QCoro::Task<QList<InputRow>> InputRepository::updateConfirmedByServerId(qint64 id, QJsonObject data) {
     const QJsonObject match = matchOf(QStringLiteral("id"), id);
     const QList<InputRow> changed = co_await sources_.remote().updateReturningRows(match, data);
     std::function<QCoro::Task<void>(InputLocalSource&)> copy = [match, data](InputLocalSource& l) {
@@ -233,7 +220,7 @@ QCoro::Task<void> InputRepository::updateByClientUuid(QString clientUuid, QJsonO
     sources_.wrote();
 }
 
-QCoro::Task<void> InputRepository::updateOnlineMirroredWhere(QJsonObject match, QJsonObject data) {
+QCoro::Task<void> InputRepository::updateConfirmedWhere(QJsonObject match, QJsonObject data) {
     if (!isSafeMatch(match) || data.isEmpty()) co_return;
     co_await sources_.remote().update(match, data);
     std::function<QCoro::Task<void>(InputLocalSource&)> copy = [match, data](InputLocalSource& l) {
@@ -254,26 +241,25 @@ QCoro::Task<void> InputRepository::deleteTogetherByServerIds(QList<qint64> ids) 
     sources_.wrote();
 }
 
-QCoro::Task<void> InputRepository::deleteOnlineMirroredByServerId(qint64 id) {
-    co_await deleteOnlineMirroredWhere(matchOf(QStringLiteral("id"), id));
+QCoro::Task<void> InputRepository::deleteConfirmedByServerId(qint64 id) {
+    co_await deleteConfirmedWhere(matchOf(QStringLiteral("id"), id));
 }
 
-QCoro::Task<QList<InputViewRow>> InputRepository::queryWalletOnlineAllPages(qint64 walletId,
-                                                                          std::optional<QDate> firstDay,
-                                                                          std::optional<QDate> lastDay) {
+QCoro::Task<QList<InputViewRow>> InputRepository::queryWalletAllPages(qint64 walletId, std::optional<QDate> firstDay,
+                                                                    std::optional<QDate> lastDay) {
     constexpr int kPageSize = 1000;
     co_return co_await sources_.remote().queryWalletViewPages(walletId, firstDay, lastDay, kPageSize);
 }
 
-QCoro::Task<std::optional<InputViewRow>> InputRepository::queryViewOnlineByServerId(qint64 id) {
+QCoro::Task<std::optional<InputViewRow>> InputRepository::queryViewByServerId(qint64 id) {
     co_return co_await sources_.remote().queryViewById(id);
 }
 
-QCoro::Task<void> InputRepository::deleteOnlineMirroredByServerIds(QList<qint64> ids) {
-    co_await deleteOnlineMirroredWhere(matchOfIds(ids));
+QCoro::Task<void> InputRepository::deleteConfirmedByServerIds(QList<qint64> ids) {
+    co_await deleteConfirmedWhere(matchOfIds(ids));
 }
 
-QCoro::Task<void> InputRepository::deleteOnlineMirroredWhere(QJsonObject match) {
+QCoro::Task<void> InputRepository::deleteConfirmedWhere(QJsonObject match) {
     if (!isSafeMatch(match)) co_return;
     co_await sources_.remote().remove(match);
     co_await forgetLocalCopiesWhere(std::move(match));

@@ -1,6 +1,7 @@
 #include "repositories/loan_repository.h"
 
 #include "kivo/util/log.h"
+#include "platform/analytics/dovra_analytics.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/repository_registry.h"
@@ -64,7 +65,8 @@ QCoro::Task<LoanRow> LoanRepository::createLoan(QJsonObject loan, std::optional<
     row.insert(QStringLiteral("linking_loan_id"), id);
     std::exception_ptr failure;
     try {
-        co_await registry_.input().insert(row, WriteMode::BackendFirstThenLocalCopy, QStringLiteral("loan"));
+        co_await registry_.input().insertConfirmed(row);
+        DovraAnalytics::transactionRowAdded(QStringLiteral("loan"), row);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -85,8 +87,8 @@ QCoro::Task<void> LoanRepository::updateLoan(qint64 loanId, QJsonObject columns,
     co_await backend_.table<LoanTable>().update(columns, std::move(match));
     registry_.changes().wrote(QStringLiteral("loan"));
     if (!movementChanges || movementChanges->isEmpty()) co_return;
-    co_await registry_.input().updateOnlineMirroredWhere(matchOf(QStringLiteral("linking_loan_id"), loanId),
-                                                         *movementChanges);
+    co_await registry_.input().updateConfirmedWhere(matchOf(QStringLiteral("linking_loan_id"), loanId),
+                                                   *movementChanges);
 }
 
 QCoro::Task<void> LoanRepository::deleteLoans(QList<qint64> ids) {
@@ -94,13 +96,14 @@ QCoro::Task<void> LoanRepository::deleteLoans(QList<qint64> ids) {
 }
 
 QCoro::Task<void> LoanRepository::insertPayment(QJsonObject row) {
-    co_await registry_.input().insert(row, WriteMode::BackendFirstThenLocalCopy, QStringLiteral("loan_payment"));
+    co_await registry_.input().insertConfirmed(row);
+    DovraAnalytics::transactionRowAdded(QStringLiteral("loan_payment"), row);
 }
 
 QCoro::Task<void> LoanRepository::updatePayment(qint64 paymentId, QJsonObject columns) {
-    co_await registry_.input().updateOnlineMirroredWhere(matchOf(QStringLiteral("id"), paymentId), columns);
+    co_await registry_.input().updateConfirmedWhere(matchOf(QStringLiteral("id"), paymentId), columns);
 }
 
 QCoro::Task<void> LoanRepository::deletePayment(qint64 paymentId) {
-    co_await registry_.input().deleteOnlineMirroredWhere(matchOf(QStringLiteral("id"), paymentId));
+    co_await registry_.input().deleteConfirmedWhere(matchOf(QStringLiteral("id"), paymentId));
 }

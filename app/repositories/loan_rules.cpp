@@ -35,7 +35,7 @@ QString loanDisplayName(const LoanWithTotalRow& loan) {
     const QString title = loan.title().value_or(QString());
     if (!title.isEmpty()) return title;
     if (loan.counterpartyName()) return *loan.counterpartyName();
-    return catalogueText("loanlbx1");
+    return catalogueText("loans.record_title");
 }
 
 QString loanInputType(const QString& direction) {
@@ -45,7 +45,7 @@ QString loanInputType(const QString& direction) {
 QJsonObject loanPrincipalMovement(const LoanMovement& m) {
     const bool lent = isLoanLent(m.direction);
     QJsonObject row;
-    row.insert(QStringLiteral("item"), catalogueText(lent ? "lenttox1" : "brwfrmx1") + QLatin1Char(' ') + m.counterparty);
+    row.insert(QStringLiteral("item"), catalogueText(lent ? "loans.lent_to" : "loans.borrowed_from") + QLatin1Char(' ') + m.counterparty);
     row.insert(QStringLiteral("amount"), m.amount);
     row.insert(QStringLiteral("date"), m.date);
     row.insert(QStringLiteral("wallet_id"), m.walletId);

@@ -19,7 +19,7 @@ QCoro::Task<std::optional<ProfileRow>> ProfileRepository::queryCurrent(QString u
     co_return co_await sources_.current().queryCurrent(userId);
 }
 
-QCoro::Task<std::optional<ProfileRow>> ProfileRepository::queryCurrentOnline(QString userId) {
+QCoro::Task<std::optional<ProfileRow>> ProfileRepository::queryCurrentAllColumns(QString userId) {
     co_return co_await sources_.remote().queryCurrent(userId);
 }
 
@@ -30,17 +30,17 @@ Stream<std::optional<ProfileRow>> ProfileRepository::watchCurrent(QString userId
     return sources_.watch(std::move(open), false);
 }
 
-QCoro::Task<void> ProfileRepository::updateNameOnlineMirrored(QString userId, QString name) {
+QCoro::Task<void> ProfileRepository::updateName(QString userId, QString name) {
     QJsonObject values;
     values.insert(QStringLiteral("name"), name);
-    co_await updateOnlineMirrored(userId, values);
+    co_await update(userId, values);
     std::function<QCoro::Task<void>(ProfileLocalSource&)> copy = [userId, name](ProfileLocalSource& l) {
         return l.updateNameCopy(userId, name);
     };
     co_await sources_.mirror(std::move(copy));
 }
 
-QCoro::Task<void> ProfileRepository::updateOnlineMirrored(QString userId, QJsonObject values) {
+QCoro::Task<void> ProfileRepository::update(QString userId, QJsonObject values) {
     const QList<ProfileRow> changed = co_await sources_.remote().update(userId, values);
     co_await mirrorRows(changed);
     sources_.wrote();

@@ -30,11 +30,11 @@ public:
 
     QCoro::Task<std::optional<ProfileRow>> queryCurrent(QString userId);
     // The user's whole row from the backend: the local copy keeps only some columns.
-    QCoro::Task<std::optional<ProfileRow>> queryCurrentOnline(QString userId);
+    QCoro::Task<std::optional<ProfileRow>> queryCurrentAllColumns(QString userId);
     Stream<std::optional<ProfileRow>> watchCurrent(QString userId);
-    QCoro::Task<void> updateNameOnlineMirrored(QString userId, QString name);
+    QCoro::Task<void> updateName(QString userId, QString name);
     // Updates the user's row on the backend and copies the changed row locally.
-    QCoro::Task<void> updateOnlineMirrored(QString userId, QJsonObject values);
+    QCoro::Task<void> update(QString userId, QJsonObject values);
     // Inserts the user's row on the backend when it has none; true when it did.
     QCoro::Task<bool> insertIfMissing(QString userId, QJsonObject values);
     // Copies rows the backend returned into the local table; stops quietly at the first

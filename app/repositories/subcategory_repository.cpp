@@ -41,7 +41,7 @@ QCoro::Task<SubcategoryRow> SubcategoryRepository::insert(QJsonObject data) {
     co_return row;
 }
 
-QCoro::Task<void> SubcategoryRepository::updateOnlineMirrored(qint64 id, QJsonObject data) {
+QCoro::Task<void> SubcategoryRepository::update(qint64 id, QJsonObject data) {
     if (data.isEmpty()) co_return;
     co_await sources_.remote().update(id, data);
     std::function<QCoro::Task<void>(SubcategoryLocalSource&)> copy = [id, data](SubcategoryLocalSource& l) {
@@ -51,7 +51,7 @@ QCoro::Task<void> SubcategoryRepository::updateOnlineMirrored(qint64 id, QJsonOb
     sources_.wrote();
 }
 
-QCoro::Task<void> SubcategoryRepository::deleteOnlineMirrored(qint64 id) {
+QCoro::Task<void> SubcategoryRepository::remove(qint64 id) {
     co_await sources_.remote().remove(id);
     std::function<QCoro::Task<void>(SubcategoryLocalSource&)> copy = [id](SubcategoryLocalSource& l) {
         return l.removeCopy(id);
@@ -60,10 +60,10 @@ QCoro::Task<void> SubcategoryRepository::deleteOnlineMirrored(qint64 id) {
     sources_.wrote();
 }
 
-QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForUserOnline(QString userId) {
+QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForUserLatest(QString userId) {
     co_return co_await sources_.remote().queryForUser(userId);
 }
 
-QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForWalletOnline(qint64 walletId) {
+QCoro::Task<QList<SubcategoryRow>> SubcategoryRepository::queryForWallet(qint64 walletId) {
     co_return co_await sources_.remote().queryForWallet(walletId);
 }

@@ -27,10 +27,10 @@ public:
     QCoro::Task<QList<SubcategoryRow>> queryForUser(QString userId);
     // The same read from the backend whatever the table's source (callers that fall
     // back to queryForUser after a time limit).
-    QCoro::Task<QList<SubcategoryRow>> queryForUserOnline(QString userId);
+    QCoro::Task<QList<SubcategoryRow>> queryForUserLatest(QString userId);
 
     // Every subcategory of the wallet, oldest first, always from the backend.
-    QCoro::Task<QList<SubcategoryRow>> queryForWalletOnline(qint64 walletId);
+    QCoro::Task<QList<SubcategoryRow>> queryForWallet(qint64 walletId);
 
     // The category with its subcategories as the detail page lists them, always from
     // the backend: one row per subcategory, or one row without subcategory_id.
@@ -39,8 +39,8 @@ public:
     // A new row owned by the signed-in user, written to the backend first (the caller
     // gets its backend id), then copied locally.
     QCoro::Task<SubcategoryRow> insert(QJsonObject data);
-    QCoro::Task<void> updateOnlineMirrored(qint64 id, QJsonObject data);
-    QCoro::Task<void> deleteOnlineMirrored(qint64 id);
+    QCoro::Task<void> update(qint64 id, QJsonObject data);
+    QCoro::Task<void> remove(qint64 id);
 
 private:
     SourceSelector<SubcategorySource, SubcategoryLocalSource, SubcategoryRemoteSource> sources_;

@@ -44,7 +44,7 @@ QCoro::Task<std::optional<qint64>> WalletIntakeRepository::walletOfGrant(QString
 
 QCoro::Task<bool> WalletIntakeRepository::bankSyncInvited(QString userId) {
     // The backend's row: the invitation is switched on there and need not have synced yet.
-    const std::optional<ProfileRow> profile = co_await registry_.profile().queryCurrentOnline(userId);
+    const std::optional<ProfileRow> profile = co_await registry_.profile().queryCurrentAllColumns(userId);
     co_return profile && profile->data().value(QStringLiteral("bank_sync_enabled")).toBool();
 }
 

@@ -87,11 +87,11 @@ QCoro::Task<QList<WalletWithMembersRow>> WalletRepository::queryJoinedWallets(QS
     co_return co_await sources_.remote().queryJoinedWallets(userId);
 }
 
-QCoro::Task<WalletRepository::Rows> WalletRepository::queryArchivedWalletViewOnline(QString userId) {
+QCoro::Task<WalletRepository::Rows> WalletRepository::queryArchivedWalletView(QString userId) {
     co_return co_await sources_.remote().queryView(userId, true);
 }
 
-QCoro::Task<WalletRepository::Rows> WalletRepository::queryRemainingWalletsOnline(QString userId) {
+QCoro::Task<WalletRepository::Rows> WalletRepository::queryRemainingWallets(QString userId) {
     Rows rows = co_await sources_.remote().queryView(userId, false);
     rows += co_await sources_.remote().queryView(userId, true);
     co_return rows;
@@ -107,7 +107,7 @@ QCoro::Task<WalletRow> WalletRepository::insert(QJsonObject data) {
     co_return row;
 }
 
-QCoro::Task<void> WalletRepository::updateOnlineMirrored(qint64 walletId, QJsonObject data) {
+QCoro::Task<void> WalletRepository::update(qint64 walletId, QJsonObject data) {
     if (data.isEmpty()) co_return;
     co_await sources_.remote().update(walletId, data);
     std::function<QCoro::Task<void>(WalletLocalSource&)> copy = [walletId, data](WalletLocalSource& l) {
@@ -117,7 +117,7 @@ QCoro::Task<void> WalletRepository::updateOnlineMirrored(qint64 walletId, QJsonO
     sources_.wrote();
 }
 
-QCoro::Task<void> WalletRepository::updateMemberOnlineMirrored(QJsonObject data, QString userId, qint64 walletId) {
+QCoro::Task<void> WalletRepository::updateMember(QJsonObject data, QString userId, qint64 walletId) {
     if (data.isEmpty() || userId.isEmpty()) co_return;
     co_await sources_.remote().updateMember(data, userId, walletId);
     std::function<QCoro::Task<void>(WalletLocalSource&)> copy = [data, userId, walletId](WalletLocalSource& l) {
@@ -127,7 +127,7 @@ QCoro::Task<void> WalletRepository::updateMemberOnlineMirrored(QJsonObject data,
     sources_.wrote();
 }
 
-QCoro::Task<void> WalletRepository::deleteMemberOnlineMirrored(QString userId, qint64 walletId) {
+QCoro::Task<void> WalletRepository::removeMember(QString userId, qint64 walletId) {
     if (userId.isEmpty()) co_return;
     co_await sources_.remote().removeMember(userId, walletId);
     std::function<QCoro::Task<void>(WalletLocalSource&)> copy = [userId, walletId](WalletLocalSource& l) {
@@ -137,10 +137,10 @@ QCoro::Task<void> WalletRepository::deleteMemberOnlineMirrored(QString userId, q
     sources_.wrote();
 }
 
-QCoro::Task<void> WalletRepository::requestDeletionOnlineMirrored(qint64 walletId, QString userId) {
+QCoro::Task<void> WalletRepository::requestDeletion(qint64 walletId, QString userId) {
     QJsonObject mark;
     mark.insert(QStringLiteral("to_be_deleted"), true);
-    co_await updateOnlineMirrored(walletId, mark);
+    co_await update(walletId, mark);
     QJsonObject request;
     request.insert(QStringLiteral("wallet_id"), walletId);
     request.insert(QStringLiteral("user_id"), userId);
@@ -157,7 +157,7 @@ QCoro::Task<QList<WalletMembersRow>> WalletRepository::queryMemberships(QString 
     co_return co_await sources_.remote().queryMemberships(userId);
 }
 
-QCoro::Task<WalletRepository::Rows> WalletRepository::queryWalletViewOnline(qint64 walletId, QString userId) {
+QCoro::Task<WalletRepository::Rows> WalletRepository::queryWalletViewAsMember(qint64 walletId, QString userId) {
     co_return co_await sources_.remote().queryViewOf(walletId, userId);
 }
 

@@ -42,28 +42,28 @@ public:
     // Shown from the backend at once, without waiting for the local database.
     Stream<Rows> watchArchivedWalletView(QString userId);
     // The user's archived wallets on the backend, by sequence then join date; fails offline.
-    QCoro::Task<Rows> queryArchivedWalletViewOnline(QString userId);
+    QCoro::Task<Rows> queryArchivedWalletView(QString userId);
     // Every wallet the user still belongs to on the backend and that is not marked for
     // deletion, one row each: the active ones by sequence, then the archived ones.
     // Fails offline.
-    QCoro::Task<Rows> queryRemainingWalletsOnline(QString userId);
+    QCoro::Task<Rows> queryRemainingWallets(QString userId);
 
     // A new row owned by the signed-in user, written to the backend first (the caller
     // gets its backend id), then copied locally.
     QCoro::Task<WalletRow> insert(QJsonObject data);
-    QCoro::Task<void> updateOnlineMirrored(qint64 walletId, QJsonObject data);
-    QCoro::Task<void> updateMemberOnlineMirrored(QJsonObject data, QString userId, qint64 walletId);
-    QCoro::Task<void> deleteMemberOnlineMirrored(QString userId, qint64 walletId);
+    QCoro::Task<void> update(qint64 walletId, QJsonObject data);
+    QCoro::Task<void> updateMember(QJsonObject data, QString userId, qint64 walletId);
+    QCoro::Task<void> removeMember(QString userId, qint64 walletId);
     // Asks for the wallet's deletion for all its members: marks it "to_be_deleted" (so
     // every list leaves it out at once), then adds the user's wallet_delete_request row.
-    QCoro::Task<void> requestDeletionOnlineMirrored(qint64 walletId, QString userId);
+    QCoro::Task<void> requestDeletion(qint64 walletId, QString userId);
 
     // Shared wallets, on the backend (each throws when the request fails): who shares
     // the wallet, oldest membership first; every membership of the user; the wallet
     // as the member sees it (at most one row).
     QCoro::Task<QList<WalletWithMembersRow>> queryWalletMembers(std::optional<qint64> walletId);
     QCoro::Task<QList<WalletMembersRow>> queryMemberships(QString userId);
-    QCoro::Task<Rows> queryWalletViewOnline(qint64 walletId, QString userId);
+    QCoro::Task<Rows> queryWalletViewAsMember(qint64 walletId, QString userId);
     // Joins the wallet as a plain member at that place in the user's wallet order. The
     // sync stream brings the wallet's rows to the local database.
     QCoro::Task<void> joinWallet(qint64 walletId, QString userId, qint64 sequence);

@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // Names one element of a page as a coach mark's target: the page's view attaches the
-// item (CoachMarkTarget.qml inside it), and the state asks whether it is on screen.
+// item (WalkthroughWrapperExtension.qml inside it), and the state asks whether it is on screen.
 class CoachMarkTargetKey : public QObject {
     Q_OBJECT
     QML_ELEMENT

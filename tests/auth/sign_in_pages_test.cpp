@@ -39,7 +39,7 @@ protected:
         notifier.update(SignInState::signedOut());
         notifier.stopShowingSplashImage();
         router = std::make_unique<AppRouter>(notifier, rootRoute(), QStringLiteral("/login"));
-        ASSERT_TRUE(ui.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+        ASSERT_TRUE(ui.load("qrc:/qt/qml/Dovra/MyApp.qml", {{"router", QVariant::fromValue(router.get())}}))
             << ui.errors().toStdString();
         ui.settle(400);
     }

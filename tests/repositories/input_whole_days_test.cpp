@@ -2,11 +2,9 @@
 
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/custom_functions/period_functions.h"
-#include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
-#include "repositories/subcategory_repository.h"
-#include "repositories/wallet_repository.h"
+#include "dated_lunch_entries.h"
 #include "sync_backend_fixture.h"
 
 namespace {
@@ -21,21 +19,14 @@ protected:
     void SetUp() override {
         SyncBackendTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        wallet = runTask(repos().wallet().insert({{"name", "Cash"}, {"user_id", userId}})).id();
-        category = runTask(repos().category().insert(
-            {{"title", "Food"}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", wallet}})).id();
-        subcategory = runTask(repos().subcategory().insert(
-            {{"title", "Lunch"}, {"category_id", category}, {"user_id", userId}, {"wallet_id", wallet}})).id();
-        for (const auto& [item, date] : std::vector<std::pair<QString, QString>>{
-                 {"before", "2024-05-14T23:30:00"},
-                 {"first", "2024-05-15T00:00:00"},
-                 {"last evening", "2024-06-14T18:00:00"},
-                 {"after", "2024-06-15T00:00:00"}}) {
-            runTask(repos().input().insert({{"item", item}, {"amount", 5}, {"wallet_id", wallet},
-                                                          {"user_id", userId}, {"date", date},
-                                                          {"category_id", category}, {"subcategory_id", subcategory}}, WriteMode::BackendFirstThenLocalCopy,
-                                                         "manual"));
-        }
+        const DatedLunchEntries made = addDatedLunchEntries(userId, {
+            {"before", "2024-05-14T23:30:00"},
+            {"first", "2024-05-15T00:00:00"},
+            {"last evening", "2024-06-14T18:00:00"},
+            {"after", "2024-06-15T00:00:00"}});
+        wallet = made.wallet;
+        category = made.category;
+        subcategory = made.subcategory;
     }
 
     QStringList items(const QList<InputViewRow>& rows) {

@@ -47,14 +47,13 @@ protected:
     }
 
     void entry(const QString& item, qint64 wallet, const QString& date) {
-        runTask(repos().input().insert({{"item", item}, {"amount", 5}, {"wallet_id", wallet}, {"user_id", userId},
-                                        {"date", date}, {"type", "Expense"}, {"category_id", food}},
-                                       WriteMode::BackendFirstThenLocalCopy, "manual"));
+        runTask(repos().input().insertConfirmed({{"item", item}, {"amount", 5}, {"wallet_id", wallet}, {"user_id", userId},
+                                        {"date", date}, {"type", "Expense"}, {"category_id", food}}));
     }
     // As the wallet page leaves: the backend's membership, then the local copy's.
     void leave() {
         setLocalFirst(kLocalTables);
-        runTask(repos().wallet().deleteMemberOnlineMirrored(userId, shared));
+        runTask(repos().wallet().removeMember(userId, shared));
     }
     int localRows(qint64 wallet) {
         const auto row = runTask(db().getOptional(QStringLiteral("SELECT count(*) AS n FROM input WHERE wallet_id = ?"),
@@ -98,7 +97,7 @@ TEST_F(LeftWalletReadsTest, EveryReaderReadsOnlyTheWalletsTheUserStillBelongsTo)
     for (const bool local : {true, false}) {
         SCOPED_TRACE(local ? "the local road" : "the backend road");
         setLocalFirst(local ? kLocalTables : QString());
-        ASSERT_EQ(repos().input().readsLocalDatabase(), local);
+        ASSERT_EQ(repos().input().watchesFollowEveryChange(), local);
         const Reads left = read();
         EXPECT_EQ(left.named, QStringList{"mine"});
         EXPECT_EQ(left.byCategory, QStringList{"mine"});

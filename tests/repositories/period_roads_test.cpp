@@ -7,11 +7,9 @@
 #include "kivo/custom_functions/period_functions.h"
 #include "kivo/util/clock.h"
 #include "repositories/budget_repository.h"
-#include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
-#include "repositories/subcategory_repository.h"
-#include "repositories/wallet_repository.h"
+#include "dated_lunch_entries.h"
 #include "sync_backend_fixture.h"
 #include "zoned_clock_fixture.h"
 
@@ -28,25 +26,18 @@ protected:
         zone_.emplace(GetParam());
         SyncBackendTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        wallet = runTask(repos().wallet().insert({{"name", "Cash"}, {"user_id", userId}})).id();
-        category = runTask(repos().category().insert(
-            {{"title", "Food"}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", wallet}})).id();
-        subcategory = runTask(repos().subcategory().insert(
-            {{"title", "Lunch"}, {"category_id", category}, {"user_id", userId}, {"wallet_id", wallet}})).id();
-        for (const auto& [item, date] : std::vector<std::pair<QString, QString>>{
-                 {"oldest", "2009-02-13T08:00:00"},
-                 {"before week", "2025-03-30T23:59:00"},
-                 {"week monday", "2025-03-31T00:00:00"},
-                 {"week sunday doubled", "2025-04-06T01:45:00"},
-                 {"week sunday late", "2025-04-06T23:45:00"},
-                 {"next monday", "2025-04-07T00:00:00"},
-                 {"spring sunday late", "2025-10-05T23:40:00"},
-                 {"newest", "2029-12-31T23:30:00"}}) {
-            runTask(repos().input().insert({{"item", item}, {"amount", 5}, {"wallet_id", wallet},
-                                            {"user_id", userId}, {"date", date}, {"category_id", category},
-                                            {"subcategory_id", subcategory}},
-                                           WriteMode::BackendFirstThenLocalCopy, "manual"));
-        }
+        const DatedLunchEntries made = addDatedLunchEntries(userId, {
+            {"oldest", "2009-02-13T08:00:00"},
+            {"before week", "2025-03-30T23:59:00"},
+            {"week monday", "2025-03-31T00:00:00"},
+            {"week sunday doubled", "2025-04-06T01:45:00"},
+            {"week sunday late", "2025-04-06T23:45:00"},
+            {"next monday", "2025-04-07T00:00:00"},
+            {"spring sunday late", "2025-10-05T23:40:00"},
+            {"newest", "2029-12-31T23:30:00"}});
+        wallet = made.wallet;
+        category = made.category;
+        subcategory = made.subcategory;
     }
     void TearDown() override {
         SyncBackendTest::TearDown();

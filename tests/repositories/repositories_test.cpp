@@ -53,9 +53,9 @@ TEST_F(RepositoriesTest, LocalFirstFollowsTheRemoteSwitchAndTableList) {
     repos().installSourceChoice([](const QString&) { return true; });
     EXPECT_FALSE(repos().localFirst("budget"));
     EXPECT_TRUE(repos().localFirst("input"));
-    EXPECT_TRUE(repos().input().readsLocalDatabase());
+    EXPECT_TRUE(repos().input().watchesFollowEveryChange());
     repos().installSourceChoice([](const QString&) { return false; });
-    EXPECT_FALSE(repos().input().readsLocalDatabase());
+    EXPECT_FALSE(repos().input().watchesFollowEveryChange());
     repos().installSourceChoice(nullptr);
     PowerSyncService::resetForTesting();  // no database: never local-first
     setLocalFirst("input");
@@ -71,7 +71,7 @@ TEST_F(RepositoriesTest, OfflineInsertShowsAtOnceInTheLocalViewAndQueuesOneUploa
     EXPECT_TRUE(seen.last().isEmpty());
 
     // A date with a time of day on the range's last day: stored as the day, and listed.
-    const InputRow written = runTask(repos().input().insert(entry(wallet, "Coffee", 4.5, "2025-05-10T18:45:00"), WriteMode::LocalFirstThenUpload, "manual"));
+    const InputRow written = runTask(repos().input().insert(entry(wallet, "Coffee", 4.5, "2025-05-10T18:45:00")));
     const QString uuid = written.data().value("client_uuid").toString();
     ASSERT_FALSE(uuid.isEmpty());
     EXPECT_EQ(written.data().value("user_id").toString(), userId) << "stamped by the repository";
@@ -99,7 +99,7 @@ TEST_F(RepositoriesTest, BackendFirstCategoriesFallBackToTheLocalCopy) {
     runTask(CategoryTable().insert({{"title", "Rent"}, {"type", "Expense"}, {"wallet_id", wallet}, {"user_id", userId}}));
     auto titles = [&](int limitMs) {
         QStringList out;
-        for (const CategoryRow& row : runTask(repos().category().queryForWalletBackendFirst(wallet, "Expense", limitMs)))
+        for (const CategoryRow& row : runTask(repos().category().queryForWalletLatest(wallet, "Expense", limitMs)))
             out << row.title().value_or(QString());
         return out;
     };
@@ -123,12 +123,12 @@ TEST_F(RepositoriesTest, BackendFirstCategoriesFallBackToTheLocalCopy) {
 
 TEST_F(RepositoriesTest, MirroredWritesReachTheLocalCopyWithoutEnteringTheQueue) {
     const qint64 wallet = newWallet("Cash");
-    const InputRow online = runTask(repos().input().insert(entry(wallet, "Rent", 900, "2025-05-02"), WriteMode::BackendFirstThenLocalCopy, "manual"));
-    runTask(repos().input().updateOnlineMirroredByServerId(online.id(), {{"item", "Rent May"}}));
+    const InputRow online = runTask(repos().input().insertConfirmed(entry(wallet, "Rent", 900, "2025-05-02")));
+    runTask(repos().input().updateConfirmedByServerId(online.id(), {{"item", "Rent May"}}));
     const CategoryRow food = runTask(repos().category().insert({{"title", "Food"}, {"type", "Expense"}, {"wallet_id", wallet}}));
     for (const SupabaseDataRow* row : std::initializer_list<const SupabaseDataRow*>{&online, &food})
         EXPECT_EQ(row->data().value("user_id").toString(), userId) << "stamped by the repository";
-    runTask(repos().wallet().updateOnlineMirrored(wallet, {{"name", "Pocket"}}));
+    runTask(repos().wallet().update(wallet, {{"name", "Pocket"}}));
 
     EXPECT_EQ(queued(), 0);
     const auto local = runTask(repos().input().queryByServerId(online.id()));
@@ -142,7 +142,7 @@ TEST_F(RepositoriesTest, MirroredWritesReachTheLocalCopyWithoutEnteringTheQueue)
     ASSERT_EQ(wallets.size(), 1);
     EXPECT_EQ(wallets.first().name(), QStringLiteral("Pocket"));
 
-    runTask(repos().input().deleteOnlineMirroredByServerIds({online.id()}));
+    runTask(repos().input().deleteConfirmedByServerIds({online.id()}));
     EXPECT_FALSE(runTask(repos().input().queryByServerId(online.id())));
     EXPECT_EQ(queued(), 0);
 }
@@ -157,7 +157,7 @@ TEST_F(RepositoriesTest, LocalStatementsTakeOnlyKnownColumnsAndSafeMatches) {
     for (const QJsonObject& match : refused) EXPECT_FALSE(InputRepository::localWhereClause(match));
 
     const qint64 wallet = newWallet("Cash");
-    const InputRow row = runTask(repos().input().insert(entry(wallet, "Tea", 3, "2025-05-03"), WriteMode::LocalFirstThenUpload, "manual"));
+    const InputRow row = runTask(repos().input().insert(entry(wallet, "Tea", 3, "2025-05-03")));
     const QString uuid = row.data().value("client_uuid").toString();
     EXPECT_THROW(runTask(repos().input().updateByClientUuid(uuid, {{"item", "x"}, {"item = 'y', amount", 1}})),
                  std::invalid_argument);
@@ -176,7 +176,7 @@ TEST_F(RepositoriesTest, LocalStatementsTakeOnlyKnownColumnsAndSafeMatches) {
 TEST_F(RepositoriesTest, LocalSearchMatchesTheTextLiterally) {
     const qint64 wallet = newWallet("Cash");
     for (const char* item : {"50% off shoes", "500 shoes", "a_b lunch", "axb lunch", "Coffee"})
-        runTask(repos().input().insert(entry(wallet, item, 1, "2025-05-04"), WriteMode::LocalFirstThenUpload, "manual"));
+        runTask(repos().input().insert(entry(wallet, item, 1, "2025-05-04")));
     const auto items = [&](const QString& text) {
         QStringList out;
         for (const InputViewRow& r : runTask(repos().input().searchInputView(text, QList<qint64>{wallet})))
@@ -199,7 +199,7 @@ TEST_F(RepositoriesTest, WalletViewCountsATransferOnceOnEachSideAndListsTheOwner
         transfer.insert("type", "Transfer");
         transfer.insert("source_wallet_id", a);
         transfer.insert("destination_wallet_id", b);
-        runTask(repos().input().insert(transfer, WriteMode::LocalFirstThenUpload, "transfer"));
+        runTask(repos().input().insert(transfer));
     }
     const auto wallets = runTask(repos().wallet().queryWalletView(userId));
     ASSERT_EQ(wallets.size(), 2);
@@ -222,8 +222,8 @@ TEST_F(RepositoriesTest, WalletWatchEmitsOnlyWhenTheListChanges) {
         repos().wallet().watchWalletView(userId).listen([&](const WalletRepository::Rows& rows) { seen << rows; });
     ASSERT_TRUE(waitUntil([&] { return seen.size() == 1; }));
     // An input write re-runs the watch; the wallet rows are unchanged by an amount of 0.
-    runTask(repos().input().insert(entry(wallet, "Nothing", 0, "2025-05-06"), WriteMode::LocalFirstThenUpload, "manual"));
-    runTask(repos().wallet().updateOnlineMirrored(wallet, {{"name", "Pocket"}}));
+    runTask(repos().input().insert(entry(wallet, "Nothing", 0, "2025-05-06")));
+    runTask(repos().wallet().update(wallet, {{"name", "Pocket"}}));
     ASSERT_TRUE(waitUntil([&] { return seen.size() == 2; }));
     EXPECT_EQ(seen.last().first().name(), QStringLiteral("Pocket"));
     QCoreApplication::processEvents();
@@ -286,7 +286,7 @@ TEST_F(RepositoriesTest, ProfileChangesReachTheLocalCopy) {
     ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty(); }));
     EXPECT_FALSE(seen.last().has_value());  // not synced yet
 
-    runTask(repos().profile().updateNameOnlineMirrored(userId, "Anna"));
+    runTask(repos().profile().updateName(userId, "Anna"));
     ASSERT_TRUE(waitUntil([&] { return seen.last().has_value(); }));
     EXPECT_EQ(seen.last()->name(), QStringLiteral("Anna"));
     EXPECT_EQ(seen.last()->monthStart(), 5);
@@ -329,7 +329,7 @@ TEST_F(RepositoriesTest, BudgetTransactionsAreReadFromTheLocalCopyOffline) {
     auto add = [&](qint64 wallet, qint64 category, const QString& item, const QString& date) {
         QJsonObject row = entry(wallet, item, 3, date);
         row.insert("category_id", category);
-        runTask(repos().input().insert(row, WriteMode::LocalFirstThenUpload, "manual"));
+        runTask(repos().input().insert(row));
     };
     add(cash, food, "April", "2025-04-30T12:00:00");
     add(cash, food, "Bread", "2025-05-01T08:00:00");

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "event_loop.h"
 #include "kivo/nav/navigator_key.h"
 #include "startup/route_table.h"
@@ -28,10 +28,10 @@ const QStringList kStartupLines{
     "[startup] pending chat queue...",
 };
 
-class StartupTest : public DataRootTest {
+class StartupTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
+        AppStateTest::SetUp();
         AppUpdateConfig::reset();
         // Start-up initialises the process's chat queue once: each test gets a fresh one.
         PendingChatParseService::install(nullptr);
@@ -39,9 +39,8 @@ protected:
     void TearDown() override {
         AppUpdateConfig::reset();
         PendingChatParseService::install(nullptr);
-        FFAppState::install(nullptr);
         appNavigatorKey().detach();
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
 
     // A step that notes its name when it runs.

@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         DemoBackendTest::SetUp();
         if (HasFatalFailure()) return;
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(new AppPresenter(nullptr));
         connection = std::make_unique<SwitchableConnectivity>(true);
         ASSERT_TRUE(waitUntil([&] { return connection->matches(true); }));
@@ -30,7 +29,6 @@ protected:
         connection.reset();
         ConnectivityService::install(nullptr);
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         DemoBackendTest::TearDown();
     }
 

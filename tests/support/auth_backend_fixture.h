@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "app_state.h"
+#include "app_state_fixture.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
 #include "backend_process.h"
-#include "data_root_fixture.h"
 #include "event_loop.h"
 #include "kivo/presenter/app_presenter.h"
 #include "platform/build_settings/build_settings.h"
@@ -22,10 +22,10 @@
 // A real dovra-backend that accepts reset links to the app's web host, the app's
 // backend client over it, and an identity provider whose chooser picks `idpAccount`
 // (none: the user closes the chooser).
-class AuthBackendTest : public DataRootTest {
+class AuthBackendTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
+        AppStateTest::SetUp();
         ASSERT_TRUE(backend.start({"--allow-redirect", "https://dovra.app"})) << backend.output().toStdString();
         BuildSettings settings;
         settings.backendUrl = backend.baseUrl();
@@ -33,7 +33,6 @@ protected:
         settings.webHost = QStringLiteral("dovra.app");
         BuildSettings::install(settings);
         makeClient();
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
         PushNotificationService::reset();
         resetCurrentUserForTesting();
@@ -48,11 +47,9 @@ protected:
         PushNotificationService::reset();
         SupaFlow::install(nullptr);
         client.reset();
-        FFAppState::install(nullptr);
         AppPresenter::install(nullptr);
         backend.stop();
-        BuildSettings::install(BuildSettings{});
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
 
     // A new client over the same stored session, as after a restart of the app.

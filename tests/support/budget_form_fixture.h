@@ -10,8 +10,7 @@
 #include "list_page_fixture.h"
 #include "platform/analytics/analytics_sink.h"
 #include "platform/analytics/dovra_analytics.h"
-#include "platform/build_settings/build_settings.h"
-#include "platform/preferences/preferences_store.h"
+#include "product_analytics.h"
 
 // The budget pages on a real dovra-backend: the fixture's "Main" wallet (Food, Salary),
 // a second dollar wallet "Card" with its own Food, and a euro wallet; the day is pinned
@@ -26,7 +25,7 @@ protected:
         card = newWallet("Card", "USD", "$");
         cardFood = newCategory(card, "Food", "Expense");
         euro = newWallet("Euro", "EUR", "€");
-        turnOnAnalytics();
+        turnOnProductAnalytics();
     }
     void TearDown() override {
         DovraAnalytics::resetForTesting();
@@ -35,16 +34,6 @@ protected:
         ListPageTest::TearDown();
     }
 
-    void turnOnAnalytics() {
-        BuildSettings settings = BuildSettings::instance();
-        settings.analyticsKey = QStringLiteral("phc_") + QString(44, QLatin1Char('a'));
-        BuildSettings::install(settings);
-        AnalyticsSink::install(nullptr);
-        PreferencesStore::instance().setBool(QStringLiteral("ph_in_sample"), true);
-        DovraAnalytics::resetForTesting();
-        runTask(DovraAnalytics::init());
-        ASSERT_TRUE(DovraAnalytics::enabled());
-    }
     // The "feature_created" events of a feature so far.
     static int featureEvents(const QString& feature, const QString& method) {
         int n = 0;

@@ -66,7 +66,6 @@ protected:
         settings.analyticsKey = QStringLiteral("phc_") + QString(44, QLatin1Char('a'));
         BuildSettings::install(settings);
 
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(new AppPresenter(nullptr));
         setConnection(true, true);
         // Product analytics on, so the input mode of each saved entry can be read back.
@@ -94,7 +93,6 @@ protected:
         AnalyticsSink::install(nullptr);
         ConnectivityService::install(nullptr);
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         DemoBackendTest::TearDown();
     }
 

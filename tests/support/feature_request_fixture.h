@@ -28,7 +28,6 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         http = std::make_unique<BackendHttp>(backend);
         runTask(FFLocalizations::initialize());
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
         connection = std::make_unique<SwitchableConnectivity>(true);
         ASSERT_TRUE(waitUntil([&] { return connection->matches(true); }));
@@ -38,7 +37,7 @@ protected:
         appNavigatorKey().attach(router.get());
         router->goNamed(QStringLiteral("MoneyTools"));
         ui = std::make_unique<QmlTestHelper>();
-        ASSERT_TRUE(ui->load(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml"), {{"router", QVariant::fromValue(router.get())}}))
+        ASSERT_TRUE(ui->load(QStringLiteral("qrc:/qt/qml/Dovra/MyApp.qml"), {{"router", QVariant::fromValue(router.get())}}))
             << ui->errors().toStdString();
         ui->settle(500);
     }
@@ -51,7 +50,6 @@ protected:
         connection.reset();
         ConnectivityService::install(nullptr);
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         DemoBackendTest::TearDown();
     }
 

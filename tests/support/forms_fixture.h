@@ -24,7 +24,6 @@ protected:
         DemoBackendTest::SetUp();
         if (HasFatalFailure()) return;
 
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(new AppPresenter(nullptr));
         ExchangeRateService::install(nullptr);
         runTask(ExchangeRateService::instance().refresh());
@@ -40,7 +39,6 @@ protected:
     void TearDown() override {
         AppPresenter::install(nullptr);
         ExchangeRateService::install(nullptr);
-        FFAppState::install(nullptr);
         DemoBackendTest::TearDown();
     }
 

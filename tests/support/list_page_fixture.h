@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         SyncBackendTest::SetUp();
         if (IsSkipped()) return;
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
         HapticFeedback::instance().resetCounts();
         notifier.update(SignInState::user(userId));
@@ -48,7 +47,6 @@ protected:
         appNavigatorKey().detach();
         router.reset();
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         SyncBackendTest::TearDown();
     }
 
@@ -75,30 +73,28 @@ protected:
     // A transaction on the backend, mirrored into the local copy.
     qint64 addEntry(const QString& item, double amount, const QString& date, qint64 category, qint64 walletId = 0,
                     const QString& type = "Expense") {
-        return runTask(repos().input().insert({{"item", item},
+        return runTask(repos().input().insertConfirmed({{"item", item},
                                                              {"amount", amount},
                                                              {"date", date},
                                                              {"type", type},
                                                              {"category_id", category},
                                                              {"wallet_id", walletId ? walletId : wallet},
-                                                             {"user_id", userId}}, WriteMode::BackendFirstThenLocalCopy,
-                                                            "manual"))
+                                                             {"user_id", userId}}))
             .id();
     }
     // Both legs of a transfer, each naming the other.
     std::pair<qint64, qint64> addTransfer(qint64 from, qint64 to, double amount, const QString& date) {
         auto leg = [&](qint64 walletId) {
-            return runTask(repos().input().insert(
+            return runTask(repos().input().insertConfirmed(
                                {{"item", "Move"}, {"amount", amount}, {"date", date}, {"type", "Transfer"},
                                 {"wallet_id", walletId}, {"source_wallet_id", from}, {"destination_wallet_id", to},
-                                {"user_id", userId}}, WriteMode::BackendFirstThenLocalCopy,
-                               "manual"))
+                                {"user_id", userId}}))
                 .id();
         };
         const qint64 out = leg(from);
         const qint64 in = leg(to);
-        runTask(repos().input().updateOnlineMirroredByServerId(out, {{"linking_transfer_id", in}}));
-        runTask(repos().input().updateOnlineMirroredByServerId(in, {{"linking_transfer_id", out}}));
+        runTask(repos().input().updateConfirmedByServerId(out, {{"linking_transfer_id", in}}));
+        runTask(repos().input().updateConfirmedByServerId(in, {{"linking_transfer_id", out}}));
         return {out, in};
     }
 
@@ -110,7 +106,7 @@ protected:
                         {linkColumn, record},    {"wallet_id", wallet}, {"source_wallet_id", wallet},
                         {"user_id", userId}};
         for (auto it = extra.begin(); it != extra.end(); ++it) row.insert(it.key(), it.value());
-        return runTask(repos().input().insert(row, WriteMode::BackendFirstThenLocalCopy, "manual")).id();
+        return runTask(repos().input().insertConfirmed(row)).id();
     }
     // The user's one-off goal "Bike", debt "Car" and challenge "No takeaway", with a
     // leg into each on `date`.

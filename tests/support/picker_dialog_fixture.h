@@ -17,7 +17,6 @@ class PickerDialogTest : public ZonedClockTest {
 protected:
     void SetUp() override {
         ZonedClockTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
         runTask(FFAppState::instance().initializePersistedState());
         AppPresenter::install(new AppPresenter(nullptr));
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
@@ -27,7 +26,6 @@ protected:
         KivoTheme::instance().setMode(KivoTheme::ThemeMode::Light);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         ZonedClockTest::TearDown();
     }
     // Korean in the dark theme, for the second set of screenshots.

@@ -34,7 +34,7 @@ protected:
         return ids;
     }
     qint64 insertInput(const QJsonObject& row) {
-        return runTask(repos().input().insert(row, WriteMode::BackendFirstThenLocalCopy, "manual")).id();
+        return runTask(repos().input().insertConfirmed(row)).id();
     }
     int localCount(const QString& where) {
         return int(runTask(db().getOptional("SELECT count(*) AS n FROM input WHERE " + where))->value("n").toInteger());

@@ -43,7 +43,7 @@ protected:
     void showRoute(const QString& route) {
         router->goNamed(route);
         page = std::make_unique<QmlTestHelper>();
-        ASSERT_TRUE(page->load(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml"), {{"router", QVariant::fromValue(router.get())}}))
+        ASSERT_TRUE(page->load(QStringLiteral("qrc:/qt/qml/Dovra/MyApp.qml"), {{"router", QVariant::fromValue(router.get())}}))
             << page->errors().toStdString();
         page->settle(800);
     }

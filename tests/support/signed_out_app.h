@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app_state.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "event_loop.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -18,12 +18,11 @@
 
 // The real app window with the real router and root, offscreen, for a user who is not
 // signed in: the root shows the welcome page.
-class SignedOutAppTest : public DataRootTest {
+class SignedOutAppTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
+        AppStateTest::SetUp();
         AnalyticsSink::install(std::make_unique<AnalyticsSink>(root() + QStringLiteral("/analytics.jsonl")));
-        FFAppState::install(FFAppState::createFresh());
         runTask(FFAppState::instance().initializePersistedState());
         runTask(FFLocalizations::initialize());
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
@@ -34,10 +33,9 @@ protected:
         ui.reset();
         app.reset();
         appNavigatorKey().detach();
-        FFAppState::install(nullptr);
         AnalyticsSink::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
 
     // Starts the root and shows the window; the fields a test wants to see reset are
@@ -48,7 +46,7 @@ protected:
         app = std::make_unique<MyAppState>(notifier);
         app->initState();
         ui = std::make_unique<QmlTestHelper>();
-        ASSERT_TRUE(ui->load(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml"),
+        ASSERT_TRUE(ui->load(QStringLiteral("qrc:/qt/qml/Dovra/MyApp.qml"),
                              {{QStringLiteral("router"), QVariant::fromValue(app->router())}}, size))
             << ui->errors().toStdString();
         ui->settle(100);

@@ -17,7 +17,7 @@ protected:
     }
 
     QVariantMap viewRow(qint64 walletId) {
-        const auto rows = runTask(repos().wallet().queryWalletViewOnline(walletId, userId));
+        const auto rows = runTask(repos().wallet().queryWalletViewAsMember(walletId, userId));
         return rows.isEmpty() ? QVariantMap() : rows.first().data().toVariantMap();
     }
     // Pushes the route for the wallet and shows the page; gives its state.

@@ -10,7 +10,7 @@
 
 class WidgetTexts;
 
-// A budget entry as BudgetView.qml draws it: "layout" is "message", "small" or
+// A budget entry as DovraBudgetEntryView.qml draws it: "layout" is "message", "small" or
 // "medium"; "rows" the budgets shown (the primary alone in the small family), each with
 // its caption, amount, bar and spent line; "stale" the note, empty when the primary's
 // period has not ended more than a day ago.

@@ -8,7 +8,7 @@
 
 class WidgetTexts;
 
-// An island entry as IslandView.qml draws it: "layout" is "message", "small" or
+// An island entry as DovraIslandEntryView.qml draws it: "layout" is "message", "small" or
 // "medium"; pictures as file addresses ("" for none), the bubble or headline and
 // subtitle of the state, and the warning style of evening and fog.
 QVariantMap islandViewModel(const DovraIslandEntry& entry, WidgetFamily family, const WidgetTexts& texts,

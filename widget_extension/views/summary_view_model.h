@@ -10,7 +10,7 @@
 
 class WidgetTexts;
 
-// A summary entry as SummaryView.qml draws it: "layout" is "signedOut", "small" or
+// A summary entry as DovraWidgetEntryView.qml draws it: "layout" is "signedOut", "small" or
 // "medium"; amounts written by formatSummaryAmount, the update time in the device's
 // short style ("--:--" without one).
 QVariantMap summaryViewModel(const DovraSummaryEntry& entry, WidgetFamily family, const WidgetTexts& texts,

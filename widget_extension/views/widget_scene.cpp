@@ -28,7 +28,7 @@ WidgetTimeline<WidgetScene> scenesOf(const WidgetTimeline<Entry>& timeline, Make
 
 WidgetTimeline<WidgetScene> summaryScenes(const SceneRequest& r, const WidgetTexts& texts) {
     const auto scene = [&](const DovraSummaryEntry& entry) {
-        return WidgetScene{entry.date, QStringLiteral("SummaryView"),
+        return WidgetScene{entry.date, QStringLiteral("DovraWidgetEntryView"),
                            summaryViewModel(entry, r.family, texts, r.appearance, r.source.deviceLocale, r.zone),
                            linkOrNone(WidgetLinks::summaryLink())};
     };
@@ -65,7 +65,7 @@ WidgetTimeline<WidgetScene> sceneTimeline(const SceneRequest& r) {
                                   ? WidgetTimeline<DovraBudgetEntry>{{budgetPlaceholderSample()}, ReloadPolicy::never()}
                                   : DovraBudgetProvider::timeline(r.source, configuration, r.now);
         return scenesOf(timeline, [&](const DovraBudgetEntry& entry) {
-            return WidgetScene{entry.date, QStringLiteral("BudgetView"),
+            return WidgetScene{entry.date, QStringLiteral("DovraBudgetEntryView"),
                                budgetViewModel(entry, r.family, texts, r.appearance, r.source.deviceLocale, r.zone),
                                linkOrNone(WidgetLinks::budgetLink())};
         });
@@ -75,7 +75,7 @@ WidgetTimeline<WidgetScene> sceneTimeline(const SceneRequest& r) {
                                                                           ReloadPolicy::never()}
                                         : DovraIslandProvider::timeline(r.source, r.now, r.zone);
         return scenesOf(timeline, [&](const DovraIslandEntry& entry) {
-            return WidgetScene{entry.date, QStringLiteral("IslandView"),
+            return WidgetScene{entry.date, QStringLiteral("DovraIslandEntryView"),
                                islandViewModel(entry, r.family, texts, r.appearance),
                                linkOrNone(WidgetLinks::islandLink())};
         });
@@ -86,7 +86,7 @@ WidgetTimeline<WidgetScene> sceneTimeline(const SceneRequest& r) {
                                                                   ReloadPolicy::never()}
                                   : DovraAddProvider::timeline(r.source, r.now);
         return scenesOf(timeline, [&](const DovraAddEntry& entry) {
-            return WidgetScene{entry.date, QStringLiteral("AddTransactionView"), addViewModel(texts, r.appearance),
+            return WidgetScene{entry.date, QStringLiteral("DovraAddTransactionEntryView"), addViewModel(texts, r.appearance),
                                addTransactionURL(entry)};
         });
     }

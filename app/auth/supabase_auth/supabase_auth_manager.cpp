@@ -1,10 +1,10 @@
 #include "auth/supabase_auth/supabase_auth_manager.h"
 
 #include "auth/auth_error_text.h"
-#include "auth/supabase_auth/apple_auth.h"
+#include "auth/supabase_auth/apple_sign_in_manager.h"
 #include "auth/supabase_auth/auth_util.h"
-#include "auth/supabase_auth/email_auth.h"
-#include "auth/supabase_auth/google_auth.h"
+#include "auth/supabase_auth/email_sign_in_manager.h"
+#include "auth/supabase_auth/google_sign_in_manager.h"
 #include "backend/supabase/supa_flow.h"
 #include "kivo/nav/app_state_notifier.h"
 #include "kivo/presenter/app_presenter.h"
@@ -51,22 +51,22 @@ QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::signInOrCreateAccount(QPointer
 
 QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::signInWithEmail(QPointer<QObject> context, QString email,
                                                                  QString password) {
-    SignInFunc func = [email, password] { return emailSignInFunc(email, password); };
+    SignInFunc func = [email, password] { return EmailSignInManager::signIn(email, password); };
     co_return co_await signInOrCreateAccount(context, std::move(func));
 }
 
 QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::createAccountWithEmail(QPointer<QObject> context, QString email,
                                                                         QString password) {
-    SignInFunc func = [email, password] { return emailCreateAccountFunc(email, password); };
+    SignInFunc func = [email, password] { return EmailSignInManager::createAccount(email, password); };
     co_return co_await signInOrCreateAccount(context, std::move(func));
 }
 
 QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::signInWithGoogle(QPointer<QObject> context) {
-    co_return co_await signInOrCreateAccount(context, &googleSignInFunc);
+    co_return co_await signInOrCreateAccount(context, &GoogleSignInManager::signIn);
 }
 
 QCoro::Task<SupabaseUserPtr> SupabaseAuthManager::signInWithApple(QPointer<QObject> context) {
-    co_return co_await signInOrCreateAccount(context, &appleSignInFunc);
+    co_return co_await signInOrCreateAccount(context, &AppleSignInManager::signIn);
 }
 
 QCoro::Task<void> SupabaseAuthManager::resetPassword(QString email, QPointer<QObject>) {

@@ -28,7 +28,7 @@ QString textList(const QStringList& texts) {
 
 }  // namespace
 
-QString CreateCustomerTokenCall::body(const BankDataSettings& s) {
+QString FinverseGroup::CreateCustomerTokenCall::body(const BankDataSettings& s) {
     return jsonObjectInOrder({{"client_id", jsonStringLiteral(s.clientId)},
                               {"client_secret", jsonStringLiteral(s.clientSecret)},
                               {"grant_type", jsonStringLiteral(QStringLiteral("client_credentials"))},
@@ -36,16 +36,16 @@ QString CreateCustomerTokenCall::body(const BankDataSettings& s) {
                               {"redirect_uri", jsonStringLiteral(s.redirectUri)}});
 }
 
-QCoro::Task<ApiCallResponse> CreateCustomerTokenCall::call(BankDataSettings settings, QString backendUrl) {
+QCoro::Task<ApiCallResponse> FinverseGroup::CreateCustomerTokenCall::call(BankDataSettings settings, QString backendUrl) {
     const QString url = settings.effectiveBaseUrl(backendUrl) + QStringLiteral("/auth/customer/token");
     co_return co_await ApiManager::instance().makeApiCall(QStringLiteral("Create Customer Token"), url,
                                                           ApiCallType::POST, kJsonOnly, {}, body(settings),
                                                           BodyType::JSON);
 }
 
-std::optional<QString> CreateCustomerTokenCall::token(const QJsonValue& body) { return textAt(body, "$.access_token"); }
+std::optional<QString> FinverseGroup::CreateCustomerTokenCall::token(const QJsonValue& body) { return textAt(body, "$.access_token"); }
 
-QCoro::Task<ApiCallResponse> GetLoginTokenRefreshCall::call(BankDataSettings settings, QString backendUrl,
+QCoro::Task<ApiCallResponse> FinverseGroup::GetLoginTokenRefreshCall::call(BankDataSettings settings, QString backendUrl,
                                                             QString customerToken, QString refreshToken) {
     const QString url = settings.effectiveBaseUrl(backendUrl) + QStringLiteral("/auth/token/refresh");
     const QString body = jsonObjectInOrder({{"refresh_token", jsonStringLiteral(refreshToken)}});
@@ -54,15 +54,15 @@ QCoro::Task<ApiCallResponse> GetLoginTokenRefreshCall::call(BankDataSettings set
                                                           body, BodyType::JSON);
 }
 
-std::optional<QString> GetLoginTokenRefreshCall::loginRefreshToken(const QJsonValue& body) {
+std::optional<QString> FinverseGroup::GetLoginTokenRefreshCall::loginRefreshToken(const QJsonValue& body) {
     return textAt(body, "$.refresh_token");
 }
 
-std::optional<QString> GetLoginTokenRefreshCall::accessToken(const QJsonValue& body) {
+std::optional<QString> FinverseGroup::GetLoginTokenRefreshCall::accessToken(const QJsonValue& body) {
     return textAt(body, "$.access_token");
 }
 
-QString GetTransactionsCall::url(const QString& baseUrl, const QString& accountId, int offset, int limit) {
+QString FinverseGroup::GetTransactionsCall::url(const QString& baseUrl, const QString& accountId, int offset, int limit) {
     // The account id is stored text: kept to one path segment, dots escaped too so that
     // no id can read as "." or "..".
     return baseUrl + QStringLiteral("/transactions/") +
@@ -70,7 +70,7 @@ QString GetTransactionsCall::url(const QString& baseUrl, const QString& accountI
            QStringLiteral("?offset=%1&limit=%2").arg(offset).arg(limit);
 }
 
-QCoro::Task<ApiCallResponse> GetTransactionsCall::call(BankDataSettings settings, QString backendUrl,
+QCoro::Task<ApiCallResponse> FinverseGroup::GetTransactionsCall::call(BankDataSettings settings, QString backendUrl,
                                                        QString loginIdentityToken, QString accountId, int offset,
                                                        int limit) {
     const QString address = url(settings.effectiveBaseUrl(backendUrl), accountId, offset, limit);
@@ -78,7 +78,7 @@ QCoro::Task<ApiCallResponse> GetTransactionsCall::call(BankDataSettings settings
                                                           ApiCallType::GET, withBearer({}, loginIdentityToken));
 }
 
-std::optional<QJsonArray> GetTransactionsCall::transactions(const QJsonValue& body) {
+std::optional<QJsonArray> FinverseGroup::GetTransactionsCall::transactions(const QJsonValue& body) {
     const std::optional<QJsonValue> v = getJsonField(body, QStringLiteral("$.transactions"));
     if (!v || !v->isArray()) return std::nullopt;
     return v->toArray();

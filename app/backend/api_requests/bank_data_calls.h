@@ -11,29 +11,32 @@
 // transaction-parse worker. Addresses and credentials come from BankDataSettings;
 // none of them, nor a token, is logged.
 
-// The app's own token at the bank-data service, from its client credentials.
-struct CreateCustomerTokenCall {
-    static QString body(const BankDataSettings& settings);
-    static QCoro::Task<ApiCallResponse> call(BankDataSettings settings, QString backendUrl);
-    static std::optional<QString> token(const QJsonValue& body);
-};
+// The bank-data service's API group: its three calls, each to the settings' base address.
+struct FinverseGroup {
+    // The app's own token at the bank-data service, from its client credentials.
+    struct CreateCustomerTokenCall {
+        static QString body(const BankDataSettings& settings);
+        static QCoro::Task<ApiCallResponse> call(BankDataSettings settings, QString backendUrl);
+        static std::optional<QString> token(const QJsonValue& body);
+    };
 
-// A fresh access token for the user's bank login; the service may hand a new refresh
-// token with it, which then replaces the stored one.
-struct GetLoginTokenRefreshCall {
-    static QCoro::Task<ApiCallResponse> call(BankDataSettings settings, QString backendUrl, QString customerToken,
-                                             QString refreshToken);
-    static std::optional<QString> loginRefreshToken(const QJsonValue& body);
-    static std::optional<QString> accessToken(const QJsonValue& body);
-};
+    // A fresh access token for the user's bank login; the service may hand a new refresh
+    // token with it, which then replaces the stored one.
+    struct GetLoginTokenRefreshCall {
+        static QCoro::Task<ApiCallResponse> call(BankDataSettings settings, QString backendUrl, QString customerToken,
+                                                 QString refreshToken);
+        static std::optional<QString> loginRefreshToken(const QJsonValue& body);
+        static std::optional<QString> accessToken(const QJsonValue& body);
+    };
 
-// One page of an account's transactions, newest first.
-struct GetTransactionsCall {
-    static QString url(const QString& baseUrl, const QString& accountId, int offset, int limit);
-    static QCoro::Task<ApiCallResponse> call(BankDataSettings settings, QString backendUrl,
-                                             QString loginIdentityToken, QString accountId, int offset, int limit);
-    // The page's list; none when the reply has none.
-    static std::optional<QJsonArray> transactions(const QJsonValue& body);
+    // One page of an account's transactions, newest first.
+    struct GetTransactionsCall {
+        static QString url(const QString& baseUrl, const QString& accountId, int offset, int limit);
+        static QCoro::Task<ApiCallResponse> call(BankDataSettings settings, QString backendUrl,
+                                                 QString loginIdentityToken, QString accountId, int offset, int limit);
+        // The page's list; none when the reply has none.
+        static std::optional<QJsonArray> transactions(const QJsonValue& body);
+    };
 };
 
 // The bank lines parsed into categorised transactions (the chat parser's reply form).

@@ -60,7 +60,7 @@ QCoro::QmlTask ExportModel::confirmExport() { return _confirmExport(); }
 
 QCoro::Task<void> ExportModel::_confirmExport() {
     if (busy_ || !walletId_) co_return;
-    if (!ensureOnline()) co_return;
+    if (!requireNetwork()) co_return;
     if (exportType_ == kDateRange && (!startDate_ || !endDate_)) {
         showRangeError_ = true;
         emit changed();
@@ -75,7 +75,7 @@ QCoro::Task<void> ExportModel::_confirmExport() {
     QList<InputViewRow> rows;
     try {
         auto& repository = RepositoryRegistry::instance().input();
-        rows = co_await repository.queryWalletOnlineAllPages(*walletId_, first, last);
+        rows = co_await repository.queryWalletAllPages(*walletId_, first, last);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("CSV export read failed: ") + QString::fromUtf8(e.what()));
     }

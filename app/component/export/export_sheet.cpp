@@ -5,6 +5,6 @@
 #include "kivo/presenter/window_sheet.h"
 
 QCoro::Task<void> showExportSheet(QQuickWindow* window) {
-    const QUrl view(QStringLiteral("qrc:/qt/qml/Dovra/component/export/ExportSheet.qml"));
+    const QUrl view(QStringLiteral("qrc:/qt/qml/Dovra/component/export/ExportWidget.qml"));
     co_await openWindowSheet(window, view);
 }

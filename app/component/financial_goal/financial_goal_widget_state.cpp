@@ -30,7 +30,7 @@ QCoro::Task<void> FinancialGoalWidgetState::load() {
     std::optional<ProfileRow> profile;
     QPointer<FinancialGoalWidgetState> self(this);
     try {
-        profile = co_await RepositoryRegistry::instance().profile().queryCurrentOnline(signedInUserId());
+        profile = co_await RepositoryRegistry::instance().profile().queryCurrentAllColumns(signedInUserId());
     } catch (const std::exception& e) {
         logLine(u"[goal]"_s, u"profile not read: "_s + QString::fromUtf8(e.what()));
     }

@@ -37,7 +37,7 @@ QCoro::Task<WalletCategories> readWalletCategories(qint64 walletId) {
     WalletCategories wallet;
     QList<qint64> walletIds;
     walletIds << walletId;
-    const QList<CategoryRow> categories = co_await repos.category().queryForWalletsOnline(walletIds);
+    const QList<CategoryRow> categories = co_await repos.category().queryForWallets(walletIds);
     for (const CategoryRow& row : categories) {
         CategoryDataStruct category;
         category.title = row.title().value_or(QString());
@@ -45,7 +45,7 @@ QCoro::Task<WalletCategories> readWalletCategories(qint64 walletId) {
         category.type = row.type().value_or(QString());
         wallet.categories << category;
     }
-    const QList<SubcategoryRow> subcategories = co_await repos.subcategory().queryForWalletOnline(walletId);
+    const QList<SubcategoryRow> subcategories = co_await repos.subcategory().queryForWallet(walletId);
     for (const SubcategoryRow& row : subcategories) {
         SubcategoryDataStruct subcategory;
         subcategory.title = row.title().value_or(QString());
@@ -98,7 +98,7 @@ void ImportModel::finishAttempt() {
 
 QCoro::Task<void> ImportModel::_confirmImport() {
     if (busy_ || !walletId_) co_return;
-    if (!ensureOnline()) co_return;
+    if (!requireNetwork()) co_return;
     busy_ = true;
     emit changed();
     QPointer<ImportModel> self(this);
@@ -175,7 +175,7 @@ QCoro::Task<void> ImportModel::_runImport(QList<TransactionDataStruct> transacti
         for (const TransactionDataStruct& transaction : transactions) {
             const QJsonObject row = importedInputRow(transaction, walletId, messageIn, messageOut);
             try {
-                co_await input.insert(row, WriteMode::BackendFirstThenLocalCopy, QStringLiteral("import"));
+                co_await input.insertConfirmed(row);
                 ++written;
             } catch (const std::exception& e) {
                 logLine(kTag, QStringLiteral("Error importing transaction: ") + QString::fromUtf8(e.what()));

@@ -5,6 +5,6 @@
 #include "kivo/presenter/window_sheet.h"
 
 QCoro::Task<void> showImportSheet(QQuickWindow* window) {
-    const QUrl view(QStringLiteral("qrc:/qt/qml/Dovra/component/import/ImportSheet.qml"));
+    const QUrl view(QStringLiteral("qrc:/qt/qml/Dovra/component/import/ImportWidget.qml"));
     co_await openWindowSheet(window, view);
 }

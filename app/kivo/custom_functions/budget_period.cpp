@@ -27,11 +27,6 @@ QDate monthAfter(const QDate& day, int months) {
     return QDate(day.year(), day.month(), 1).addMonths(months);
 }
 
-BudgetPeriod monthlyPeriodFrom(const QDate& startDay, int anchorDay) {
-    const QDate next = monthAfter(startDay, 1);
-    const QDate nextStart = anchoredDay(next.year(), next.month(), anchorDay);
-    return {localDayStart(startDay), localDayStart(nextStart.addDays(-1))};
-}
 
 // A period never starts before the budget does.
 QDateTime notBefore(const QDateTime& start, const std::optional<QDateTime>& storedStart) {
@@ -39,6 +34,13 @@ QDateTime notBefore(const QDateTime& start, const std::optional<QDateTime>& stor
 }
 
 }  // namespace
+
+BudgetPeriod anchoredMonthCycleStartingInMonth(int year, int month, int anchorDay) {
+    const QDate startDay = anchoredDay(year, month, anchorDay);
+    const QDate next = monthAfter(startDay, 1);
+    const QDate nextStart = anchoredDay(next.year(), next.month(), anchorDay);
+    return {localDayStart(startDay), localDayStart(nextStart.addDays(-1))};
+}
 
 BudgetPeriod currentBudgetPeriod(const QString& recurrence, const std::optional<QDateTime>& storedStart,
                                  const QDateTime& now) {
@@ -65,8 +67,7 @@ BudgetPeriod currentBudgetPeriod(const QString& recurrence, const std::optional<
         const QDate today = ref.date();
         const QDate thisMonths = anchoredDay(today.year(), today.month(), anchorDay);
         const QDate startMonth = today < thisMonths ? monthAfter(today, -1) : today;
-        BudgetPeriod period = monthlyPeriodFrom(anchoredDay(startMonth.year(), startMonth.month(), anchorDay),
-                                                anchorDay);
+        BudgetPeriod period = anchoredMonthCycleStartingInMonth(startMonth.year(), startMonth.month(), anchorDay);
         period.start = notBefore(period.start, storedStart);
         return period;
     }
@@ -86,7 +87,7 @@ BudgetPeriod stepBudgetPeriod(const QString& recurrence, const std::optional<QDa
     case Recurrence::Monthly: {
         const int anchorDay = (storedStart ? *storedStart : period.start).date().day();
         const QDate month = monthAfter(period.start.date(), steps);
-        return monthlyPeriodFrom(anchoredDay(month.year(), month.month(), anchorDay), anchorDay);
+        return anchoredMonthCycleStartingInMonth(month.year(), month.month(), anchorDay);
     }
     }
     return period;

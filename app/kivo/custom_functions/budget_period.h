@@ -13,6 +13,11 @@ struct BudgetPeriod {
     bool operator==(const BudgetPeriod&) const = default;
 };
 
+// The monthly period that starts in the month (year, month) on the anchor day (1 to
+// 31, lowered to the month's length) and ends the day before the next month's anchor
+// day, so that consecutive periods join: with 31, 31 Jan to 27 Feb, then 28 Feb to 30 Mar.
+BudgetPeriod anchoredMonthCycleStartingInMonth(int year, int month, int anchorDay);
+
 // The period of a budget with this recurrence ("daily", "weekly", "biweekly", anything
 // else monthly; compared lower-cased) and stored start that holds `now`, or the first
 // period while `now` is before the stored start. A monthly anchor beyond a month's

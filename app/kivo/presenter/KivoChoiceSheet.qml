@@ -8,7 +8,7 @@ KivoSheet {
     id: sheet
     property var choices: []
     property Component delegate
-    property string emptyText: CatalogueText.get("nochoice1", LocalizationsScope.languageCode)
+    property string emptyText: CatalogueText.get("choice_sheet.empty", LocalizationsScope.languageCode)
     property real listMaxHeight: 420
     property bool loading: false
     readonly property int count: rows.count

@@ -90,8 +90,7 @@ KivoPopup {
             height: picker.availableHeight - 56 - 1 - 1 - 64
             clip: true
             model: files
-            // The wheel scrolls the list by handler: inside a modal popup over another
-            // (the CSV import sheet), the list as an item does not get the wheel.
+            // A wheel notch steps the list three rows; a touchpad moves it by its pixels.
             WheelHandler {
                 onWheel: (event) => {
                     const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 3 * 56

@@ -5,6 +5,7 @@
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 
 PopupPressGuard::PopupPressGuard(QQuickItem* parent) : QQuickItem(parent) {}
 
@@ -61,8 +62,8 @@ void PopupPressGuard::cancelGrabsBelow(QPointerEvent* event) {
 }
 
 bool PopupPressGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (delivering_ || watched != window_ || !event->isPointerEvent() || event->type() == QEvent::Wheel)
-        return QObject::eventFilter(watched, event);
+    if (delivering_ || watched != window_ || !event->isPointerEvent()) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Wheel) return deliverWheel(static_cast<QWheelEvent*>(event));
     auto* pointer = static_cast<QPointerEvent*>(event);
     bool pressOnLayer = false;
     for (const QEventPoint& point : pointer->points())
@@ -75,5 +76,19 @@ bool PopupPressGuard::eventFilter(QObject* watched, QEvent* event) {
     if (!self) return true;
     delivering_ = false;
     cancelGrabsBelow(pointer);
+    return true;
+}
+
+// The controls' overlay watches the window too, after this guard, and drops a wheel
+// turn over a popup that opened over another modal one (the file picker over the import
+// sheet): the scene never sees it. A turn over the popup layer goes to the scene from
+// here, past the window's other filters; the popup's own stop keeps it from the page.
+bool PopupPressGuard::deliverWheel(QWheelEvent* wheel) {
+    if (!onLayer(wheel->scenePosition())) return false;
+    QPointer<PopupPressGuard> self(this);
+    delivering_ = true;
+    // The window's own handler, called directly: a sendEvent would pass the filters again.
+    static_cast<QObject*>(window_.data())->event(wheel);
+    if (self) delivering_ = false;
     return true;
 }

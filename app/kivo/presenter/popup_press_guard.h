@@ -6,9 +6,11 @@
 
 class QPointerEvent;
 class QQuickWindow;
+class QWheelEvent;
 
 // Keeps a press that lands on the popup layer (a popup or its dimmed backdrop) away
-// from the page below; a press on the toast goes on to what it covers. Qt hands every
+// from the page below, and brings a wheel turn there to the popup; a press on the
+// toast goes on to what it covers. Qt hands every
 // press to the pointer handlers of all items under it, even those a modal popup covers,
 // so a tap handler of the page would fire through a dialog's choice. The guard delivers such a press itself and then cancels
 // the grabs that handlers outside the layer took, as a grab taken over would be.
@@ -28,6 +30,8 @@ private:
     bool onLayer(const QPointF& scenePosition);
     // Cancels the passive grabs of the pressed points held outside the layer.
     void cancelGrabsBelow(QPointerEvent* event);
+    // Delivers a wheel turn over the popup layer to the scene; false when it is elsewhere.
+    bool deliverWheel(QWheelEvent* wheel);
 
     QPointer<QQuickItem> layer_;
     QPointer<QQuickWindow> window_;

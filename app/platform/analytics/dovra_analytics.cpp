@@ -81,6 +81,15 @@ void DovraAnalytics::transactionAdded(const QString& source, const std::optional
     capture(QStringLiteral("transaction_added"), properties);
 }
 
+void DovraAnalytics::transactionRowAdded(const QString& source, const QJsonObject& row,
+                                         const std::optional<QString>& inputMode,
+                                         const std::optional<bool>& isUncategorised,
+                                         const std::optional<QString>& text) {
+    const QJsonValue type = row.value(QLatin1String("type"));
+    transactionAdded(source, type.isString() ? std::optional<QString>(type.toString()) : std::nullopt, inputMode,
+                     isUncategorised, text);
+}
+
 std::optional<QString> DovraAnalytics::truncate(const std::optional<QString>& text) {
     if (!text) return std::nullopt;
     const QString trimmed = text->trimmed();

@@ -34,6 +34,12 @@ public:
                                  const std::optional<QString>& inputMode = std::nullopt,
                                  const std::optional<bool>& isUncategorised = std::nullopt,
                                  const std::optional<QString>& text = std::nullopt);
+    // The same for a transaction row just written: its type is the row's "type", when
+    // it has one.
+    static void transactionRowAdded(const QString& source, const QJsonObject& row,
+                                    const std::optional<QString>& inputMode = std::nullopt,
+                                    const std::optional<bool>& isUncategorised = std::nullopt,
+                                    const std::optional<QString>& text = std::nullopt);
 
     // Trimmed text, cut to 500 characters; absent when nothing is left.
     static std::optional<QString> truncate(const std::optional<QString>& text);

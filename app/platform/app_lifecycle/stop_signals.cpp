@@ -20,7 +20,17 @@ const QString kTag = QStringLiteral("[app]");
 int loopPipe[2] = {-1, -1};
 int guardPipe[2] = {-1, -1};
 
+volatile std::sig_atomic_t stopRequested = 0;
+
+// The request is logged here, not by the event loop: a loop busy with start-up may not
+// run again before the guard ends the process, and the log should still say why it ended.
 void onStopSignal(int) {
+    if (!stopRequested) {
+        stopRequested = 1;
+        static const char line[] = "[app] stop requested: quitting\n";
+        ssize_t written = ::write(STDERR_FILENO, line, sizeof(line) - 1);
+        (void)written;
+    }
     const char byte = 1;
     ssize_t ignored = ::write(loopPipe[1], &byte, 1);
     ignored = ::write(guardPipe[1], &byte, 1);
@@ -55,7 +65,6 @@ void installStopSignals(int graceMs) {
         while (::read(loopPipe[0], bytes, sizeof bytes) > 0) {
         }
         notifier->setEnabled(false);
-        logLine(kTag, QStringLiteral("stop requested: quitting"));
         QCoreApplication::quit();
     });
     std::thread(guard, graceMs).detach();

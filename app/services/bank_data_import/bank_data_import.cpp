@@ -28,22 +28,22 @@ struct BankPostings {
 
 // The bank login's access token, after storing the refresh token the service rotated.
 QCoro::Task<std::optional<QString>> loginAccessToken(const BankImportRequest& r, const FinverseRow& link) {
-    const ApiCallResponse customer = co_await CreateCustomerTokenCall::call(r.settings, r.backendUrl);
-    const std::optional<QString> customerToken = CreateCustomerTokenCall::token(customer.jsonBody);
+    const ApiCallResponse customer = co_await FinverseGroup::CreateCustomerTokenCall::call(r.settings, r.backendUrl);
+    const std::optional<QString> customerToken = FinverseGroup::CreateCustomerTokenCall::token(customer.jsonBody);
     if (!customer.succeeded() || !customerToken) {
         logLine(kTag, QStringLiteral("customer token refused: %1").arg(customer.statusCode));
         co_return std::nullopt;
     }
-    const ApiCallResponse refresh = co_await GetLoginTokenRefreshCall::call(
+    const ApiCallResponse refresh = co_await FinverseGroup::GetLoginTokenRefreshCall::call(
         r.settings, r.backendUrl, *customerToken, link.loginIdentityRefreshToken().value_or(QString()));
-    const std::optional<QString> access = GetLoginTokenRefreshCall::accessToken(refresh.jsonBody);
+    const std::optional<QString> access = FinverseGroup::GetLoginTokenRefreshCall::accessToken(refresh.jsonBody);
     if (!refresh.succeeded() || !access) {
         logLine(kTag, QStringLiteral("login refresh refused: %1").arg(refresh.statusCode));
         co_return std::nullopt;
     }
     // Only a token that came replaces the stored one: writing nothing over it would
     // lose the login.
-    if (const std::optional<QString> rotated = GetLoginTokenRefreshCall::loginRefreshToken(refresh.jsonBody))
+    if (const std::optional<QString> rotated = FinverseGroup::GetLoginTokenRefreshCall::loginRefreshToken(refresh.jsonBody))
         co_await RepositoryRegistry::instance().finverse().storeRefreshToken(r.userId, r.walletId, *rotated);
     co_return access;
 }
@@ -55,9 +55,9 @@ QCoro::Task<BankPostings> newPostings(BankImportRequest r, FinverseRow link) {
     const BankDataMark mark = BankDataMark::of(link);
     const QString accountId = link.accountId().value_or(QString());
     for (int page = 0; page < BankDataImport::kMaxPages; ++page) {
-        const ApiCallResponse reply = co_await GetTransactionsCall::call(
+        const ApiCallResponse reply = co_await FinverseGroup::GetTransactionsCall::call(
             r.settings, r.backendUrl, *access, accountId, page * BankDataImport::kPageSize, BankDataImport::kPageSize);
-        const std::optional<QJsonArray> list = GetTransactionsCall::transactions(reply.jsonBody);
+        const std::optional<QJsonArray> list = FinverseGroup::GetTransactionsCall::transactions(reply.jsonBody);
         if (!reply.succeeded() || !list) {
             logLine(kTag, QStringLiteral("transactions refused: %1").arg(reply.statusCode));
             co_return out;
@@ -94,8 +94,7 @@ QCoro::Task<BankImportOutcome> finish(BankImportRequest r, PendingBankImport pen
     for (int i = 0; i < pending.rows.size(); ++i) {
         const QString uuid = pending.clientUuidOf(i);
         if (co_await input.queryByClientUuid(uuid)) continue;
-        co_await input.insert(inputRowOf(pending.rows.at(i).toObject(), r.walletId, uuid),
-                              WriteMode::LocalFirstThenUpload, QStringLiteral("import"));
+        co_await input.insert(inputRowOf(pending.rows.at(i).toObject(), r.walletId, uuid));
     }
     const BankDataMark next = mark.after(QDateTime::currentDateTimeUtc(), pending.taken);
     const QList<FinverseRow> marked = co_await RepositoryRegistry::instance().finverse().storeMark(

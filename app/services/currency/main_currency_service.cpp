@@ -97,7 +97,7 @@ QCoro::Task<void> MainCurrencyService::saveToProfile(QString code) {
     try {
         QJsonObject values;
         values.insert(QStringLiteral("base_currency"), code.toUpper());
-        co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(userId, values);
+        co_await RepositoryRegistry::instance().profile().update(userId, values);
     } catch (const std::exception&) {
         // The next home-page start reconciles again.
     }

@@ -98,7 +98,7 @@ QCoro::Task<MilestoneService::SweepRows> readSweepRows(QString userId, QDateTime
         rows.budgetSpending = co_await repos().input().queryInputViewByCategories(categories, spendingFrom, spendingTo);
     }
     const QDateTime expensesFrom = judged.addMonths(-1);
-    rows.ownExpenses = co_await repos().input().queryOwnExpensesOnline(userId, expensesFrom, monthStart);
+    rows.ownExpenses = co_await repos().input().queryOwnExpenses(userId, expensesFrom, monthStart);
     co_return rows;
 }
 

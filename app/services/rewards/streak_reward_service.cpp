@@ -46,7 +46,7 @@ QCoro::Task<void> StreakRewardService::recordLogDay(QDateTime logTime) {
             creditForLog(profile->streakCount(), profile->highestStreak(), profile->lastLogTime(), logTime);
         if (!credit) co_return;
         const QJsonObject columns = streakColumns(credit->streakCount, credit->highestStreak, logTime);
-        co_await profiles.updateOnlineMirrored(userId, columns);
+        co_await profiles.update(userId, columns);
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[Streak]"), QStringLiteral("recordLogDay failed: ") + QString::fromUtf8(e.what()));
         co_return;
@@ -61,7 +61,7 @@ QCoro::Task<void> StreakRewardService::recordLogDay(QDateTime logTime) {
 QCoro::Task<StreakUpdateResult> StreakRewardService::updateStreakIfNeeded(StreakContext context) {
     if (!context.shouldIncrementStreak()) co_return StreakUpdateResult{false};
     const QJsonObject columns = streakColumns(context.newStreakCount(), context.newHighestStreak(), Clock::instance().now());
-    co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), columns);
+    co_await RepositoryRegistry::instance().profile().update(signedInUserId(), columns);
     co_return StreakUpdateResult{true};
 }
 

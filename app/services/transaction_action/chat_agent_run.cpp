@@ -22,7 +22,7 @@ const QString kAgentTag = QStringLiteral("[AnalyseAgent]");
 constexpr qint64 kRedrawIntervalMs = 80;
 constexpr int kLoggedQuestionLength = 80;
 
-QString errorTr1() { return FFLocalizations::of().getText(QStringLiteral("errortr1")); }  // "Sorry, there was an error. ..."
+QString errorTr1() { return FFLocalizations::of().getText(QStringLiteral("add_transaction_chat.error_try_again")); }  // "Sorry, there was an error. ..."
 
 QString idText(std::optional<qint64> id) { return id ? QString::number(*id) : QStringLiteral("null"); }
 

@@ -4,6 +4,7 @@
 #include <QUuid>
 
 #include "kivo/util/log.h"
+#include "platform/analytics/dovra_analytics.h"
 #include "platform/backend_client/backend_error.h"
 #include "repositories/category_repository.h"
 #include "repositories/chat_history_repository.h"
@@ -144,7 +145,8 @@ QCoro::Task<void> TransactionActionService::materializePending(TransactionDataMu
             bool categoryGone = false;
             bool repeat = false;
             try {
-                stored = co_await input.insert(row, WriteMode::BackendFirstThenLocalCopy, kSource, analyticsMode, messageText);
+                stored = co_await input.insertConfirmed(row);
+                DovraAnalytics::transactionRowAdded(kSource, row, analyticsMode, std::nullopt, messageText);
             } catch (const std::exception& e) {
                 firstFailure = std::current_exception();
                 categoryGone = isMissingCategory(e);
@@ -161,7 +163,8 @@ QCoro::Task<void> TransactionActionService::materializePending(TransactionDataMu
                 row.insert(QStringLiteral("category_id"), categoryId);
                 row.insert(QStringLiteral("subcategory_id"),
                            subcategory ? QJsonValue(*subcategory) : QJsonValue(QJsonValue::Null));
-                stored = co_await input.insert(row, WriteMode::BackendFirstThenLocalCopy, kSource, analyticsMode, messageText, true);
+                stored = co_await input.insertConfirmed(row);
+                DovraAnalytics::transactionRowAdded(kSource, row, analyticsMode, true, messageText);
             }
             logLine(kTag, QStringLiteral("%1 input row %2").arg(found ? QStringLiteral("found") : QStringLiteral("stored")).arg(stored->id()));
             journal->inputIds[i] = stored->id();

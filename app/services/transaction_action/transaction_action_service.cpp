@@ -6,6 +6,7 @@
 
 #include "backend/supabase/database/row_date_text.h"
 #include "kivo/util/log.h"
+#include "platform/analytics/dovra_analytics.h"
 #include "repositories/category_repository.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/input_repository.h"
@@ -74,8 +75,9 @@ QCoro::Task<TransactionAddResult> TransactionActionService::addTransaction(Trans
         categoryId, walletId, ctx.source == TransactionAction::InputSource::voice, ctx.imageUrl, subcategory);
 
     TransactionAddResult result;
-    result.row = co_await RepositoryRegistry::instance().input().insert(
-        row, WriteMode::BackendFirstThenLocalCopy, QStringLiteral("chat"), TransactionAction::inputSourceName(ctx.source), ctx.messageIn, uncategorised);
+    result.row = co_await RepositoryRegistry::instance().input().insertConfirmed(row);
+    DovraAnalytics::transactionRowAdded(QStringLiteral("chat"), row, TransactionAction::inputSourceName(ctx.source),
+                                        uncategorised, ctx.messageIn);
     result.isUncategorised = uncategorised;
     result.categoryType = t.type();
     co_return result;
@@ -178,7 +180,7 @@ QCoro::Task<std::optional<InputRow>> TransactionActionService::handleEditTransac
     for (auto it = foreign.begin(); it != foreign.end(); ++it) changes.insert(it.key(), it.value());
 
     const QList<InputRow> updated =
-        co_await RepositoryRegistry::instance().input().updateOnlineMirroredByServerId(editId, changes);
+        co_await RepositoryRegistry::instance().input().updateConfirmedByServerId(editId, changes);
     const std::optional<InputRow> row = updated.isEmpty() ? std::nullopt : std::optional<InputRow>(updated.first());
     co_await updateChatHistory(ctx, row, 0, true);
     if (isUncategorised(t.categoryTitle())) co_await showUncategorisedDialog(row, t.type());
@@ -195,7 +197,7 @@ QCoro::Task<void> TransactionActionService::handleDeleteTransaction(TransactionA
         values.insert(QStringLiteral("message"), ctx.message().value_or(QString()));
         co_await RepositoryRegistry::instance().chatHistory().update(ctx.assistantRowId, values);
     }
-    if (namesEntry) co_await RepositoryRegistry::instance().input().deleteOnlineMirroredByServerId(*id);
+    if (namesEntry) co_await RepositoryRegistry::instance().input().deleteConfirmedByServerId(*id);
 }
 
 QCoro::Task<std::optional<CategoryDataStruct>> TransactionActionService::showUncategorisedDialog(std::optional<InputRow> row,

@@ -14,7 +14,7 @@ QCoro::Task<WalletRow> WalletCreation::create(NewWallet wallet) {
                                                       wallet.uncategorisedTitle, wallet.userId, row.id());
     // Last of the writes, so a profile marked set up always has a complete wallet.
     if (!wallet.profileValues.isEmpty())
-        co_await repos.profile().updateOnlineMirrored(wallet.userId, wallet.profileValues);
+        co_await repos.profile().update(wallet.userId, wallet.profileValues);
     makeCreatedWalletCurrent(wallet.current, row.id());
     co_return row;
 }

@@ -44,7 +44,7 @@ protected:
 TEST_P(CategoryScreenshotsTest, PagesSheetsCardsAndDialogs) {
     LocalizationsScope::instance().setAppLanguage(GetParam());
     const qint64 rent = newCategory(wallet, "Rent", "Expense");
-    runTask(repos().category().updateOnlineMirrored(
+    runTask(repos().category().update(
         food, {{"icon_image_url", appBackendUrl() + "/storage/v1/object/public/category-icon-current/Food%20%26%20Drinks/burger.png"}}));
     runTask(repos().category().insert({{"title", "Uncategorised"}, {"type", "Expense"}, {"user_id", userId},
                                                      {"wallet_id", wallet}}));

@@ -31,7 +31,6 @@ protected:
     void SetUp() override {
         SyncBackendTest::SetUp();
         if (IsSkipped()) return;
-        FFAppState::install(FFAppState::createFresh());
         runTask(FFAppState::instance().initializePersistedState());
         // The reminder sheet's own tests open it; here it would cover the page.
         FFAppState::instance().setAskedNotification(true);
@@ -48,7 +47,6 @@ protected:
         appNavigatorKey().detach();
         router.reset();
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         Clock::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
         SyncBackendTest::TearDown();
@@ -93,14 +91,13 @@ protected:
     // An entry dated by the given text (a day, or a day and time of day).
     qint64 addEntryAt(const QString& item, double amount, qint64 walletId, qint64 category, const QString& date,
                       const QString& type = "Expense") {
-        return runTask(repos().input().insert({{"item", item},
+        return runTask(repos().input().insertConfirmed({{"item", item},
                                                              {"amount", amount},
                                                              {"date", date},
                                                              {"type", type},
                                                              {"category_id", category},
                                                              {"wallet_id", walletId},
-                                                             {"user_id", userId}}, WriteMode::BackendFirstThenLocalCopy,
-                                                            "manual"))
+                                                             {"user_id", userId}}))
             .id();
     }
     void setRemoteFlag(const QString& item, bool value) {

@@ -10,14 +10,11 @@
 
 #include "app_pages/transactions/search_transactionv2/search_transactionv2_widget_state.h"
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
-#include "app_state.h"
-#include "data_root_fixture.h"
 #include "event_loop.h"
+#include "in_memory_input_fixture.h"
 #include "kivo/custom_functions/keyed_debounce.h"
-#include "kivo/presenter/app_presenter.h"
 #include "qml_test_helper.h"
 #include "repositories/input_repository.h"
-#include "repositories/repository_registry.h"
 
 namespace {
 
@@ -72,28 +69,16 @@ const ListPage kPages[] = {
      [](QObject* state) { return static_cast<SearchTransactionv2WidgetState*>(state)->results().toList(); }},
 };
 
-class ListKeystrokesTest : public DataRootTest {
+class ListKeystrokesTest : public InMemoryInputTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
-        AppPresenter::install(nullptr);
-        FFAppState& s = FFAppState::instance();
-        s.setHomePageSelectedStats(3);
-        s.setSelectedMonthState(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
-        s.setCurrentWalletIdList({1});
-        RepositoryRegistry& registry = RepositoryRegistry::instance();
-        registry.installSourceChoice([](const QString&) { return false; });
-        registry.installInput(std::make_unique<InputRepository>(registry.contextFor("input"),
-                                                                std::make_unique<MonthSource>(registry.changes())));
+        InMemoryInputTest::SetUp();
+        showMayOfWallet(1);
+        readTransactionsFrom<MonthSource>();
     }
     void TearDown() override {
         page.reset();
-        RepositoryRegistry::instance().installInput(nullptr);
-        RepositoryRegistry::instance().installSourceChoice(nullptr);
-        AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        InMemoryInputTest::TearDown();
     }
 
     // The rows on screen against a list made afresh from the page's matches, role by

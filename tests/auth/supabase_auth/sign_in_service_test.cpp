@@ -3,7 +3,7 @@
 #include "kivo/internationalization/ff_localizations.h"
 #include "platform/widget_store/widget_keys.h"
 #include "platform/widget_store/widget_store.h"
-#include "auth/supabase_auth/apple_auth.h"
+#include "auth/supabase_auth/apple_sign_in_manager.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "auth/supabase_auth/supabase_auth_manager.h"
 #include "auth_backend_fixture.h"
@@ -117,14 +117,14 @@ TEST_F(SignInServiceTest, BrokenProviderIsReportedAsAConnectionProblemOnlyWhileT
 }
 
 TEST_F(SignInServiceTest, AppleNonceIsRandomPaddedBase64UrlAndItsHashIsHex) {
-    const QString a = generateRawNonce();
-    const QString b = generateRawNonce();
+    const QString a = AppleSignInManager::generateRawNonce();
+    const QString b = AppleSignInManager::generateRawNonce();
     EXPECT_NE(a, b);
     EXPECT_EQ(a.size(), 24);
     EXPECT_TRUE(a.endsWith("=="));
     EXPECT_TRUE(QRegularExpression("^[A-Za-z0-9_-]{22}==$").match(a).hasMatch()) << a.toStdString();
     // SHA-256 of "abc", the standard test vector.
-    EXPECT_EQ(sha256OfNonce("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(AppleSignInManager::sha256OfNonce("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 TEST_F(SignInServiceTest, PasswordResetLinkOpensARecoverySessionAndTheNewPasswordWorks) {

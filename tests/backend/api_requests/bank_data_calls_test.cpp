@@ -25,13 +25,13 @@ TEST(BankDataCalls, WorkerBodyKeepsItsKeyOrderAndWritesLists) {
 }
 
 TEST(BankDataCalls, AccountIdStaysOneEscapedPathSegment) {
-    EXPECT_EQ(GetTransactionsCall::url("https://bank.test/v1", "../auth/x?y=1", 20, 20),
+    EXPECT_EQ(FinverseGroup::GetTransactionsCall::url("https://bank.test/v1", "../auth/x?y=1", 20, 20),
               QStringLiteral("https://bank.test/v1/transactions/%2E%2E%2Fauth%2Fx%3Fy%3D1?offset=20&limit=20"));
 }
 
 TEST(BankDataCalls, TokenRepliesReadOnlyTexts) {
     const QJsonObject reply{{"access_token", "a"}, {"refresh_token", 5}};
-    EXPECT_EQ(GetLoginTokenRefreshCall::accessToken(reply), QStringLiteral("a"));
-    EXPECT_EQ(GetLoginTokenRefreshCall::loginRefreshToken(reply), std::nullopt);
-    EXPECT_EQ(GetTransactionsCall::transactions(QJsonObject{{"transactions", "no list"}}), std::nullopt);
+    EXPECT_EQ(FinverseGroup::GetLoginTokenRefreshCall::accessToken(reply), QStringLiteral("a"));
+    EXPECT_EQ(FinverseGroup::GetLoginTokenRefreshCall::loginRefreshToken(reply), std::nullopt);
+    EXPECT_EQ(FinverseGroup::GetTransactionsCall::transactions(QJsonObject{{"transactions", "no list"}}), std::nullopt);
 }

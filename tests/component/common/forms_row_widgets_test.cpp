@@ -4,7 +4,7 @@
 
 #include "app_state.h"
 #include "component/currency/original_amount_line/original_amount_line.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "event_loop.h"
 #include "qml_test_helper.h"
 
@@ -14,15 +14,13 @@ const QString kLineUrl = QStringLiteral("qrc:/qt/qml/Dovra/component/currency/or
 const QString kNoteUrl = QStringLiteral("qrc:/qt/qml/Dovra/component/transactions/transaction_note/TransactionNoteWidget.qml");
 const QString kViewerUrl = QStringLiteral("qrc:/qt/qml/Dovra/component/common/image_viewer/ImageViewerWidget.qml");
 
-class RowPiecesTest : public DataRootTest {
+class RowPiecesTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
+        AppStateTest::SetUp();
     }
     void TearDown() override {
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
     void useDotSeparator(bool dot) {
         FFAppState::instance().updateAmountFormatStruct([dot](AmountFormatStruct& f) {

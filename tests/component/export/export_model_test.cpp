@@ -42,9 +42,8 @@ protected:
                  {"first", "2024-05-15T00:00:00"},
                  {"last evening", "2024-06-14T18:00:00"},
                  {"after", "2024-06-15T00:00:00"}}) {
-            runTask(repos().input().insert({{"item", item}, {"amount", 5}, {"wallet_id", wallet}, {"user_id", userId},
-                                            {"date", date}, {"category_id", category}},
-                                           WriteMode::BackendFirstThenLocalCopy, "manual"));
+            runTask(repos().input().insertConfirmed({{"item", item}, {"amount", 5}, {"wallet_id", wallet}, {"user_id", userId},
+                                            {"date", date}, {"category_id", category}}));
         }
     }
 

@@ -11,7 +11,7 @@ namespace {
 class FinancialGoalTest : public OnboardingTest {
 protected:
     void storeProfile(const QJsonObject& values) {
-        runTask(RepositoryRegistry::instance().profile().updateOnlineMirrored(userId, values));
+        runTask(RepositoryRegistry::instance().profile().update(userId, values));
     }
     // Opens the editor; the task ends when the dialog closes.
     QCoro::Task<void> open() {

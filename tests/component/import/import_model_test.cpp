@@ -1,6 +1,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "analytics_watch.h"
 #include "app_state.h"
 #include "backend/supabase/database/supa_serialize.h"
 #include "component/common/alert_information/alert_information_dialog.h"
@@ -10,6 +11,7 @@
 #include "event_loop.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
+#include "product_analytics.h"
 #include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
@@ -214,6 +216,16 @@ TEST_F(ImportModelTest, FailedWritesAreNamedInTheSummary) {
                              "1 could not be saved."));
 }
 
+// Imported rows are the file's, not entries the user added: no "transaction_added".
+TEST_F(ImportModelTest, ImportedRowsReportNoAddedEvent) {
+    ProductAnalyticsOn analytics;
+    AnalyticsWatch events;
+    startImport(file("two.csv", kHeader + "A,1,01/03/2024,Food,,,\nB,2,02/03/2024,Salary,,,\n"));
+    ASSERT_TRUE(waitUntil([&] { return done; }, 20000));
+    ASSERT_EQ(walletRows(wallet).size(), 2);
+    EXPECT_EQ(events.count(QStringLiteral("transaction_added"), AnalyticsChannel::Product), 0);
+}
+
 // A wallet's export, imported into another wallet with the same categories, gives the
 // same transactions: texts with commas, quotes, line breaks, a formula sign and an
 // emoji come back as written; amounts come back without their sign.
@@ -234,9 +246,9 @@ TEST_F(ImportModelTest, AnExportedWalletImportsIntoAnotherAsTheSameTransactions)
                         {"date", QStringLiteral("2024-03-0%1T18:30:00").arg(i + 1)}, {"category_id", food[wallet]},
                         {"subcategory_id", lunch[wallet]}, {"type", "Expense"}};
         if (!entries[i].note.isEmpty()) row.insert("note", entries[i].note);
-        runTask(repos().input().insert(row, WriteMode::BackendFirstThenLocalCopy, "manual"));
+        runTask(repos().input().insertConfirmed(row));
     }
-    const QByteArray bytes = *supabaseToCSV(runTask(repos().input().queryWalletOnlineAllPages(wallet)));
+    const QByteArray bytes = *supabaseToCSV(runTask(repos().input().queryWalletAllPages(wallet)));
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(bytes.count("\r\n"), entries.size());  // between rows only; the line break inside a cell is LF
     EXPECT_FALSE(bytes.endsWith("\n"));

@@ -29,7 +29,7 @@ protected:
         RestartableBackend<OnboardingTest>::TearDown();
     }
     void storeProfile(const QJsonObject& values) {
-        runTask(RepositoryRegistry::instance().profile().updateOnlineMirrored(userId, values));
+        runTask(RepositoryRegistry::instance().profile().update(userId, values));
     }
     template <class State>
     State* dialogState() {

@@ -89,3 +89,24 @@ TEST_P(BudgetPeriodTest, NextMonthMinusOneRunsOverIntoTheFollowingMonth) {
     EXPECT_EQ(nextMonthMinus1(at(2025, 1, 31)), at(2025, 3, 2));
     EXPECT_EQ(nextMonthMinus1(at(2025, 3, 1)), at(2025, 3, 31));  // 30 March lasts 23 hours in Berlin
 }
+
+// Monthly cycles anchored on a day some months lack join without gap or overlap, across
+// the year's end too.
+TEST_P(BudgetPeriodTest, AnchoredMonthCyclesJoin) {
+    struct Case {
+        int year, month, anchorDay;
+        BudgetPeriod expected;
+    };
+    const Case cases[] = {
+        {2025, 1, 31, days({2025, 1, 31}, {2025, 2, 27})},
+        {2025, 2, 31, days({2025, 2, 28}, {2025, 3, 30})},
+        {2025, 3, 31, days({2025, 3, 31}, {2025, 4, 29})},
+        {2024, 2, 30, days({2024, 2, 29}, {2024, 3, 29})},
+        {2025, 12, 15, days({2025, 12, 15}, {2026, 1, 14})},
+        {2025, 10, 1, days({2025, 10, 1}, {2025, 10, 31})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " day " << c.anchorDay);
+        EXPECT_EQ(anchoredMonthCycleStartingInMonth(c.year, c.month, c.anchorDay), c.expected);
+    }
+}

@@ -68,7 +68,7 @@ QStringList placeholders(const QString& text) {
 
 TEST(TranslationsCatalogueData, StructureHoldsEveryScreenMapWithUniqueKeys) {
     const auto outline = TranslationsCatalogueData::loadOutline(kDataFolder);
-    EXPECT_EQ(outline.size(), 149u);
+    EXPECT_EQ(outline.size(), 167u);
     QSet<QString> keys;
     QSet<QString> names;
     int entries = 0;

@@ -140,20 +140,26 @@ TEST_F(PresenterHostTest, FilePickerShowsTheSizeAFileHasNow) {
     }
 }
 
-// The mouse wheel over the file picker's list scrolls it, a long folder included.
-TEST_F(PresenterHostTest, TheFilePickerScrollsWithTheMouseWheel) {
+namespace {
+
+// Opens the file picker on a folder of forty files, turns the mouse wheel four notches
+// down over its list, and gives how far the list moved; the picker is then cancelled.
+double pickerListScrollAfterFourNotches(QmlTestHelper& qml) {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(dir.isValid());
     for (int i = 0; i < 40; ++i) {
         QFile file(QDir(dir.path()).filePath(QStringLiteral("statement-%1.csv").arg(i, 2, 10, QLatin1Char('0'))));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     }
     qml.window()->findChild<QObject*>(QStringLiteral("filePicker"))->setProperty("folder", QUrl::fromLocalFile(dir.path()));
     auto pick = AppPresenter::instance().requestFilePick({});
-    ASSERT_TRUE(waitUntil([&] { return qml.findShown(QStringLiteral("filePickerRow_statement-00.csv")) != nullptr; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return qml.findShown(QStringLiteral("filePickerRow_statement-00.csv")) != nullptr; }, 3000));
     qml.settle(300);
     QQuickItem* list = qml.findShown(QStringLiteral("filePickerList"));
-    ASSERT_NE(list, nullptr);
+    if (!list) {
+        ADD_FAILURE() << "no picker list";
+        return 0;
+    }
     const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
     for (int i = 0; i < 4; ++i) {
         QWheelEvent wheel(at, qml.window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -162,9 +168,37 @@ TEST_F(PresenterHostTest, TheFilePickerScrollsWithTheMouseWheel) {
         qml.settle(60);
     }
     qml.settle(600);
-    EXPECT_GT(list->property("contentY").toDouble(), 100) << "four turns down";
+    const double moved = list->property("contentY").toDouble();
     qml.click(qml.findShown(QStringLiteral("filePickerCancel")));
     EXPECT_TRUE(runTask(std::move(pick), 3000).isEmpty());
+    return moved;
+}
+
+}  // namespace
+
+// The mouse wheel over the file picker's list scrolls it, a long folder included.
+TEST_F(PresenterHostTest, TheFilePickerScrollsWithTheMouseWheel) {
+    EXPECT_GT(pickerListScrollAfterFourNotches(qml), 100) << "four turns down";
+}
+
+// Over a modal sheet (the import sheet's picker) the wheel still scrolls the picker's
+// list, and neither the sheet nor the page below it moves.
+TEST(FilePickerOverASheetTest, TheWheelScrollsThePickerNotWhatLiesBelow) {
+    AppPresenter::install(new AppPresenter(nullptr));
+    {
+        QmlTestHelper qml;
+        ASSERT_TRUE(qml.load(QStringLiteral("qrc:/tests/kivo/presenter/PickerOverSheetHarness.qml")))
+            << qml.errors().toStdString();
+        QObject* sheet = qml.window()->findChild<QObject*>(QStringLiteral("sheetBelow"));
+        ASSERT_NE(sheet, nullptr);
+        QMetaObject::invokeMethod(sheet, "open");
+        ASSERT_TRUE(waitUntil([&] { return qml.findShown(QStringLiteral("sheetScroller")) != nullptr; }, 3000));
+        qml.settle(300);
+        EXPECT_GT(pickerListScrollAfterFourNotches(qml), 100) << "four turns down";
+        EXPECT_EQ(qml.findShown(QStringLiteral("sheetScroller"))->property("contentY").toDouble(), 0);
+        EXPECT_EQ(qml.window()->findChild<QQuickItem*>(QStringLiteral("pageBelow"))->property("contentY").toDouble(), 0);
+    }
+    AppPresenter::install(nullptr);
 }
 
 // The toast shows over the page's bottom button for four seconds: a press there must

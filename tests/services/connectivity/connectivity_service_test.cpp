@@ -128,11 +128,11 @@ TEST_F(ConnectivityServiceTest, EnsureOnlineShowsTheOfflineMessageWithoutAnInter
     StatusServer health(200);
     Harness h = installService({{health.url(), true}}, {InterfaceKind::None});
     ASSERT_TRUE(waitUntil([&] { return !h.service->hasNetworkInterface(); }));
-    EXPECT_FALSE(ensureOnline());
+    EXPECT_FALSE(requireNetwork());
     EXPECT_EQ(AppPresenter::instance().toastMessage(),
               QStringLiteral("You're offline. Some features aren't available right now."));
     h.watcher->report({InterfaceKind::Ethernet});
-    EXPECT_TRUE(ensureOnline());
+    EXPECT_TRUE(requireNetwork());
 }
 
 TEST_F(ConnectivityServiceTest, MixinRebuildsOnChangesOnlyWhileThePageLives) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app_state.h"
+#include "app_state_fixture.h"
 #include "services/csv_transfer/csv_import.h"
 #include "services/csv_transfer/csv_import_cells.h"
 
@@ -143,8 +144,9 @@ TEST(CsvImport, ReadsAtMostAThousandDataRows) {
     EXPECT_EQ(result.skippedRows, 1);
 }
 
-TEST(CsvImport, WritesItsOutcomeToTheAppState) {
-    FFAppState::install(FFAppState::createFresh());
+using CsvImportAppStateTest = AppStateTest;
+
+TEST_F(CsvImportAppStateTest, WritesItsOutcomeToTheAppState) {
     FFAppState& state = FFAppState::instance();
     int notified = 0;
     QObject::connect(&state, &FFAppState::changed, [&] { ++notified; });
@@ -161,5 +163,4 @@ TEST(CsvImport, WritesItsOutcomeToTheAppState) {
     EXPECT_EQ(state.importStatus(), CsvImportStatus::emptyFile);
     EXPECT_EQ(state.importMissingCategories(), QStringLiteral("Taxi"));
     EXPECT_EQ(state.importSkippedRows(), 1);
-    FFAppState::install(nullptr);
 }

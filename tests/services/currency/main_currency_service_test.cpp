@@ -5,7 +5,7 @@
 #include "services/currency/main_currency_service.h"
 
 #include "backend_process.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "event_loop.h"
 #include "rate_table.h"
 
@@ -24,19 +24,17 @@ CurrencyDataStruct currency(const QString& code, const QString& symbol) {
 }
 
 // Fresh app state, rates (EUR 0.9, JPY 150 per dollar) and main-currency service.
-class MainCurrencyTest : public DataRootTest {
+class MainCurrencyTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
+        AppStateTest::SetUp();
         installFreshRates({{"EUR", 0.9}, {"JPY", 150}, {"USD", 1.0}});
         MainCurrencyService::install(std::make_unique<MainCurrencyService>());
     }
     void TearDown() override {
         MainCurrencyService::install(nullptr);
         ExchangeRateService::install(nullptr);
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
     static MainCurrencyService& service() { return MainCurrencyService::instance(); }
     static void selectWallets(bool multiple, const QList<qint64>& ids) {

@@ -67,7 +67,7 @@ protected:
         row.insert("type", "Expense");
         row.insert("date", createdAt.toUTC().toString(Qt::ISODateWithMs));
         row.insert("created_at", createdAt.toUTC().toString(Qt::ISODateWithMs));
-        runTask(RepositoryRegistry::instance().input().insert(row, WriteMode::LocalFirstThenUpload, "manual"));
+        runTask(RepositoryRegistry::instance().input().insert(row));
     }
     void chatMessage(const QDateTime& createdAt, const QString& role) {
         http->insert("chat_history", {{"user_id", userId}, {"role", role}, {"message", "lunch 10"},

@@ -18,7 +18,7 @@ protected:
     void signIn(const QString& address) { runTask(client->signInWithPassword(address, kPassword)); }
     QString insertLocally(const QString& item) {
         const InputRow row = runTask(RepositoryRegistry::instance().input().insert(
-            {{"item", item}, {"amount", 1}, {"user_id", client->currentSession()->userId()}}, WriteMode::LocalFirstThenUpload, "manual"));
+            {{"item", item}, {"amount", 1}, {"user_id", client->currentSession()->userId()}}));
         return row.data().value("client_uuid").toString();
     }
     int localInputs() { return int(runTask(db().getAll("SELECT id FROM input")).size()); }
@@ -119,7 +119,7 @@ TEST_F(PowerSyncServiceTest, AWatchStartedOnTheBackendMovesToTheLocalDatabaseOnc
     ASSERT_TRUE(waitUntil([&] { return online.lists.size() == 1; }));
     EXPECT_EQ(online.lists.first().first().item(), QStringLiteral("Online"));
     runTask(RepositoryRegistry::instance().input().insert(
-        {{"item", "Later"}, {"amount", 3}, {"wallet_id", wallet}, {"user_id", userId}, {"date", "2025-05-03"}}, WriteMode::LocalFirstThenUpload, "manual"));
+        {{"item", "Later"}, {"amount", 3}, {"wallet_id", wallet}, {"user_id", userId}, {"date", "2025-05-03"}}));
     ASSERT_TRUE(waitUntil([&] { return online.lists.size() == 2; }));
     EXPECT_EQ(online.lists.last().size(), 2);
     EXPECT_FALSE(online.ended);

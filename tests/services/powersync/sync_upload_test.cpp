@@ -24,7 +24,7 @@ protected:
     QString insertLocally(const QString& item, QJsonObject extra = {}) {
         QJsonObject data{{"item", item}, {"amount", 7.5}, {"wallet_id", wallet}, {"user_id", userId}, {"date", "2025-05-01"}};
         for (auto it = extra.begin(); it != extra.end(); ++it) data.insert(it.key(), it.value());
-        const InputRow row = runTask(RepositoryRegistry::instance().input().insert(data, WriteMode::LocalFirstThenUpload, "manual"));
+        const InputRow row = runTask(RepositoryRegistry::instance().input().insert(data));
         return row.data().value("client_uuid").toString();
     }
     QJsonArray backendInputs(const QString& clientUuid) {

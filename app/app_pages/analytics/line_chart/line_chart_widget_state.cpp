@@ -83,7 +83,7 @@ QCoro::Task<void> LineChartWidgetState::read(int read) {
     const FFAppState& s = FFAppState::instance();
     const QList<qint64> wallets = s.currentWalletIdList();
     try {
-        QList<InputViewRow> rows = co_await RepositoryRegistry::instance().input().queryInputViewOnlineOfType(
+        QList<InputViewRow> rows = co_await RepositoryRegistry::instance().input().queryInputViewOfType(
             latestBounds_.first, latestBounds_.second, wallets, chartType_);
         if (!self || read != read_) co_return;
         entries_ = TransactionListEntry::fromRows(rows);

@@ -114,7 +114,7 @@ QCoro::Task<void> MilestonesWidgetState::reload() {
     RepositoryRegistry& repositories = RepositoryRegistry::instance();
     CombinedMilestoneData data;
     // One after another, each task named before it is awaited (g++ 12 and temporaries).
-    QCoro::Task<std::optional<ProfileRow>> profileQuery = repositories.profile().queryCurrentOnline(userId);
+    QCoro::Task<std::optional<ProfileRow>> profileQuery = repositories.profile().queryCurrentAllColumns(userId);
     data.profileRow = co_await rowOrNone(std::move(profileQuery));
     if (!self || read != read_) co_return;
     QCoro::Task<std::optional<BadgeRewardRow>> countersQuery = repositories.badgeAwards().queryCounters(userId);
@@ -122,7 +122,7 @@ QCoro::Task<void> MilestonesWidgetState::reload() {
     if (!self || read != read_) co_return;
     const QDateTime month = FFAppState::instance().calendarSelectedMonth();
     try {
-        QList<InputRow> inputs = co_await repositories.input().queryCreatedBetweenOnline(
+        QList<InputRow> inputs = co_await repositories.input().queryCreatedBetween(
             userId, firstofSelectedMonth(month), firstOfNextMonth(month));
         if (!self || read != read_) co_return;
         data_ = std::move(data);

@@ -71,7 +71,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 36
             currentRoute: "Budget"
-            labelKeys: ({Budget: "66fir0ul", Savings: "0wjeqdqp", Debt: "xxnlsxku", LoanList: "lndbrw41",
+            labelKeys: ({Budget: "66fir0ul", Savings: "0wjeqdqp", Debt: "xxnlsxku", LoanList: "money_page_links.lend_borrow",
                          Challenge: "52srogqe"})
         }
 

@@ -35,7 +35,7 @@ const QString kTag = QStringLiteral("[CategoryTransactions]");
 }  // namespace
 
 CategoryTransactionsPageState::CategoryTransactionsPageState(QObject* parent) : QObject(parent) {
-    swipe_ = new PeriodSwipeController([] { return FFAppState::instance().homePageSelectedStats(); },
+    swipe_ = new PeriodSwipeMixin([] { return FFAppState::instance().homePageSelectedStats(); },
                                        [this](bool forward) { stepPeriod(forward); }, this);
     totalsTextGroup_ = new AutoSizeGroup(this);
     // The page follows the app state (the period, the amount format, the wallet mode).

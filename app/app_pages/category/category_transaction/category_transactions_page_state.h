@@ -10,7 +10,7 @@
 
 #include "component/category/category_trend_chart/category_trend_chart_widget_state.h"
 #include "component/period/period_selection/period_kind.h"
-#include "component/period/period_selection/period_swipe_controller.h"
+#include "component/period/period_selection/period_swipe_mixin.h"
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 #include "component/transactions/transaction_list/transaction_list_model.h"
 #include "component/transactions/transaction_list/transaction_lookups.h"
@@ -46,7 +46,7 @@ class CategoryTransactionsPageState : public QObject {
     Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY loadingChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY loadingChanged)
     Q_PROPERTY(TransactionListModel* listModel READ listModel CONSTANT)
-    Q_PROPERTY(PeriodSwipeController* swipe READ swipe CONSTANT)
+    Q_PROPERTY(PeriodSwipeMixin* swipe READ swipe CONSTANT)
     Q_PROPERTY(AutoSizeGroup* totalsTextGroup READ totalsTextGroup CONSTANT)
 
 public:
@@ -68,7 +68,7 @@ public:
     bool hasAnswer() const { return hasAnswer_; }
     bool failed() const { return failed_; }
     TransactionListModel* listModel() { return &model_; }
-    PeriodSwipeController* swipe() const { return swipe_; }
+    PeriodSwipeMixin* swipe() const { return swipe_; }
     AutoSizeGroup* totalsTextGroup() const { return totalsTextGroup_; }
     const QList<TransactionListEntry>& entries() const { return entries_; }
     const TransactionLookups& lookups() const { return lookups_; }
@@ -132,7 +132,7 @@ private:
     QList<TransactionListEntry> entries_;
     PeriodTotals totals_;
     TransactionLookups lookups_;
-    PeriodSwipeController* swipe_ = nullptr;
+    PeriodSwipeMixin* swipe_ = nullptr;
     AutoSizeGroup* totalsTextGroup_ = nullptr;
     bool hasAnswer_ = false;
     bool failed_ = false;

@@ -73,7 +73,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 36
             currentRoute: "Challenge"
-            labelKeys: ({Budget: "pbwmqm5u", Savings: "5im7zgfp", Debt: "rt61flvk", LoanList: "lndbrw41",
+            labelKeys: ({Budget: "pbwmqm5u", Savings: "5im7zgfp", Debt: "rt61flvk", LoanList: "money_page_links.lend_borrow",
                          Challenge: "o9kt69o4"})
         }
 

@@ -267,7 +267,7 @@ Item {
             Item {
                 width: parent.width
                 height: 24
-                KivoText { text: page.text("actvtys7"); textStyle: KivoTheme.titleMedium }  // Activity
+                KivoText { text: page.text("goal_detail.activity"); textStyle: KivoTheme.titleMedium }  // Activity
                 KivoText {
                     objectName: "historyCount"
                     anchors.right: parent.right
@@ -345,7 +345,7 @@ Item {
         visible: detail.stage === ChallengeDetailWidgetState.Content
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         width: Math.max(180, implicitWidth)
-        text: "+  " + page.text("addrcrd6")  // Add record
+        text: "+  " + page.text("goal_detail.add_record")  // Add record
         options.paddingHorizontal: 24
         options.height: 50
         options.borderRadius: 25

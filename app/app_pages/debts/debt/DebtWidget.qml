@@ -65,7 +65,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 36
             currentRoute: "Debt"
-            labelKeys: ({Budget: "gonl5hxo", Savings: "o3549b79", Debt: "d4aj3gsf", LoanList: "lndbrw41",
+            labelKeys: ({Budget: "gonl5hxo", Savings: "o3549b79", Debt: "d4aj3gsf", LoanList: "money_page_links.lend_borrow",
                          Challenge: "lp7hwote"})
         }
 

@@ -21,8 +21,8 @@ Item {
         detail: detail
         stage: ["loading", "offline", "failed", "content"][detail.stage]
         shareOnlyWhenReached: true
-        keys: ({typeChip: "dbtftbx1", typeIcon: "account_balance_wallet", ringLabel: "pdlwx100", first: "pdlblsx1",
-                second: "rmnlblx1", third: "ttlbx010", banner: "dbtwinx1", addRecord: "addrcrd6"})
+        keys: ({typeChip: "debt_detail.debt", typeIcon: "account_balance_wallet", ringLabel: "debt_detail.paid_ring_label", first: "debt_detail.paid",
+                second: "goal_detail.remaining", third: "debt_detail.total", banner: "debt_detail.cleared_banner", addRecord: "goal_detail.add_record"})
         onDeleteRequested: deleteDialog.open()
     }
     ConfirmDeleteSavingsDebtGoalWidget {

@@ -66,7 +66,7 @@ QString DebtDetailWidgetState::retryText() const { return CategoryStrings::retry
 
 QString DebtDetailWidgetState::title() const {
     const QString t = debt_.title().value_or(QString());
-    return t.isEmpty() ? text("dbtftbx1") : t;
+    return t.isEmpty() ? text("debt_detail.debt") : t;
 }
 
 double DebtDetailWidgetState::paid() const {
@@ -86,7 +86,7 @@ QVariantMap DebtDetailWidgetState::figures() const {
 QVariantList DebtDetailWidgetState::pills() const {
     return goalDetailPills(debt_.createdAt(), debt_.achieveDate(), clearedAt_,
                            {QStringLiteral("flag"), QStringLiteral("calendar_today"), QStringLiteral("check_circle"),
-                            QStringLiteral("schedule"), QStringLiteral("clrdlblx")});
+                            QStringLiteral("schedule"), QStringLiteral("debt_detail.cleared")});
 }
 
 QString DebtDetailWidgetState::countText() const { return goalHistoryCountText(records_ ? records_->size() : 0); }

@@ -70,7 +70,7 @@ QCoro::Task<void> waitForFirstSync(QPointer<HomePageWidgetState> page, std::func
 }  // namespace
 
 HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
-    _swipeController = new PeriodSwipeController([] { return FFAppState::instance().homePageSelectedStats(); },
+    _swipeController = new PeriodSwipeMixin([] { return FFAppState::instance().homePageSelectedStats(); },
                                                  [this](bool forward) { _navigatePeriod(forward); }, this);
     homeAnimations_ = HomeAnimations::make(this);
     prompts_ = new HomePrompts(this);

@@ -24,7 +24,7 @@
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "component/period/period_selection/period_kind.h"
-#include "component/period/period_selection/period_swipe_controller.h"
+#include "component/period/period_selection/period_swipe_mixin.h"
 #include "component/period/period_selection/selected_period.h"
 
 #include "kivo/nav/route_page_entry.h"
@@ -40,7 +40,7 @@
 class HomePageWidgetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PeriodSwipeController* swipe READ swipe CONSTANT)
+    Q_PROPERTY(PeriodSwipeMixin* swipe READ swipe CONSTANT)
     // Name to AnimationInfo (HomeAnimations).
     Q_PROPERTY(QVariantMap homeAnimations READ homeAnimations CONSTANT)
     // Loading: the wallet feed, the period feed and a pull-to-refresh.
@@ -105,7 +105,7 @@ public:
     explicit HomePageWidgetState(QObject* parent = nullptr);
     ~HomePageWidgetState() override;
 
-    PeriodSwipeController* swipe() const { return _swipeController; }
+    PeriodSwipeMixin* swipe() const { return _swipeController; }
     const QVariantMap& homeAnimations() const { return homeAnimations_; }
 
     bool hasWalletData() const { return lastWalletRows_.has_value(); }
@@ -260,7 +260,7 @@ private:
     QCoro::Task<void> showWalkthroughLater();
     QCoro::Task<void> refreshTask();
 
-    PeriodSwipeController* _swipeController = nullptr;
+    PeriodSwipeMixin* _swipeController = nullptr;
     QVariantMap homeAnimations_;
     HomePrompts* prompts_ = nullptr;
     HomeOverviewState* overview_ = nullptr;

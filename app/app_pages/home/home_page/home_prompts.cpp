@@ -74,7 +74,7 @@ QCoro::Task<void> HomePrompts::showImportPrompt() {
     QJsonObject values;
     values.insert(QStringLiteral("import_intro_completed"), true);
     // A failed write is not caught: the mark stays unset and the offer comes back.
-    co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), values);
+    co_await RepositoryRegistry::instance().profile().update(signedInUserId(), values);
 }
 
 void HomePrompts::_maybeShowBadgeCelebration() {

@@ -55,15 +55,15 @@ void HomePageWidgetState::pageShown(RoutePageEntry* routePage) {
     routePage_ = routePage;
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("HomePage")}});
     if (AppRouter* r = router()) {
-        // Back on top with the backend as the source: read again, so what another page
-        // wrote shows (the local database tells its watches by itself).
+        // Back on top while the watches follow only this app's writes: read again, so
+        // what another page wrote shows (otherwise the watches follow every change).
         connect(r, &AppRouter::stackChanged, this, [this] {
             const bool current = isCurrentRoute();
             const bool returned = current && !wasCurrent_;
             wasCurrent_ = current;
             if (!returned) return;
             // A refresh reads the savings goals too.
-            if (!RepositoryRegistry::instance().input().readsLocalDatabase()) refresh();
+            if (!RepositoryRegistry::instance().input().watchesFollowEveryChange()) refresh();
             else totalBalance_->reloadSavings();
             rebuild();
         });
@@ -212,7 +212,7 @@ QCoro::Task<void> HomePageWidgetState::streakOrWalkthroughJob() {
         const bool lapsed = streakExpiryTime(row.lastLogTime()) < 0;
         const auto count = row.streakCount();
         values.insert(QStringLiteral("streak_count"), lapsed ? QJsonValue(0) : count ? QJsonValue(*count) : QJsonValue());
-        co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), values);
+        co_await RepositoryRegistry::instance().profile().update(signedInUserId(), values);
         co_return;
     }
     pageWalkthrough_ = true;
@@ -403,5 +403,5 @@ QCoro::Task<void> HomePageWidgetState::_completeWalkthrough() {
     walkthroughSaved_ = true;
     QJsonObject values;
     values.insert(QStringLiteral("walkthrough_completed"), true);
-    co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), values);
+    co_await RepositoryRegistry::instance().profile().update(signedInUserId(), values);
 }

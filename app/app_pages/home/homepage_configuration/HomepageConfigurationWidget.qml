@@ -47,10 +47,10 @@ Item {
                 model: [
                     {name: "switchLineChart", icon: "show_chart", title: page.text("19wehwzg"), // Show line chart
                      subtitle: page.text("dl5l5v4u"), on: switches.showLineChart}, // Display line chart on home page
-                    {name: "switchTotalBalance", icon: "account_balance_wallet", title: page.text("totalbalance02"), // Show total balance
-                     subtitle: page.text("totalbalance03"), on: switches.showTotalBalance}, // Display total balance across all wallets on home page
-                    {name: "switchSavings", icon: "savings", title: page.text("showsavings01"), // Show savings
-                     subtitle: page.text("showsavings02"), on: switches.showSavings}, // Display total savings on home page
+                    {name: "switchTotalBalance", icon: "account_balance_wallet", title: page.text("homepage_configuration.show_total_balance"), // Show total balance
+                     subtitle: page.text("homepage_configuration.show_total_balance_description"), on: switches.showTotalBalance}, // Display total balance across all wallets on home page
+                    {name: "switchSavings", icon: "savings", title: page.text("homepage_configuration.show_savings"), // Show savings
+                     subtitle: page.text("homepage_configuration.show_savings_description"), on: switches.showSavings}, // Display total savings on home page
                     {name: "switchBudgets", icon: "pie_chart", title: switches.budgetsTitle,
                      subtitle: switches.budgetsSubtitle, on: switches.showBudgets}
                 ]

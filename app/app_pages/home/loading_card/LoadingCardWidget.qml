@@ -7,6 +7,7 @@ import Dovra
 Item {
     id: root
     objectName: "loadingCardWidget"
+    LoadingCardModel {}
     implicitHeight: column.implicitHeight
 
     component Block: Rectangle {

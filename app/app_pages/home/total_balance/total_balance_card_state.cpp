@@ -40,7 +40,7 @@ bool TotalBalanceCardState::showSavings() const {
 }
 
 QVariantMap TotalBalanceCardState::balanceRow() const {
-    return buildAmountRow(LocalizationsScope::instance().getText(QStringLiteral("totalbalance01")), balance_);  // Total balance
+    return buildAmountRow(LocalizationsScope::instance().getText(QStringLiteral("total_balance.title")), balance_);  // Total balance
 }
 
 QVariantMap TotalBalanceCardState::savingsRow() const {

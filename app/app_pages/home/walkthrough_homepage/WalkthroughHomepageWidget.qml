@@ -6,6 +6,7 @@ import Dovra
 Item {
     id: card
     objectName: "walkthroughHomepageCard"
+    WalkthroughHomepageModel {}
     property string text
     implicitWidth: 300
     implicitHeight: row.implicitHeight + 32

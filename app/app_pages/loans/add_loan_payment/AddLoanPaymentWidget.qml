@@ -19,27 +19,27 @@ Item {
     LoanPaymentFormPage {
         anchors.fill: parent
         formState: formState
-        headingKey: "addrpyx1" // Add repayment
+        headingKey: "add_loan_payment.title" // Add repayment
         intro: formState.introText
 
         KivoText {
             width: parent.width
             wrapMode: Text.WordWrap
             // Did you just receive the money into a wallet? / Did you just pay from a wallet?
-            text: page.text(formState.lent ? "didrcvx1" : "didpyx01")
+            text: page.text(formState.lent ? "loans.received_into_wallet_question" : "add_loan_payment.paid_from_wallet_question")
             textStyle: KivoTheme.titleSmall
         }
         Row {
             spacing: 8
             WalletPickerChip {
                 objectName: "moveMoneyYes"
-                label: page.text("yslblx01")
+                label: page.text("loans.yes")
                 selected: formState.moveMoney
                 onTapped: formState.moveMoney = true
             }
             WalletPickerChip {
                 objectName: "moveMoneyNo"
-                label: page.text("nolblx01")
+                label: page.text("loans.no")
                 selected: !formState.moveMoney
                 onTapped: formState.moveMoney = false
             }

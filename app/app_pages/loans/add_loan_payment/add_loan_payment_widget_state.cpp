@@ -22,8 +22,8 @@ void AddLoanPaymentWidgetState::setMoveMoney(bool move) {
 QString AddLoanPaymentWidgetState::introText() const {
     const FFLocalizations l = FFLocalizations::of();
     const QString name = loanRow().counterpartyName().value_or(QString()).trimmed();
-    if (name.isEmpty()) return l.getText(lent() ? QStringLiteral("rcvrcvx1") : QStringLiteral("rcvmadx1"));
-    return l.getText(lent() ? QStringLiteral("rcvfrmx1") : QStringLiteral("rcvtoxs1")) + QLatin1Char(' ') + name +
+    if (name.isEmpty()) return l.getText(lent() ? QStringLiteral("add_loan_payment.payment_received_intro") : QStringLiteral("add_loan_payment.payment_made_intro"));
+    return l.getText(lent() ? QStringLiteral("add_loan_payment.payment_from_intro") : QStringLiteral("add_loan_payment.payment_to_intro")) + QLatin1Char(' ') + name +
            QLatin1Char('.');
 }
 

@@ -20,8 +20,8 @@ Item {
         anchors.fill: parent
         formState: formState
         directionLocked: formState.directionLocked
-        keys: ({heading: "edtlonx1", titleLabel: "ttloptx1", titleHint: {lent: "vctlntx1", borrowed: "hlpfmmx1"},
-                counterpartyLabel: {lent: "borrwhx1", borrowed: "lendrhx1"}, remove: "dllonbx1"})
+        keys: ({heading: "edit_loan.title", titleLabel: "edit_loan.title_optional", titleHint: {lent: "edit_loan.title_hint_lent", borrowed: "edit_loan.title_hint_borrowed"},
+                counterpartyLabel: {lent: "edit_loan.borrower_hint", borrowed: "edit_loan.lender_hint"}, remove: "edit_loan.delete"})
         onDeleteRequested: deleteDialog.open()
     }
     ConfirmDeleteSavingsDebtGoalWidget {

@@ -42,7 +42,7 @@ QCoro::Task<void> EditLoanWidgetState::write(QJsonObject loanColumns, double amo
     const bool amountChanged = amount != principalAtOpening_;
     const bool directionChanged = direction() != loan_.direction().value_or(QString());
     if (directionChanged && co_await loans.queryRepaidTotal(id) > 0)
-        throw LoanSaveRefused(FFLocalizations::of().getText(QStringLiteral("dirlokx1")));
+        throw LoanSaveRefused(FFLocalizations::of().getText(QStringLiteral("loan_form.direction_locked")));
     std::optional<QJsonObject> movementChanges;
     const std::optional<qint64> wallet = loan_.walletId();
     if (wallet && (amountChanged || directionChanged))

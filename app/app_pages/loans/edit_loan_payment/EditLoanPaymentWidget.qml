@@ -19,7 +19,7 @@ Item {
     LoanPaymentFormPage {
         anchors.fill: parent
         formState: formState
-        headingKey: "edtrpyx1" // Edit repayment
+        headingKey: "edit_loan_payment.title" // Edit repayment
         deleteAction: function () { return formState.deleteTask() }
     }
     Component.onCompleted: Qt.callLater(formState.start)

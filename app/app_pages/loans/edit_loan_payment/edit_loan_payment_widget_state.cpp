@@ -69,10 +69,10 @@ QCoro::Task<bool> EditLoanPaymentWidgetState::runDelete() {
     if (deleting_) co_return false;
     QPointer<EditLoanPaymentWidgetState> self(this);
     ConfirmDialogOptions options;
-    options.message = text("thrprmx1");
-    options.cancelText = text("cnclbtx1");
-    const QString confirm = text("cnfmbtx1");
-    const QString title = text("arsurex1");
+    options.message = text("edit_loan_payment.delete_confirm_message");
+    options.cancelText = text("loans.cancel");
+    const QString confirm = text("edit_loan_payment.confirm");
+    const QString title = text("edit_loan_payment.delete_confirm_title");
     const bool confirmed = co_await showAppConfirmDialog(confirm, title, options);
     if (!confirmed || !self) co_return false;
     deleting_ = true;
@@ -82,7 +82,7 @@ QCoro::Task<bool> EditLoanPaymentWidgetState::runDelete() {
         const qint64 id = payment_.id();
         co_await RepositoryRegistry::instance().loans().deletePayment(id);
     } catch (const std::exception& e) {
-        reportFailedWriteWithReason(kTag, QStringLiteral("delete"), e, text("fldelx01"));
+        reportFailedWriteWithReason(kTag, QStringLiteral("delete"), e, text("common.delete_failed"));
         deleted = false;
     }
     if (!self) co_return deleted;

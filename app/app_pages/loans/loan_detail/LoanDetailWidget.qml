@@ -27,7 +27,7 @@ Item {
         objectName: "loanNotFound"
         anchors.centerIn: parent
         visible: !detail.found
-        text: page.text("lonnfdx1") // Lend/Borrow record not found.
+        text: page.text("loan_detail.not_found") // Lend/Borrow record not found.
         textStyle: KivoTheme.bodyLarge
     }
 
@@ -48,8 +48,8 @@ Item {
             action: function () { menu.popup() }
             KivoMenu {
                 id: menu
-                MenuItem { objectName: "menuEdit"; text: page.text("edtmbx01"); onTriggered: detail.editLoan() }
-                MenuItem { objectName: "menuDelete"; text: page.text("dltmbx01"); onTriggered: deleteDialog.open() }
+                MenuItem { objectName: "menuEdit"; text: page.text("goal_detail.menu_edit"); onTriggered: detail.editLoan() }
+                MenuItem { objectName: "menuDelete"; text: page.text("goal_detail.menu_delete"); onTriggered: deleteDialog.open() }
             }
         }
         KivoText {
@@ -181,7 +181,7 @@ Item {
                             }
                             KivoText {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: page.text("rpaidlw") // repaid
+                                text: page.text("loan_detail.repaid_ring_label") // repaid
                                 textStyle: KivoTheme.bodySmall
                                 color: KivoTheme.secondaryText
                             }
@@ -190,9 +190,9 @@ Item {
                     Row {
                         width: parent.width
                         Repeater {
-                            model: [{key: "rmnlblx1", value: page.figures.remainingText, emphasize: true, name: "remainingValue"},
-                                    {key: "rpaidlbx", value: page.figures.repaidText, emphasize: false, name: "repaidValue"},
-                                    {key: "prnclbx1", value: page.figures.principalText, emphasize: false, name: "principalValue"}]
+                            model: [{key: "goal_detail.remaining", value: page.figures.remainingText, emphasize: true, name: "remainingValue"},
+                                    {key: "loan_detail.repaid", value: page.figures.repaidText, emphasize: false, name: "repaidValue"},
+                                    {key: "loan_detail.principal", value: page.figures.principalText, emphasize: false, name: "principalValue"}]
                             delegate: Item {
                                 required property var modelData
                                 required property int index
@@ -246,7 +246,7 @@ Item {
             Item {
                 width: parent.width
                 height: 24
-                KivoText { text: page.text("actvtys7"); textStyle: KivoTheme.titleMedium } // Activity
+                KivoText { text: page.text("goal_detail.activity"); textStyle: KivoTheme.titleMedium } // Activity
                 KivoText {
                     objectName: "historyCount"
                     anchors.right: parent.right
@@ -300,7 +300,7 @@ Item {
         visible: detail.found
         anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
         width: 170
-        text: page.text("addrcrd6") // Add record
+        text: page.text("goal_detail.add_record") // Add record
         iconName: "add"
         iconColor: "white"
         options.color: KivoTheme.secondary

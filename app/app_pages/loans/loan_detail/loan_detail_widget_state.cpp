@@ -67,7 +67,7 @@ QString LoanDetailWidgetState::errorText() const {
     }
 }
 
-QString LoanDetailWidgetState::retryText() const { return text("rtrylblx"); }
+QString LoanDetailWidgetState::retryText() const { return text("common.retry"); }
 
 QVariantMap LoanDetailWidgetState::figures() const {
     const double principal = shown_.principalAmount().value_or(0);
@@ -88,9 +88,9 @@ QVariantMap LoanDetailWidgetState::figures() const {
             {QStringLiteral("completed"), completed},
             {QStringLiteral("accent"), accentColor},
             // Fully repaid / Owed to me / I owe
-            {QStringLiteral("chipText"), text(completed ? "flrpdbx1" : lent ? "owdtmex1" : "iowelbx1")},
+            {QStringLiteral("chipText"), text(completed ? "loan_detail.fully_repaid" : lent ? "loans.owed_to_me" : "loans.i_owe")},
             {QStringLiteral("personText"),
-             person.isEmpty() ? QString() : text(lent ? "lenttox1" : "brwfrmx1") + QLatin1Char(' ') + person},
+             person.isEmpty() ? QString() : text(lent ? "loans.lent_to" : "loans.borrowed_from") + QLatin1Char(' ') + person},
             {QStringLiteral("walletName"), shown_.walletName().value_or(QString())},
             {QStringLiteral("progress"), progress},
             {QStringLiteral("percentText"),
@@ -110,22 +110,22 @@ QVariantList LoanDetailWidgetState::pills() const {
                                  {QStringLiteral("text"), text(key) + QStringLiteral("  ") +
                                                               dateTimeFormat(QStringLiteral("yMMMd"), date, language)}});
     };
-    pill(QStringLiteral("flag"), "strtdlx1", shown_.startDate());
-    pill(QStringLiteral("event"), "duelblx1", shown_.dueDate());
-    pill(QStringLiteral("check_circle"), "cmpltlbx", shown_.completedAt());
+    pill(QStringLiteral("flag"), "goal_detail.started", shown_.startDate());
+    pill(QStringLiteral("event"), "loan_detail.due", shown_.dueDate());
+    pill(QStringLiteral("check_circle"), "goal_detail.completed", shown_.completedAt());
     return pills;
 }
 
 QString LoanDetailWidgetState::countText() const {
     const qsizetype n = payments_ ? payments_->size() : 0;
-    return QString::number(n) + QLatin1Char(' ') + text(n == 1 ? "entrysg8" : "entrypl9");
+    return QString::number(n) + QLatin1Char(' ') + text(n == 1 ? "goal_detail.entry_count_one" : "goal_detail.entry_count_other");
 }
 
 QVariantList LoanDetailWidgetState::rows() const {
     const bool lent = isLoanLent(shown_.direction());
     const QString person = shown_.counterpartyName().value_or(QString()).trimmed();
-    const QString fallback = person.isEmpty() ? text("rpymntx1")
-                                              : text(lent ? "rpyfrmx1" : "rpytox01") + QLatin1Char(' ') + person;
+    const QString fallback = person.isEmpty() ? text("loan_detail.repayment")
+                                              : text(lent ? "loan_detail.repayment_from" : "loan_detail.repayment_to") + QLatin1Char(' ') + person;
     const QString symbol = shown_.currencySymbol().value_or(QString());
     QVariantList rows;
     QList<QDateTime> dates;

@@ -61,7 +61,7 @@ Item {
             KivoText {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: frame.text("trklbsx1") // Track money you've lent out or borrowed from someone.
+                text: frame.text("loan_form.description") // Track money you've lent out or borrowed from someone.
                 textStyle: KivoTheme.bodyMedium
                 color: KivoTheme.secondaryText
             }
@@ -73,11 +73,11 @@ Item {
                 spacing: 12
                 opacity: frame.directionLocked ? 0.55 : 1
                 ToolTip.visible: frame.directionLocked && lockHover.hovered
-                ToolTip.text: frame.text("dirlokx1") // Direction can't change after a repayment is recorded.
+                ToolTip.text: frame.text("loan_form.direction_locked") // Direction can't change after a repayment is recorded.
                 HoverHandler { id: lockHover }
                 Repeater {
-                    model: [{value: "lent", key: "ilentlbx", icon: "north_east", accent: KivoTheme.success},
-                            {value: "borrowed", key: "ibrwdlbx", icon: "south_west", accent: KivoTheme.error}]
+                    model: [{value: "lent", key: "loan_form.i_lent", icon: "north_east", accent: KivoTheme.success},
+                            {value: "borrowed", key: "loan_form.i_borrowed", icon: "south_west", accent: KivoTheme.error}]
                     delegate: Rectangle {
                         id: segment
                         required property var modelData
@@ -169,7 +169,7 @@ Item {
             FormTile {
                 objectName: "dueDateField"
                 width: parent.width
-                label: frame.text("duedtoxs") // Due date (optional)
+                label: frame.text("loan_form.due_date_optional") // Due date (optional)
                 onTapped: datePicker.openOn(frame.formState.pickerInitialDate)
                 KivoIcon { name: "event"; size: 18; color: KivoTheme.secondaryText }
                 KivoText { objectName: "dueDateText"; text: frame.formState.dueDateText; textStyle: KivoTheme.bodyLarge }
@@ -193,7 +193,7 @@ Item {
                 objectName: "saveButton"
                 width: parent.width
                 enabled: !frame.formState.saving
-                text: frame.text(frame.formState.saving ? "svgsdtx1" : "svebtnx1") // Saving… / Save
+                text: frame.text(frame.formState.saving ? "loans.saving" : "loans.save") // Saving… / Save
                 options.height: 50
                 options.borderRadius: 16
                 action: function () { return frame.formState.saveTask() }

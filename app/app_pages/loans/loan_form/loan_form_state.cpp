@@ -42,11 +42,11 @@ void LoanFormState::setDirection(const QString& direction) {
 }
 
 QString LoanFormState::titleMessage(const QString& t) const {
-    return titleRequired() && t.trimmed().isEmpty() ? text("tlemtx01") : QString();
+    return titleRequired() && t.trimmed().isEmpty() ? text("loan_form.title_empty") : QString();
 }
 
 QString LoanFormState::counterpartyMessage(const QString& t) const {
-    return t.trimmed().isEmpty() ? text("nmemtx01") : QString();
+    return t.trimmed().isEmpty() ? text("loan_form.name_empty") : QString();
 }
 
 void LoanFormState::setTitleText(const QString& t) {
@@ -85,7 +85,7 @@ QString LoanFormState::currencySymbol() const {
 }
 
 QString LoanFormState::dueDateText() const {
-    if (!dueDate_) return text("noddtex1");
+    if (!dueDate_) return text("loan_form.no_due_date");
     return dateTimeFormat(QStringLiteral("yMMMd"), dueDate_, FFLocalizations::of().languageCode());
 }
 
@@ -127,7 +127,7 @@ QCoro::Task<bool> LoanFormState::runSave() {
     if (saving_ || !canSave() || !validate()) co_return false;
     const double amount = typedAmount();
     if (amount <= 0) {
-        showAppSnackBar(text("entamtx1"));
+        showAppSnackBar(text("loans.amount_empty"));
         co_return false;
     }
     QPointer<LoanFormState> self(this);
@@ -141,7 +141,7 @@ QCoro::Task<bool> LoanFormState::runSave() {
         showAppSnackBar(refused.message());
         written = false;
     } catch (const std::exception& e) {
-        reportFailedWriteWithReason(QStringLiteral("[LoanForm]"), QStringLiteral("save"), e, text("flsavx01"));
+        reportFailedWriteWithReason(QStringLiteral("[LoanForm]"), QStringLiteral("save"), e, text("common.save_failed"));
         written = false;
     }
     if (!self) co_return written;

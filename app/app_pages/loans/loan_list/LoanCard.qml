@@ -46,7 +46,7 @@ SelectableCard {
                     }
                     KivoText {
                         // Owed to me / I owe
-                        text: loanCard.text(loanCard.card.lent ? "owdtmex1" : "iowelbx1")
+                        text: loanCard.text(loanCard.card.lent ? "loans.owed_to_me" : "loans.i_owe")
                         textStyle: KivoTheme.labelSmall
                         color: chipRow.tint
                     }
@@ -81,7 +81,7 @@ SelectableCard {
             Layout.fillWidth: true
             textFormat: Text.StyledText
             // Remaining  S R  /  S P, the remaining amount in the direction's colour
-            text: loanCard.text("rmnlblx1") + "&nbsp;&nbsp;<font color=\"" + loanCard.card.directionColor + "\">"
+            text: loanCard.text("goal_detail.remaining") + "&nbsp;&nbsp;<font color=\"" + loanCard.card.directionColor + "\">"
                   + (loanCard.card.remainingText || "") + "</font>&nbsp;&nbsp;/&nbsp;&nbsp;" + (loanCard.card.principalText || "")
             textStyle: KivoTheme.bodyMedium
             wrapMode: Text.Wrap
@@ -89,7 +89,7 @@ SelectableCard {
         KivoText {
             objectName: "loanRepaidLine"
             visible: loanCard.card.completed === true
-            text: loanCard.text("wldnflx1") // Well done! Fully repaid.
+            text: loanCard.text("loan_list.fully_repaid_banner") // Well done! Fully repaid.
             textStyle: KivoTheme.bodyMedium
             color: KivoTheme.gold
         }

@@ -74,7 +74,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 36
             currentRoute: "LoanList"
-            labelKeys: ({Budget: "saivazy3", Savings: "ootqvcep", Debt: "6cten8xy", LoanList: "lndbrw41",
+            labelKeys: ({Budget: "saivazy3", Savings: "ootqvcep", Debt: "6cten8xy", LoanList: "money_page_links.lend_borrow",
                          Challenge: "qkwmnibn"})
         }
 
@@ -93,8 +93,8 @@ Item {
             spacing: 8
             Repeater {
                 // All / I owe / Owed to me
-                model: [{value: "all", key: "alllblx1"}, {value: "borrowed", key: "iowelbx1"},
-                        {value: "lent", key: "owdtmex1"}]
+                model: [{value: "all", key: "loan_list.filter_all"}, {value: "borrowed", key: "loans.i_owe"},
+                        {value: "lent", key: "loans.owed_to_me"}]
                 delegate: Rectangle {
                     required property var modelData
                     readonly property bool current: loans.filter === modelData.value
@@ -125,8 +125,8 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width
                 visible: loans.cards.length === 0
-                title: page.text("nolnsyt") // No lend/borrow records yet
-                message: page.text("sttrkbx1") // Start tracking money you've lent or borrowed.
+                title: page.text("loan_list.empty_title") // No lend/borrow records yet
+                message: page.text("loan_list.empty_message") // Start tracking money you've lent or borrowed.
             }
             ListView {
                 id: cardList
@@ -164,7 +164,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
-        text: page.text("addlonx1") // Add lend/borrow
+        text: page.text("loan_list.add") // Add lend/borrow
         iconName: "add"
         iconColor: "white"
         options.width: 190

@@ -29,8 +29,8 @@ QVariantMap loanCardFigures(const LoanWithTotalRow& loan) {
     const QString symbol = loan.currencySymbol().value_or(QString());
     const bool lent = isLoanLent(loan.direction());
     const QString person = loan.counterpartyName().value_or(QString());
-    const QString footer = person.isEmpty() ? text(lent ? "lentlbx1" : "brwdlblx")
-                                            : text(lent ? "lenttox1" : "brwfrmx1") + QLatin1Char(' ') + person;
+    const QString footer = person.isEmpty() ? text(lent ? "loans.lent" : "loans.borrowed")
+                                            : text(lent ? "loans.lent_to" : "loans.borrowed_from") + QLatin1Char(' ') + person;
     auto money = [&](double amount) { return symbol + formatNumber(amount, FormatType::decimal, DecimalType::automatic); };
     const double progress = loanProgress(loan);
     return {{QStringLiteral("loanId"), loan.id().value_or(0)},

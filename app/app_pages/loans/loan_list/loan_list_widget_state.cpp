@@ -193,7 +193,7 @@ QCoro::Task<bool> LoanListWidgetState::deleteSelectedLoans() {
     } catch (const std::exception& e) {
         // The selection stays, so the user can try again.
         reportFailedWriteWithReason(kTag, QStringLiteral("bulk delete"), e,
-                                    FFLocalizations::of().getText(QStringLiteral("fldelx01")));
+                                    FFLocalizations::of().getText(QStringLiteral("common.delete_failed")));
         co_return false;
     }
     if (!self) co_return true;

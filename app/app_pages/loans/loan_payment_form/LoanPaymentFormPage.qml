@@ -70,7 +70,7 @@ Item {
             FormTextField {
                 objectName: "itemField"
                 width: parent.width
-                label: frame.text("itmntx01") // Item/note
+                label: frame.text("loan_payment_form.item_note") // Item/note
                 errorText: frame.formState.itemError
                 onEdited: function (text) { frame.formState.itemText = text }
                 Component.onCompleted: text = frame.formState.itemText
@@ -103,13 +103,13 @@ Item {
                 width: parent.width
                 spacing: 10
                 KivoText {
-                    text: frame.text(frame.formState.lent ? "towltbx1" : "frmwltx1") // To wallet / From wallet
+                    text: frame.text(frame.formState.lent ? "loans.to_wallet" : "loans.from_wallet") // To wallet / From wallet
                     textStyle: KivoTheme.titleSmall
                 }
                 KivoText {
                     objectName: "noWallets"
                     visible: frame.formState.walletChips.length === 0
-                    text: frame.text("nowltax1") // No wallets available.
+                    text: frame.text("loans.no_wallets") // No wallets available.
                     textStyle: KivoTheme.bodyMedium
                     color: KivoTheme.secondaryText
                 }
@@ -126,7 +126,7 @@ Item {
                 objectName: "saveButton"
                 width: parent.width
                 enabled: !frame.formState.saving
-                text: frame.text(frame.formState.saving ? "svgsdtx1" : "svebtnx1") // Saving… / Save
+                text: frame.text(frame.formState.saving ? "loans.saving" : "loans.save") // Saving… / Save
                 options.height: 50
                 options.borderRadius: 16
                 action: function () { return frame.formState.saveTask() }
@@ -135,7 +135,7 @@ Item {
                 objectName: "deleteButton"
                 visible: frame.deleteAction !== null
                 width: parent.width
-                text: frame.text("dlrcdbx1") // Delete record
+                text: frame.text("loan_payment_form.delete_record") // Delete record
                 options.height: 50
                 options.borderRadius: 16
                 options.color: KivoTheme.error

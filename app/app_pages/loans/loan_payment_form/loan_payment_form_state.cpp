@@ -29,7 +29,7 @@ LoanPaymentFormState::LoanPaymentFormState(QObject* parent)
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
         emit fieldsChanged();
         if (!itemError_.isEmpty()) {
-            itemError_ = text("itmemtx1");
+            itemError_ = text("loan_payment_form.item_empty");
             emit errorsChanged();
         }
     });
@@ -46,7 +46,7 @@ void LoanPaymentFormState::setItemText(const QString& t) {
     if (t == itemText_) return;
     setItemTextQuietly(t);
     // Checked as the user edits it; blanks count as a note.
-    const QString error = t.isEmpty() ? text("itmemtx1") : QString();
+    const QString error = t.isEmpty() ? text("loan_payment_form.item_empty") : QString();
     if (error == itemError_) return;
     itemError_ = error;
     emit errorsChanged();
@@ -109,10 +109,10 @@ QCoro::Task<bool> LoanPaymentFormState::confirmOtherCurrency() {
     const QString loanCurrency = loan_.currencyCode().value_or(QString());
     if (walletCurrency.isEmpty() || loanCurrency.isEmpty() || walletCurrency == loanCurrency) co_return true;
     ConfirmDialogOptions options;
-    options.message = text("curdiffx");
-    options.cancelText = text("cnclbtx1");
-    const QString confirm = text("cntnbtx1");
-    const QString title = text("curnomtx");
+    options.message = text("loan_payment_form.currency_mismatch_message");
+    options.cancelText = text("loans.cancel");
+    const QString confirm = text("loan_payment_form.continue");
+    const QString title = text("loan_payment_form.currency_mismatch_title");
     co_return co_await showAppConfirmDialog(confirm, title, options);
 }
 
@@ -121,13 +121,13 @@ QCoro::QmlTask LoanPaymentFormState::saveTask() { return runSave(); }
 QCoro::Task<bool> LoanPaymentFormState::runSave() {
     if (saving_ || !canSave()) co_return false;
     if (itemText_.isEmpty()) {
-        itemError_ = text("itmemtx1");
+        itemError_ = text("loan_payment_form.item_empty");
         emit errorsChanged();
         co_return false;
     }
     const double amount = typedAmount();
     if (amount <= 0) {
-        showAppSnackBar(text("entamtx1"));
+        showAppSnackBar(text("loans.amount_empty"));
         co_return false;
     }
     QPointer<LoanPaymentFormState> self(this);
@@ -140,7 +140,7 @@ QCoro::Task<bool> LoanPaymentFormState::runSave() {
         Values values{itemText_, amount, supaSerialize(chosenDate_).toString()};
         co_await write(std::move(values));
     } catch (const std::exception& e) {
-        reportFailedWriteWithReason(kTag, QStringLiteral("save"), e, text("flsavx01"));
+        reportFailedWriteWithReason(kTag, QStringLiteral("save"), e, text("common.save_failed"));
         written = false;
     }
     if (!self) co_return written;

@@ -38,11 +38,11 @@ const QList<MoneyToolsWidgetState::Tile>& MoneyToolsWidgetState::tileTable() {
         // Budget; Set daily, weekly or monthly budget to stay on track with your spending
         {QStringLiteral("pie_chart"), QStringLiteral("3h943i78"), QStringLiteral("b7vtr8tr"), QStringLiteral("Budget")},
         // Savings; Track your savings goals.
-        {QStringLiteral("savings"), QStringLiteral("ootqvcep"), QStringLiteral("trksvgs3"), QStringLiteral("Savings")},
+        {QStringLiteral("savings"), QStringLiteral("ootqvcep"), QStringLiteral("money_tools.savings_description"), QStringLiteral("Savings")},
         // Debt; Track and clear your debts.
-        {QStringLiteral("credit_card_off"), QStringLiteral("d4aj3gsf"), QStringLiteral("trkdbts4"), QStringLiteral("Debt")},
+        {QStringLiteral("credit_card_off"), QStringLiteral("d4aj3gsf"), QStringLiteral("money_tools.debts_description"), QStringLiteral("Debt")},
         // Lend/Borrow; Track money you've lent or borrowed.
-        {QStringLiteral("handshake"), QStringLiteral("lndbrw41"), QStringLiteral("trklnds5"), QStringLiteral("LoanList")},
+        {QStringLiteral("handshake"), QStringLiteral("money_page_links.lend_borrow"), QStringLiteral("money_tools.loans_description"), QStringLiteral("LoanList")},
         // Challenge; Compete with friends to save more, track progress, and climb the leaderboard.
         {QStringLiteral("emoji_events"), QStringLiteral("8gob4m68"), QStringLiteral("n4hxe2hc"), QStringLiteral("Challenge")},
     };

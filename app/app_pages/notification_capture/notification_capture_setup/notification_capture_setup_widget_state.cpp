@@ -107,7 +107,7 @@ QCoro::Task<void> NotificationCaptureSetupWidgetState::_refreshPermission() {
         co_await service.connect(walletId());
         if (!self) co_return;
     }
-    permissionGranted_ = granted;
+    _model->permissionGranted = granted;
     installedApps_ = apps;
     appIcons_ = icons;
     emit stateChanged();

@@ -10,6 +10,7 @@
 
 #include "services/notification_capture/capture_app.h"
 #include "platform/app_lifecycle/app_lifecycle.h"
+#include "app_pages/notification_capture/notification_capture_setup/notification_capture_setup_model.h"
 
 // The page that turns on the capture of payment notifications for one wallet: an
 // introduction with a preview, then the request for notification access, then (once
@@ -33,8 +34,8 @@ public:
     void setParameters(const QVariantMap& parameters);
     qint64 walletId() const { return parameters_.value(QStringLiteral("walletId")).toLongLong(); }
 
-    bool checked() const { return permissionGranted_.has_value(); }
-    bool permissionGranted() const { return permissionGranted_.value_or(false); }
+    bool checked() const { return _model->permissionGranted.has_value(); }
+    bool permissionGranted() const { return _model->permissionGranted.value_or(false); }
     bool onAccessStep() const { return _onAccessStep; }
     bool showsClose() const { return checked() && !permissionGranted() && !_onAccessStep; }
     bool backStaysOnPage() const { return checked() && !permissionGranted() && _onAccessStep; }
@@ -67,7 +68,7 @@ private:
     void onApplicationState(AppLifecycle::State state);
 
     QVariantMap parameters_;
-    std::optional<bool> permissionGranted_;
+    PageModel<NotificationCaptureSetupModel> _model;
     bool _onAccessStep = false;
     bool _connectOnReturn = false;
     QList<CaptureApp> installedApps_;

@@ -27,7 +27,7 @@ QCoro::Task<void> OnBoardingTestimonialWidgetState::queryProfileName() {
     const QString userId = signedInUserId();
     try {
         // The backend's row: the local copy need not hold the name yet.
-        const std::optional<ProfileRow> profile = co_await RepositoryRegistry::instance().profile().queryCurrentOnline(userId);
+        const std::optional<ProfileRow> profile = co_await RepositoryRegistry::instance().profile().queryCurrentAllColumns(userId);
         if (!profile || !self) co_return;
         self->profileName_ = profile->name().value_or(QString());
         emit self->nameKnownChanged();

@@ -262,7 +262,7 @@ void OnboardingAddChatModeWidgetState::openTransactionEdit(const QVariantMap& co
 QCoro::Task<void> OnboardingAddChatModeWidgetState::openTransactionEditTask(ChatHistoryWithInputViewRow row) {
     QPointer<OnboardingAddChatModeWidgetState> self = this;
     const std::optional<InputViewRow> transaction =
-        co_await RepositoryRegistry::instance().input().queryViewOnlineByServerId(*row.transactionId());
+        co_await RepositoryRegistry::instance().input().queryViewByServerId(*row.transactionId());
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!self || !transaction || !router) co_return;
     const qsizetype depth = router->stack().size();

@@ -49,14 +49,14 @@ QCoro::Task<void> OnboardingAddChatModeWidgetState::playTextStepScript() {
 QCoro::Task<void> OnboardingAddChatModeWidgetState::recordFirstEntryStreak() {
     const QString userId = signedInUserId();
     ProfileRepository& profiles = RepositoryRegistry::instance().profile();
-    const std::optional<ProfileRow> profile = co_await profiles.queryCurrentOnline(userId);
+    const std::optional<ProfileRow> profile = co_await profiles.queryCurrentAllColumns(userId);
     // A streak already under way is kept: the first entry never lowers it.
     const QJsonObject stored = profile ? profile->data() : QJsonObject();
     QJsonObject values;
     values.insert(QStringLiteral("streak_count"), std::max<qint64>(1, stored.value(QStringLiteral("streak_count")).toInteger()));
     values.insert(QStringLiteral("highest_streak"), std::max<qint64>(1, stored.value(QStringLiteral("highest_streak")).toInteger()));
     values.insert(QStringLiteral("last_log_time"), supaSerialize<QDateTime>(Clock::instance().nowUtc()));
-    co_await profiles.updateOnlineMirrored(userId, values);
+    co_await profiles.update(userId, values);
 }
 
 QCoro::Task<void> OnboardingAddChatModeWidgetState::playVoiceCompletionScript() {

@@ -144,7 +144,7 @@ QCoro::Task<void> OnboardingCreateWallet3WidgetState::createWallet() {
         co_return;
     }
     // Offline nothing is sent: the offline text says why.
-    if (!ensureOnline()) co_return;
+    if (!requireNetwork()) co_return;
     setBusy(true);
     QPointer<OnboardingCreateWallet3WidgetState> self(this);
     try {

@@ -9,8 +9,8 @@
 #include "repositories/recurring_repository.h"
 #include "repositories/repository_registry.h"
 
-AddRecurringTransactionWidgetState::AddRecurringTransactionWidgetState(QObject* parent) : RecurringFormModel(parent) {
-    intervalUnit_ = QStringLiteral("Month");
+AddRecurringTransactionWidgetState::AddRecurringTransactionWidgetState(QObject* parent) : RecurringFormState(parent) {
+    formModel().dropDownValue = QStringLiteral("Month");
 }
 
 void AddRecurringTransactionWidgetState::setTimeZone(const QString& zone) {
@@ -28,7 +28,7 @@ void AddRecurringTransactionWidgetState::start() {
     FFAppState::instance().setAmountText(QStringLiteral("0"));
     // The next date is there from the start, whatever the category loads do.
     setNextDate(firstPickDate());
-    setFieldTexts(itemText_, QStringLiteral("1"), noteText_);
+    setFieldTexts(formModel().itemFieldText, QStringLiteral("1"), formModel().noteFieldText);
     startTask(loadAndSelectFirstCategory(), QStringLiteral("[RecurringAdd]"));
 }
 
@@ -36,7 +36,7 @@ QCoro::Task<void> AddRecurringTransactionWidgetState::loadAndSelectFirstCategory
     QPointer<AddRecurringTransactionWidgetState> self = this;
     co_await loadCategories();
     // A category the user picked meanwhile stays; else the chosen type's first one.
-    if (self && !userPickedCategory_) selectFirstCategoryOf(transactionType_);
+    if (self && !userPickedCategory_) selectFirstCategoryOf(formModel().transactionType);
 }
 
 QCoro::Task<void> AddRecurringTransactionWidgetState::write(QJsonObject columns) {

@@ -13,11 +13,11 @@ namespace {
 const QString kTag = QStringLiteral("[RecurringEdit]");
 }
 
-EditRecurringTransactionWidgetState::EditRecurringTransactionWidgetState(QObject* parent) : RecurringFormModel(parent) {}
+EditRecurringTransactionWidgetState::EditRecurringTransactionWidgetState(QObject* parent) : RecurringFormState(parent) {}
 
 void EditRecurringTransactionWidgetState::setRecurringTransaction(const QVariantMap& row) {
     row_ = RecurringTransactionsViewRow(QJsonObject::fromVariantMap(row));
-    intervalUnit_ = row_.intervalUnit().value_or(QString());
+    formModel().dropDownValue = row_.intervalUnit().value_or(QString());
     setFieldTexts(row_.item().value_or(QString()),
                   row_.intervalValue() ? QString::number(*row_.intervalValue()) : QString(), QString());
     emit rowChanged();
@@ -60,7 +60,7 @@ QCoro::Task<void> EditRecurringTransactionWidgetState::loadStored() {
     if (!self) co_return;
     if (read && stored) {
         noteRead_ = true;
-        setFieldTexts(itemText_, intervalText_, stored->getField<QString>(QStringLiteral("note")).value_or(QString()));
+        setFieldTexts(formModel().itemFieldText, formModel().intervalText, stored->getField<QString>(QStringLiteral("note")).value_or(QString()));
         if (stored->originalAmount() && stored->originalCurrency()) {
             clearOriginal_ = true;
             storedOriginalAmount_ = stored->originalAmount();
@@ -84,7 +84,7 @@ std::optional<QJsonObject> EditRecurringTransactionWidgetState::amountColumnsWit
 }
 
 QCoro::Task<void> EditRecurringTransactionWidgetState::write(QJsonObject columns) {
-    if (!noteRead_ && noteText_.isEmpty()) columns.remove(QStringLiteral("note"));
+    if (!noteRead_ && formModel().noteFieldText.isEmpty()) columns.remove(QStringLiteral("note"));
     const std::optional<qint64> id = row_.id();
     if (!id) throw std::runtime_error("the definition has no id");
     co_await RepositoryRegistry::instance().recurring().update(*id, columns);

@@ -7,7 +7,7 @@ import Dovra
 // their own text keys.
 Column {
     id: fields
-    required property RecurringFormModel form
+    required property RecurringFormState form
     property var keys: ({})
     // The edit page takes digits only in the interval field.
     property bool digitsOnlyInterval: false

@@ -5,7 +5,7 @@ import Dovra
 // page's buttons under them (`buttons`). A tap outside a field takes the keyboard away.
 Item {
     id: page
-    required property RecurringFormModel form
+    required property RecurringFormState form
     property string titleText
     property var keys: ({})
     property bool digitsOnlyInterval: false

@@ -71,7 +71,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 36
             currentRoute: "Savings"
-            labelKeys: ({Budget: "saivazy3", Savings: "ootqvcep", Debt: "6cten8xy", LoanList: "lndbrw41",
+            labelKeys: ({Budget: "saivazy3", Savings: "ootqvcep", Debt: "6cten8xy", LoanList: "money_page_links.lend_borrow",
                          Challenge: "qkwmnibn"})
         }
 
@@ -90,7 +90,7 @@ Item {
         Row {
             spacing: 8
             Repeater {
-                model: ["oneoffx1", "rcrngbx1"] // One-off, Recurring
+                model: ["savings.one_off", "savings.recurring"] // One-off, Recurring
                 delegate: Rectangle {
                     required property string modelData
                     required property int index

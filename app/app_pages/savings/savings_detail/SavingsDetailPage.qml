@@ -39,9 +39,9 @@ Item {
             action: function () { menu.popup() }
             KivoMenu {
                 id: menu
-                MenuItem { objectName: "menuEdit"; text: frame.text("edtmbx01"); onTriggered: detail.editGoal() }
-                MenuItem { objectName: "menuShare"; text: frame.text("shrachv1"); onTriggered: detail.shareAchievement() }
-                MenuItem { objectName: "menuDelete"; text: frame.text("dltmbx01"); onTriggered: deleteDialog.open() }
+                MenuItem { objectName: "menuEdit"; text: frame.text("goal_detail.menu_edit"); onTriggered: detail.editGoal() }
+                MenuItem { objectName: "menuShare"; text: frame.text("goal_detail.share_achievement"); onTriggered: detail.shareAchievement() }
+                MenuItem { objectName: "menuDelete"; text: frame.text("goal_detail.menu_delete"); onTriggered: deleteDialog.open() }
             }
         }
         KivoText {
@@ -171,8 +171,8 @@ Item {
                     Row {
                         width: parent.width
                         Repeater {
-                            model: [{label: frame.text("svdlblx1"), value: frame.figures.savedText, emphasize: true, name: "savedValue"},
-                                    {label: frame.text("rmnlblx1"), value: frame.figures.remainingText, emphasize: false, name: "remainingValue"},
+                            model: [{label: frame.text("savings_detail.saved"), value: frame.figures.savedText, emphasize: true, name: "savedValue"},
+                                    {label: frame.text("goal_detail.remaining"), value: frame.figures.remainingText, emphasize: false, name: "remainingValue"},
                                     {label: frame.figures.goalLabel, value: frame.figures.goalText, emphasize: false, name: "goalValue"}]
                             delegate: Column {
                                 required property var modelData
@@ -219,7 +219,7 @@ Item {
                         right: bannerShare.left; rightMargin: 8
                         verticalCenter: parent.verticalCenter
                     }
-                    text: frame.text("glwinx10")
+                    text: frame.text("savings_detail.achieved_banner")
                     textStyle: KivoTheme.bodyMedium
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -230,7 +230,7 @@ Item {
                     objectName: "bannerShare"
                     anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                     width: 84
-                    text: frame.text("shrmbx01")
+                    text: frame.text("goal_detail.menu_share")
                     options.height: 36
                     options.borderRadius: 12
                     action: function () { detail.shareAchievement() }
@@ -248,7 +248,7 @@ Item {
             Item {
                 width: parent.width
                 height: 24
-                KivoText { text: frame.text("actvtys7"); textStyle: KivoTheme.titleMedium }
+                KivoText { text: frame.text("goal_detail.activity"); textStyle: KivoTheme.titleMedium }
                 KivoText {
                     objectName: "historyCount"
                     anchors.right: parent.right
@@ -288,7 +288,7 @@ Item {
         visible: detail.stage === SavingsDetailState.Content
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         width: 180
-        text: frame.text("addrclw6")
+        text: frame.text("savings_detail.add_record")
         options.height: 50
         options.borderRadius: 25
         action: function () { detail.addRecord() }

@@ -94,7 +94,7 @@ QVariantMap SavingsDetailState::figures() const {
 
 QString SavingsDetailState::countText() const {
     const qsizetype n = deposits_ ? deposits_->size() : 0;
-    return QString::number(n) + QLatin1Char(' ') + text(n == 1 ? "entrysg8" : "entrypl9");
+    return QString::number(n) + QLatin1Char(' ') + text(n == 1 ? "goal_detail.entry_count_one" : "goal_detail.entry_count_other");
 }
 
 QVariantList SavingsDetailState::rows() const {
@@ -107,7 +107,7 @@ QVariantList SavingsDetailState::rows() const {
         rows.append(QVariantMap{
             {QStringLiteral("item"), item.isEmpty() ? QStringLiteral("item") : item},
             {QStringLiteral("transferText"),
-             transferred ? text("trfrmfx1") + QLatin1Char(' ') + d.walletName().value_or(QString()) : QString()},
+             transferred ? text("goal_detail.transferred_from") + QLatin1Char(' ') + d.walletName().value_or(QString()) : QString()},
             {QStringLiteral("negative"), amount < 0},
             {QStringLiteral("amountText"), amountText(amount, d.savingsCurrencySymbol().value_or(QString()))}});
         dates.append(d.date().value_or(QDateTime()));

@@ -21,8 +21,8 @@ Item {
         anchors.fill: parent
         detail: detail
         chipIcon: "flag"
-        chipText: frame.text("oneoffx1")
-        ringCaption: frame.text("svdlwx10")
+        chipText: frame.text("savings.one_off")
+        ringCaption: frame.text("savings_detail_one_off.saved_ring_label")
         emptyTitleKey: "js993nlq"
 
         // The goal's dates.

@@ -23,13 +23,13 @@ QVariantList SavingsDetailOneOffWidgetState::pills() const {
     };
     const QString pattern = QStringLiteral("yMMMd");
     const SavingsWithTotalRow& g = goal();
-    if (g.createdAt()) pill(QStringLiteral("schedule"), "strtdlx1", dateTimeFormat(pattern, g.createdAt(), language));
-    if (g.achieveDate()) pill(QStringLiteral("flag"), "tgtlblx1", dateTimeFormat(pattern, g.achieveDate(), language));
+    if (g.createdAt()) pill(QStringLiteral("schedule"), "goal_detail.started", dateTimeFormat(pattern, g.createdAt(), language));
+    if (g.achieveDate()) pill(QStringLiteral("flag"), "goal_detail.target", dateTimeFormat(pattern, g.achieveDate(), language));
     if (completedAt_) {
-        pill(QStringLiteral("check_circle"), "cmpltlbx", dateTimeFormat(pattern, completedAt_, language));
+        pill(QStringLiteral("check_circle"), "goal_detail.completed", dateTimeFormat(pattern, completedAt_, language));
     } else if (g.achieveDate()) {
         const int days = dateMinusCurrent(g.achieveDate());
-        if (days >= 0) pill(QStringLiteral("timer"), "dyslftx1", QString::number(days));
+        if (days >= 0) pill(QStringLiteral("timer"), "goal_detail.days_left", QString::number(days));
     }
     return pills;
 }

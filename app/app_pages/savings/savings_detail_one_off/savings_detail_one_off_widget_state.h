@@ -21,8 +21,8 @@ public:
 
 protected:
     QString screenName() const override { return QStringLiteral("SavingsDetailOneOff"); }
-    const char* untitledKey() const override { return "svgsftbx"; }
-    const char* goalLabelKey() const override { return "glllblx1"; }
+    const char* untitledKey() const override { return "savings_detail_one_off.untitled"; }
+    const char* goalLabelKey() const override { return "savings_detail_one_off.goal"; }
     QCoro::Task<QList<InputSavingsViewRow>> queryDeposits() override;
     QCoro::Task<void> whenGoalRead() override;
     double sharedAmount() const override { return goal().totalAmount().value_or(0); }

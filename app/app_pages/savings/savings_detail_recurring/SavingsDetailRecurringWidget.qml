@@ -88,7 +88,7 @@ Item {
                     verticalCenter: parent.verticalCenter
                 }
                 elide: Text.ElideRight
-                text: frame.text("tslblx1a")
+                text: frame.text("savings_detail_recurring.total_saved_all_time")
                 textStyle: KivoTheme.bodyMedium
             }
             KivoText {

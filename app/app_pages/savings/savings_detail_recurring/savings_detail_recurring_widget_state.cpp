@@ -38,7 +38,7 @@ bool SavingsDetailRecurringWidgetState::isCurrentPeriod() const {
 
 QString SavingsDetailRecurringWidgetState::chipText() const {
     const QString recurrence = goal().recurrence().value_or(QString());
-    const QString recurring = FFLocalizations::of().getText(QStringLiteral("rcrngbx1"));
+    const QString recurring = FFLocalizations::of().getText(QStringLiteral("savings.recurring"));
     // The recurrence as stored, not translated.
     return recurrence.isEmpty() ? recurring : recurring + QStringLiteral(" · ") + recurrence;
 }

@@ -36,8 +36,8 @@ signals:
 
 protected:
     QString screenName() const override { return QStringLiteral("SavingsDetailRecurring"); }
-    const char* untitledKey() const override { return "rcrsvgs2"; }
-    const char* goalLabelKey() const override { return isWeekly() ? "wkglblx1" : "mtglblx1"; }
+    const char* untitledKey() const override { return "savings_detail_recurring.title"; }
+    const char* goalLabelKey() const override { return isWeekly() ? "savings_detail_recurring.weekly_goal" : "savings_detail_recurring.monthly_goal"; }
     QCoro::Task<QList<InputSavingsViewRow>> queryDeposits() override;
     QCoro::Task<void> whenGoalRead() override;
     // The period's saved amount, not the total; the goal's own completion time.

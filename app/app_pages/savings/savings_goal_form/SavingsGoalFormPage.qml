@@ -50,7 +50,7 @@ GoalFormPage {
                         KivoText {
                             anchors.verticalCenter: parent.verticalCenter
                             // One-off / Recurring
-                            text: CatalogueText.get(segment.isRecurring ? "rcrngbx1" : "oneoffx1", frame.lang)
+                            text: CatalogueText.get(segment.isRecurring ? "savings.recurring" : "savings.one_off", frame.lang)
                             textStyle: KivoTheme.titleSmall
                             color: segment.chosen ? segment.accent : KivoTheme.secondaryText
                         }

@@ -256,7 +256,7 @@ Rectangle {
                             objectName: "shareCardStarted"
                             anchors.left: parent.left
                             date: page.pageState.startedDate
-                            label: CatalogueText.get("strtdlx1", page.language)  // "Started"
+                            label: CatalogueText.get("goal_detail.started", page.language)  // "Started"
                         }
                         Fact {
                             id: endFact

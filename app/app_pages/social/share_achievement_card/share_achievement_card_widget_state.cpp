@@ -128,8 +128,8 @@ QString ShareAchievementCardWidgetState::startedDate() const {
 }
 
 QString ShareAchievementCardWidgetState::rightFactKey() const {
-    if (dateParameter(QStringLiteral("completedAt"))) return QStringLiteral("cmpltlbx");  // "Completed"
-    if (dateParameter(QStringLiteral("targetDate"))) return QStringLiteral("tgtlblx1");   // "Target"
+    if (dateParameter(QStringLiteral("completedAt"))) return QStringLiteral("goal_detail.completed");  // "Completed"
+    if (dateParameter(QStringLiteral("targetDate"))) return QStringLiteral("goal_detail.target");   // "Target"
     return {};
 }
 

@@ -155,7 +155,7 @@ Item {
                 width: parent.width
                 active: chat.coachMarks.showAskChips
                 sourceComponent: AskSuggestionChipsWidget {
-                    CoachMarkTarget { key: chat.coachMarks.askChipsKey }
+                    WalkthroughWrapperExtension { key: chat.coachMarks.askChipsKey }
                     onChosen: (question, chipId) => chat._fillAskChip(question, chipId)
                     Component.onCompleted: chat.coachMarks.askChipsRowBuilt()
                 }

@@ -27,7 +27,7 @@ Item {
 
     Rectangle {
         id: fieldBox
-        CoachMarkTarget { key: bar.pageState.coachMarks.messageFormKey }
+        WalkthroughWrapperExtension { key: bar.pageState.coachMarks.messageFormKey }
         visible: !bar.isRecording
         x: 16
         y: 8
@@ -189,7 +189,7 @@ Item {
             borderRadius: 22
             fillColor: KivoTheme.secondaryBackground
             action: function () { bar.voice.startRecording() }
-            CoachMarkTarget { key: bar.pageState.coachMarks.micButtonKey }
+            WalkthroughWrapperExtension { key: bar.pageState.coachMarks.micButtonKey }
         }
         KivoIconButton {
             objectName: "cameraButton"
@@ -199,7 +199,7 @@ Item {
             borderRadius: 22
             fillColor: KivoTheme.secondaryBackground
             action: function () { bar.pageState.sendPhoto() }
-            CoachMarkTarget { key: bar.pageState.coachMarks.cameraButtonKey }
+            WalkthroughWrapperExtension { key: bar.pageState.coachMarks.cameraButtonKey }
         }
     }
 

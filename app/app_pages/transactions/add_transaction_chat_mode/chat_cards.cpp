@@ -58,7 +58,7 @@ QCoro::Task<std::optional<InputViewRow>> AddTransactionChatModeWidgetState::look
     QPointer<AddTransactionChatModeWidgetState> self = this;
     // A failed read ends the tap (nobody awaits it; the task's log keeps the error).
     const std::optional<InputViewRow> found =
-        co_await RepositoryRegistry::instance().input().queryViewOnlineByServerId(transactionId);
+        co_await RepositoryRegistry::instance().input().queryViewByServerId(transactionId);
     if (!self) co_return std::nullopt;
     tappedTransactionRows = found ? QList<InputViewRow>{*found} : QList<InputViewRow>{};
     // A card of an entry deleted elsewhere says so instead of opening an empty form.

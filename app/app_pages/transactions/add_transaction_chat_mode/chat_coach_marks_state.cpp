@@ -148,7 +148,7 @@ void ChatCoachMarksState::_completeChatWalkthrough() {
     WalkthroughFlags::instance().walkthroughFinishedThisRun = true;
     QJsonObject values;
     values.insert(QStringLiteral("walkthrough_completed"), true);
-    startTask(RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), values), ChatPageTags::kTag);
+    startTask(RepositoryRegistry::instance().profile().update(signedInUserId(), values), ChatPageTags::kTag);
 }
 
 void ChatCoachMarksState::finishOnDispose() {
@@ -200,7 +200,7 @@ void ChatCoachMarksState::_maybeShowAskChipsTour() {
     askChipsTourStarted_ = true;
     QJsonObject shown;
     shown.insert(QStringLiteral("ask_chips_shown"), true);
-    startTask(RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), shown), ChatPageTags::kTag);
+    startTask(RepositoryRegistry::instance().profile().update(signedInUserId(), shown), ChatPageTags::kTag);
 
     QPointer<ChatCoachMarksState> self(this);
     QTimer::singleShot(kCoachMarkDelayMs, this, [self] {

@@ -113,7 +113,7 @@ QCoro::Task<void> ChatMessageSelectionState::performBulkDelete(QList<ChatHistory
         }
         // Transactions first: a failure after this point leaves chat rows that still
         // point at entries, never entries whose chat rows were removed.
-        co_await inputs.deleteOnlineMirroredByServerIds(transactionIds);
+        co_await inputs.deleteConfirmedByServerIds(transactionIds);
         if (!self) co_return;
         co_await chat.removeOfTransactions(transactionIds);
         if (!self) co_return;

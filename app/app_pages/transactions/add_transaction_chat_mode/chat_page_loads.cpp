@@ -32,7 +32,7 @@ bool hasUncategorised(const QList<CategoryRow>& rows) {
 
 QCoro::Task<QList<CategoryRow>> walletCategories(qint64 walletId, QString type, bool online, int backendLimitMs) {
     CategoryRepository& categories = RepositoryRegistry::instance().category();
-    if (online) co_return co_await categories.queryForWalletBackendFirst(walletId, type, backendLimitMs);
+    if (online) co_return co_await categories.queryForWalletLatest(walletId, type, backendLimitMs);
     co_return co_await categories.queryForWallet(walletId, type);
 }
 
@@ -79,7 +79,7 @@ QCoro::Task<void> ChatPageLoads::loadSubcategories(QString userId, bool online, 
     std::optional<QList<SubcategoryRow>> rows;
     if (online) {
         try {
-            rows = co_await withTimeLimit(repo.queryForUserOnline(userId), backendLimitMs);
+            rows = co_await withTimeLimit(repo.queryForUserLatest(userId), backendLimitMs);
         } catch (const std::exception& e) {
             logLine(kTag, QStringLiteral("backend subcategories unavailable: ") + errorText(e));
         }

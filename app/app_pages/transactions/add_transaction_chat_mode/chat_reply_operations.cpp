@@ -105,7 +105,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_persistClarifyReply(ChatEx
                                                                          QString question) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     QString text = question.trimmed();
-    if (text.isEmpty()) text = FFLocalizations::of().getText(QStringLiteral("tllmrex1"));  // "Could you tell me a bit more ..."
+    if (text.isEmpty()) text = FFLocalizations::of().getText(QStringLiteral("add_transaction_chat.tell_me_more"));  // "Could you tell me a bit more ..."
     if (id) co_await exchange.writeAnswer(id, text);
     if (!self) co_return;
     for (ChatHistoryWithInputViewRow& row : chatRows) {

@@ -54,12 +54,12 @@ void AddTransactionChatModeWidgetState::openRecurringShortcut() {
 }
 
 void AddTransactionChatModeWidgetState::openMoveFund() {
-    if (!ensureOnline()) return;
+    if (!requireNetwork()) return;
     startTask(runMoveFundSheet(QString()), kTag);
 }
 
 void AddTransactionChatModeWidgetState::openMemory() {
-    if (!ensureOnline()) return;
+    if (!requireNetwork()) return;
     QPointer<AddTransactionChatModeWidgetState> self = this;
     auto run = [](QPointer<AddTransactionChatModeWidgetState> self) -> QCoro::Task<void> {
         co_await showCategorisationRuleSheet();

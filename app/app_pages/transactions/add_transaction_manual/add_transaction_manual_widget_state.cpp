@@ -5,6 +5,7 @@
 #include "kivo/nav/param_codecs.h"
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
+#include "platform/analytics/dovra_analytics.h"
 #include "repositories/input_repository.h"
 #include "kivo/util/log.h"
 #include "kivo/util/time_limit.h"
@@ -127,5 +128,6 @@ QCoro::Task<void> AddTransactionManualWidgetState::writeRow(double amount, doubl
     const QString note = noteText_.trimmed();
     if (!note.isEmpty()) row.insert(QStringLiteral("note"), note);
     if (hasImage()) row.insert(QStringLiteral("image_url"), imageUrl());
-    co_await RepositoryRegistry::instance().input().insert(row, WriteMode::LocalFirstThenUpload, QStringLiteral("manual"));
+    co_await RepositoryRegistry::instance().input().insert(row);
+    DovraAnalytics::transactionRowAdded(QStringLiteral("manual"), row);
 }

@@ -340,7 +340,7 @@ QCoro::Task<void> TransactionFormState::runAttachImage() {
         uploading_ = false;
         emit busyChanged();
         // Failed to save:
-        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("flsavx01")) + QLatin1Char(' ') + errorText(e));
+        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("common.save_failed")) + QLatin1Char(' ') + errorText(e));
         co_return;
     }
     if (!self) co_return;
@@ -425,7 +425,7 @@ QCoro::Task<bool> TransactionFormState::runSave() {
         saving_ = false;
         emit busyChanged();
         // Failed to save:
-        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("flsavx01")) + QLatin1Char(' ') + errorText(e));
+        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("common.save_failed")) + QLatin1Char(' ') + errorText(e));
         co_return false;
     }
     if (!self) co_return true;

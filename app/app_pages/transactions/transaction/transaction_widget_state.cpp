@@ -5,7 +5,7 @@
 
 #include "component/period/period_picker/pick_period_value.h"
 #include "component/period/period_selection/period_controls.h"
-#include "component/period/period_selection/period_swipe_controller.h"
+#include "component/period/period_selection/period_swipe_mixin.h"
 #include "app_state.h"
 #include "l10n/currency_strings.h"
 #include "component/wallet/wallet_selection/make_current_wallet.h"
@@ -74,7 +74,7 @@ void pushNamed(const QString& name, const TextEntries& query = {}, const QVarian
 }  // namespace
 
 TransactionWidgetState::TransactionWidgetState(QObject* parent) : QObject(parent) {
-    swipe_ = new PeriodSwipeController([] { return FFAppState::instance().homePageSelectedStats(); },
+    swipe_ = new PeriodSwipeMixin([] { return FFAppState::instance().homePageSelectedStats(); },
                                        [this](bool forward) { _navigatePeriod(forward); }, this);
     _totalsTextGroup = new AutoSizeGroup(this);
     bankData_ = new BankDataBlockState(this);
@@ -546,7 +546,7 @@ QCoro::Task<bool> TransactionWidgetState::deleteChosen(QList<TransactionListEntr
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("bulk delete failed: ") + QString::fromUtf8(e.what()));
         // Sorry, there was an error. Please try again.
-        showAppSnackBar(LocalizationsScope::instance().getText(QStringLiteral("errortr1")));
+        showAppSnackBar(LocalizationsScope::instance().getText(QStringLiteral("add_transaction_chat.error_try_again")));
         if (self) emit bulkDeleteFinished(false);
         co_return false;
     }

@@ -22,7 +22,7 @@
 #include "kivo/widgets/auto_size_group.h"
 #include "app_pages/transactions/transaction/bank_data_block_state.h"
 #include "app_pages/transactions/transaction/bank_sync_strip_state.h"
-#include "component/period/period_selection/period_swipe_controller.h"
+#include "component/period/period_selection/period_swipe_mixin.h"
 
 // The transactions tab: the selected wallets' transactions of the selected period,
 // newest first and grouped by day, with the period totals, the in-page search, the
@@ -36,7 +36,7 @@ class TransactionWidgetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TransactionListModel* listModel READ listModel CONSTANT)
-    Q_PROPERTY(PeriodSwipeController* swipe READ swipe CONSTANT)
+    Q_PROPERTY(PeriodSwipeMixin* swipe READ swipe CONSTANT)
     Q_PROPERTY(AutoSizeGroup* totalsTextGroup READ totalsTextGroup CONSTANT)
     // The block of a wallet linked straight to a bank-data account, with its import.
     Q_PROPERTY(BankDataBlockState* bankData READ bankData CONSTANT)
@@ -74,7 +74,7 @@ public:
     ~TransactionWidgetState() override;
 
     TransactionListModel* listModel() { return &model_; }
-    PeriodSwipeController* swipe() const { return swipe_; }
+    PeriodSwipeMixin* swipe() const { return swipe_; }
     AutoSizeGroup* totalsTextGroup() const { return _totalsTextGroup; }
     BankDataBlockState* bankData() const { return bankData_; }
     BankSyncStripState* bankStrip() const { return bankStrip_; }
@@ -189,7 +189,7 @@ private:
     QString totalsSymbol() const;
 
     TransactionListModel model_;
-    PeriodSwipeController* swipe_ = nullptr;
+    PeriodSwipeMixin* swipe_ = nullptr;
     AutoSizeGroup* _totalsTextGroup = nullptr;
     BankDataBlockState* bankData_ = nullptr;
     BankSyncStripState* bankStrip_ = nullptr;

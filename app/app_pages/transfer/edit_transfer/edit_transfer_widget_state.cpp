@@ -295,7 +295,7 @@ QCoro::Task<bool> EditTransferWidgetState::runSave() {
     if (saving_) co_return false;
     QPointer<EditTransferWidgetState> self = this;
     if (!validate()) co_return false;
-    if (!ensureOnline()) co_return false;
+    if (!requireNetwork()) co_return false;
     if (sourceWalletId_ == destinationWalletId_) {
         co_await showAppNoticeDialog(TransferStrings::sameWalletTitle(), TransferStrings::sameWalletMessage(),
                                      TransactionStrings::dismiss());
@@ -337,14 +337,14 @@ QCoro::Task<bool> EditTransferWidgetState::runSave() {
     emit savingChanged();
     try {
         InputRepository& inputs = RepositoryRegistry::instance().input();
-        for (const InputUpdate& update : plan) co_await inputs.updateOnlineMirroredWhere(update.match, update.data);
+        for (const InputUpdate& update : plan) co_await inputs.updateConfirmedWhere(update.match, update.data);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("save failed: ") + QString::fromUtf8(e.what()));
         if (!self) co_return false;
         saving_ = false;
         emit savingChanged();
         // Failed to save:
-        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("flsavx01")) + QLatin1Char(' ') +
+        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("common.save_failed")) + QLatin1Char(' ') +
                         QString::fromUtf8(e.what()));
         co_return false;
     }

@@ -52,14 +52,14 @@ void CreateWallet1WidgetState::setName(const QString& name) {
 
 QString CreateWallet1WidgetState::dueDateText() const {
     const FFLocalizations& l = FFLocalizations::of();
-    if (!dueDate_) return l.getText(QStringLiteral("due_date_not_set"));  // "Not set"
-    if (*dueDate_ == DueDatePickerWidgetState::kLastDay) return l.getText(QStringLiteral("due_date_last_day"));  // "Last day"
-    return ordinalDayOfMonth(*dueDate_);
+    if (!_model->dueDate) return l.getText(QStringLiteral("due_date_not_set"));  // "Not set"
+    if (*_model->dueDate == DueDatePickerWidgetState::kLastDay) return l.getText(QStringLiteral("due_date_last_day"));  // "Last day"
+    return ordinalDayOfMonth(*_model->dueDate);
 }
 
 void CreateWallet1WidgetState::setInviteOthers(bool on) {
-    if (on == inviteOthers_) return;
-    inviteOthers_ = on;
+    if (on == _model->inviteOthers) return;
+    _model->inviteOthers = on;
     emit inviteOthersChanged();
 }
 
@@ -81,20 +81,20 @@ QString CreateWallet1WidgetState::_textControllerValidator(const QString& text) 
 }
 
 QString CreateWallet1WidgetState::creditLimitCheck() const {
-    return creditLimit_.value_or(0) > 0 ? QString() : AppStrings::enterCreditLimit();
+    return _model->creditLimit.value_or(0) > 0 ? QString() : AppStrings::enterCreditLimit();
 }
 
 void CreateWallet1WidgetState::chooseType(const QString& type) {
-    if (type == walletType_) return;
+    if (type == _model->walletType) return;
     if (type == QLatin1String("cash")) {
-        walletType_ = type;
-        creditLimit_.reset();
-        dueDate_.reset();
-        initialBalance_ = 0;
+        _model->walletType = type;
+        _model->creditLimit.reset();
+        _model->dueDate.reset();
+        _model->initialBalance = 0;
     } else if (type == QLatin1String("credit")) {
-        walletType_ = type;
-        initialBalance_ = 0;
-        if (!dueDate_) dueDate_ = DueDatePickerWidgetState::kLastDay;
+        _model->walletType = type;
+        _model->initialBalance = 0;
+        if (!_model->dueDate) _model->dueDate = DueDatePickerWidgetState::kLastDay;
     } else {
         return;
     }
@@ -106,22 +106,22 @@ void CreateWallet1WidgetState::chooseType(const QString& type) {
     emit dueDateChanged();
 }
 
-void CreateWallet1WidgetState::setInitialBalanceText(const QString& plain) { initialBalance_ = parseFormattedAmount(plain); }
+void CreateWallet1WidgetState::setInitialBalanceText(const QString& plain) { _model->initialBalance = parseFormattedAmount(plain); }
 
 void CreateWallet1WidgetState::setCreditLimitText(const QString& plain) {
-    creditLimit_ = parseFormattedAmount(plain);
+    _model->creditLimit = parseFormattedAmount(plain);
     creditLimitEdited_ = true;
     creditLimitError_ = creditLimitCheck();
     emit amountsChanged();
 }
 
 void CreateWallet1WidgetState::setOutstandingBalanceText(const QString& plain) {
-    initialBalance_ = -parseFormattedAmount(plain);
+    _model->initialBalance = -parseFormattedAmount(plain);
 }
 
 void CreateWallet1WidgetState::setDueDate(int day) {
     if (day < 1 || day > DueDatePickerWidgetState::kLastDay) return;
-    dueDate_ = day;
+    _model->dueDate = day;
     emit dueDateChanged();
 }
 
@@ -138,18 +138,18 @@ bool CreateWallet1WidgetState::submit() {
         if (!creditLimitError_.isEmpty()) return false;
     }
     std::optional<qint64> due;
-    if (isCredit()) due = dueDate_.value_or(DueDatePickerWidgetState::kLastDay);
+    if (isCredit()) due = _model->dueDate.value_or(DueDatePickerWidgetState::kLastDay);
     const ParamEntries query{
-        {QStringLiteral("initialBalance"), serializeParam(initialBalance_, ParamType::Double)},
+        {QStringLiteral("initialBalance"), serializeParam(_model->initialBalance, ParamType::Double)},
         {QStringLiteral("accountName"), name_},
         {QStringLiteral("isLinkingBank"), serializeParam(linking, ParamType::Bool)},
         {QStringLiteral("selectedAccountId"), optionalText(parameters_, "selectedAccountId")},
         {QStringLiteral("loginIdentityId"), optionalText(parameters_, "loginIdentityId")},
         {QStringLiteral("selectedAccoutName"), optionalText(parameters_, "selectedAccountName")},
-        {QStringLiteral("inviteOthers"), serializeParam(inviteOthers_, ParamType::Bool)},
+        {QStringLiteral("inviteOthers"), serializeParam(_model->inviteOthers, ParamType::Bool)},
         {QStringLiteral("firstWallet"), serializeParam(parameters_.value(QStringLiteral("firstWallet")).toBool(), ParamType::Bool)},
-        {QStringLiteral("walletType"), walletType_},
-        {QStringLiteral("creditLimit"), creditLimit_ ? serializeParam(*creditLimit_, ParamType::Double) : std::nullopt},
+        {QStringLiteral("walletType"), _model->walletType},
+        {QStringLiteral("creditLimit"), _model->creditLimit ? serializeParam(*_model->creditLimit, ParamType::Double) : std::nullopt},
         {QStringLiteral("dueDate"), due ? serializeParam(*due, ParamType::Int) : std::nullopt}};
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return false;

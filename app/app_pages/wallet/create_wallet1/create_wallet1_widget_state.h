@@ -6,6 +6,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+#include "app_pages/wallet/create_wallet1/create_wallet1_model.h"
+
 // The first step of making a wallet: its name, currency, type and the money fields of
 // that type (an opening balance for cash; limit, amount owed and due day for a credit
 // card), and whether to invite others. Continue checks the name (and a card's limit)
@@ -35,18 +37,18 @@ public:
     void setParameters(const QVariantMap& parameters);
     bool isLinkingBank() const;
 
-    QString walletType() const { return walletType_; }
-    bool isCredit() const { return walletType_ == QLatin1String("credit"); }
+    QString walletType() const { return _model->walletType; }
+    bool isCredit() const { return _model->walletType == QLatin1String("credit"); }
     QString name() const { return name_; }
     void setName(const QString& name);
     QString nameError() const { return nameError_; }
     QString creditLimitError() const { return creditLimitError_; }
-    double initialBalance() const { return initialBalance_; }
-    std::optional<double> creditLimit() const { return creditLimit_; }
-    std::optional<int> dueDate() const { return dueDate_; }
-    int dueDateOrZero() const { return dueDate_.value_or(0); }
+    double initialBalance() const { return _model->initialBalance; }
+    std::optional<double> creditLimit() const { return _model->creditLimit; }
+    std::optional<int> dueDate() const { return _model->dueDate; }
+    int dueDateOrZero() const { return _model->dueDate.value_or(0); }
     QString dueDateText() const;
-    bool inviteOthers() const { return inviteOthers_; }
+    bool inviteOthers() const { return _model->inviteOthers; }
     void setInviteOthers(bool on);
     QString currencyCode() const;
     QString currencyText() const;
@@ -77,14 +79,10 @@ private:
     QString creditLimitCheck() const;
 
     QVariantMap parameters_;
-    QString walletType_ = QStringLiteral("cash");
     QString name_;
     bool nameEdited_ = false;
     QString nameError_;
-    double initialBalance_ = 0;
-    std::optional<double> creditLimit_;
     bool creditLimitEdited_ = false;
     QString creditLimitError_;
-    std::optional<int> dueDate_;
-    bool inviteOthers_ = false;
+    PageModel<CreateWallet1Model> _model;
 };

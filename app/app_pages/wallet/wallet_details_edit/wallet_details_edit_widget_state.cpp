@@ -134,7 +134,7 @@ void WalletDetailsEditWidgetState::goBack() {
 QCoro::QmlTask WalletDetailsEditWidgetState::save() { return runSave(); }
 
 QCoro::Task<bool> WalletDetailsEditWidgetState::runSave() {
-    if (saving_ || !ensureOnline()) co_return false;
+    if (saving_ || !requireNetwork()) co_return false;
     saveTried_ = true;
     emit formChanged();
     if (!nameError().isEmpty() || !creditLimitError().isEmpty()) co_return false;
@@ -156,7 +156,7 @@ QCoro::Task<bool> WalletDetailsEditWidgetState::runSave() {
     data.insert(QStringLiteral("name"), name_);
     setSaving(true);
     try {
-        co_await RepositoryRegistry::instance().wallet().updateOnlineMirrored(*walletId, data);
+        co_await RepositoryRegistry::instance().wallet().update(*walletId, data);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("wallet not saved: ") + QString::fromUtf8(e.what()));
         if (self) {
@@ -184,7 +184,7 @@ QCoro::Task<bool> WalletDetailsEditWidgetState::runSave() {
     });
     if (!self) co_return true;
     setSaving(false);
-    emit saved();
+    emit saved(WalletDetailsEditResult{});
     goBack();
     co_return true;
 }

@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
+#include "app_pages/wallet/wallet_details_edit/wallet_details_edit_result.h"
 
 // The wallet details page (`wallet`, a view row of the current wallet). The owner
 // edits the name, the currency, the opening balance and, for a credit card, the limit,
@@ -77,8 +78,8 @@ signals:
     void currencyChanged();
     void savingChanged();
     void textsChanged();
-    // The wallet was saved (the page's result); the page closes.
-    void saved();
+    // The wallet was saved; the page closes with its result.
+    void saved(WalletDetailsEditResult result);
 
 private:
     QCoro::Task<bool> confirmCurrencyChange(QString code);

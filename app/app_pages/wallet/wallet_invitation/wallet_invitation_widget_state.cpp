@@ -131,7 +131,7 @@ QCoro::Task<void> WalletInvitationWidgetState::runStartupCheck() {
 QCoro::QmlTask WalletInvitationWidgetState::accept() { return runAccept(); }
 
 QCoro::Task<bool> WalletInvitationWidgetState::runAccept() {
-    if (!ensureOnline()) co_return false;
+    if (!requireNetwork()) co_return false;
     QPointer<WalletInvitationWidgetState> self(this);
     // Never without the membership test: a press before the check ends waits for it.
     while (self && check_ == Check::Running) co_await delayMs(50);
@@ -167,7 +167,7 @@ QCoro::Task<bool> WalletInvitationWidgetState::runAccept() {
     QJsonObject done;
     done.insert(QStringLiteral("initial_setup"), true);
     try {
-        co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), done);
+        co_await RepositoryRegistry::instance().profile().update(signedInUserId(), done);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("initial set-up not recorded: ") + QString::fromUtf8(e.what()));
     }
@@ -178,7 +178,7 @@ QCoro::Task<bool> WalletInvitationWidgetState::runAccept() {
 QCoro::Task<void> WalletInvitationWidgetState::switchToWallet(qint64 walletId, QString walletName) {
     WalletViewWithMembersRow view(QJsonObject{});
     try {
-        const auto rows = co_await RepositoryRegistry::instance().wallet().queryWalletViewOnline(walletId, signedInUserId());
+        const auto rows = co_await RepositoryRegistry::instance().wallet().queryWalletViewAsMember(walletId, signedInUserId());
         if (!rows.isEmpty()) view = rows.first();
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("joined wallet not read: ") + QString::fromUtf8(e.what()));

@@ -161,7 +161,7 @@ QCoro::Task<void> WalletSettingsWidgetState::_persistLock(bool value, bool previ
     const qint64 id = walletId();
     if (id == 0) co_return;
     QPointer<WalletSettingsWidgetState> self(this);
-    if (!ensureOnline()) {
+    if (!requireNetwork()) {
         setLocked(previous);
         co_return;
     }
@@ -178,7 +178,7 @@ QCoro::Task<void> WalletSettingsWidgetState::_persistLock(bool value, bool previ
     QJsonObject data;
     data.insert(QStringLiteral("is_locked"), value);
     try {
-        co_await RepositoryRegistry::instance().wallet().updateMemberOnlineMirrored(data, signedInUserId(), id);
+        co_await RepositoryRegistry::instance().wallet().updateMember(data, signedInUserId(), id);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("lock not saved: ") + QString::fromUtf8(e.what()));
         if (!self) co_return;
@@ -190,7 +190,7 @@ QCoro::Task<void> WalletSettingsWidgetState::_persistLock(bool value, bool previ
 QCoro::QmlTask WalletSettingsWidgetState::toggleArchive() { return _toggleArchive(); }
 
 QCoro::Task<void> WalletSettingsWidgetState::_toggleArchive() {
-    if (!ensureOnline()) co_return;
+    if (!requireNetwork()) co_return;
     const qint64 id = walletId();
     if (id == 0) co_return;
     const bool archiving = !archived_;
@@ -202,7 +202,7 @@ QCoro::Task<void> WalletSettingsWidgetState::_toggleArchive() {
     QJsonObject data;
     data.insert(QStringLiteral("is_archived"), archiving);
     try {
-        co_await RepositoryRegistry::instance().wallet().updateMemberOnlineMirrored(data, signedInUserId(), id);
+        co_await RepositoryRegistry::instance().wallet().updateMember(data, signedInUserId(), id);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("archive flag not saved: ") + QString::fromUtf8(e.what()));
         if (self) showAppSnackBar(WalletSettingsStrings::saveFailed());
@@ -225,7 +225,7 @@ QCoro::Task<void> WalletSettingsWidgetState::_switchOffArchivedWallet(qint64 wal
     if (next == 0) co_return;
     QList<WalletViewWithMembersRow> rows;
     try {
-        rows = co_await RepositoryRegistry::instance().wallet().queryWalletViewOnline(next, signedInUserId());
+        rows = co_await RepositoryRegistry::instance().wallet().queryWalletViewAsMember(next, signedInUserId());
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("next wallet not read: ") + QString::fromUtf8(e.what()));
         co_return;
@@ -242,7 +242,7 @@ QCoro::Task<void> WalletSettingsWidgetState::_connectBank() {
     logLine(QStringLiteral("[bank]"), QStringLiteral("connect tapped, wallet=%1 currency=%2")
                                           .arg(id)
                                           .arg(row_.currencyCode().value_or(QString())));
-    if (!ensureOnline()) co_return;
+    if (!requireNetwork()) co_return;
     if (id == 0) {
         showAppSnackBar(WalletSettingsStrings::noWalletSelected());
         co_return;

@@ -144,7 +144,7 @@ QCoro::QmlTask DovraPersonalitySelectionWidgetState::confirm() { return runConfi
 
 QCoro::Task<void> DovraPersonalitySelectionWidgetState::runConfirm() {
     if (isClosed() || !canConfirm()) co_return;
-    if (!ensureOnline()) co_return;  // it showed the offline message; nothing is stored
+    if (!requireNetwork()) co_return;  // it showed the offline message; nothing is stored
     const int id = model_->selectedPersonalityId;
     std::optional<QString> mood;
     std::optional<QString> tone;
@@ -174,12 +174,12 @@ QCoro::Task<void> DovraPersonalitySelectionWidgetState::saveChoice(int id, QStri
     try {
         QJsonObject choice;
         choice.insert(QStringLiteral("dovra_personality_id"), id);
-        co_await profiles.updateOnlineMirrored(user, choice);
+        co_await profiles.update(user, choice);
         if (id == PersonalityCatalogue::kCustomId) {
             QJsonObject texts;
             texts.insert(QStringLiteral("custom_mood"), mood);
             texts.insert(QStringLiteral("custom_response_tone"), tone);
-            co_await profiles.updateOnlineMirrored(user, texts);
+            co_await profiles.update(user, texts);
         }
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("personality not saved: ") + QString::fromUtf8(e.what()));

@@ -58,12 +58,12 @@ QCoro::Task<void> DovraReplyLanguageWidgetState::runConfirm() {
     model_->touched = true;
     emit textChanged();
     if (!languageError().isEmpty()) co_return;
-    if (!ensureOnline()) co_return;  // it showed the offline message; the text stays
+    if (!requireNetwork()) co_return;  // it showed the offline message; the text stays
     setErrorText({});
     QJsonObject values;
     values.insert(QStringLiteral("dovra_language"), model_->languageText);
     try {
-        co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), values);
+        co_await RepositoryRegistry::instance().profile().update(signedInUserId(), values);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("reply language not saved: ") + QString::fromUtf8(e.what()));
         if (self) setErrorText(AssistantDialogStrings::saveFailed());

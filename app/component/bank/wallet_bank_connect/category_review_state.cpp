@@ -28,7 +28,7 @@ CategoryReviewState::CategoryReviewState(qint64 walletId, QObject* parent) : QOb
 QCoro::Task<std::optional<QList<CategoryRow>>> CategoryReviewState::loadCategories(qint64 walletId) {
     try {
         const QList<qint64> wallets{walletId};
-        co_return co_await RepositoryRegistry::instance().category().queryForWalletsOnline(wallets);
+        co_return co_await RepositoryRegistry::instance().category().queryForWallets(wallets);
     } catch (...) {
         logLine(kTag, QStringLiteral("category lookup failed: ") + exceptionText(std::current_exception()));
         co_return std::nullopt;

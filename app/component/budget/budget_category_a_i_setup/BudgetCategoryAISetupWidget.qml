@@ -4,6 +4,7 @@ import Dovra
 // One needs or wants proposal: the category chip (icon and title) and its amount.
 Item {
     id: row
+    BudgetCategoryAISetupModel {}
     property var suggestion: ({})
     property string symbol
     property bool invalid: false

@@ -8,6 +8,7 @@ import Dovra
 Popup {
     id: option
     objectName: "createBudgetOption"
+    CreateBudgetOptionModel {}
     readonly property string language: LocalizationsScope.languageCode
     signal chosen(string choice)
 

@@ -174,7 +174,7 @@ Flickable {
                 KivoText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: root.text("norules00")  // "No rules yet"
+                    text: root.text("categorisation_rules.empty_title")  // "No rules yet"
                     textStyle: KivoTheme.bodyMedium
                 }
                 Item { width: 1; height: 4 }
@@ -182,7 +182,7 @@ Flickable {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: root.text("addrule01")  // "Add a rule above to teach Dovra how to categorise your transactions."
+                    text: root.text("categorisation_rules.empty_message")  // "Add a rule above to teach Dovra how to categorise your transactions."
                     textStyle: KivoTheme.labelSmall
                 }
             }

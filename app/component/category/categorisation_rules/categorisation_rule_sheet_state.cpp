@@ -33,14 +33,14 @@ CategorisationRuleSheetState::CategorisationRuleSheetState(QObject* parent) : QO
 
 QVariantList CategorisationRuleSheetState::rules() const {
     QVariantList list;
-    for (const CategorisationRuleRow& rule : rules_)
+    for (const CategorisationRuleRow& rule : _model->rules)
         list.append(QVariantMap{{QStringLiteral("id"), rule.id()}, {QStringLiteral("text"), rule.rules().value_or(QString())}});
     return list;
 }
 
 void CategorisationRuleSheetState::setAddText(const QString& text) {
-    if (text == addText_) return;
-    addText_ = text;
+    if (text == _model->addText) return;
+    _model->addText = text;
     addError_.clear();
     emit addChanged();
 }
@@ -78,7 +78,7 @@ QCoro::Task<void> CategorisationRuleSheetState::load() {
     try {
         const QList<CategorisationRuleRow> rows = co_await repository().queryOldestFirst(user);
         if (!self || closed_ || count != loadCount_) co_return;
-        rules_ = rows;
+        _model->rules = rows;
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("load failed: ") + QString::fromUtf8(e.what()));
         if (!self || closed_ || count != loadCount_) co_return;
@@ -93,7 +93,7 @@ void CategorisationRuleSheetState::retry() { startTask(load(), kTag); }
 QCoro::QmlTask CategorisationRuleSheetState::add() { return runAdd(); }
 
 QCoro::Task<void> CategorisationRuleSheetState::runAdd() {
-    const QString rule = addText_.trimmed();
+    const QString rule = _model->addText.trimmed();
     addError_ = refusal(rule);
     emit addChanged();
     if (!addError_.isEmpty() || closed_) co_return;
@@ -106,13 +106,13 @@ QCoro::Task<void> CategorisationRuleSheetState::runAdd() {
         co_return;
     }
     if (!self || closed_) co_return;
-    addText_.clear();
+    _model->addText.clear();
     emit addChanged();
     co_await load();
 }
 
 void CategorisationRuleSheetState::startEdit(qint64 ruleId) {
-    for (const CategorisationRuleRow& rule : rules_) {
+    for (const CategorisationRuleRow& rule : _model->rules) {
         if (rule.id() != ruleId) continue;
         editingRuleId_ = ruleId;
         editText_ = rule.rules().value_or(QString());

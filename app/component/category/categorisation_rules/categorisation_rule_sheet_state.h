@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/categorisation_rule.h"
+#include "component/category/categorisation_rules/categorisation_rule_model.h"
 
 // "Dovra's Memory": the user's categorisation rules, oldest first, to add, edit in
 // place and delete, and the switch that lets corrections teach new ones without
@@ -37,7 +38,7 @@ public:
     bool loading() const { return loading_; }
     bool loadFailed() const { return loadFailed_; }
     QVariantList rules() const;
-    QString addText() const { return addText_; }
+    QString addText() const { return _model->addText; }
     void setAddText(const QString& text);
     QString addError() const { return addError_; }
     qint64 editingRuleId() const { return editingRuleId_; }
@@ -78,8 +79,7 @@ private:
     bool loading_ = true;
     bool loadFailed_ = false;
     int loadCount_ = 0;
-    QList<CategorisationRuleRow> rules_;
-    QString addText_;
+    PageModel<CategorisationRuleModel> _model;
     QString addError_;
     qint64 editingRuleId_ = 0;
     QString editText_;

@@ -9,30 +9,30 @@
 #include "services/connectivity/connectivity_service.h"
 
 void CategoryFormState::setTitleText(const QString& text) {
-    if (text == titleText_) return;
-    titleText_ = text;
+    if (text == formModel().titleText) return;
+    formModel().titleText = text;
     checkTitle();
     emit formChanged();
 }
 
 void CategoryFormState::setInitialTitle(const QString& title) {
-    titleText_ = title;
+    formModel().titleText = title;
     titleError_.clear();
     emit formChanged();
 }
 
 bool CategoryFormState::checkTitle() {
-    titleError_ = titleText_.trimmed().isEmpty() ? emptyTitleMessage() : QString();
+    titleError_ = formModel().titleText.trimmed().isEmpty() ? emptyTitleMessage() : QString();
     return titleError_.isEmpty();
 }
 
 QString CategoryFormState::shownIconUrl() const {
-    if (selectedIcon_ && !selectedIcon_->isEmpty()) return *selectedIcon_;
+    if (formModel().selectedIcon && !formModel().selectedIcon->isEmpty()) return *formModel().selectedIcon;
     return iconBeforePick();
 }
 
 void CategoryFormState::setSelectedIcon(std::optional<QString> iconUrl) {
-    selectedIcon_ = std::move(iconUrl);
+    formModel().selectedIcon = std::move(iconUrl);
     emit formChanged();
 }
 
@@ -41,9 +41,9 @@ void CategoryFormState::iconPicked(const QString& iconUrl) {
 }
 
 void CategoryFormState::reset() {
-    titleText_.clear();
+    formModel().titleText.clear();
     titleError_.clear();
-    selectedIcon_.reset();
+    formModel().selectedIcon.reset();
     emit formChanged();
 }
 
@@ -54,12 +54,12 @@ QCoro::Task<bool> CategoryFormState::runSubmit() {
     QPointer<CategoryFormState> self(this);
     const bool titleOk = checkTitle();
     emit formChanged();
-    if (!titleOk || !ensureOnline()) co_return false;
+    if (!titleOk || !requireNetwork()) co_return false;
     saving_ = true;
     emit savingChanged();
     bool written = false;
     try {
-        written = co_await write(titleText_.trimmed());
+        written = co_await write(formModel().titleText.trimmed());
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[CategoryForm]"), QStringLiteral("write failed: ") + QString::fromUtf8(e.what()));
         showAppSnackBar(CategoryStrings::writeFailed());

@@ -6,6 +6,8 @@
 #include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
 
+#include "component/category/category_form/category_form_model.h"
+
 // What the category and subcategory sheets share: the title field with its check, the
 // picked icon, and the save run (the title check, the offline guard, the sheet's own
 // write, a localised message when that fails). A title of blanks only is refused like
@@ -20,14 +22,14 @@ class CategoryFormState : public QObject {
 public:
     explicit CategoryFormState(QObject* parent = nullptr) : QObject(parent) {}
 
-    QString titleText() const { return titleText_; }
+    QString titleText() const { return formModel().titleText; }
     // The field's text as typed; checked at once.
     void setTitleText(const QString& text);
     QString titleError() const { return titleError_; }
     // The picked icon, else the sheet's icon before any pick.
     QString shownIconUrl() const;
     bool saving() const { return saving_; }
-    const std::optional<QString>& selectedIcon() const { return selectedIcon_; }
+    const std::optional<QString>& selectedIcon() const { return formModel().selectedIcon; }
 
     // The picker's choice (an empty URL reads as the default icon).
     Q_INVOKABLE void iconPicked(const QString& iconUrl);
@@ -44,6 +46,8 @@ signals:
     void done();
 
 protected:
+    // The sheet's own model, which keeps the form's title and icon.
+    virtual CategoryFormModel& formModel() const = 0;
     // The sheet's write with the trimmed title; throws on failure, false to stop
     // quietly (it has said why).
     virtual QCoro::Task<bool> write(QString title) = 0;
@@ -57,8 +61,6 @@ protected:
 private:
     bool checkTitle();
 
-    QString titleText_;
     QString titleError_;
-    std::optional<QString> selectedIcon_;
     bool saving_ = false;
 };

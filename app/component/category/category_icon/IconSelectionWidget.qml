@@ -6,6 +6,7 @@ import Dovra
 Column {
     id: picker
     objectName: "iconSelection"
+    IconSelectionModel {}
     signal iconSelected(string iconUrl)
     readonly property string lang: LocalizationsScope.languageCode
     spacing: 0

@@ -8,6 +8,7 @@ import Dovra
 Item {
     id: options
     objectName: "editCategoryOption"
+    EditCategoryOptionModel {}
     property var category: ({})
     signal categoryDeleted()
     readonly property string lang: LocalizationsScope.languageCode

@@ -7,6 +7,7 @@ import Dovra
 Item {
     id: options
     objectName: "editSubcategoryOption"
+    EditSubcategoryOptionModel {}
     property var subcategory: ({})
     readonly property string lang: LocalizationsScope.languageCode
 

@@ -210,6 +210,7 @@ QCoro::Task<void> CategorySelectionWidgetState::addInNormalMode(CategoryDataStru
     row.insert(QStringLiteral("title"), category.title());
     row.insert(QStringLiteral("wallet_id"), FFAppState::instance().currentWalletId());
     const CategoryRow created = co_await RepositoryRegistry::instance().category().insert(row);
+    if (self) self->_model->createdCategory = created;
     CategoryDataStruct listed;
     listed.title = created.title().value_or(QString());
     listed.id = created.id();

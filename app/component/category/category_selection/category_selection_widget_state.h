@@ -14,6 +14,7 @@
 #include "backend/supabase/database/tables/category.h"
 #include "component/budget/budget_category_options/budget_category_picker_config.h"
 #include "component/budget/budget_category_options/category_coverage_dialog.h"
+#include "component/category/category_selection/category_selection_model.h"
 #include "services/connectivity/connectivity_mixin.h"
 
 // The category picker: a grid of one kind's categories to choose from, and "Add
@@ -110,4 +111,5 @@ private:
     OnBudgetOptionsChanged onBudgetOptionsChanged_;
     QPointer<CategoryCoverageDialogRequest> coverageDialog_;
     bool tapping_ = false;
+    PageModel<CategorySelectionModel> _model;
 };

@@ -18,5 +18,5 @@ qint64 ConfirmDeleteCategoryWidgetState::walletId() const {
 }
 
 QCoro::Task<void> ConfirmDeleteCategoryWidgetState::remove(qint64 id) {
-    co_await RepositoryRegistry::instance().category().deleteOnlineMirrored(id);
+    co_await RepositoryRegistry::instance().category().remove(id);
 }

@@ -13,5 +13,5 @@ qint64 ConfirmDeleteSubcategoryWidgetState::walletId() const {
 }
 
 QCoro::Task<void> ConfirmDeleteSubcategoryWidgetState::remove(qint64 id) {
-    co_await RepositoryRegistry::instance().subcategory().deleteOnlineMirrored(id);
+    co_await RepositoryRegistry::instance().subcategory().remove(id);
 }

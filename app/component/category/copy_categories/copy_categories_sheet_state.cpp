@@ -120,7 +120,7 @@ QCoro::Task<void> CopyCategoriesSheetState::load() {
             co_return;
         }
         const QList<CategoryRow> categories =
-            co_await RepositoryRegistry::instance().category().queryForWalletsOnline(walletIds);
+            co_await RepositoryRegistry::instance().category().queryForWallets(walletIds);
         if (!self || closed_) co_return;
         for (const CategoryRow& category : categories) {
             if (const std::optional<qint64> wallet = category.walletId()) categoriesByWallet_[*wallet].append(category);
@@ -212,7 +212,7 @@ QCoro::QmlTask CopyCategoriesSheetState::copy() { return runCopy(); }
 
 QCoro::Task<void> CopyCategoriesSheetState::runCopy() {
     if (copying_ || selection_.isEmpty() || notOwner_ || closed_) co_return;
-    if (!ensureOnline()) co_return;
+    if (!requireNetwork()) co_return;
     QList<CategoryCopyItem> lines;
     for (const CategoryCopyItem& item : copyable())
         if (selection_.contains(item.source.id())) lines.append(item);

@@ -35,7 +35,7 @@ CopyCategoryWidgetState::CopyCategoryWidgetState(QObject* parent) : QObject(pare
 
 QVariantList CopyCategoryWidgetState::walletRows() const {
     QVariantList rows;
-    for (const WalletViewWithMembersRow& w : wallets_) {
+    for (const WalletViewWithMembersRow& w : _model->walletRows.value_or(QList<WalletViewWithMembersRow>())) {
         const QString name = w.name().value_or(QString());
         rows.append(QVariantMap{
             {QStringLiteral("id"), w.id().value_or(0)},
@@ -64,17 +64,16 @@ QCoro::Task<void> CopyCategoryWidgetState::load() {
         co_return;
     }
     if (!self) co_return;
-    wallets_ = rows;
-    loaded_ = true;
-    selectedWalletId_.reset();
-    if (!wallets_.isEmpty() && wallets_.first().id()) selectedWalletId_ = *wallets_.first().id();
+    _model->walletRows = rows;
+    _model->selectedWalletId.reset();
+    if (!rows.isEmpty() && rows.first().id()) _model->selectedWalletId = *rows.first().id();
     emit walletsChanged();
     emit selectionChanged();
 }
 
 void CopyCategoryWidgetState::selectWallet(qint64 walletId) {
-    if (selectedWalletId_ == walletId) return;
-    selectedWalletId_ = walletId;
+    if (_model->selectedWalletId == walletId) return;
+    _model->selectedWalletId = walletId;
     emit selectionChanged();
 }
 
@@ -82,13 +81,13 @@ QCoro::QmlTask CopyCategoryWidgetState::copyTask() { return copy(); }
 
 QCoro::Task<void> CopyCategoryWidgetState::copy() {
     QPointer<CopyCategoryWidgetState> self(this);
-    if (!selectedWalletId_) {
+    if (!_model->selectedWalletId) {
         // With no wallet at all the sheet has said so already; its button only closes it.
         if (!noWallets()) showAppSnackBar(CategoryCopyStrings::noWalletSelected());
         emit closeRequested();
         co_return;
     }
-    const qint64 walletId = *selectedWalletId_;
+    const qint64 walletId = *_model->selectedWalletId;
     CategoryRepository& categories = RepositoryRegistry::instance().category();
     QList<CategoryRow> expenses, incomes;
     try {
@@ -101,6 +100,7 @@ QCoro::Task<void> CopyCategoryWidgetState::copy() {
         co_return;
     }
     if (!self) co_return;
+    _model->categoryRows = expenses + incomes;
     const QString language = LocalizationsScope::instance().languageCode();
     FFAppState& app = FFAppState::instance();
     app.setDefaultCategoryExpense(withCopiedCategories(app.defaultCategoryExpense(), expenses, kExpense, language));

@@ -10,6 +10,7 @@
 #include "backend/schema/structs/category_data_struct.h"
 #include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
+#include "component/category/copy_category/copy_category_model.h"
 
 // The sheet of wallet creation that fills the category suggestions from one of the
 // user's wallets: it lists the active wallets (the first chosen), and "Copy" appends
@@ -32,8 +33,8 @@ public:
     explicit CopyCategoryWidgetState(QObject* parent = nullptr);
 
     QVariantList walletRows() const;
-    qint64 selectedWalletId() const { return selectedWalletId_.value_or(0); }
-    bool noWallets() const { return loaded_ && wallets_.isEmpty(); }
+    qint64 selectedWalletId() const { return _model->selectedWalletId.value_or(0); }
+    bool noWallets() const { return _model->walletRows && _model->walletRows->isEmpty(); }
     QString noWalletsText() const;
     QString closeText() const;
 
@@ -57,7 +58,5 @@ signals:
     void closeRequested();
 
 private:
-    QList<WalletViewWithMembersRow> wallets_;
-    std::optional<qint64> selectedWalletId_;
-    bool loaded_ = false;
+    PageModel<CopyCategoryModel> _model;
 };

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "component/category/category_form/category_form_state.h"
+#include "component/category/create_category/create_category_model.h"
 
 // The create-category sheet of the category page: a title and an icon for a new
 // category of `categoryType` in the current wallet. Saving inserts the row (the tap
@@ -19,10 +20,12 @@ public:
     void setCategoryType(const QString& type);
 
 protected:
+    CategoryFormModel& formModel() const override { return *_model; }
     QCoro::Task<bool> write(QString title) override;
     QString emptyTitleMessage() const override;
     QString iconBeforePick() const override;
 
 private:
     QString categoryType_ = QStringLiteral("Expense");
+    PageModel<CreateCategoryModel> _model;
 };

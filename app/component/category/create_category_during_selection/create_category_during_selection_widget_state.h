@@ -6,6 +6,7 @@
 
 #include "backend/schema/structs/category_data_struct.h"
 #include "component/category/category_form/category_form_state.h"
+#include "component/category/create_category_during_selection/create_category_during_selection_model.h"
 #include "services/connectivity/connectivity_mixin.h"
 
 // The sheet that asks a picker or a form for a new category's title and icon and
@@ -34,6 +35,7 @@ signals:
     void categoryCreated(const QVariantMap& category);
 
 protected:
+    CategoryFormModel& formModel() const override { return *_model; }
     QCoro::Task<bool> write(QString title) override;
     QString emptyTitleMessage() const override;
     QString iconBeforePick() const override;
@@ -41,4 +43,5 @@ protected:
 private:
     QString categoryType_ = QStringLiteral("Expense");
     OnCategoryCreated onCategoryCreated_;
+    PageModel<CreateCategoryDuringSelectionModel> _model;
 };

@@ -35,6 +35,6 @@ QCoro::Task<bool> EditCategoryWidgetState::write(QString title) {
     QJsonObject change;
     change.insert(QStringLiteral("title"), title);
     change.insert(QStringLiteral("icon_image_url"), shownIconUrl());
-    co_await RepositoryRegistry::instance().category().updateOnlineMirrored(*id, change);
+    co_await RepositoryRegistry::instance().category().update(*id, change);
     co_return true;
 }

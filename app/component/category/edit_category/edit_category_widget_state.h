@@ -5,6 +5,7 @@
 
 #include "backend/supabase/database/tables/category_view.h"
 #include "component/category/category_form/category_form_state.h"
+#include "component/category/edit_category/edit_category_model.h"
 
 // The edit-category sheet: renames a category and changes its icon. Saving writes
 // the trimmed title and the shown icon (also when unchanged). An Uncategorised
@@ -22,10 +23,12 @@ public:
     void reset() override;
 
 protected:
+    CategoryFormModel& formModel() const override { return *_model; }
     QCoro::Task<bool> write(QString title) override;
     QString emptyTitleMessage() const override;
     QString iconBeforePick() const override;
 
 private:
     CategoryViewRow row_{QJsonObject()};
+    PageModel<EditCategoryModel> _model;
 };

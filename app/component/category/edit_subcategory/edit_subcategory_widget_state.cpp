@@ -29,6 +29,6 @@ QCoro::Task<bool> EditSubcategoryWidgetState::write(QString title) {
     if (!co_await confirmWalletOwner(walletId) || !self) co_return false;
     QJsonObject change;
     change.insert(QStringLiteral("title"), title);
-    co_await RepositoryRegistry::instance().subcategory().updateOnlineMirrored(*id, change);
+    co_await RepositoryRegistry::instance().subcategory().update(*id, change);
     co_return true;
 }

@@ -87,14 +87,14 @@ QCoro::Task<void> SubcategorySelectionWidgetState::runTapRow(int index) {
 }
 
 void SubcategorySelectionWidgetState::openAddField() {
-    if (adding_ || !canAdd()) return;
-    adding_ = true;
+    if (_model->addingSubcategory || !canAdd()) return;
+    _model->addingSubcategory = true;
     emit fieldChanged();
 }
 
 void SubcategorySelectionWidgetState::setText(const QString& text) {
-    if (text == text_) return;
-    text_ = text;
+    if (text == _model->text) return;
+    _model->text = text;
     errorMessage_.clear();
     titleError_.clear();
     emit fieldChanged();
@@ -105,7 +105,7 @@ void SubcategorySelectionWidgetState::save() { startTask(runSave(), kTag); }
 QCoro::Task<void> SubcategorySelectionWidgetState::runSave() {
     if (saving_ || !canAdd()) co_return;
     QPointer<SubcategorySelectionWidgetState> self(this);
-    const QString title = text_.trimmed();
+    const QString title = _model->text.trimmed();
     if (title.isEmpty()) {
         titleError_ = FFLocalizations::of().getText(QStringLiteral("ku54daow"));  // "Subcategory title is required"
         emit fieldChanged();
@@ -140,8 +140,8 @@ QCoro::Task<void> SubcategorySelectionWidgetState::runSave() {
     if (!self) co_return;
     saving_ = false;
     if (saved) {
-        adding_ = false;
-        text_.clear();
+        _model->addingSubcategory = false;
+        _model->text.clear();
         errorMessage_.clear();
     } else {
         errorMessage_ = offline ? offlineText() : failure;

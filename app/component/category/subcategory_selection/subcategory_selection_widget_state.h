@@ -11,6 +11,7 @@
 
 #include "backend/schema/structs/subcategory_data_struct.h"
 #include "backend/supabase/database/tables/subcategory.h"
+#include "component/category/subcategory_selection/subcategory_selection_model.h"
 
 // The subcategory picker: the category's subcategories to choose from, and an add
 // field that writes a new one (not picked) to the category. The list is read again
@@ -50,8 +51,8 @@ public:
     bool loaded() const { return rows_.has_value(); }
     bool loadFailed() const { return loadFailed_; }
     bool canAdd() const { return categoryId_ != 0; }
-    bool addingSubcategory() const { return adding_; }
-    QString text() const { return text_; }
+    bool addingSubcategory() const { return _model->addingSubcategory; }
+    QString text() const { return _model->text; }
     // Typing clears the error line.
     void setText(const QString& text);
     QString titleError() const { return titleError_; }
@@ -90,8 +91,7 @@ private:
     std::optional<QList<SubcategoryRow>> rows_;
     bool loadFailed_ = false;
     int latestQuery_ = 0;
-    bool adding_ = false;
-    QString text_;
+    PageModel<SubcategorySelectionModel> _model;
     QString titleError_;
     QString errorMessage_;
     bool offlineError_ = false;

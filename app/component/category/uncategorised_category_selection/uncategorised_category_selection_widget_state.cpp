@@ -55,7 +55,7 @@ QCoro::Task<void> UncategorisedCategorySelectionWidgetState::runChooseCategory(i
         change.insert(QStringLiteral("category_id"), chosen.id());
         QString failure;
         try {
-            co_await RepositoryRegistry::instance().input().updateOnlineMirroredWhere(match, change);
+            co_await RepositoryRegistry::instance().input().updateConfirmedWhere(match, change);
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -118,7 +118,7 @@ QCoro::Task<void> UncategorisedCategorySelectionWidgetState::runCreateCategory(Q
         app.addToDefaultCategoryIncome(asCreated);
     }
     if (!self) co_return;
-    createdCategory_ = created;
+    _model->createdCategory = created;
     offered_.append(listed);
     emit categoriesChanged();
 }

@@ -11,6 +11,7 @@
 #include "backend/schema/structs/category_data_struct.h"
 #include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/input.h"
+#include "component/category/uncategorised_category_selection/uncategorised_category_selection_model.h"
 #include "services/connectivity/connectivity_mixin.h"
 
 // The question after the parser filed an entry as Uncategorised: the wallet's categories
@@ -66,7 +67,7 @@ private:
     std::optional<InputRow> row_;
     QString type_;
     QList<CategoryDataStruct> offered_;
-    std::optional<CategoryRow> createdCategory_;
+    PageModel<UncategorisedCategorySelectionModel> _model;
     bool selectionMade_ = false;
     QString errorText_;
     bool closed_ = false;

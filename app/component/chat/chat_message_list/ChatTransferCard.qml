@@ -28,10 +28,10 @@ Rectangle {
         if (type === "Savings") t = filled(row.savings_title) ? row.savings_title : ""
         else if (type === "Challenge") t = challengeTitle()
         else if (type === "Debt") t = filled(row.debt_title) ? row.debt_title : ""
-        else if (type === "Lend") t = text("lentlbx1")     // Lent
-        else if (type === "Borrow") t = text("brwdlblx")   // Borrowed
+        else if (type === "Lend") t = text("loans.lent")     // Lent
+        else if (type === "Borrow") t = text("loans.borrowed")   // Borrowed
         else t = incoming ? (row.source_wallet_name || "") : (row.destination_wallet_name || "")
-        return t.length > 0 ? t : text("otrslblx")          // Others
+        return t.length > 0 ? t : text("transfer_card.others")          // Others
     }
     readonly property string typeIcon: type === "Savings" ? "savings"
                                        : type === "Debt" ? "credit_card_off"
@@ -39,7 +39,7 @@ Rectangle {
                                        : (type === "Lend" || type === "Borrow") ? "handshake" : "swap_horiz"
     readonly property string ownWallet: {
         const name = incoming ? row.destination_wallet_name : row.source_wallet_name
-        return filled(name) ? card.pageState.listRows.cardWalletName(String(name)) : text("cshwltx1") // Cash Wallet
+        return filled(name) ? card.pageState.listRows.cardWalletName(String(name)) : text("transfer_card.cash_wallet") // Cash Wallet
     }
 
     width: parent ? parent.width : 0

@@ -6,6 +6,7 @@ import Dovra
 Item {
     id: root
     objectName: "emptyTransactionChat"
+    EmptyTransactionChatModel {}
     property bool isOffline: false
     // The offline texts, written in code; the chat page hands them in.
     property string offlineTitle

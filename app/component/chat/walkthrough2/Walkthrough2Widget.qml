@@ -6,6 +6,7 @@ import Dovra
 WalkthroughCard {
     id: card
     objectName: "walkthrough2"
+    Walkthrough2Model {}
     readonly property string lang: LocalizationsScope.languageCode
     icon: "auto_awesome"
     title: ChatTourTexts.typeTitle(lang)

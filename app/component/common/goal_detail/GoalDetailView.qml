@@ -41,15 +41,15 @@ Item {
             action: function () { menu.popup() }
             KivoMenu {
                 id: menu
-                MenuItem { objectName: "menuEdit"; text: page.text("edtmbx01"); onTriggered: page.detail.editGoal() }
+                MenuItem { objectName: "menuEdit"; text: page.text("goal_detail.menu_edit"); onTriggered: page.detail.editGoal() }
                 MenuItem {
                     objectName: "menuShare"
                     visible: !page.shareOnlyWhenReached || page.figures.achieved === true
                     height: visible ? implicitHeight : 0
-                    text: page.text("shrachv1")
+                    text: page.text("goal_detail.share_achievement")
                     onTriggered: page.detail.shareAchievement()
                 }
-                MenuItem { objectName: "menuDelete"; text: page.text("dltmbx01"); onTriggered: page.deleteRequested() }
+                MenuItem { objectName: "menuDelete"; text: page.text("goal_detail.menu_delete"); onTriggered: page.deleteRequested() }
             }
         }
         KivoText {
@@ -230,7 +230,7 @@ Item {
                     objectName: "bannerShare"
                     anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                     width: 84
-                    text: page.text("shrmbx01")
+                    text: page.text("goal_detail.menu_share")
                     options.height: 36
                     options.borderRadius: 12
                     action: function () { page.detail.shareAchievement() }
@@ -267,7 +267,7 @@ Item {
             Item {
                 width: parent.width
                 height: 24
-                KivoText { text: page.text("actvtys7"); textStyle: KivoTheme.titleMedium }
+                KivoText { text: page.text("goal_detail.activity"); textStyle: KivoTheme.titleMedium }
                 KivoText {
                     objectName: "historyCount"
                     anchors.right: parent.right

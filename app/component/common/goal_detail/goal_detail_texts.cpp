@@ -41,26 +41,26 @@ QVariantList goalDetailPills(const std::optional<QDateTime>& createdAt, const st
                                  {QStringLiteral("label"), text(key) + QStringLiteral("  ")},
                                  {QStringLiteral("value"), value}});
     };
-    if (createdAt) pill(look.startedIcon, QStringLiteral("strtdlx1"), dateTimeFormat(pattern, createdAt, language));
-    if (targetDate) pill(look.targetIcon, QStringLiteral("tgtlblx1"), dateTimeFormat(pattern, targetDate, language));
+    if (createdAt) pill(look.startedIcon, QStringLiteral("goal_detail.started"), dateTimeFormat(pattern, createdAt, language));
+    if (targetDate) pill(look.targetIcon, QStringLiteral("goal_detail.target"), dateTimeFormat(pattern, targetDate, language));
     if (reachedAt) {
         pill(look.reachedIcon, look.reachedKey, dateTimeFormat(pattern, reachedAt, language));
     } else if (targetDate) {
         const int days = dateMinusCurrent(targetDate);
-        if (days >= 0) pill(look.daysLeftIcon, QStringLiteral("dyslftx1"), QString::number(days));
+        if (days >= 0) pill(look.daysLeftIcon, QStringLiteral("goal_detail.days_left"), QString::number(days));
     }
     return pills;
 }
 
 QString goalHistoryCountText(qsizetype count) {
-    return QString::number(count) + QLatin1Char(' ') + text(count == 1 ? QStringLiteral("entrysg8") : QStringLiteral("entrypl9"));
+    return QString::number(count) + QLatin1Char(' ') + text(count == 1 ? QStringLiteral("goal_detail.entry_count_one") : QStringLiteral("goal_detail.entry_count_other"));
 }
 
 QVariantMap goalHistoryRow(const QString& item, double amount, bool transferred, const QString& walletName,
                            const QString& symbol) {
     return {{QStringLiteral("item"), item.isEmpty() ? QStringLiteral("item") : item},
             {QStringLiteral("transferText"),
-             transferred ? text(QStringLiteral("trfrmfx1")) + QLatin1Char(' ') + walletName : QString()},
+             transferred ? text(QStringLiteral("goal_detail.transferred_from")) + QLatin1Char(' ') + walletName : QString()},
             {QStringLiteral("negative"), amount < 0},
             {QStringLiteral("zero"), amount == 0},
             {QStringLiteral("amountText"), amountText(amount, symbol)}};

@@ -47,7 +47,7 @@ RemoveAccountWidgetState::RemoveAccountWidgetState(QObject* parent)
 RemoveAccountWidgetState::~RemoveAccountWidgetState() { model_->maybeDispose(); }
 
 QCoro::QmlTask RemoveAccountWidgetState::confirm() {
-    if (!ensureOnline()) return finishedAction();
+    if (!requireNetwork()) return finishedAction();
     return deleteAccount(this);
 }
 

@@ -59,7 +59,7 @@ QCoro::Task<void> SetNotificationWidgetState::open() {
     if (!granted || !self) co_return;
     std::optional<ProfileRow> profile;
     try {
-        profile = co_await RepositoryRegistry::instance().profile().queryCurrentOnline(userId);
+        profile = co_await RepositoryRegistry::instance().profile().queryCurrentAllColumns(userId);
     } catch (const std::exception& e) {
         logLine(kTag, u"profile not read: "_s + QString::fromUtf8(e.what()));
     }
@@ -109,7 +109,7 @@ QCoro::Task<bool> SetNotificationWidgetState::save() {
         close();
         co_return true;
     }
-    if (!ensureOnline()) co_return false;
+    if (!requireNetwork()) co_return false;
     QJsonObject values;
     values.insert(u"timezone"_s, model_->timeZoneName.value_or(u"UTC"_s));
     const std::optional<QString> time = notificationTimeText(FFAppState::instance().reminderTime());
@@ -117,7 +117,7 @@ QCoro::Task<bool> SetNotificationWidgetState::save() {
     saving_ = true;
     QPointer<SetNotificationWidgetState> self(this);
     try {
-        co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), values);
+        co_await RepositoryRegistry::instance().profile().update(signedInUserId(), values);
     } catch (const std::exception& e) {
         // The sheet stays with the chosen time, so Save can be tried again.
         reportFailedWrite(kTag, u"reminder time"_s, e);

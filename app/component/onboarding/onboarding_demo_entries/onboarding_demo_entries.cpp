@@ -16,7 +16,7 @@ QJsonObject mark(qint64 walletId, const QString& userId) {
 QCoro::Task<void> remove(qint64 walletId, QString userId) {
     // Signed out there is no user to match: nothing is deleted.
     if (userId.isEmpty()) co_return;
-    co_await RepositoryRegistry::instance().input().deleteOnlineMirroredWhere(mark(walletId, userId));
+    co_await RepositoryRegistry::instance().input().deleteConfirmedWhere(mark(walletId, userId));
 }
 
 }  // namespace OnboardingDemoEntries

@@ -11,6 +11,7 @@
 #include "component/onboarding/onboarding_demo_entries/onboarding_demo_entries.h"
 #include "kivo/util/log.h"
 #include "l10n/app_strings.h"
+#include "platform/analytics/dovra_analytics.h"
 #include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
@@ -86,8 +87,8 @@ QCoro::Task<std::optional<QList<qint64>>> write(QList<Row> rows, QString logTag)
     bool refused = false;
     try {
         for (const Row& row : rows) {
-            const InputRow saved = co_await input.insert(row.values, WriteMode::BackendFirstThenLocalCopy,
-                                                         QStringLiteral("onboarding"));
+            const InputRow saved = co_await input.insertConfirmed(row.values);
+            DovraAnalytics::transactionRowAdded(QStringLiteral("onboarding"), row.values);
             written.append(saved.id());
             if (row.uncategorised) co_await UncategorisedSheetPresenter::instance().open(saved, row.type);
         }
@@ -97,7 +98,7 @@ QCoro::Task<std::optional<QList<qint64>>> write(QList<Row> rows, QString logTag)
     }
     if (!refused) co_return written;
     try {
-        if (!written.isEmpty()) co_await input.deleteOnlineMirroredByServerIds(written);
+        if (!written.isEmpty()) co_await input.deleteConfirmedByServerIds(written);
     } catch (const std::exception& undo) {
         logLine(logTag, QStringLiteral("saved part not removed: ") + QString::fromUtf8(undo.what()));
     }

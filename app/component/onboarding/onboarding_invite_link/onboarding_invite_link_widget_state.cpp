@@ -28,7 +28,7 @@ QVariantMap OnboardingInviteLinkWidgetState::texts(const QString& languageCode) 
     return {{"title", l.getText(QStringLiteral("dp5oceh1"))},
             {"explanation", l.getText(QStringLiteral("lb7t7b4n"))},
             {"continue", l.getText(QStringLiteral("is7umehj"))},
-            {"retry", l.getText(QStringLiteral("rtrylblx"))}};
+            {"retry", l.getText(QStringLiteral("common.retry"))}};
 }
 
 QString OnboardingInviteLinkWidgetState::errorText(const QString& languageCode) const {

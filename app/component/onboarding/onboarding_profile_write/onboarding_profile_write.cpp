@@ -10,9 +10,9 @@
 #include "services/connectivity/connectivity_service.h"
 
 QCoro::Task<bool> writeProfileAnswers(QJsonObject values) {
-    if (!ensureOnline()) co_return false;
+    if (!requireNetwork()) co_return false;
     try {
-        co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), std::move(values));
+        co_await RepositoryRegistry::instance().profile().update(signedInUserId(), std::move(values));
         co_return true;
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[onboarding]"), QStringLiteral("profile not written: ") + QString::fromUtf8(e.what()));

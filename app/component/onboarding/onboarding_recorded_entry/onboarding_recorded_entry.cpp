@@ -39,7 +39,7 @@ QCoro::Task<QList<InputViewRow>> readBack(QList<qint64> ids) {
     QList<InputViewRow> rows;
     InputRepository& input = RepositoryRegistry::instance().input();
     for (qint64 id : ids) {
-        const std::optional<InputViewRow> row = co_await input.queryViewOnlineByServerId(id);
+        const std::optional<InputViewRow> row = co_await input.queryViewByServerId(id);
         if (row) rows.append(*row);
     }
     co_return rows;

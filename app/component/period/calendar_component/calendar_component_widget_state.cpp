@@ -76,7 +76,7 @@ QVariantList CalendarComponentWidgetState::cells() const {
     const QDate today = Clock::instance().now().toLocalTime().date();
     QVariantList cells;
     for (const CalendarMonthCell& c :
-         calendarMonthCells(FFAppState::instance().calendarSelectedMonth(), entries_, selectedDay_, today)) {
+         calendarMonthCells(FFAppState::instance().calendarSelectedMonth(), entries_, _model->selectedDay, today)) {
         cells.append(QVariantMap{{QStringLiteral("dayNumber"), QString::number(c.day.day())},
                                  {QStringLiteral("otherMonth"), c.otherMonth},
                                  {QStringLiteral("selected"), c.selected},
@@ -90,12 +90,12 @@ QVariantList CalendarComponentWidgetState::cells() const {
 void CalendarComponentWidgetState::start() {
     if (started_) return;
     started_ = true;
-    selectedDay_ = (initialDay_.isValid() ? initialDay_ : Clock::instance().now()).toLocalTime().date();
+    _model->selectedDay = (initialDay_.isValid() ? initialDay_ : Clock::instance().now()).toLocalTime().date();
     emit selectionChanged();
     requery();
     QPointer<CalendarComponentWidgetState> self(this);
     startTask([](QPointer<CalendarComponentWidgetState> self) -> QCoro::Task<void> {
-        co_await loadTransactionLookups(self.get(), &self->lookups_, kTag);
+        co_await loadTransactionLookups(self.get(), &self->_model->lookups, kTag);
         if (!self) co_return;
         self->lookupsReady_ = true;
         // Movement cards name their goals, debts and challenges from these lists.
@@ -143,9 +143,9 @@ void CalendarComponentWidgetState::showSelectedDay() {
     TransactionListEntry::convertAllForTotals(entries_);
     QList<TransactionListEntry> day;
     for (const TransactionListEntry& e : entries_)
-        if (e.date.isValid() && e.day == selectedDay_) day.append(e);
+        if (e.date.isValid() && e.day == _model->selectedDay) day.append(e);
     TransactionListDisplay display = TransactionListDisplay::current();
-    display.linkedTitles = LinkedRecordTitles::of(lookups_);
+    display.linkedTitles = LinkedRecordTitles::of(_model->lookups);
     dayModel_.setEntries(day, std::move(display));
     emit monthChanged();
 }
@@ -166,10 +166,10 @@ void CalendarComponentWidgetState::thisMonth() { moveMonth(Clock::instance().now
 
 void CalendarComponentWidgetState::tapCell(int index) {
     const QList<CalendarMonthCell> grid = calendarMonthCells(FFAppState::instance().calendarSelectedMonth(), {},
-                                                             selectedDay_, QDate());
+                                                             _model->selectedDay, QDate());
     // A day of a neighbouring month is not chosen.
     if (index < 0 || index >= grid.size() || grid.at(index).otherMonth) return;
-    selectedDay_ = grid.at(index).day;
+    _model->selectedDay = grid.at(index).day;
     emit selectionChanged();
     showSelectedDay();
 }
@@ -181,5 +181,5 @@ void CalendarComponentWidgetState::tapEntry(int index) {
 }
 
 QCoro::Task<void> CalendarComponentWidgetState::openEntry(TransactionListEntry entry) {
-    co_await openTransactionRow(std::move(entry), lookups_, true, this);
+    co_await openTransactionRow(std::move(entry), _model->lookups, true, this);
 }

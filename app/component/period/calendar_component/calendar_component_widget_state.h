@@ -10,6 +10,7 @@
 
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 #include "component/transactions/transaction_list/transaction_list_model.h"
+#include "component/period/calendar_component/calendar_component_model.h"
 #include "component/transactions/transaction_list/transaction_lookups.h"
 
 // The spending calendar: the month of the app state's calendar month as a Monday-first
@@ -50,7 +51,7 @@ public:
     QStringList weekdayLabels() const;
     bool hasDaySection() const { return dayModel_.count() > 0; }
     TransactionListModel* dayEntries() { return &dayModel_; }
-    QDate selectedDay() const { return selectedDay_; }
+    QDate selectedDay() const { return _model->selectedDay; }
     const QList<TransactionListEntry>& monthEntries() const { return entries_; }
 
     // After the first frame: the initial day is chosen and the look-ups read.
@@ -79,10 +80,9 @@ private:
     QString readKey() const;
 
     QDateTime initialDay_;
-    QDate selectedDay_;
+    PageModel<CalendarComponentModel> _model;
     QList<TransactionListEntry> entries_;
     TransactionListModel dayModel_;
-    TransactionLookups lookups_;
     bool loaded_ = false;
     bool failed_ = false;
     bool started_ = false;

@@ -56,7 +56,7 @@ QCoro::Task<bool> ConfirmDeleteSavingsDebtGoalModel::runDelete() {
         const QString tag = QStringLiteral("[ConfirmDeleteSavingsDebtGoal]");
         // The loan pages tell why a delete failed.
         if (kind_ == Kind::Loan)
-            reportFailedWriteWithReason(tag, QStringLiteral("delete"), e, FFLocalizations::of().getText(QStringLiteral("fldelx01")));
+            reportFailedWriteWithReason(tag, QStringLiteral("delete"), e, FFLocalizations::of().getText(QStringLiteral("common.delete_failed")));
         else
             reportFailedWrite(tag, QStringLiteral("delete"), e);
         done = false;

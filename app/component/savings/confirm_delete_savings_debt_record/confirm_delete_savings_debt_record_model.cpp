@@ -57,7 +57,7 @@ QCoro::Task<bool> ConfirmDeleteSavingsDebtRecordModel::runDelete() {
     if (leg != 0) ids.append(leg);
     bool done = true;
     try {
-        co_await RepositoryRegistry::instance().input().deleteOnlineMirroredByServerIds(ids);
+        co_await RepositoryRegistry::instance().input().deleteConfirmedByServerIds(ids);
     } catch (const std::exception& e) {
         reportFailedWrite(QStringLiteral("[ConfirmDeleteSavingsDebtRecord]"), QStringLiteral("delete"), e);
         done = false;

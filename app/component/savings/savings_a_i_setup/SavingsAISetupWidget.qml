@@ -4,6 +4,7 @@ import Dovra
 // One savings proposal: a piggy-bank badge with the title, and its amount.
 Item {
     id: row
+    SavingsAISetupModel {}
     property var suggestion: ({})
     property string symbol
     property bool invalid: false

@@ -7,6 +7,7 @@ import Dovra
 Item {
     id: root
     objectName: "loadingFeatureRequest"
+    LoadingFeatureRequestModel {}
     implicitHeight: 120
 
     KivoShadow { target: card; color: Qt.rgba(0, 0, 0, 0.06); offsetY: 2; blur: 6 }

@@ -33,7 +33,7 @@ QCoro::Task<void> MonthStartDateSetWidgetState::_loadCurrentDay() {
     QPointer<MonthStartDateSetWidgetState> self(this);
     std::optional<ProfileRow> profile;
     try {
-        profile = co_await RepositoryRegistry::instance().profile().queryCurrentOnline(signedInUserId());
+        profile = co_await RepositoryRegistry::instance().profile().queryCurrentAllColumns(signedInUserId());
     } catch (const std::exception& e) {
         logLine(kTag, u"profile read failed: "_s + QString::fromUtf8(e.what()));
         if (!self) co_return;
@@ -56,7 +56,7 @@ void MonthStartDateSetWidgetState::choose(int index) {
 
 QCoro::Task<void> MonthStartDateSetWidgetState::_save() {
     if (!canConfirm()) co_return;
-    if (!ensureOnline()) co_return;
+    if (!requireNetwork()) co_return;
     saving_ = true;
     errorText_.clear();
     emit stateChanged();
@@ -64,7 +64,7 @@ QCoro::Task<void> MonthStartDateSetWidgetState::_save() {
     QJsonObject values;
     values.insert(u"month_start"_s, chosenDay_);
     try {
-        co_await RepositoryRegistry::instance().profile().updateOnlineMirrored(signedInUserId(), values);
+        co_await RepositoryRegistry::instance().profile().update(signedInUserId(), values);
     } catch (const std::exception& e) {
         reportFailedWrite(kTag, u"month start"_s, e);
         if (!self) co_return;

@@ -28,7 +28,7 @@ QCoro::Task<void> ProfileNameAskWidgetState::load() {
     QPointer<ProfileNameAskWidgetState> self(this);
     std::optional<ProfileRow> profile;
     try {
-        profile = co_await RepositoryRegistry::instance().profile().queryCurrentOnline(signedInUserId());
+        profile = co_await RepositoryRegistry::instance().profile().queryCurrentAllColumns(signedInUserId());
     } catch (const std::exception& e) {
         logLine(kTag, u"profile not read: "_s + QString::fromUtf8(e.what()));
     }
@@ -39,13 +39,13 @@ QCoro::Task<void> ProfileNameAskWidgetState::load() {
 
 QCoro::Task<bool> ProfileNameAskWidgetState::confirm() {
     if (confirming_ || !model_->filled() || !model_->name()->validate()) co_return false;
-    if (!ensureOnline()) co_return false;
+    if (!requireNetwork()) co_return false;
     confirming_ = true;
     QPointer<ProfileNameAskWidgetState> self(this);
     const QString name = model_->name()->text().trimmed();
     bool saved = false;
     try {
-        co_await RepositoryRegistry::instance().profile().updateNameOnlineMirrored(signedInUserId(), name);
+        co_await RepositoryRegistry::instance().profile().updateName(signedInUserId(), name);
         saved = true;
     } catch (const std::exception& e) {
         reportFailedWrite(kTag, u"profile name"_s, e);

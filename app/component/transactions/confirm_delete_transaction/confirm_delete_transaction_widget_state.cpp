@@ -58,7 +58,7 @@ QCoro::Task<bool> ConfirmDeleteTransactionWidgetState::runDelete() {
         if (!self) co_return false;
         setDeleting(false);
         // Failed to delete:
-        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("fldelx01")) + QLatin1Char(' ') +
+        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("common.delete_failed")) + QLatin1Char(' ') +
                         QString::fromUtf8(e.what()));
         co_return false;
     }

@@ -234,8 +234,8 @@ QString TransactionListModel::titleText(const TransactionListEntry& e) const {
     if (e.type == u"Lend" || e.type == u"Borrow") {
         const QString loan = display_.linkedTitles.titleOf(e);
         if (!loan.isEmpty()) return loan;
-        return LocalizationsScope::instance().getText(e.type == u"Lend" ? QStringLiteral("lentlbx1") // Lent
-                                                                        : QStringLiteral("brwdlblx")); // Borrowed
+        return LocalizationsScope::instance().getText(e.type == u"Lend" ? QStringLiteral("loans.lent") // Lent
+                                                                        : QStringLiteral("loans.borrowed")); // Borrowed
     }
     return {};
 }
@@ -252,7 +252,7 @@ QString TransactionListModel::titleIcon(const TransactionListEntry& e) const {
 QString TransactionListModel::walletLine(const TransactionListEntry& e) const {
     if (!display_.multipleWalletMode) return {};
     // Cash Wallet
-    const QString name = e.walletName ? *e.walletName : LocalizationsScope::instance().getText(QStringLiteral("cshwltx1"));
+    const QString name = e.walletName ? *e.walletName : LocalizationsScope::instance().getText(QStringLiteral("transfer_card.cash_wallet"));
     const bool shorten = e.isMovementCard() || display_.shortenCategoryWalletName;
     return shorten ? maybeHandleOverflow(name, 15, QStringLiteral("…")) : name;
 }

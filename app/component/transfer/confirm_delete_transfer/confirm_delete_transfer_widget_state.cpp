@@ -42,7 +42,7 @@ QCoro::Task<QList<qint64>> ConfirmDeleteTransferWidgetState::idsToDelete(qint64 
 
 QCoro::Task<bool> ConfirmDeleteTransferWidgetState::runDelete() {
     if (deleting_) co_return false;
-    if (!ensureOnline()) co_return false;
+    if (!requireNetwork()) co_return false;
     QPointer<ConfirmDeleteTransferWidgetState> self = this;
     const std::optional<qint64> legId = leg_.id();
     if (!legId) {
@@ -53,13 +53,13 @@ QCoro::Task<bool> ConfirmDeleteTransferWidgetState::runDelete() {
     setDeleting(true);
     try {
         const QList<qint64> ids = co_await idsToDelete(*legId, linkingId);
-        co_await RepositoryRegistry::instance().input().deleteOnlineMirroredByServerIds(ids);
+        co_await RepositoryRegistry::instance().input().deleteConfirmedByServerIds(ids);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("delete failed: ") + QString::fromUtf8(e.what()));
         if (!self) co_return false;
         setDeleting(false);
         // Failed to delete:
-        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("fldelx01")) + QLatin1Char(' ') +
+        showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("common.delete_failed")) + QLatin1Char(' ') +
                         QString::fromUtf8(e.what()));
         co_return false;
     }

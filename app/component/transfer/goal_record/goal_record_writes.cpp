@@ -58,17 +58,17 @@ QCoro::Task<WrittenTransferShape> writeGoalRecord(InputRepository& inputs, GoalR
 }
 
 QCoro::Task<void> updateGoalRecord(InputRepository& inputs, GoalRecordEdit edit) {
-    co_await inputs.updateOnlineMirroredWhere(idMatch(edit.recordId), edit.record);
+    co_await inputs.updateConfirmedWhere(idMatch(edit.recordId), edit.record);
     if (!edit.legId) co_return;
     std::exception_ptr failure;
     try {
-        co_await inputs.updateOnlineMirroredWhere(idMatch(*edit.legId), edit.leg);
+        co_await inputs.updateConfirmedWhere(idMatch(*edit.legId), edit.leg);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!failure) co_return;
     try {
-        co_await inputs.updateOnlineMirroredWhere(idMatch(edit.recordId), edit.recordBefore);
+        co_await inputs.updateConfirmedWhere(idMatch(edit.recordId), edit.recordBefore);
     } catch (const std::exception& e) {
         // The leg's failure is what the user hears about; this one only in the log.
         logLine(kTag, QStringLiteral("could not restore a record whose leg failed: ") + QString::fromUtf8(e.what()));

@@ -11,7 +11,7 @@ QCoro::Task<bool> unarchiveWallet(qint64 walletId, QString tag) {
     QJsonObject data;
     data.insert(QStringLiteral("is_archived"), false);
     try {
-        co_await RepositoryRegistry::instance().wallet().updateMemberOnlineMirrored(data, signedInUserId(), walletId);
+        co_await RepositoryRegistry::instance().wallet().updateMember(data, signedInUserId(), walletId);
         co_return true;
     } catch (const std::exception& e) {
         logLine(tag, QStringLiteral("unarchive failed: ") + QString::fromUtf8(e.what()));

@@ -9,7 +9,7 @@
 #include "repositories/wallet_repository.h"
 
 QCoro::Task<void> continueWithRemainingWallets(QString userId, std::optional<qint64> leftWalletId) {
-    const auto remaining = co_await RepositoryRegistry::instance().wallet().queryRemainingWalletsOnline(userId);
+    const auto remaining = co_await RepositoryRegistry::instance().wallet().queryRemainingWallets(userId);
     if (!remaining.isEmpty()) {
         makeOnlyCurrentWallet(remaining.first());
     } else if (leftWalletId) {

@@ -4,5 +4,5 @@
 #include "repositories/wallet_repository.h"
 
 QCoro::Task<void> ConfirmDeleteWalletWidgetState::removeWallet(qint64 walletId, QString userId) {
-    co_await RepositoryRegistry::instance().wallet().requestDeletionOnlineMirrored(walletId, userId);
+    co_await RepositoryRegistry::instance().wallet().requestDeletion(walletId, userId);
 }

@@ -4,5 +4,5 @@
 #include "repositories/wallet_repository.h"
 
 QCoro::Task<void> ConfirmLeaveWalletWidgetState::removeWallet(qint64 walletId, QString userId) {
-    co_await RepositoryRegistry::instance().wallet().deleteMemberOnlineMirrored(userId, walletId);
+    co_await RepositoryRegistry::instance().wallet().removeMember(userId, walletId);
 }

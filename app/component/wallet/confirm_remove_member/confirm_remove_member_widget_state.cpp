@@ -17,14 +17,14 @@ void ConfirmRemoveMemberWidgetState::setMember(const QVariantMap& row) {
 QCoro::QmlTask ConfirmRemoveMemberWidgetState::confirm() { return runConfirm(); }
 
 QCoro::Task<bool> ConfirmRemoveMemberWidgetState::runConfirm() {
-    if (!ensureOnline()) co_return false;
+    if (!requireNetwork()) co_return false;
     const std::optional<qint64> walletId = row_.id();
     const std::optional<QString> memberId = row_.memberUserId();
     if (!walletId || !memberId || memberId->isEmpty()) co_return false;
     QPointer<ConfirmRemoveMemberWidgetState> self(this);
     bool done = false;
     try {
-        co_await RepositoryRegistry::instance().wallet().deleteMemberOnlineMirrored(*memberId, *walletId);
+        co_await RepositoryRegistry::instance().wallet().removeMember(*memberId, *walletId);
         done = true;
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[WalletMembers]"), QStringLiteral("member removal failed: ") + QString::fromUtf8(e.what()));

@@ -25,7 +25,7 @@ QCoro::Task<void> WalletInviteDetailWidgetState::runLoadProfile() {
     try {
         const std::optional<ProfileRow> profile =
             co_await RepositoryRegistry::instance().profile().queryCurrent(signedInUserId());
-        if (self) self->profile_ = profile;
+        if (self) self->_model->profile = profile;
     } catch (const std::exception& e) {
         // The invitation is then written without the inviter's name.
         logLine(kTag, QStringLiteral("profile query failed: ") + QString::fromUtf8(e.what()));
@@ -35,12 +35,12 @@ QCoro::Task<void> WalletInviteDetailWidgetState::runLoadProfile() {
 QCoro::QmlTask WalletInviteDetailWidgetState::createLink() { return runCreateLink(); }
 
 QCoro::Task<bool> WalletInviteDetailWidgetState::runCreateLink() {
-    if (!ensureOnline()) co_return false;
+    if (!requireNetwork()) co_return false;
     QJsonObject row;
     row.insert(QStringLiteral("wallet_id"), wallet_.data().value(QStringLiteral("id")));
     row.insert(QStringLiteral("is_active"), true);
     row.insert(QStringLiteral("wallet_name"), wallet_.data().value(QStringLiteral("name")));
-    row.insert(QStringLiteral("user_name"), profile_ ? profile_->data().value(QStringLiteral("name")) : QJsonValue());
+    row.insert(QStringLiteral("user_name"), _model->profile ? _model->profile->data().value(QStringLiteral("name")) : QJsonValue());
     QPointer<WalletInviteDetailWidgetState> self(this);
     std::optional<WalletInvitesRow> stored;
     try {
@@ -50,7 +50,7 @@ QCoro::Task<bool> WalletInviteDetailWidgetState::runCreateLink() {
         logLine(kTag, QStringLiteral("invite insert failed: ") + QString::fromUtf8(e.what()));
     }
     if (!stored || !self) co_return false;
-    created_ = stored;
+    _model->createdInvite = stored;
     emit created(stored->id());
     co_return true;
 }

@@ -10,6 +10,7 @@
 #include "backend/supabase/database/tables/profile.h"
 #include "backend/supabase/database/tables/wallet_invites.h"
 #include "backend/supabase/database/tables/wallet_view_with_members.h"
+#include "component/wallet/wallet_invite_detail/wallet_invite_detail_model.h"
 
 // The dialog between the owner's "Create invite link" and a new link: it says what a
 // link does and what those who join may do, and "Create link" writes a new open
@@ -30,7 +31,7 @@ public:
     Q_INVOKABLE QCoro::QmlTask createLink();
     QCoro::Task<void> runLoadProfile();
     QCoro::Task<bool> runCreateLink();
-    const std::optional<WalletInvitesRow>& createdInvite() const { return created_; }
+    const std::optional<WalletInvitesRow>& createdInvite() const { return _model->createdInvite; }
 
 signals:
     void walletChanged();
@@ -38,6 +39,5 @@ signals:
 
 private:
     WalletViewWithMembersRow wallet_{QJsonObject()};
-    std::optional<ProfileRow> profile_;
-    std::optional<WalletInvitesRow> created_;
+    PageModel<WalletInviteDetailModel> _model;
 };

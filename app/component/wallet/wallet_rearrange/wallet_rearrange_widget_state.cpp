@@ -78,7 +78,7 @@ QCoro::Task<void> WalletRearrangeWidgetState::load() {
     // Offline, or when the read fails, the archived section stays away.
     QList<WalletViewWithMembersRow> archived;
     try {
-        archived = co_await RepositoryRegistry::instance().wallet().queryArchivedWalletViewOnline(signedInUserId());
+        archived = co_await RepositoryRegistry::instance().wallet().queryArchivedWalletView(signedInUserId());
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("archived wallets not read: ") + QString::fromUtf8(e.what()));
         co_return;
@@ -101,7 +101,7 @@ void WalletRearrangeWidgetState::_scheduleSave() {
         saveAgain_ = true;
         return;
     }
-    if (!ensureOnline()) return;
+    if (!requireNetwork()) return;
     startTask(saveLoop(), kTag);
 }
 
@@ -124,7 +124,7 @@ QCoro::Task<void> WalletRearrangeWidgetState::saveLoop() {
         for (const WalletDataStruct& w : snapshot) {
             QJsonObject data;
             data.insert(QStringLiteral("sequence"), w.sequence());
-            updates.push_back(wallets.updateMemberOnlineMirrored(data, userId, w.id()));
+            updates.push_back(wallets.updateMember(data, userId, w.id()));
         }
         for (QCoro::Task<void>& update : updates) {
             try {
@@ -148,7 +148,7 @@ QCoro::QmlTask WalletRearrangeWidgetState::unarchive(qint64 walletId) { return r
 
 QCoro::Task<void> WalletRearrangeWidgetState::runUnarchive(qint64 walletId) {
     if (walletId == 0 || unarchiving_.contains(walletId)) co_return;
-    if (!ensureOnline()) co_return;
+    if (!requireNetwork()) co_return;
     QPointer<WalletRearrangeWidgetState> self(this);
     unarchiving_.insert(walletId);
     emit archivedChanged();

@@ -7,6 +7,7 @@ import Dovra
 Item {
     id: card
     objectName: "walletSettingUp"
+    WalletSettingUpModel {}
     readonly property string lang: LocalizationsScope.languageCode
     function text(key) { return CatalogueText.get(key, card.lang) }
 

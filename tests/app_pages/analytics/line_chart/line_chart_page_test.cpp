@@ -41,10 +41,7 @@ protected:
     }
     LineChartWidgetState* open() {
         router->pushNamed(QStringLiteral("LineChart"));
-        page = std::make_unique<QmlTestHelper>();
-        EXPECT_TRUE(page->load(kPageUrl)) << page->errors().toStdString();
-        if (!page->root()) return nullptr;
-        auto* s = page->root()->property("pageState").value<LineChartWidgetState*>();
+        auto* s = openPage<LineChartWidgetState>(kPageUrl);
         if (s) waitUntil([&] { return s->readCount() > 0 && s->idle(); });
         page->settle();
         return s;

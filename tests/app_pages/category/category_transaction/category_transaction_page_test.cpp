@@ -37,7 +37,7 @@ protected:
         QJsonObject row{{"item", item}, {"amount", amount}, {"date", date}, {"type", "Expense"},
                         {"category_id", food}, {"wallet_id", wallet}, {"user_id", userId}};
         if (subcategory) row.insert("subcategory_id", *subcategory);
-        return runTask(repos().input().insert(row, WriteMode::BackendFirstThenLocalCopy, "manual")).id();
+        return runTask(repos().input().insertConfirmed(row)).id();
     }
     CategoryTransactionWidgetState* openCategoryPage(QList<qint64> ids) {
         const QList<CategoryViewRow> rows = runTask(repos().category().queryViewByIds(ids));

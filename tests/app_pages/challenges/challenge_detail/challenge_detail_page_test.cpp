@@ -242,7 +242,7 @@ TEST_F(ChallengeDetailTest, BackActionsCloseTheSheetAndTheDialogBeforeThePages) 
     quietHomePage();
     page.reset();
     QmlTestHelper window;
-    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/MyApp.qml", {{"router", QVariant::fromValue(router.get())}}))
         << window.errors().toStdString();
     const auto json = [](const QVariantMap& map) {
         return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact));

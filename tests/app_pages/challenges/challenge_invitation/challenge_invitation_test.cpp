@@ -112,7 +112,7 @@ TEST_F(ChallengeInvitationTest, DeclineWritesNothingAndAnUnknownLinkIsInvalid) {
 TEST_F(ChallengeInvitationTest, TheWindowsBackActionsLeaveTheInvitationOnTop) {
     quietHomePage();
     QmlTestHelper window;
-    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/MyApp.qml", {{"router", QVariant::fromValue(router.get())}}))
         << window.errors().toStdString();
     router->pushNamed("ChallengeInvitation", {{"challengeId", challengeId}});
     ASSERT_TRUE(waitUntil([&] { return window.findShown("acceptChallenge") != nullptr; }, 10000));
@@ -128,7 +128,7 @@ TEST_F(ChallengeInvitationTest, SignedOutTheWindowShowsTheWelcomePage) {
     notifier.update(SignInState::signedOut());
     notifier.stopShowingSplashImage();
     QmlTestHelper window;
-    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/MyApp.qml", {{"router", QVariant::fromValue(router.get())}}))
         << window.errors().toStdString();
     router->pushNamed("ChallengeInvitation", {{"challengeId", challengeId}});
     ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "Welcome"; }, 5000));

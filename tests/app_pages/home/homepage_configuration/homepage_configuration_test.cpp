@@ -2,7 +2,7 @@
 
 #include "app_pages/home/homepage_configuration/homepage_configuration_widget_state.h"
 #include "app_state.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "event_loop.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -12,21 +12,20 @@
 
 namespace {
 
-class HomepageConfigurationTest : public DataRootTest {
+class HomepageConfigurationTest : public AppStateTest {
 protected:
     static constexpr const char* kUrl =
         "qrc:/qt/qml/Dovra/app_pages/home/homepage_configuration/HomepageConfigurationWidget.qml";
 
     void SetUp() override {
-        DataRootTest::SetUp();
+        AppStateTest::SetUp();
         restart();
     }
     void TearDown() override {
         page.reset();
-        FFAppState::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
         KivoTheme::instance().setMode(KivoTheme::System);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
     void restart() {
         page.reset();

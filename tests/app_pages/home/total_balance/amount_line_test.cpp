@@ -2,7 +2,7 @@
 
 #include "app_pages/home/total_balance/amount_line.h"
 #include "app_state.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 
 namespace {
 
@@ -15,15 +15,13 @@ QStringList texts(const QVariantMap& row) {
     return out;
 }
 
-class AmountLineTest : public DataRootTest {
+class AmountLineTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
+        AppStateTest::SetUp();
     }
     void TearDown() override {
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
 };
 

@@ -53,7 +53,7 @@ TEST_F(EditLoanPaymentTest, AWalletNoLongerListedStaysTheRepaymentsAndOneWithout
     const QJsonObject loan = newLoan("borrowed", 500);
     const qint64 through = repay(loan, 20, "2025-03-05T10:00:00", archived);
     const qint64 alone = repay(loan, 30);
-    runTask(repos().wallet().updateMemberOnlineMirrored({{"is_archived", true}}, userId, archived));
+    runTask(repos().wallet().updateMember({{"is_archived", true}}, userId, archived));
 
     EditLoanPaymentWidgetState* s = open(loan, through);
     ASSERT_TRUE(s);

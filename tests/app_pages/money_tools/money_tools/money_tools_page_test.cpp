@@ -40,7 +40,7 @@ protected:
         // On the tab before the window shows anything: the home tab never starts.
         router->goNamed(QStringLiteral("MoneyTools"));
         page = std::make_unique<QmlTestHelper>();
-        ASSERT_TRUE(page->load(QStringLiteral("qrc:/qt/qml/Dovra/AppWindow.qml"), {{"router", QVariant::fromValue(router.get())}}))
+        ASSERT_TRUE(page->load(QStringLiteral("qrc:/qt/qml/Dovra/MyApp.qml"), {{"router", QVariant::fromValue(router.get())}}))
             << page->errors().toStdString();
         page->settle(1000);
     }

@@ -365,7 +365,7 @@ TEST_F(OnboardingChatTutorialTest, ALoggedCardOpensItsEditFormAndShowsTheEditOnR
         QUrlQuery(QUrl(router->top()->location())).queryItemValue("transaction", QUrl::FullyDecoded);
     EXPECT_TRUE(transaction.contains("\"id\":" + QString::number(entry))) << transaction.toStdString();
     // The form saves the new amount as it does, then the user goes back.
-    runTask(repos().input().updateOnlineMirroredByServerId(entry, {{"amount", 35}}));
+    runTask(repos().input().updateConfirmedByServerId(entry, {{"amount", 35}}));
     router->pop();
     ASSERT_TRUE(reaches("OnboardingAddChatMode"));
     EXPECT_TRUE(waitUntil([&] {

@@ -36,7 +36,7 @@ protected:
         OnboardingTest::TearDown();
     }
     void storeName(const QString& name) {
-        runTask(RepositoryRegistry::instance().profile().updateOnlineMirrored(userId, {{"name", name}}));
+        runTask(RepositoryRegistry::instance().profile().update(userId, {{"name", name}}));
     }
     AccountSettingsWidgetState* openPage() {
         router->pushNamed("AccountSettings");

@@ -5,7 +5,7 @@
 
 #include "app_pages/social/share_achievement_card/share_achievement_card_widget_state.h"
 #include "app_state.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "event_loop.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -30,12 +30,11 @@ const QDateTime kNow(QDate(2025, 6, 6), QTime(12, 0));
 
 QString at(const QDateTime& moment) { return dateTimeToParamText(moment); }
 
-class ShareAchievementCardTest : public DataRootTest {
+class ShareAchievementCardTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
+        AppStateTest::SetUp();
         runTask(FFLocalizations::initialize());
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
         Clock::install(std::make_unique<FixedClock>(kNow));
     }
@@ -44,10 +43,9 @@ protected:
         FileDownload::install(nullptr);
         Clock::install(nullptr);
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
         KivoTheme::instance().setMode(KivoTheme::Light);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
     ShareAchievementCardWidgetState* open(const QVariantMap& parameters, const QString& url = kPageUrl) {
         page = std::make_unique<QmlTestHelper>();
@@ -86,12 +84,12 @@ TEST_F(ShareAchievementCardTest, TheCardsFiguresFollowItsValues) {
     QVariantMap doneWithoutCompletion{{"type", "savings"}, {"currentAmount", 5000.0},
                                       {"targetDate", at(QDateTime(QDate(2025, 5, 1), QTime(9, 0)))}};
     const QList<Case> cases{
-        {"savings done", savingsDone(), "🎉 Savings completed!", "$1,500", "of $1,200", "Completed in 146 days", "100%", "cmpltlbx", true},
-        {"debt in progress", debtGoing(), "💸 Debt clearance in progress", "€300", "of €1,200", "10 days to go", "25%", "tgtlblx1", false},
+        {"savings done", savingsDone(), "🎉 Savings completed!", "$1,500", "of $1,200", "Completed in 146 days", "100%", "goal_detail.completed", true},
+        {"debt in progress", debtGoing(), "💸 Debt clearance in progress", "€300", "of €1,200", "10 days to go", "25%", "goal_detail.target", false},
         {"target 0", zeroTarget, "💸 Debt clearance in progress", "$50", "of $0", "", "0%", "", false},
-        {"loan, 10 hours to go", loanNoTitle, "💸 Loan repayment in progress", "$10", "of $40", "0 days to go", "25%", "tgtlblx1", false},
-        {"target two days past", pastTarget, "🏁 Challenge in progress", "$100", "of $5,000", "", "2%", "tgtlblx1", false},
-        {"done without completedAt", doneWithoutCompletion, "🎉 Savings completed!", "$5,000", "of $5,000", "", "100%", "tgtlblx1", true},
+        {"loan, 10 hours to go", loanNoTitle, "💸 Loan repayment in progress", "$10", "of $40", "0 days to go", "25%", "goal_detail.target", false},
+        {"target two days past", pastTarget, "🏁 Challenge in progress", "$100", "of $5,000", "", "2%", "goal_detail.target", false},
+        {"done without completedAt", doneWithoutCompletion, "🎉 Savings completed!", "$5,000", "of $5,000", "", "100%", "goal_detail.target", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

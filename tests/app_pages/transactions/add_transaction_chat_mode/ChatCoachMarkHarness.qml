@@ -21,7 +21,7 @@ Item {
             width: parent.width
             active: harness.chat.coachMarks.showAskChips
             sourceComponent: AskSuggestionChipsWidget {
-                CoachMarkTarget { key: harness.chat.coachMarks.askChipsKey }
+                WalkthroughWrapperExtension { key: harness.chat.coachMarks.askChipsKey }
                 onChosen: (question, chipId) => harness.chat._fillAskChip(question, chipId)
                 Component.onCompleted: harness.chat.coachMarks.askChipsRowBuilt()
             }
@@ -35,7 +35,7 @@ Item {
                 height: 48
                 radius: 24
                 color: KivoTheme.secondaryBackground
-                CoachMarkTarget { key: harness.chat.coachMarks.messageFormKey }
+                WalkthroughWrapperExtension { key: harness.chat.coachMarks.messageFormKey }
                 TextField {
                     id: field
                     objectName: "messageField"
@@ -52,14 +52,14 @@ Item {
                 visible: harness.chat.messageText.length === 0
                 width: 40; height: 40; radius: 20
                 color: KivoTheme.primary
-                CoachMarkTarget { key: harness.chat.coachMarks.micButtonKey }
+                WalkthroughWrapperExtension { key: harness.chat.coachMarks.micButtonKey }
             }
             Rectangle {
                 objectName: "cameraButton"
                 visible: harness.chat.messageText.length === 0
                 width: 40; height: 40; radius: 20
                 color: KivoTheme.primary
-                CoachMarkTarget { key: harness.chat.coachMarks.cameraButtonKey }
+                WalkthroughWrapperExtension { key: harness.chat.coachMarks.cameraButtonKey }
             }
         }
     }

@@ -5,7 +5,9 @@
 #include <QImage>
 
 #include "backend/schema/structs/category_data_struct.h"
+#include "analytics_watch.h"
 #include "backend/supabase/database/tables/profile.h"
+#include "product_analytics.h"
 #include "screenshot_path.h"
 
 namespace {
@@ -171,6 +173,30 @@ TEST_F(AddFormTest, AFailedWriteShowsTheErrorAndKeepsWhatWasTyped) {
     pressSave();  // the backend answers again
     EXPECT_TRUE(closed());
     EXPECT_EQ(inputRows().size(), before + 1);
+}
+
+// The page reports the entry itself, once the write went through: nothing for a
+// refused write, one event of the manual source with the entry's type after it.
+TEST_F(AddFormTest, TheAddedEventFollowsOnlyASuccessfulWrite) {
+    ProductAnalyticsOn analytics;
+    AnalyticsWatch events;
+    openWith(QStringLiteral("Salary"), QStringLiteral("Income"));
+    watchClose();
+    fill(QStringLiteral("Bonus"), QStringLiteral("300"));
+    injectFault(QStringLiteral("/rest/v1/input"), 500);
+
+    pressSave();
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(events.count(QStringLiteral("transaction_added"), AnalyticsChannel::Product), 0);
+
+    pressSave();
+    ASSERT_TRUE(closed());
+    ASSERT_EQ(events.count(QStringLiteral("transaction_added"), AnalyticsChannel::Product), 1);
+    for (const AnalyticsRecord& r : events.records) {
+        if (r.name != u"transaction_added") continue;
+        EXPECT_EQ(r.parameters.value("source"), "manual");
+        EXPECT_EQ(r.parameters.value("type"), "Income");
+    }
 }
 
 TEST_F(AddFormTest, AttachedReceiptIsUploadedUnderTheUserAndSavedWithTheRow) {

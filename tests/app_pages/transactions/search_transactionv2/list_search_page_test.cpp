@@ -14,9 +14,7 @@ const QString kSearchUrl =
 class SearchPageTest : public ListPageTest {
 protected:
     SearchTransactionv2WidgetState* open() {
-        page = std::make_unique<QmlTestHelper>();
-        EXPECT_TRUE(page->load(kSearchUrl)) << page->errors().toStdString();
-        auto* state = page->root()->property("pageState").value<SearchTransactionv2WidgetState*>();
+        auto* state = openPage<SearchTransactionv2WidgetState>(kSearchUrl);
         EXPECT_TRUE(state);
         return state;
     }

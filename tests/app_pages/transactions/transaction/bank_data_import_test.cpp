@@ -81,9 +81,7 @@ protected:
     }
 
     TransactionWidgetState* open() {
-        page = std::make_unique<QmlTestHelper>();
-        EXPECT_TRUE(page->load(kTabUrl)) << page->errors().toStdString();
-        auto* state = page->root()->property("pageState").value<TransactionWidgetState*>();
+        auto* state = openPage<TransactionWidgetState>(kTabUrl);
         EXPECT_TRUE(state);
         EXPECT_TRUE(waitUntil([&] { return state->bankData()->visible(); }, 10000));
         return state;

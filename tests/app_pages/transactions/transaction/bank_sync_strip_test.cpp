@@ -19,14 +19,12 @@ protected:
         BankBackendTest::SetUp();
         if (HasFatalFailure()) return;
         connectTestBank(*http, wallet, demo);
-        FFAppState::install(nullptr);
         FFAppState::instance().setCurrentWalletIdList({wallet});
         switchBankSync(true);
         AppPresenter::install(new AppPresenter(nullptr));
     }
     void TearDown() override {
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         BankBackendTest::TearDown();
     }
     // The strip as the tab shows it, its connections loaded.

@@ -25,9 +25,7 @@ const QString kTabUrl = QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions
 class TransactionTabTest : public ListPageTest {
 protected:
     TransactionWidgetState* open() {
-        page = std::make_unique<QmlTestHelper>();
-        EXPECT_TRUE(page->load(kTabUrl)) << page->errors().toStdString();
-        auto* state = page->root()->property("pageState").value<TransactionWidgetState*>();
+        auto* state = openPage<TransactionWidgetState>(kTabUrl);
         EXPECT_TRUE(state);
         return state;
     }
@@ -360,7 +358,7 @@ TEST_F(TransactionTabTest, HeaderActionsWalletSettingsPillAndTheAddButtonWhileTh
     s->openWalletSettings();
     ASSERT_TRUE(waitUntil([&] { return router->top()->routeName() == "WalletSettings"; }));
     EXPECT_EQ(router->top()->transitionType(), "rightToLeft");
-    runTask(repos().wallet().updateOnlineMirrored(trip, {{"name", "Holiday"}}));
+    runTask(repos().wallet().update(trip, {{"name", "Holiday"}}));
     router->pop();
     ASSERT_TRUE(waitUntil([&] { return s->walletRows().size() == 2 &&
                                        s->walletRows()[1].toMap().value("name") == "Holiday"; }));

@@ -2,12 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
-#include "app_state.h"
-#include "data_root_fixture.h"
 #include "event_loop.h"
-#include "kivo/presenter/app_presenter.h"
+#include "in_memory_input_fixture.h"
 #include "repositories/input_repository.h"
-#include "repositories/repository_registry.h"
 
 namespace {
 
@@ -40,30 +37,14 @@ public:
     }
 };
 
-class PageOnFakeRepositoryTest : public DataRootTest {
+class PageOnFakeRepositoryTest : public InMemoryInputTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
-        AppPresenter::install(nullptr);
-        FFAppState& s = FFAppState::instance();
-        s.setHomePageSelectedStats(3);
-        s.setSelectedMonthState(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
-        s.setCurrentWalletIdList({7});
-        RepositoryRegistry& registry = RepositoryRegistry::instance();
-        registry.installSourceChoice([](const QString&) { return false; });
-        auto source = std::make_unique<FakeInputSource>(registry.changes());
-        fake = source.get();
+        InMemoryInputTest::SetUp();
+        showMayOfWallet(7);
+        fake = readTransactionsFrom<FakeInputSource>();
         fake->rows = {row(1, "Coffee", 7, "Expense"), row(2, "To savings", 7, "Transfer", 3),
                       row(3, "From main", 8, "Transfer", 2), row(4, "Elsewhere", 9, "Expense")};
-        registry.installInput(std::make_unique<InputRepository>(registry.contextFor("input"), std::move(source)));
-    }
-    void TearDown() override {
-        RepositoryRegistry::instance().installInput(nullptr);
-        RepositoryRegistry::instance().installSourceChoice(nullptr);
-        AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
     }
     static QJsonObject row(qint64 id, const QString& item, qint64 wallet, const QString& type, qint64 linked = 0) {
         QJsonObject r{{"id", id}, {"item", item}, {"amount", 5}, {"wallet_id", wallet}, {"type", type},

@@ -138,10 +138,9 @@ TEST_F(EditTransferPageTest, DeletingFromEitherLegRemovesBoth) {
 
 TEST_F(EditTransferPageTest, DeleteLeavesARowThatDoesNotLinkBack) {
     // A leg whose link names an unrelated row (no Transfer, no link back).
-    const InputRow stranger = runTask(RepositoryRegistry::instance().input().insert(
-        {{"item", "Coffee"}, {"amount", 3.0}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", walletIds.value("Main wallet")}}, WriteMode::BackendFirstThenLocalCopy,
-        "manual"));
-    runTask(RepositoryRegistry::instance().input().updateOnlineMirroredWhere({{"id", outId}}, {{"linking_transfer_id", stranger.id()}}));
+    const InputRow stranger = runTask(RepositoryRegistry::instance().input().insertConfirmed(
+        {{"item", "Coffee"}, {"amount", 3.0}, {"type", "Expense"}, {"user_id", userId}, {"wallet_id", walletIds.value("Main wallet")}}));
+    runTask(RepositoryRegistry::instance().input().updateConfirmedWhere({{"id", outId}}, {{"linking_transfer_id", stranger.id()}}));
     ASSERT_TRUE(openLeg(outId));
     QSignalSpy closed(formState, SIGNAL(closed()));
     tap("deleteButton");

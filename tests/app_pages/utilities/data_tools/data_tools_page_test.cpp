@@ -46,7 +46,7 @@ protected:
         QJsonObject row = values;
         row.insert("id", userId);
         if (!runTask(repos().profile().insertIfMissing(userId, row)))
-            runTask(repos().profile().updateOnlineMirrored(userId, values));
+            runTask(repos().profile().update(userId, values));
     }
 
     // Taps the entry and waits for its sheet (by a control on it); Escape closes it again.

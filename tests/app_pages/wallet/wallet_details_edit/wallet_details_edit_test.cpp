@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(WalletDetailsEditTest, TheOwnerOfACashWalletSavesNameBalanceAndAConfirmedCurrency) {
-    runTask(repos().wallet().updateOnlineMirrored(wallet, {{"initial_balance", 1250.5}}));
+    runTask(repos().wallet().update(wallet, {{"initial_balance", 1250.5}}));
     makeCurrent(wallet, "Main");
     auto* details = openDetails(wallet);
     ASSERT_TRUE(details);
@@ -84,7 +84,7 @@ TEST_F(WalletDetailsEditTest, TheOwnerOfACashWalletSavesNameBalanceAndAConfirmed
 
 TEST_F(WalletDetailsEditTest, ACreditCardShowsWhatIsOwedAndSavesItNegativeWithTheLastDayByDefault) {
     const qint64 card = newWallet("Visa", "USD", "$");
-    runTask(repos().wallet().updateOnlineMirrored(card, {{"type", "credit"}, {"credit_limit", 5000}, {"initial_balance", -250}}));
+    runTask(repos().wallet().update(card, {{"type", "credit"}, {"credit_limit", 5000}, {"initial_balance", -250}}));
     auto* details = openDetails(card);
     ASSERT_TRUE(details);
     EXPECT_EQ(details->amountOwedText(), "250");

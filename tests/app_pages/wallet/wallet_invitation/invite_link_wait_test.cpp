@@ -11,7 +11,6 @@ namespace {
 using InviteLinkWaitTest = AppStateTest;
 
 TEST_F(InviteLinkWaitTest, AnswersFromTheInvitationFlags) {
-    FFAppState::install(FFAppState::createFresh());
     FFAppState& state = FFAppState::instance();
 
     QElapsedTimer timer;

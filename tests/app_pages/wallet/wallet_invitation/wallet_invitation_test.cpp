@@ -106,7 +106,7 @@ TEST_F(WalletInvitationTest, ALinkOpenedSignedOutIsAcceptedAfterSignIn) {
     ASSERT_TRUE(waitUntil([&] { return localRowsOfHousehold() >= 3; }, 15000)) << "the wallet synced to the device";
 
     // The member's sheet: the list only, no invite section, no remove buttons.
-    const auto view = runTask(repos().wallet().queryWalletViewOnline(household, userId));
+    const auto view = runTask(repos().wallet().queryWalletViewAsMember(household, userId));
     ASSERT_EQ(view.size(), 1);
     QObject* popup = openSheet("qrc:/qt/qml/Dovra/component/wallet/wallet_members/WalletMembersWidget.qml",
                                {{"wallet", view.first().data().toVariantMap()}});
@@ -194,7 +194,7 @@ TEST_F(WalletInvitationTest, TheWindowsBackActionsLeaveTheInvitationOnTop) {
                  signedInUser());
     notifier.stopShowingSplashImage();
     QmlTestHelper window;
-    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+    ASSERT_TRUE(window.load("qrc:/qt/qml/Dovra/MyApp.qml", {{"router", QVariant::fromValue(router.get())}}))
         << window.errors().toStdString();
     router->pushNamed("WalletInvitation", {{"inviteId", invite}});
     ASSERT_TRUE(waitUntil([&] { return window.findShown("acceptInvitation") != nullptr; }, 10000));

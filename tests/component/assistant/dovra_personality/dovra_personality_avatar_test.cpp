@@ -3,7 +3,7 @@
 
 #include "app_state.h"
 #include "component/assistant/dovra_personality/dovra_personality_avatar.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 
@@ -36,15 +36,13 @@ TEST(DovraPersonalityAvatar, EachIdShowsOneAnimationInItsBox) {
     }
 }
 
-class DovraPersonalityViewTest : public DataRootTest {
+class DovraPersonalityViewTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
+        AppStateTest::SetUp();
     }
     void TearDown() override {
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
     int animationsShown(QQuickItem* root) {
         int count = 0;

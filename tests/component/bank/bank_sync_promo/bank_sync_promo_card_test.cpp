@@ -85,10 +85,6 @@ protected:
         BankBackendTest::SetUp();
         switchBankSync(true);
     }
-    void TearDown() override {
-        FFAppState::install(nullptr);
-        BankBackendTest::TearDown();
-    }
 };
 
 TEST_F(BankSyncPromoCardOnBackendTest, AWeekOldDongUserWithoutAConnectionSeesTheCardUntilClosingIt) {

@@ -21,12 +21,7 @@ protected:
     void SetUp() override {
         SyncBackendTest::SetUp();
         if (IsSkipped()) return;
-        FFAppState::install(FFAppState::createFresh());
         runTask(FFLocalizations::initialize());
-    }
-    void TearDown() override {
-        FFAppState::install(nullptr);
-        SyncBackendTest::TearDown();
     }
 
     // One correction, the dialog (if it comes) answered as told; false when a dialog

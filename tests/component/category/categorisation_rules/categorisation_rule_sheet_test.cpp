@@ -18,7 +18,6 @@ protected:
     void SetUp() override {
         SyncBackendTest::SetUp();
         if (IsSkipped()) return;
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
         runTask(FFLocalizations::initialize());
         LocalizationsScope::instance().setAppLanguage(GetParam());
@@ -27,7 +26,6 @@ protected:
     void TearDown() override {
         LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         SyncBackendTest::TearDown();
     }
 

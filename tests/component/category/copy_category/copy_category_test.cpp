@@ -88,7 +88,7 @@ TEST_F(CopyCategoryTest, AFailedReadSaysSoAndNoWalletToChooseSaysThat) {
 
     // With the only wallet archived there is none to choose: the sheet says so at once,
     // in place of an empty list, and its button only closes it.
-    runTask(repos().wallet().updateMemberOnlineMirrored({{"is_archived", true}}, userId, wallet));
+    runTask(repos().wallet().updateMember({{"is_archived", true}}, userId, wallet));
     runTask(sheet->load());  // what its next opening reads
     ASSERT_TRUE(sheet->noWallets());
     page->settle(300);

@@ -34,10 +34,9 @@ protected:
 TEST_F(ConfirmDeleteChallengeTest, ConfirmDeletesTheChallengeWithItsRowsAndClosesTheEditPage) {
     const QString trip = ownChallenge("Trip");
     const qint64 savingsId = rowOf(trip).value("savings_id").toLongLong();
-    runTask(repos().input().insert({{"item", "Deposit"}, {"amount", 20}, {"date", "2027-01-05T09:00:00"},
+    runTask(repos().input().insertConfirmed({{"item", "Deposit"}, {"amount", 20}, {"date", "2027-01-05T09:00:00"},
                                     {"type", "Challenge"}, {"savings_id", savingsId}, {"challenge_id", trip},
-                                    {"user_id", userId}},
-                                   WriteMode::BackendFirstThenLocalCopy, "manual"));
+                                    {"user_id", userId}}));
     ownChallenge("Kept");
     ConfirmDeleteChallengeModel* model = openDialog(rowOf(trip));
     ASSERT_TRUE(model);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app_state.h"
+#include "app_state_fixture.h"
 #include "component/common/comma_text_field/comma_text_field_state.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "qml_test_helper.h"
@@ -210,8 +211,9 @@ TEST(CommaTextFieldFormat, NumberPartRules) {
               QStringLiteral("1234,5"));
 }
 
-TEST(CommaTextFieldFormat, GlobalValueIsWrittenOnlyWhenAsked) {
-    FFAppState::install(FFAppState::createFresh());
+using CommaTextFieldAppStateTest = AppStateTest;
+
+TEST_F(CommaTextFieldAppStateTest, GlobalValueIsWrittenOnlyWhenAsked) {
     CommaTextFieldState writes;
     writes.handleTextChanged(QStringLiteral("12"), 2);
     EXPECT_EQ(FFAppState::instance().amountText(), "12");
@@ -222,7 +224,6 @@ TEST(CommaTextFieldFormat, GlobalValueIsWrittenOnlyWhenAsked) {
     quiet.handleTextChanged(QStringLiteral("34"), 2);
     EXPECT_EQ(FFAppState::instance().amountText(), "12");
     EXPECT_EQ(edited, QStringList{"34"});
-    FFAppState::install(nullptr);
 }
 
 TEST(CommaTextFieldFormat, AmountRequiredError) {

@@ -35,7 +35,7 @@ protected:
         notifier.update(SignInState::user(userId));
         notifier.stopShowingSplashImage();
         router = std::make_unique<AppRouter>(notifier, rootRoute(), QStringLiteral("/"));
-        ASSERT_TRUE(screen.load("qrc:/qt/qml/Dovra/AppWindow.qml", {{"router", QVariant::fromValue(router.get())}}))
+        ASSERT_TRUE(screen.load("qrc:/qt/qml/Dovra/MyApp.qml", {{"router", QVariant::fromValue(router.get())}}))
             << screen.errors().toStdString();
         // The user's local database, as the sync service keeps it.
         localDatabase = PowerSyncService::databasePathFor(userId);

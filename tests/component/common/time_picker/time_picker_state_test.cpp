@@ -2,19 +2,17 @@
 
 #include "app_state.h"
 #include "component/common/time_picker/time_picker_state.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 
 namespace {
 
-class TimePickerStateTest : public DataRootTest {
+class TimePickerStateTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
+        AppStateTest::SetUp();
     }
     void TearDown() override {
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
     const QDate day{2026, 3, 14};
 };

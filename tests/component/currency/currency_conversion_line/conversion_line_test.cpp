@@ -4,19 +4,17 @@
 #include "component/currency/currency_conversion_line/conversion_line.h"
 #include "component/currency/currency_conversion_line/rate_figures.h"
 #include "component/currency/currency_conversion_line/rate_source.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 
 namespace {
 
-class ConversionLineTest : public DataRootTest {
+class ConversionLineTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
+        AppStateTest::SetUp();
     }
     void TearDown() override {
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
 };
 

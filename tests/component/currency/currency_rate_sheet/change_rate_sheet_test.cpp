@@ -4,7 +4,7 @@
 #include "popup_harness.h"
 #include "app_state.h"
 #include "component/currency/currency_rate_sheet/change_rate_sheet_state.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "screenshot_path.h"
 
@@ -110,16 +110,14 @@ TEST(ChangeRateSheet, EdgeCases) {
     EXPECT_FALSE(ChangeRateSheetState::_parse("."));
 }
 
-class ChangeRateSheetViewTest : public DataRootTest {
+class ChangeRateSheetViewTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
+        AppStateTest::SetUp();
     }
     void TearDown() override {
         LocalizationsScope::instance().setAppLanguage("en");
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
 };
 

@@ -6,7 +6,7 @@
 #include "component/currency/currency_mismatch_dialog/show_currency_mismatch_dialog.h"
 #include "component/currency/currency_picker/currency_pickerv2_state.h"
 #include "component/currency/currency_selection/currency_selection_widget_state.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "event_loop.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/presenter/app_presenter.h"
@@ -77,18 +77,16 @@ TEST(CurrencySelection, FlagsAreEmojiPicturesOrThePlaceholder) {
     EXPECT_EQ(rows["ANG"]["flagPicture"], "");
 }
 
-class CurrencySheetViewTest : public DataRootTest {
+class CurrencySheetViewTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
+        AppStateTest::SetUp();
         AppPresenter::install(nullptr);
     }
     void TearDown() override {
         LocalizationsScope::instance().setAppLanguage("en");
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
 };
 

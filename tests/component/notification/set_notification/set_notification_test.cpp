@@ -67,7 +67,7 @@ protected:
 // no second registration.
 TEST_F(SetNotificationTest, AGrantedPermissionOpensOnTheStoredTimeAndSaveWritesTheWheels) {
     allowedEarlier();
-    runTask(RepositoryRegistry::instance().profile().updateOnlineMirrored(userId, {{"notification_time", "21:15:00"}}));
+    runTask(RepositoryRegistry::instance().profile().update(userId, {{"notification_time", "21:15:00"}}));
     QCoro::Task<void> dialog = open();
     ASSERT_TRUE(timeViewShown());
     EXPECT_TRUE(waitUntil([&] { return shownTime() == "9:00 PM"; })) << shownTime().toStdString();

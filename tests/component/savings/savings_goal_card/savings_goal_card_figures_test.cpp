@@ -16,13 +16,11 @@ class SavingsGoalCardFiguresTest : public AppStateTest {
 protected:
     void SetUp() override {
         AppStateTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
         runTask(FFLocalizations::initialize());
         setToday(QDate(2025, 3, 12));  // a Wednesday
     }
     void TearDown() override {
         Clock::install(nullptr);
-        FFAppState::install(nullptr);
         AppStateTest::TearDown();
     }
     void setToday(QDate day) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app_state.h"
+#include "app_state_fixture.h"
 #include "component/transactions/transaction_list/linked_record_titles.h"
 #include "component/transactions/transaction_list/transaction_row_routes.h"
 
@@ -60,12 +61,12 @@ TEST(TransactionRowRoutes, ASavingsRowOpensItsGoalOnTheEntrysPeriod) {
     }
 }
 
-TEST(TransactionRowRoutes, OpeningARecurringGoalsRowSetsTheSavingsPeriod) {
-    FFAppState::install(FFAppState::createFresh());
+using TransactionRowRoutesAppStateTest = AppStateTest;
+
+TEST_F(TransactionRowRoutesAppStateTest, OpeningARecurringGoalsRowSetsTheSavingsPeriod) {
     TransactionRowRoute route{QStringLiteral("SavingsDetailRecurring"), {}, QDateTime(QDate(2025, 2, 15), QTime(0, 0))};
     openTransactionRowRoute(route);
     EXPECT_EQ(FFAppState::instance().savingsPeriodStart(), QDateTime(QDate(2025, 2, 15), QTime(0, 0)));
-    FFAppState::install(nullptr);
 }
 
 // The user's lists: goal 7 "Bike", debt 8 "Car", loan 9 "Sam", and the challenge

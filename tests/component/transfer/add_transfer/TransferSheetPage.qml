@@ -1,7 +1,7 @@
 import QtQuick
 import Dovra
 
-// The app window's move-money sheet host on an empty page, as AppWindow.qml has it.
+// The app window's move-money sheet host on an empty page, as MyApp.qml has it.
 Item {
     TransferSheetHost {}
 }

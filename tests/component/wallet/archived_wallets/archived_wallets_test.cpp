@@ -17,7 +17,7 @@ const QString kTileUrl = QStringLiteral("qrc:/qt/qml/Dovra/component/wallet/arch
 class ArchivedWalletsTest : public WalletSharingTest {
 protected:
     void archive(qint64 walletId) {
-        runTask(repos().wallet().updateMemberOnlineMirrored({{"is_archived", true}}, userId, walletId));
+        runTask(repos().wallet().updateMember({{"is_archived", true}}, userId, walletId));
     }
     bool archivedOnBackend(qint64 walletId) {
         const QJsonArray rows = backendRows("wallet_members?user_id=eq." + userId + "&wallet_id=eq." + QString::number(walletId));
@@ -83,7 +83,7 @@ TEST_F(ArchivedWalletsTest, OfflineNothingIsWrittenAndTheRowStays) {
     const qint64 trip = newWallet("Trip", "EUR", "€");
     archive(trip);
     ArchivedWalletsSheetState archived;
-    archived.setWalletList({runTask(repos().wallet().queryArchivedWalletViewOnline(userId)).first().data().toVariantMap()});
+    archived.setWalletList({runTask(repos().wallet().queryArchivedWalletView(userId)).first().data().toVariantMap()});
     switchInterfaces(false);
     runTask(archived.runUnarchive(trip));
     EXPECT_EQ(toast(), FFLocalizations::of().getText("er4f237b"));

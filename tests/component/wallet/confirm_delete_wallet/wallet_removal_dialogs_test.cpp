@@ -35,7 +35,7 @@ protected:
 
 TEST_F(WalletRemovalDialogsTest, AnOwnerOfTwoWalletsDeletesTheCurrentOne) {
     const qint64 card = newWallet("Visa", "EUR", "€");
-    runTask(repos().wallet().updateOnlineMirrored(card, {{"type", "credit"}, {"credit_limit", 900}, {"due_date", 12}}));
+    runTask(repos().wallet().update(card, {{"type", "credit"}, {"credit_limit", 900}, {"due_date", 12}}));
     selectOnly(wallet);
     FFAppState::instance().setMultipleWalletMode(true);
     openSettingsOf(wallet);
@@ -74,7 +74,7 @@ TEST_F(WalletRemovalDialogsTest, AnOwnerOfTwoWalletsDeletesTheCurrentOne) {
 TEST_F(WalletRemovalDialogsTest, DeletingTheLastWalletOpensFirstWalletCreation) {
     // A wallet already marked for deletion does not count as left.
     const qint64 gone = newWallet("Gone", "USD", "$");
-    runTask(repos().wallet().updateOnlineMirrored(gone, {{"to_be_deleted", true}}));
+    runTask(repos().wallet().update(gone, {{"to_be_deleted", true}}));
     selectOnly(wallet);
     openSettingsOf(wallet);
     ConfirmDeleteWalletWidgetState dialog;
@@ -104,7 +104,7 @@ TEST_F(WalletRemovalDialogsTest, AMemberLeavesAndTheirOtherWalletBecomesCurrent)
 // The left wallet is no longer the user's to read: it stops being current before
 // first-wallet creation opens.
 TEST_F(WalletRemovalDialogsTest, LeavingWithOnlyAMarkedWalletLeftGoesToFirstWalletCreation) {
-    runTask(repos().wallet().updateOnlineMirrored(wallet, {{"to_be_deleted", true}}));
+    runTask(repos().wallet().update(wallet, {{"to_be_deleted", true}}));
     const qint64 shared = bobsWallet("Flat", "GBP", "£");
     selectOnly(shared);
     openSettingsOf(shared);

@@ -16,7 +16,7 @@ const QString kSheetUrl = QStringLiteral("qrc:/qt/qml/Dovra/component/wallet/wal
 class WalletMembersTest : public WalletSharingTest {
 protected:
     QVariantMap walletRow() {
-        const auto rows = runTask(repos().wallet().queryWalletViewOnline(wallet, userId));
+        const auto rows = runTask(repos().wallet().queryWalletViewAsMember(wallet, userId));
         return rows.isEmpty() ? QVariantMap() : rows.first().data().toVariantMap();
     }
     QJsonArray activeInvites() { return backendRows("wallet_invites?is_active=eq.true&wallet_id=eq." + QString::number(wallet)); }

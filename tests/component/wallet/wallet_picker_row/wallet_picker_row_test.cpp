@@ -15,15 +15,6 @@ namespace {
 // The row over the signed-in user's wallets on a real dovra-backend.
 class WalletPickerRowTest : public SyncBackendTest {
 protected:
-    void SetUp() override {
-        SyncBackendTest::SetUp();
-        if (IsSkipped()) return;
-        FFAppState::install(FFAppState::createFresh());
-    }
-    void TearDown() override {
-        FFAppState::install(nullptr);
-        SyncBackendTest::TearDown();
-    }
     qint64 newWallet(const QString& name) {
         return runTask(RepositoryRegistry::instance().wallet().insert(
                            {{"name", name}, {"user_id", userId}, {"currency_code", "USD"}, {"currency_symbol", "$"}}))

@@ -23,7 +23,7 @@ protected:
     }
 
     void archive(qint64 walletId) {
-        runTask(repos().wallet().updateMemberOnlineMirrored({{"is_archived", true}}, userId, walletId));
+        runTask(repos().wallet().updateMember({{"is_archived", true}}, userId, walletId));
     }
     WalletRearrangeWidgetState* openOrderSheet() {
         QVariantList rows;

@@ -7,7 +7,7 @@
 #include "app_state.h"
 #include "component/wallet/wallet_selection/prune_unavailable_selected_wallets.h"
 #include "component/wallet/wallet_selection/wallet_selection_widget_state.h"
-#include "data_root_fixture.h"
+#include "app_state_fixture.h"
 #include "event_loop.h"
 #include "fake_device_authentication.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -31,11 +31,10 @@ WalletWithMembersRow walletRow(qint64 id, const QString& name, const QString& co
 const QString kAuthFailed = QStringLiteral("Authentication failed. Please try again.");
 
 // A fresh app state and presenter, and device authentication that says yes.
-class WalletSelectionTest : public DataRootTest {
+class WalletSelectionTest : public AppStateTest {
 protected:
     void SetUp() override {
-        DataRootTest::SetUp();
-        FFAppState::install(FFAppState::createFresh());
+        AppStateTest::SetUp();
         AppPresenter::install(nullptr);
         MainCurrencyService::install(nullptr);
         answer(FakeDeviceAuthentication::Answer::Yes);
@@ -44,8 +43,7 @@ protected:
         DeviceAuthentication::install(nullptr);
         MainCurrencyService::install(nullptr);
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
-        DataRootTest::TearDown();
+        AppStateTest::TearDown();
     }
 
     FakeDeviceAuthentication* answer(FakeDeviceAuthentication::Answer a) {
@@ -213,7 +211,6 @@ protected:
         SyncBackendTest::SetUp();
         if (IsSkipped()) return;
         setLocalFirst(QString());
-        FFAppState::install(FFAppState::createFresh());
         AppPresenter::install(nullptr);
         DeviceAuthentication::install(std::make_unique<FakeDeviceAuthentication>(FakeDeviceAuthentication::Answer::Yes));
         wallet = runTask(RepositoryRegistry::instance().wallet().insert(
@@ -226,7 +223,6 @@ protected:
     void TearDown() override {
         DeviceAuthentication::install(nullptr);
         AppPresenter::install(nullptr);
-        FFAppState::install(nullptr);
         SyncBackendTest::TearDown();
     }
     qint64 category(const QString& title, const QString& type) {
@@ -276,7 +272,7 @@ TEST_F(WalletSelectionBackendTest, VerifiedLockedWalletBecomesCurrentWithItsCate
 
 // Switching to a credit card read from the user's wallets keeps its due day.
 TEST_F(WalletSelectionBackendTest, ACreditCardBecomesCurrentWithItsDueDay) {
-    runTask(RepositoryRegistry::instance().wallet().updateOnlineMirrored(
+    runTask(RepositoryRegistry::instance().wallet().update(
         wallet, {{"type", "credit"}, {"credit_limit", 900}, {"due_date", 12}}));
     WalletSelectionWidgetState sheet;
     sheet.setWalletRows(runTask(RepositoryRegistry::instance().wallet().queryActiveWallets(userId)));

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Dovra
 
-// The app's one window: the router's page stack, with the app's toast and dialogs
-// above it.
+// The root of the UI (its state is MyAppState), the app's one window: the router's page
+// stack, with the app's toast and dialogs above it.
 ApplicationWindow {
     id: window
     objectName: "appWindow"

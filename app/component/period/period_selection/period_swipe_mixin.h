@@ -9,7 +9,7 @@
 // the drag either snaps back or leaves to one side, moves the period one step and
 // comes in from the other. While a completed swipe animates, drags are ignored, so one
 // swipe moves exactly one step; a snap-back sets no guard and a new drag may overtake it.
-class PeriodSwipeController : public QObject {
+class PeriodSwipeMixin : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by its page")
@@ -21,7 +21,7 @@ public:
     static constexpr int kSnapBackMs = 200;
 
     // kind: the current period kind; step: moves the period one step (forward or back).
-    PeriodSwipeController(std::function<int()> kind, std::function<void(bool forward)> step, QObject* parent = nullptr);
+    PeriodSwipeMixin(std::function<int()> kind, std::function<void(bool forward)> step, QObject* parent = nullptr);
 
     double swipeOffset() const { return offset_; }
     bool isSwipeAnimating() const { return animating_; }

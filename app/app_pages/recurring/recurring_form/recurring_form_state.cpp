@@ -1,4 +1,4 @@
-#include "app_pages/recurring/recurring_form/recurring_form_model.h"
+#include "app_pages/recurring/recurring_form/recurring_form_state.h"
 
 #include <QPointer>
 #include <qcoro/qcoroqml.h>
@@ -39,14 +39,14 @@ CategoryDataStruct categoryFrom(const CategoryRow& row, const QString& type) {
 
 }  // namespace
 
-RecurringFormModel::RecurringFormModel(QObject* parent) : QObject(parent) {
+RecurringFormState::RecurringFormState(QObject* parent) : QObject(parent) {
     // The note under the amount and the wallet's currency follow the app state.
-    connect(&FFAppState::instance(), &FFAppState::changed, this, &RecurringFormModel::amountChanged);
+    connect(&FFAppState::instance(), &FFAppState::changed, this, &RecurringFormState::amountChanged);
 }
 
-void RecurringFormModel::setItemText(const QString& text) {
-    if (text == itemText_) return;
-    itemText_ = text;
+void RecurringFormState::setItemText(const QString& text) {
+    if (text == formModel().itemFieldText) return;
+    formModel().itemFieldText = text;
     if (!itemError_.isEmpty() && !text.isEmpty()) {
         itemError_.clear();
         emit errorsChanged();
@@ -54,9 +54,9 @@ void RecurringFormModel::setItemText(const QString& text) {
     emit fieldsChanged();
 }
 
-void RecurringFormModel::setIntervalText(const QString& text) {
-    if (text == intervalText_) return;
-    intervalText_ = text;
+void RecurringFormState::setIntervalText(const QString& text) {
+    if (text == formModel().intervalText) return;
+    formModel().intervalText = text;
     if (!intervalError_.isEmpty() && intervalValue()) {
         intervalError_.clear();
         emit errorsChanged();
@@ -64,39 +64,39 @@ void RecurringFormModel::setIntervalText(const QString& text) {
     emit fieldsChanged();
 }
 
-void RecurringFormModel::setNoteText(const QString& text) {
-    if (text == noteText_) return;
-    noteText_ = text;
+void RecurringFormState::setNoteText(const QString& text) {
+    if (text == formModel().noteFieldText) return;
+    formModel().noteFieldText = text;
     emit fieldsChanged();
 }
 
-void RecurringFormModel::setIntervalUnit(const QString& unit) {
-    if (unit == intervalUnit_) return;
-    intervalUnit_ = unit;
+void RecurringFormState::setIntervalUnit(const QString& unit) {
+    if (unit == formModel().dropDownValue) return;
+    formModel().dropDownValue = unit;
     emit fieldsChanged();
 }
 
-void RecurringFormModel::setEntryCurrency(const QString& code) {
+void RecurringFormState::setEntryCurrency(const QString& code) {
     if (code == entryCurrency_) return;
     entryCurrency_ = code;
     emit amountChanged();
 }
 
-void RecurringFormModel::setInitialAmountText(const QString& text) {
+void RecurringFormState::setInitialAmountText(const QString& text) {
     initialAmountText_ = text;
     amountFieldText_ = text;
     emit amountChanged();
 }
 
-void RecurringFormModel::setFieldTexts(const QString& item, const QString& interval, const QString& note) {
-    itemText_ = item;
-    intervalText_ = interval;
-    noteText_ = note;
+void RecurringFormState::setFieldTexts(const QString& item, const QString& interval, const QString& note) {
+    formModel().itemFieldText = item;
+    formModel().intervalText = interval;
+    formModel().noteFieldText = note;
     emit fieldsChanged();
     emit seeded();
 }
 
-void RecurringFormModel::amountEdited(const QString& plainText) {
+void RecurringFormState::amountEdited(const QString& plainText) {
     amountFieldText_ = plainText;
     if (!amountError_.isEmpty() && !amountRequiredError(plainText)) {
         amountError_.clear();
@@ -104,71 +104,71 @@ void RecurringFormModel::amountEdited(const QString& plainText) {
     }
 }
 
-QString RecurringFormModel::categoryTitle() const {
-    const QString title = selectedCategory_ ? selectedCategory_->title() : QString();
+QString RecurringFormState::categoryTitle() const {
+    const QString title = formModel().selectedCategory ? formModel().selectedCategory->title() : QString();
     return title.isEmpty() ? QStringLiteral("title") : title;
 }
 
-QString RecurringFormModel::categoryIconUrl() const {
-    return selectedCategory_ ? selectedCategory_->iconImageUrl() : CategoryDataStruct().iconImageUrl();
+QString RecurringFormState::categoryIconUrl() const {
+    return formModel().selectedCategory ? formModel().selectedCategory->iconImageUrl() : CategoryDataStruct().iconImageUrl();
 }
 
-QString RecurringFormModel::subcategoryTitle() const {
-    return selectedSubcategory_ ? selectedSubcategory_->title() : QStringLiteral("-");
+QString RecurringFormState::subcategoryTitle() const {
+    return formModel().selectedSubcategory ? formModel().selectedSubcategory->title() : QStringLiteral("-");
 }
 
-void RecurringFormModel::setTransactionType(const QString& type) {
-    transactionType_ = type;
+void RecurringFormState::setTransactionType(const QString& type) {
+    formModel().transactionType = type;
     emit categoryChanged();
 }
 
-void RecurringFormModel::setSelectedCategory(std::optional<CategoryDataStruct> category) {
-    selectedCategory_ = std::move(category);
+void RecurringFormState::setSelectedCategory(std::optional<CategoryDataStruct> category) {
+    formModel().selectedCategory = std::move(category);
     emit categoryChanged();
 }
 
-void RecurringFormModel::setSelectedSubcategory(std::optional<SubcategoryDataStruct> subcategory) {
-    selectedSubcategory_ = std::move(subcategory);
+void RecurringFormState::setSelectedSubcategory(std::optional<SubcategoryDataStruct> subcategory) {
+    formModel().selectedSubcategory = std::move(subcategory);
     emit categoryChanged();
 }
 
-void RecurringFormModel::selectFirstCategoryOf(const QString& type) {
-    const QList<CategoryRow>& rows = type == kIncome ? incomeCategories_ : expenseCategories_;
+void RecurringFormState::selectFirstCategoryOf(const QString& type) {
+    const QList<CategoryRow>& rows = type == kIncome ? formModel().incomeCategories : formModel().expenseCategories;
     CategoryDataStruct first;
     if (!rows.isEmpty()) first = categoryFrom(rows.first(), type);
     first.type = type;
     setSelectedCategory(first);
 }
 
-void RecurringFormModel::chooseType(const QString& type) {
+void RecurringFormState::chooseType(const QString& type) {
     setTransactionType(type == kIncome ? kIncome : kExpense);
     setSelectedSubcategory(std::nullopt);
-    selectFirstCategoryOf(transactionType_);
+    selectFirstCategoryOf(formModel().transactionType);
 }
 
-void RecurringFormModel::categoryChosen(const QVariantMap& category) {
+void RecurringFormState::categoryChosen(const QVariantMap& category) {
     CategoryDataStruct chosen;
     chosen.title = category.value(QStringLiteral("title")).toString();
     chosen.id = category.value(QStringLiteral("id")).toLongLong();
     chosen.type = category.value(QStringLiteral("type")).toString();
     const QString icon = category.value(QStringLiteral("iconImageUrl")).toString();
     if (!icon.isEmpty()) chosen.iconImageUrl = icon;
-    if (!selectedCategory_ || selectedCategory_->id() != chosen.id()) selectedSubcategory_.reset();
+    if (!formModel().selectedCategory || formModel().selectedCategory->id() != chosen.id()) formModel().selectedSubcategory.reset();
     userPickedCategory_ = true;
     setSelectedCategory(chosen);
 }
 
-void RecurringFormModel::subcategoryChosen(const QVariantMap& subcategory) {
+void RecurringFormState::subcategoryChosen(const QVariantMap& subcategory) {
     SubcategoryDataStruct chosen;
     chosen.title = subcategory.value(QStringLiteral("title")).toString();
     chosen.id = subcategory.value(QStringLiteral("id")).toLongLong();
     setSelectedSubcategory(chosen);
 }
 
-void RecurringFormModel::clearSubcategory() { setSelectedSubcategory(std::nullopt); }
+void RecurringFormState::clearSubcategory() { setSelectedSubcategory(std::nullopt); }
 
-QCoro::Task<void> RecurringFormModel::loadCategories() {
-    QPointer<RecurringFormModel> self = this;
+QCoro::Task<void> RecurringFormState::loadCategories() {
+    QPointer<RecurringFormState> self = this;
     CategoryRepository& categories = RepositoryRegistry::instance().category();
     const qint64 walletId = FFAppState::instance().currentWalletId();
     QList<CategoryRow> expense;
@@ -183,45 +183,45 @@ QCoro::Task<void> RecurringFormModel::loadCategories() {
         co_return;
     }
     if (!self) co_return;
-    expenseCategories_ = std::move(expense);
-    incomeCategories_ = std::move(income);
+    formModel().expenseCategories = std::move(expense);
+    formModel().incomeCategories = std::move(income);
 }
 
-void RecurringFormModel::setNextDate(std::optional<QDateTime> date) {
-    nextDate_ = std::move(date);
+void RecurringFormState::setNextDate(std::optional<QDateTime> date) {
+    formModel().nextDate = std::move(date);
     emit dateChanged();
 }
 
 // Tomorrow at this time of day: 24 hours on would be the day after on a 23-hour day.
-QDateTime RecurringFormModel::firstPickDate() const { return selectedDateNextDay(Clock::instance().now()); }
+QDateTime RecurringFormState::firstPickDate() const { return selectedDateNextDay(Clock::instance().now()); }
 
-QDateTime RecurringFormModel::lastPickDate() const { return QDateTime(QDate(2050, 1, 1), QTime(0, 0)); }
+QDateTime RecurringFormState::lastPickDate() const { return QDateTime(QDate(2050, 1, 1), QTime(0, 0)); }
 
-QDateTime RecurringFormModel::pickerDate() const { return nextDate_.value_or(firstPickDate()); }
+QDateTime RecurringFormState::pickerDate() const { return formModel().nextDate.value_or(firstPickDate()); }
 
-QString RecurringFormModel::dateText() const {
+QString RecurringFormState::dateText() const {
     const QString text = dateTimeFormat(QStringLiteral("yMMMd"), pickerDate(), LocalizationsScope::instance().languageCode());
     return text.isEmpty() ? QStringLiteral("date") : text;
 }
 
-void RecurringFormModel::datePickerClosedOn(int year, int month, int day) {
+void RecurringFormState::datePickerClosedOn(int year, int month, int day) {
     const QDate picked(year, month, day);
     if (!picked.isValid()) return;  // dismissed: the next date stays
-    datePicked_ = QDateTime(picked, QTime(0, 0));
-    setNextDate(datePicked_);
+    formModel().datePicked = QDateTime(picked, QTime(0, 0));
+    setNextDate(formModel().datePicked);
 }
 
-std::optional<qint64> RecurringFormModel::intervalValue() const {
-    const QString text = intervalText_.trimmed();
+std::optional<qint64> RecurringFormState::intervalValue() const {
+    const QString text = formModel().intervalText.trimmed();
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
     if (!ok || value < 1 || text.startsWith(QLatin1Char('+'))) return std::nullopt;
     return value;
 }
 
-bool RecurringFormModel::validate() {
-    itemError_ = itemText_.isEmpty() ? FFLocalizations::of().getText(itemErrorKey()) : QString();
-    if (intervalText_.trimmed().isEmpty())
+bool RecurringFormState::validate() {
+    itemError_ = formModel().itemFieldText.isEmpty() ? FFLocalizations::of().getText(itemErrorKey()) : QString();
+    if (formModel().intervalText.trimmed().isEmpty())
         intervalError_ = FFLocalizations::of().getText(QStringLiteral("qt9pvtf1"));  // Interval is required
     else
         intervalError_ = intervalValue() ? QString() : RecurringStrings::intervalWholeNumber();
@@ -234,13 +234,13 @@ bool RecurringFormModel::validate() {
 static void registerRecurringQmlTasks() { QCoro::Qml::registerTypes(); }
 Q_COREAPP_STARTUP_FUNCTION(registerRecurringQmlTasks)
 
-QCoro::QmlTask RecurringFormModel::saveTask() { return runSave(); }
+QCoro::QmlTask RecurringFormState::saveTask() { return runSave(); }
 
-QCoro::Task<bool> RecurringFormModel::runSave() {
+QCoro::Task<bool> RecurringFormState::runSave() {
     if (saving_ || !ready()) co_return false;
     if (!validate()) co_return false;
     // A real category of the chosen type; a category id of 0 names none.
-    if (!selectedCategory_ || selectedCategory_->type() != transactionType_ || selectedCategory_->id() <= 0) {
+    if (!formModel().selectedCategory || formModel().selectedCategory->type() != formModel().transactionType || formModel().selectedCategory->id() <= 0) {
         co_await showAppNoticeDialog(RecurringStrings::categoryMismatchTitle(), RecurringStrings::categoryMismatchMessage(),
                                      TransactionStrings::dismiss());
         co_return false;
@@ -254,19 +254,19 @@ QCoro::Task<bool> RecurringFormModel::runSave() {
         co_return false;
     }
     QJsonObject columns = *amountColumns;
-    columns.insert(QStringLiteral("category_id"), selectedCategory_->id());
+    columns.insert(QStringLiteral("category_id"), formModel().selectedCategory->id());
     columns.insert(QStringLiteral("subcategory_id"),
-                   selectedSubcategory_ ? QJsonValue(selectedSubcategory_->id()) : QJsonValue(QJsonValue::Null));
-    columns.insert(QStringLiteral("item"), itemText_);
-    columns.insert(QStringLiteral("type"), transactionType_);
+                   formModel().selectedSubcategory ? QJsonValue(formModel().selectedSubcategory->id()) : QJsonValue(QJsonValue::Null));
+    columns.insert(QStringLiteral("item"), formModel().itemFieldText);
+    columns.insert(QStringLiteral("type"), formModel().transactionType);
     const QString next = pickerDate().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     columns.insert(QStringLiteral("next_occurrence"), next);
     columns.insert(QStringLiteral("next_date"), next);
     columns.insert(QStringLiteral("interval_value"), *intervalValue());
-    columns.insert(QStringLiteral("interval_unit"), intervalUnit_.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(intervalUnit_));
-    columns.insert(QStringLiteral("note"), noteText_.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(noteText_));
+    columns.insert(QStringLiteral("interval_unit"), formModel().dropDownValue.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(formModel().dropDownValue));
+    columns.insert(QStringLiteral("note"), formModel().noteFieldText.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(formModel().noteFieldText));
 
-    QPointer<RecurringFormModel> self = this;
+    QPointer<RecurringFormState> self = this;
     saving_ = true;
     emit savingChanged();
     try {
@@ -288,6 +288,6 @@ QCoro::Task<bool> RecurringFormModel::runSave() {
     co_return true;
 }
 
-void RecurringFormModel::close() {
+void RecurringFormState::close() {
     if (AppRouter* router = appNavigatorKey().currentRouter()) safePop(*router);
 }

@@ -1,4 +1,4 @@
-#include "auth/supabase_auth/apple_auth.h"
+#include "auth/supabase_auth/apple_sign_in_manager.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -7,7 +7,7 @@
 #include "platform/backend_client/backend_error.h"
 #include "platform/identity_provider/identity_provider.h"
 
-QString generateRawNonce() {
+QString AppleSignInManager::generateRawNonce() {
     quint32 words[4];
     // The system generator reads the kernel's secure source.
     QRandomGenerator::system()->generate(std::begin(words), std::end(words));
@@ -15,11 +15,11 @@ QString generateRawNonce() {
     return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding));
 }
 
-QString sha256OfNonce(const QString& rawNonce) {
+QString AppleSignInManager::sha256OfNonce(const QString& rawNonce) {
     return QString::fromLatin1(QCryptographicHash::hash(rawNonce.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-QCoro::Task<std::optional<QJsonObject>> appleSignInFunc() {
+QCoro::Task<std::optional<QJsonObject>> AppleSignInManager::signIn() {
     const QString rawNonce = generateRawNonce();
     const std::optional<IdentityCredential> credential =
         co_await IdentityProvider::instance().signIn(IdentityProviderKind::Apple, sha256OfNonce(rawNonce));

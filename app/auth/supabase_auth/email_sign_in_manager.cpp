@@ -1,14 +1,14 @@
-#include "auth/supabase_auth/email_auth.h"
+#include "auth/supabase_auth/email_sign_in_manager.h"
 
 #include "backend/supabase/supa_flow.h"
 #include "platform/backend_client/backend_error.h"
 
-QCoro::Task<std::optional<QJsonObject>> emailSignInFunc(QString email, QString password) {
+QCoro::Task<std::optional<QJsonObject>> EmailSignInManager::signIn(QString email, QString password) {
     const AuthSession session = co_await SupaFlow::client().signInWithPassword(email, password);
     co_return session.user;
 }
 
-QCoro::Task<std::optional<QJsonObject>> emailCreateAccountFunc(QString email, QString password) {
+QCoro::Task<std::optional<QJsonObject>> EmailSignInManager::createAccount(QString email, QString password) {
     std::optional<AuthSession> session;
     try {
         session = co_await SupaFlow::client().signUp(email, password);

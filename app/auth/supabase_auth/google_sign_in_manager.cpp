@@ -1,11 +1,11 @@
-#include "auth/supabase_auth/google_auth.h"
+#include "auth/supabase_auth/google_sign_in_manager.h"
 
 #include "backend/supabase/supa_flow.h"
 #include "kivo/util/async.h"
 #include "platform/backend_client/backend_error.h"
 #include "platform/identity_provider/identity_provider.h"
 
-bool isTransientNetworkError(const std::exception& error) {
+bool GoogleSignInManager::isTransientNetworkError(const std::exception& error) {
     static const QStringList kSigns{
         QStringLiteral("socketexception"),        QStringLiteral("failed host lookup"),
         QStringLiteral("network is unreachable"), QStringLiteral("connection failed"),
@@ -18,7 +18,7 @@ bool isTransientNetworkError(const std::exception& error) {
     return false;
 }
 
-QCoro::Task<QJsonObject> exchangeGoogleTokenWithRetry(QString accessToken, QString idToken) {
+QCoro::Task<QJsonObject> GoogleSignInManager::exchangeTokenWithRetry(QString accessToken, QString idToken) {
     constexpr int kAttempts = 3;
     for (int attempt = 1;; ++attempt) {
         try {
@@ -34,7 +34,7 @@ QCoro::Task<QJsonObject> exchangeGoogleTokenWithRetry(QString accessToken, QStri
     }
 }
 
-QCoro::Task<std::optional<QJsonObject>> googleSignInFunc() {
+QCoro::Task<std::optional<QJsonObject>> GoogleSignInManager::signIn() {
     IdentityProvider& provider = IdentityProvider::instance();
     try {
         co_await provider.signOut();
@@ -47,5 +47,5 @@ QCoro::Task<std::optional<QJsonObject>> googleSignInFunc() {
     // The provider here issues no access token of its own; the backend needs the id
     // token only, so only its absence is a failure.
     if (credential->idToken.isEmpty()) throw IdentityProviderError("No ID Token found.");
-    co_return co_await exchangeGoogleTokenWithRetry(credential->accessToken, credential->idToken);
+    co_return co_await exchangeTokenWithRetry(credential->accessToken, credential->idToken);
 }

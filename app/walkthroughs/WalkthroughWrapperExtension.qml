@@ -1,7 +1,8 @@
 import QtQuick
 import Dovra
 
-// Put inside an element to make it the target that `key` names while it exists.
+// Put inside a control to make it the target that `key` names while it exists, so
+// that a coach-mark walkthrough can find it.
 Item {
     id: target
     property CoachMarkTargetKey key

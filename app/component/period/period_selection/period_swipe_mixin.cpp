@@ -1,4 +1,4 @@
-#include "component/period/period_selection/period_swipe_controller.h"
+#include "component/period/period_selection/period_swipe_mixin.h"
 
 #include "component/period/period_selection/selected_period.h"
 
@@ -17,18 +17,18 @@ const QEasingCurve kEaseOut = cubicBezier(QPointF(0, 0), QPointF(0.58, 1));
 
 }  // namespace
 
-PeriodSwipeController::PeriodSwipeController(std::function<int()> kind, std::function<void(bool)> step,
+PeriodSwipeMixin::PeriodSwipeMixin(std::function<int()> kind, std::function<void(bool)> step,
                                              QObject* parent)
     : QObject(parent), kind_(std::move(kind)), step_(std::move(step)) {
     connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setOffset(v.toDouble()); });
 }
 
-void PeriodSwipeController::onDragUpdate(double deltaX) {
+void PeriodSwipeMixin::onDragUpdate(double deltaX) {
     if (animating_) return;
     setOffset(offset_ + deltaX);
 }
 
-void PeriodSwipeController::onDragEnd(double velocity, double width) {
+void PeriodSwipeMixin::onDragEnd(double velocity, double width) {
     if (animating_) return;
     switch (decideSwipeEnd(kind_(), velocity, offset_, width)) {
     case SwipeDecision::Forward: completeSwipe(true, width); break;
@@ -37,7 +37,7 @@ void PeriodSwipeController::onDragEnd(double velocity, double width) {
     }
 }
 
-void PeriodSwipeController::completeSwipe(bool forward, double width) {
+void PeriodSwipeMixin::completeSwipe(bool forward, double width) {
     if (animating_) return;
     animating_ = true;
     emit swipeOffsetChanged();
@@ -53,15 +53,15 @@ void PeriodSwipeController::completeSwipe(bool forward, double width) {
     });
 }
 
-void PeriodSwipeController::snapBack() { runPhase(offset_, 0, kSnapBackMs, kEaseOut, {}); }
+void PeriodSwipeMixin::snapBack() { runPhase(offset_, 0, kSnapBackMs, kEaseOut, {}); }
 
-void PeriodSwipeController::setOffset(double offset) {
+void PeriodSwipeMixin::setOffset(double offset) {
     if (offset == offset_) return;
     offset_ = offset;
     emit swipeOffsetChanged();
 }
 
-void PeriodSwipeController::runPhase(double from, double to, int ms, QEasingCurve curve, std::function<void()> then) {
+void PeriodSwipeMixin::runPhase(double from, double to, int ms, QEasingCurve curve, std::function<void()> then) {
     // A new phase takes the animation over from the running one.
     disconnect(finished_);
     animation_.stop();
