@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "kivo/util/clock.h"
+#include "platform/backend_client/reply_rows_reader.h"
 #include "services/rewards/milestone_service.h"
 
 // One milestone sweep's rules over the rows it read: a year of 20,000 entries (every
@@ -10,8 +13,10 @@
 // each and 50 goals (one-off, recurring weekly and monthly, debts) with their deposits,
 // on the 5th of a month, when the budget and spent-less rules run too. Goal: under 20 ms.
 // BM_SweepRules hands the rules the entries as the local database delivers them (typed
-// values, read once); BM_SweepRulesOverBackendRows the same rows as a backend answer's
-// JSON objects, of which the rules look up only the columns they read.
+// values, read once); BM_SweepRulesOverBackendRows the same rows as the backend road
+// reads them from its answers' text; BM_SweepRulesOverJsonObjects as JSON objects, of
+// which the rules look up only the columns they read. BM_ReadSweepReplies* time the
+// reading of the three entry lists' answers alone, typed and as JSON objects.
 
 namespace {
 
@@ -82,6 +87,51 @@ QList<Row> typedLikeALocalRead(const QList<Row>& rows) {
     return out;
 }
 
+// A backend answer's text listing the rows.
+template <typename Row>
+QByteArray replyOf(const QList<Row>& rows) {
+    QJsonArray array;
+    for (const Row& row : rows) array.append(row.data());
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+template <typename Row>
+QList<Row> readTyped(const QByteArray& reply) {
+    const TypedRows typed = *readReplyRows(reply);
+    QList<Row> out;
+    out.reserve(typed.size());
+    for (qsizetype i = 0; i < typed.size(); ++i) out.append(Row(typed.at(i)));
+    return out;
+}
+
+template <typename Row>
+QList<Row> readAsJsonObjects(const QByteArray& reply) {
+    QList<Row> out;
+    for (const QJsonValue& row : QJsonDocument::fromJson(reply).array()) out.append(Row(row.toObject()));
+    return out;
+}
+
+// The answers of the three entry lists, as the backend sends them.
+struct SweepReplies {
+    QByteArray createdEntries = replyOf(yearOfRows().createdEntries);
+    QByteArray budgetSpending = replyOf(yearOfRows().budgetSpending);
+    QByteArray ownExpenses = replyOf(yearOfRows().ownExpenses);
+};
+
+const SweepReplies& sweepReplies() {
+    static const SweepReplies replies;
+    return replies;
+}
+
+// The entry lists as the backend road reads them from its answers.
+MilestoneService::SweepRows readFromReplies(MilestoneService::SweepRows rows) {
+    const SweepReplies& replies = sweepReplies();
+    rows.createdEntries = readTyped<InputRow>(replies.createdEntries);
+    rows.budgetSpending = readTyped<InputViewRow>(replies.budgetSpending);
+    rows.ownExpenses = readTyped<InputViewRow>(replies.ownExpenses);
+    return rows;
+}
+
 // The entry lists as the local database delivers them.
 MilestoneService::SweepRows typedEntries(MilestoneService::SweepRows rows) {
     rows.createdEntries = typedLikeALocalRead(rows.createdEntries);
@@ -105,9 +155,40 @@ void sweepRulesOver(benchmark::State& state, const MilestoneService::SweepRows& 
 void BM_SweepRules(benchmark::State& state) { sweepRulesOver(state, typedEntries(yearOfRows())); }
 BENCHMARK(BM_SweepRules)->Unit(benchmark::kMillisecond);
 
-// The same rows as a backend answer's JSON objects.
-void BM_SweepRulesOverBackendRows(benchmark::State& state) { sweepRulesOver(state, yearOfRows()); }
+// The same rows as the backend road reads them.
+void BM_SweepRulesOverBackendRows(benchmark::State& state) { sweepRulesOver(state, readFromReplies(yearOfRows())); }
 BENCHMARK(BM_SweepRulesOverBackendRows)->Unit(benchmark::kMillisecond);
+
+// The same rows as a backend answer's JSON objects.
+void BM_SweepRulesOverJsonObjects(benchmark::State& state) { sweepRulesOver(state, yearOfRows()); }
+BENCHMARK(BM_SweepRulesOverJsonObjects)->Unit(benchmark::kMillisecond);
+
+// The reading of the entry lists' answers, by a reading of replies into rows.
+template <template <typename> class Reading>
+void readSweepReplies(benchmark::State& state) {
+    const SweepReplies& replies = sweepReplies();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Reading<InputRow>::of(replies.createdEntries).size());
+        benchmark::DoNotOptimize(Reading<InputViewRow>::of(replies.budgetSpending).size());
+        benchmark::DoNotOptimize(Reading<InputViewRow>::of(replies.ownExpenses).size());
+    }
+}
+
+template <typename Row>
+struct Typed {
+    static QList<Row> of(const QByteArray& reply) { return readTyped<Row>(reply); }
+};
+template <typename Row>
+struct AsJsonObjects {
+    static QList<Row> of(const QByteArray& reply) { return readAsJsonObjects<Row>(reply); }
+};
+
+void BM_ReadSweepReplies(benchmark::State& state) { readSweepReplies<Typed>(state); }
+BENCHMARK(BM_ReadSweepReplies)->Unit(benchmark::kMillisecond);
+
+// The same answers read into JSON objects.
+void BM_ReadSweepRepliesAsJsonObjects(benchmark::State& state) { readSweepReplies<AsJsonObjects>(state); }
+BENCHMARK(BM_ReadSweepRepliesAsJsonObjects)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

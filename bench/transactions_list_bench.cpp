@@ -1,8 +1,9 @@
 // The transactions tab with 5,000 rows in the selected month (and a heavy month of
 // 50,000: each figure's argument is its rows): how long a delivery takes to read into
 // typed entries, the list model to build from them, and the first frame with that list
-// to render after the delivery (offscreen, software). Also the in-page search over
-// those rows.
+// to render after the delivery (offscreen, software), and the whole list to be in (a
+// long delivery is read away from the UI thread, its first rows shown meanwhile). Also
+// the in-page search over those rows.
 // Each figure has a floor beside it (*_Floor): the part of its work that no list
 // code can save (touching the rows, making the items on screen, the bare filter).
 #include <QGuiApplication>
@@ -47,6 +48,12 @@ QString tabShowingTheMonth() {
 Page& page() {
     static Page p(tabShowingTheMonth());
     return p;
+}
+
+// Until the tab has read the whole of a long delivery (it reads one away from the UI
+// thread, showing its first rows meanwhile).
+void untilAllRowsRead(Page& p) {
+    while (p.state->isReadingRows()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // A delivery's rows read into typed entries: done once per delivery, apart from the
@@ -106,21 +113,30 @@ void BM_BuildListModel_Floor(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildListModel_Floor)->Arg(kMonthRows)->Arg(kHeavyMonthRows)->Unit(benchmark::kMillisecond);
 
-// Delivery of the month's rows to the page, then one rendered frame.
-void BM_FeedToFirstFrame(benchmark::State& st) {
+// Delivery of the month's rows to the page showing none, then one rendered frame; with
+// `wholeList`, once the whole list is in.
+void feedToFrame(benchmark::State& st, bool wholeList) {
     const QList<InputViewRow>& rows = rowsOf(st);
     Page& p = page();
     const QList<InputViewRow> empty;
     for (auto _ : st) {
         st.PauseTiming();
+        untilAllRowsRead(p);
         p.state->_onFeedRows(empty);
         p.window->grabWindow();
         st.ResumeTiming();
         p.state->_onFeedRows(rows);
+        if (wholeList) untilAllRowsRead(p);
         p.renderFrame();
     }
+    untilAllRowsRead(p);
 }
+
+void BM_FeedToFirstFrame(benchmark::State& st) { feedToFrame(st, false); }
 BENCHMARK(BM_FeedToFirstFrame)->Arg(kMonthRows)->Arg(kHeavyMonthRows)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_FeedToWholeList(benchmark::State& st) { feedToFrame(st, true); }
+BENCHMARK(BM_FeedToWholeList)->Arg(kMonthRows)->Arg(kHeavyMonthRows)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Floor of the delivery: the same list, already read, set on the page's list, and a frame.
 void BM_FeedToFirstFrame_Floor(benchmark::State& st) {
@@ -138,6 +154,7 @@ void BM_FeedToFirstFrame_Floor(benchmark::State& st) {
         p.renderFrame();
     }
     p.state->_onFeedRows(rows);
+    untilAllRowsRead(p);
 }
 BENCHMARK(BM_FeedToFirstFrame_Floor)->Arg(kMonthRows)->Arg(kHeavyMonthRows)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -147,9 +164,11 @@ void BM_FeedRedeliveryToFrame(benchmark::State& st) {
     const QList<InputViewRow>& rowsAgain = rowsAgainOf(st);
     Page& p = page();
     p.state->_onFeedRows(rows);
+    untilAllRowsRead(p);
     int i = 0;
     for (auto _ : st) {
         p.state->_onFeedRows(i++ % 2 ? rows : rowsAgain);
+        untilAllRowsRead(p);
         p.renderFrame();
     }
 }
@@ -160,6 +179,7 @@ void BM_SearchKeystroke(benchmark::State& st) {
     const QList<InputViewRow>& rows = rowsOf(st);
     Page& p = page();
     p.state->_onFeedRows(rows);
+    untilAllRowsRead(p);
     int i = 0;
     for (auto _ : st) {
         p.state->setSearchText(i++ % 2 ? QStringLiteral("cof") : QStringLiteral("co"));
@@ -174,6 +194,7 @@ void BM_SearchKeystrokeNarrowing(benchmark::State& st) {
     const QList<InputViewRow>& rows = rowsOf(st);
     Page& p = page();
     p.state->_onFeedRows(rows);
+    untilAllRowsRead(p);
     int i = 0;
     for (auto _ : st) {
         p.state->setSearchText(i++ % 2 ? QStringLiteral("co") : QStringLiteral("c"));

@@ -4,6 +4,7 @@
 
 #include "backend/supabase/database/row_date_text.h"
 #include "backend/supabase/database/supa_serialize.h"
+#include "backend/supabase/database/typed_table_query.h"
 #include "repositories/source_watches.h"
 
 namespace {
@@ -57,18 +58,18 @@ QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryView(InputViewFilter fi
         q.order(QStringLiteral("date"), false).order(QStringLiteral("created_at"), false);
         return q;
     };
-    co_return co_await InputViewTable().queryRows(std::move(apply));
+    co_return co_await queryTypedRows(InputViewTable(), std::move(apply));
 }
 
 QCoro::Task<std::optional<InputViewRow>> InputRemoteSource::queryViewById(qint64 id) {
     ApplyQuery apply = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
-    const QList<InputViewRow> rows = co_await InputViewTable().queryRows(std::move(apply), 1);
+    const QList<InputViewRow> rows = co_await queryTypedRows(InputViewTable(), std::move(apply), 1);
     if (rows.isEmpty()) co_return std::nullopt;
     co_return rows.first();
 }
 
 QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryViewRows(SupabaseTable<InputViewRow>::ApplyQuery filter) {
-    co_return co_await InputViewTable().queryRows(std::move(filter));
+    co_return co_await queryTypedRows(InputViewTable(), std::move(filter));
 }
 
 QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryWalletViewPages(qint64 walletId,
@@ -85,7 +86,7 @@ QCoro::Task<QList<InputViewRow>> InputRemoteSource::queryWalletViewPages(qint64 
             q.order(QStringLiteral("id"), true).offset(offset).limit(pageSize);
             return q;
         };
-        const QList<InputViewRow> page = co_await InputViewTable().queryRows(std::move(apply));
+        const QList<InputViewRow> page = co_await queryTypedRows(InputViewTable(), std::move(apply));
         all += page;
         if (page.size() < pageSize) co_return all;
     }
@@ -144,5 +145,5 @@ QCoro::Task<void> InputRemoteSource::remove(QJsonObject match) {
 }
 
 QCoro::Task<QList<InputRow>> InputRemoteSource::queryRows(SupabaseTable<InputRow>::ApplyQuery filter) {
-    co_return co_await InputTable().queryRows(std::move(filter));
+    co_return co_await queryTypedRows(InputTable(), std::move(filter));
 }

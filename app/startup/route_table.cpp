@@ -2,11 +2,11 @@
 
 #include <QSet>
 
-#include "startup/challenge_routes.h"
-#include "startup/route_wallet_params.h"
-#include "startup/debt_routes.h"
-#include "startup/loan_routes.h"
-#include "startup/savings_routes.h"
+#include "app_pages/goals/challenges/challenge_routes.h"
+#include "component/common/route_params/route_wallet_params.h"
+#include "app_pages/goals/debts/debt_routes.h"
+#include "app_pages/goals/loans/loan_routes.h"
+#include "app_pages/goals/savings/savings_routes.h"
 #include "component/onboarding/onboarding_progress_bar/onboarding_step.h"
 #include "services/onboarding_run/onboarding_run.h"
 #include "backend/schema/structs/budget_category_api_response_struct.h"

@@ -80,7 +80,7 @@ protected:
                           repos().budget().queryPeriodTransactions(start, end, {category}, QList<qint64>{wallet}))),
                       expected)
                 << GetParam() << " " << period << " budget" << form;
-            EXPECT_EQ(items(runTask(repos().input().queryInputViewOnlineOfType(start, end, QList<qint64>{wallet},
+            EXPECT_EQ(items(runTask(repos().input().queryInputViewOfType(start, end, QList<qint64>{wallet},
                                                                                QStringLiteral("Expense")))),
                       expected)
                 << GetParam() << " " << period << " of type" << form;

@@ -10,8 +10,9 @@
 #include "platform/remote_config/remote_config_service.h"
 #include "platform/remote_config/remote_config_util.h"
 
-// A fresh data root plus a fresh app state, remote configuration, analytics wrappers and sink, and
-// the default build settings, so no test sees another's switches, samples or events.
+// A fresh data root and app state (DataRootTest) plus a fresh remote configuration, analytics
+// wrappers and sink, and the default build settings, so no test sees another's switches,
+// samples or events.
 class AppStateTest : public DataRootTest {
 protected:
     void SetUp() override {
@@ -39,6 +40,5 @@ private:
         DovraAnalytics::resetForTesting();
         DovraMeta::resetForTesting();
         DovraAirbridge::resetForTesting();
-        FFAppState::install(nullptr);
     }
 };

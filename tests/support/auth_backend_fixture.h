@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "app_state.h"
-#include "app_state_fixture.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
 #include "backend_process.h"
+#include "data_root_fixture.h"
 #include "event_loop.h"
 #include "kivo/presenter/app_presenter.h"
 #include "platform/build_settings/build_settings.h"
@@ -22,10 +22,10 @@
 // A real dovra-backend that accepts reset links to the app's web host, the app's
 // backend client over it, and an identity provider whose chooser picks `idpAccount`
 // (none: the user closes the chooser).
-class AuthBackendTest : public AppStateTest {
+class AuthBackendTest : public DataRootTest {
 protected:
     void SetUp() override {
-        AppStateTest::SetUp();
+        DataRootTest::SetUp();
         ASSERT_TRUE(backend.start({"--allow-redirect", "https://dovra.app"})) << backend.output().toStdString();
         BuildSettings settings;
         settings.backendUrl = backend.baseUrl();
@@ -49,7 +49,8 @@ protected:
         client.reset();
         AppPresenter::install(nullptr);
         backend.stop();
-        AppStateTest::TearDown();
+        BuildSettings::install(BuildSettings{});
+        DataRootTest::TearDown();
     }
 
     // A new client over the same stored session, as after a restart of the app.

@@ -31,10 +31,9 @@ inline DatedLunchEntries addDatedLunchEntries(const QString& userId,
     made.subcategory = runTask(repos.subcategory().insert(
         {{"title", "Lunch"}, {"category_id", made.category}, {"user_id", userId}, {"wallet_id", made.wallet}})).id();
     for (const auto& [item, date] : itemsAndDates) {
-        runTask(repos.input().insert({{"item", item}, {"amount", 5}, {"wallet_id", made.wallet}, {"user_id", userId},
-                                      {"date", date}, {"category_id", made.category},
-                                      {"subcategory_id", made.subcategory}},
-                                     WriteMode::BackendFirstThenLocalCopy, "manual"));
+        runTask(repos.input().insertConfirmed({{"item", item}, {"amount", 5}, {"wallet_id", made.wallet},
+                                               {"user_id", userId}, {"date", date}, {"category_id", made.category},
+                                               {"subcategory_id", made.subcategory}}));
     }
     return made;
 }

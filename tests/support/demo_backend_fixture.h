@@ -6,7 +6,7 @@
 
 #include "backend/supabase/supa_flow.h"
 #include "backend_process.h"
-#include "app_state_fixture.h"
+#include "data_root_fixture.h"
 #include "demo_sign_in.h"
 #include "event_loop.h"
 #include "platform/build_settings/build_settings.h"
@@ -15,12 +15,12 @@
 // client pointed at it (the client installed as SupaFlow's), and the demo user signed
 // in. The backend takes admin calls (faults) with kAdminToken. Fixtures built on it
 // return from their SetUp when this one failed.
-class DemoBackendTest : public AppStateTest {
+class DemoBackendTest : public DataRootTest {
 protected:
     static constexpr const char* kAdminToken = "demo-admin-token";
 
     void SetUp() override {
-        AppStateTest::SetUp();
+        DataRootTest::SetUp();
         qputenv("DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken);
         const bool started = backend.start({"--seed", "demo"});
         qunsetenv("DOVRA_BACKEND_ADMIN_TOKEN");
@@ -34,7 +34,8 @@ protected:
         SupaFlow::install(nullptr);
         client.reset();
         backend.stop();
-        AppStateTest::TearDown();
+        BuildSettings::install(BuildSettings{});
+        DataRootTest::TearDown();
     }
 
     BackendProcess backend;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app_state.h"
-#include "app_state_fixture.h"
+#include "data_root_fixture.h"
 #include "event_loop.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
@@ -18,10 +18,10 @@
 
 // The real app window with the real router and root, offscreen, for a user who is not
 // signed in: the root shows the welcome page.
-class SignedOutAppTest : public AppStateTest {
+class SignedOutAppTest : public DataRootTest {
 protected:
     void SetUp() override {
-        AppStateTest::SetUp();
+        DataRootTest::SetUp();
         AnalyticsSink::install(std::make_unique<AnalyticsSink>(root() + QStringLiteral("/analytics.jsonl")));
         runTask(FFAppState::instance().initializePersistedState());
         runTask(FFLocalizations::initialize());
@@ -35,7 +35,7 @@ protected:
         appNavigatorKey().detach();
         AnalyticsSink::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
-        AppStateTest::TearDown();
+        DataRootTest::TearDown();
     }
 
     // Starts the root and shows the window; the fields a test wants to see reset are

@@ -7,7 +7,7 @@
 
 #include "backend_http.h"
 #include "backend/supabase/supa_flow.h"
-#include "app_state_fixture.h"
+#include "data_root_fixture.h"
 #include "event_loop.h"
 #include "platform/backend_client/backend_client.h"
 #include "platform/build_settings/build_settings.h"
@@ -17,13 +17,13 @@
 // A real dovra-backend with one signed-in user, the app's backend client installed as
 // SupaFlow's, remote switches that make the given tables local-first, and that user's
 // local database opened (not connected to the sync stream until a test asks).
-class SyncBackendTest : public AppStateTest {
+class SyncBackendTest : public DataRootTest {
 protected:
     static constexpr const char* kAdminToken = "sync-admin-token";
     static constexpr const char* kPassword = "a-long-password-1";
 
     void SetUp() override {
-        AppStateTest::SetUp();
+        DataRootTest::SetUp();
         if (!schemaDescribed()) GTEST_SKIP() << "the backend's schema description is not in this checkout";
         qputenv("DOVRA_BACKEND_ADMIN_TOKEN", kAdminToken);
         const bool started = backend.start(backendArguments());
@@ -52,7 +52,8 @@ protected:
         client.reset();
         // Abruptly: a backend with a sync stream open takes seconds to stop politely.
         backend.kill();
-        AppStateTest::TearDown();
+        BuildSettings::install(BuildSettings{});
+        DataRootTest::TearDown();
     }
 
     // What the backend is started with, and where the app reaches it (a relay may stand between).

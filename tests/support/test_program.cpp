@@ -14,6 +14,7 @@
 #include "component/rewards/rewards_feature.h"
 #include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/util/log.h"
+#include "platform/analytics/analytics_sink.h"
 #include "services/connectivity/connectivity_service.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
@@ -35,7 +36,8 @@ public:
 // so a dialog a test leaves open (the home page's reply language question, say) would
 // cover every later window and take its keys and taps. The connectivity service: one a
 // page made on its own probes with that test's settings, and a later page would take
-// itself to be offline.
+// itself to be offline. The analytics sink: a test that reads what was recorded reads
+// its own records, not those of the tests before it in the process.
 //
 // The rewards and the import offer start off in every test: they open their own dialogs
 // over whatever page is up. A test of them turns them on (installs the real one).
@@ -47,6 +49,7 @@ public:
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         ConnectivityService::install(nullptr);
+        AnalyticsSink::install(nullptr);
         AssistantDialogPresenter::instance().resetForTesting();
         CategorisationRuleSheetPresenter::instance().resetForTesting();
         ConsentDialogPresenter::instance().resetForTesting();

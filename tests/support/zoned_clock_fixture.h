@@ -6,20 +6,20 @@
 #include <optional>
 #include <string>
 
-#include "app_state_fixture.h"
+#include "data_root_fixture.h"
 #include "kivo/util/clock.h"
 
 // Runs each case in the time zone given as the test parameter, with a clock the case
 // can pin to a moment.
-class ZonedClockTest : public AppStateTest, public ::testing::WithParamInterface<const char*> {
+class ZonedClockTest : public DataRootTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        AppStateTest::SetUp();
+        DataRootTest::SetUp();
         zone_.emplace(GetParam());
     }
     void TearDown() override {
         zone_.reset();
-        AppStateTest::TearDown();
+        DataRootTest::TearDown();
     }
     void setNow(const QDateTime& now) { Clock::install(std::make_unique<FixedClock>(now)); }
 

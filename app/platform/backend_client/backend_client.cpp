@@ -4,6 +4,7 @@
 #include "kivo/util/log.h"
 #include "kivo/util/signal_gate.h"
 #include "platform/backend_client/backend_error.h"
+#include "platform/backend_client/rest_request.h"
 
 #include <QDateTime>
 #include <QHttpMultiPart>
@@ -18,41 +19,11 @@ namespace {
 
 qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
 
-QJsonValue decode(const QByteArray& body) {
-    const QByteArray trimmed = body.trimmed();
-    if (trimmed.isEmpty()) return QJsonValue::Null;
-    // The parser takes only an object or an array at the top: a scalar (an rpc's
-    // number or text) is parsed wrapped in an array.
-    const bool scalar = !trimmed.startsWith('{') && !trimmed.startsWith('[');
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(scalar ? "[" + trimmed + "]" : trimmed, &error);
-    if (error.error != QJsonParseError::NoError || (scalar && doc.array().size() != 1))
-        throw BackendError(200, {}, QStringLiteral("reply is not JSON"));
-    if (scalar) return doc.array().at(0);
-    if (doc.isArray()) return doc.array();
-    return doc.object();
-}
-
-QByteArray methodName(PostgrestQuery::Method m) {
-    switch (m) {
-    case PostgrestQuery::Method::Get: return "GET";
-    case PostgrestQuery::Method::Post: return "POST";
-    case PostgrestQuery::Method::Patch: return "PATCH";
-    case PostgrestQuery::Method::Delete: return "DELETE";
-    }
-    return "GET";
-}
-
 // Auth requests that must not carry a user's token.
 QMap<QByteArray, QByteArray> anonHeaders(const QString& key) {
     QMap<QByteArray, QByteArray> headers;
     headers.insert(QByteArrayLiteral("Authorization"), "Bearer " + key.toUtf8());
     return headers;
-}
-
-QByteArray jsonBytes(const QJsonValue& v) {
-    if (v.isArray()) return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
-    return QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
 }
 
 }  // namespace
@@ -152,27 +123,18 @@ QCoro::Task<QJsonValue> BackendClient::execute(PostgrestQuery query) {
 }
 
 QCoro::Task<QJsonValue> BackendClient::executeAs(PostgrestQuery query, QString accessToken) {
-    QMap<QByteArray, QByteArray> headers;
-    headers.insert("Authorization", "Bearer " + accessToken.toUtf8());
-    if (!query.prefer().isEmpty()) headers.insert("Prefer", query.prefer().join(QLatin1Char(',')).toUtf8());
-    if (query.shape() == PostgrestQuery::Shape::SingleObject) headers.insert("Accept", "application/vnd.pgrst.object+json");
-    const QString qs = query.queryString();
-    const QString path = QStringLiteral("/rest/v1/") + QString::fromUtf8(QUrl::toPercentEncoding(query.relation())) +
-                         (qs.isEmpty() ? QString() : QLatin1Char('?') + qs);
-    const QByteArray body = query.method() == PostgrestQuery::Method::Get || query.method() == PostgrestQuery::Method::Delete
-                                ? QByteArray()
-                                : jsonBytes(query.body());
-    const BackendReply reply = co_await send(methodName(query.method()), path, body, headers, query.timeoutMs());
-    if (reply.status < 200 || reply.status > 299) throw BackendError::fromReply(reply.status, reply.body);
+    const RestRequest request = restRequestOf(query, accessToken);
+    const BackendReply reply = co_await send(request.method, request.path, request.body, request.headers, request.timeoutMs);
+    throwUnlessSucceeded(reply);
     if (query.shape() == PostgrestQuery::Shape::None) co_return QJsonValue(QJsonValue::Null);
-    co_return decode(reply.body);
+    co_return replyJson(reply.body);
 }
 
 QCoro::Task<QJsonValue> BackendClient::rpc(const QString& name, const QJsonObject& params) {
     co_await ensureFreshSession();
     const BackendReply reply = co_await send("POST", QStringLiteral("/rest/v1/rpc/") + name, jsonBytes(params));
-    if (reply.status < 200 || reply.status > 299) throw BackendError::fromReply(reply.status, reply.body);
-    co_return decode(reply.body);
+    throwUnlessSucceeded(reply);
+    co_return replyJson(reply.body);
 }
 
 QCoro::Task<void> BackendClient::uploadObject(const QString& bucket, const QString& path, const QByteArray& bytes,

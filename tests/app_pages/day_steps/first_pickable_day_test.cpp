@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app_pages/challenges/create_challenge/create_challenge_widget_state.h"
+#include "app_pages/goals/challenges/create_challenge/create_challenge_widget_state.h"
 #include "app_pages/recurring/add_recurring_transaction/add_recurring_transaction_widget_state.h"
 #include "kivo/custom_functions/local_day_start.h"
 #include "zoned_clock_fixture.h"

@@ -58,7 +58,7 @@ const ListPage kPages[] = {
     {"tab", QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/transaction/TransactionWidget.qml"),
      QStringLiteral("transactionList"),
      [](QObject* state, const QString& text) { static_cast<TransactionWidgetState*>(state)->setSearchText(text); },
-     [](QObject* state) { return static_cast<TransactionWidgetState*>(state)->filteredEntries(); }},
+     [](QObject* state) { return static_cast<TransactionWidgetState*>(state)->filteredEntries().toList(); }},
     {"search page",
      QStringLiteral("qrc:/qt/qml/Dovra/app_pages/transactions/search_transactionv2/SearchTransactionv2Widget.qml"),
      QStringLiteral("searchResults"),

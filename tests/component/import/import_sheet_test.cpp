@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -63,9 +64,11 @@ protected:
         startTask(showSheetUntilClosed(), "[test]");
     }
     // A member, not a lambda: the sheet outlives the call that opens it.
+    // A sheet that ends after the test writes nothing into the test that has gone.
     QCoro::Task<void> showSheetUntilClosed() {
+        QPointer<QObject> testAlive = &lifetime;
         co_await showImportSheet(window.window());
-        closed = true;
+        if (testAlive) closed = true;
     }
 
     // Clicks the item once it shows and, for a button, is enabled (the sheet may still be
@@ -103,6 +106,7 @@ protected:
     QmlTestHelper window;
     qint64 wallet = 0;
     bool closed = false;
+    QObject lifetime;
 };
 
 TEST_F(ImportSheetTest, ASheetImportAsksShowsItsProgressClosesAndTellsTheSummaryInEnglishAndIndonesianDark) {

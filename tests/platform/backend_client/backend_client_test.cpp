@@ -1,6 +1,7 @@
 #include "backend/api_requests/api_calls.h"
 #include "backend/supabase/database/database.h"
 #include "backend/supabase/database/null_safe_postgrest_filters.h"
+#include "backend/supabase/database/typed_table_query.h"
 #include "backend/supabase/storage/supabase_storage.h"
 #include "platform/backend_client/backend_client.h"
 #include "platform/backend_client/backend_error.h"
@@ -66,6 +67,27 @@ TEST_F(BackendClientTest, InsertReturnsTheStoredRowAndQueriesReadIt) {
     EXPECT_EQ(rows[0].item(), "Coffee");
     EXPECT_EQ(rows[1].item(), "Tea");
     EXPECT_EQ(runTask(InputTable().queryRows([](PostgrestQuery q) { return q; }, 1)).size(), 1);
+}
+
+// The typed read of a query's rows: typed, read straight from the reply, and equal to
+// the JSON reading of the same answer, texts of every kind and nulls included.
+TEST_F(BackendClientTest, TypedRowsEqualTheJsonReading) {
+    runTask(InputTable().insert(inputValues("Caf\u00e9 \"au\" lait \u2615")));
+    QJsonObject whole = inputValues("Rent");
+    whole.insert("amount", 800);
+    whole.insert("note", "line one\nline two");
+    runTask(InputTable().insert(whole));
+    auto query = [&](PostgrestQuery q) { return q.eq("wallet_id", walletId).order("id", true); };
+    const QList<InputRow> rows = runTask(queryTypedRows(InputTable(), query));
+    const QJsonArray json = runTask(client->execute(query(InputTable().select()))).toArray();
+    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(json.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(rows[i].typedRow().isNull()) << "row " << i << " was read through JSON objects";
+        EXPECT_EQ(rows[i].data(), json[i].toObject()) << "row " << i;
+    }
+    EXPECT_EQ(rows[0].item(), QString::fromUtf8("Caf\u00e9 \"au\" lait \u2615"));
+    EXPECT_EQ(rows[1].amount(), 800);
 }
 
 TEST_F(BackendClientTest, UpdatesAndDeletes) {

@@ -119,6 +119,7 @@ void TransactionWidgetState::_watchInputView(bool restart) {
     if (feed_ && key == _inputStreamKey && !restart) return;
     _inputStreamKey = key;
     _lastInputRows.reset();
+    reading_.cancel();
     // The previous source is cancelled rather than kept paused: nothing reads it again.
     feed_.reset();
     ++feedsStarted_;
@@ -136,23 +137,44 @@ void TransactionWidgetState::_watchInputView(bool restart) {
 }
 
 void TransactionWidgetState::_onFeedRows(const QList<InputViewRow>& rows) {
+    const bool firstOfFeed = !_lastInputRows.has_value();
     _lastInputRows = rows;
     hasList_ = true;
-    entries_ = TransactionListEntry::fromRows(rows);
-    entriesTotalsCurrency_ = totalsCurrencyNow();
-    refilter();
+    if (rows.size() <= kRowsReadAtOnce) {
+        reading_.cancel();
+        takeEntries(TransactionListEntry::fromRows(rows), totalsCurrencyNow());
+        return;
+    }
+    // A long delivery is read away from the UI thread. A list that shows nothing of this
+    // feed yet shows its first screens at once; a list of the feed stays as it is until
+    // the new one is read.
+    if (firstOfFeed || entries_.isEmpty()) {
+        takeEntries(TransactionListEntry::fromRows(rows.first(kRowsShownFirst)), totalsCurrencyNow());
+    }
+    QPointer<TransactionWidgetState> self(this);
+    reading_.start(rows, this, [self](QList<TransactionListEntry> entries) {
+        self->reading_.finished();
+        self->takeEntries(std::move(entries), std::nullopt);
+    });
+}
+
+void TransactionWidgetState::takeEntries(QList<TransactionListEntry> entries, std::optional<QString> totalsCurrency) {
+    entries_ = std::move(entries);
+    entriesTotalsCurrency_ = std::move(totalsCurrency);
+    refilter(true);
     syncLoadingFlag();
     emit loadingChanged();
 }
 
 void TransactionWidgetState::onFeedError(std::exception_ptr error) {
     logLine(kTag, QStringLiteral("inputQuery error: ") + exceptionText(error));
+    reading_.cancel();
     hasList_ = false;
     syncLoadingFlag();
     emit loadingChanged();
 }
 
-void TransactionWidgetState::refilter() {
+void TransactionWidgetState::refilter(bool entriesChanged) {
     TransactionListDisplay display = TransactionListDisplay::current();
     listSignature_ = display.signature;
     if (display.totalsCurrency != entriesTotalsCurrency_) {
@@ -160,8 +182,16 @@ void TransactionWidgetState::refilter() {
         // still hold the old conversions.
         TransactionListEntry::convertAllForTotals(entries_);
         entriesTotalsCurrency_ = display.totalsCurrency;
+        entriesChanged = true;
     }
-    filtered_ = applyTransactionSearch(entries_, _searchText);
+    if (entriesChanged) searchIndex_.reset();
+    if (_searchText.trimmed().isEmpty()) {
+        filtered_ = TransactionListRows(entries_);
+    } else {
+        // The delivery's texts laid out once, for every keystroke over it.
+        if (!searchIndex_) searchIndex_.emplace(TransactionListRows(entries_), false);
+        filtered_ = searchIndex_->matchingTrimmed(_searchText);
+    }
     totals_ = periodTotals(filtered_, FFAppState::instance().currentWalletIdList());
     display.linkedTitles = LinkedRecordTitles::of(lookups_);
     model_.setEntries(filtered_, std::move(display));
@@ -521,7 +551,7 @@ void TransactionWidgetState::_showDeleteDialog() {
     startTask(ignoringResult(ConfirmDeleteTransactionsBulkWidget::show(int(chosen.size()), std::move(confirm))), kTag);
 }
 
-QCoro::Task<bool> TransactionWidgetState::deleteChosen(QList<TransactionListEntry> chosen) {
+QCoro::Task<bool> TransactionWidgetState::deleteChosen(TransactionListRows chosen) {
     QPointer<TransactionWidgetState> self(this);
     // Each chosen row with the other leg of its pair; a pair is never split.
     QList<QList<qint64>> groups;

@@ -15,9 +15,11 @@
 #include "component/period/period_selection/period_kind.h"
 #include "kivo/util/stream.h"
 #include "component/transactions/transaction_list/transaction_list_entry.h"
+#include "component/transactions/transaction_list/off_thread_entries_reading.h"
 #include "component/transactions/transaction_list/transaction_list_model.h"
 #include "component/transactions/transaction_list/transaction_lookups.h"
 #include "component/transactions/transaction_list/transaction_totals.h"
+#include "component/transactions/transaction_list/typed_text_index.h"
 
 #include "kivo/widgets/auto_size_group.h"
 #include "app_pages/transactions/transaction/bank_data_block_state.h"
@@ -143,19 +145,24 @@ public:
 
     // The feed's cache key for the current user, period and wallets.
     QString _inputPeriodKey() const;
-    const QList<TransactionListEntry>& filteredEntries() const { return filtered_; }
+    const TransactionListRows& filteredEntries() const { return filtered_; }
     const TransactionLookups& lookups() const { return lookups_; }
     PeriodTotals totals() const { return totals_; }
     bool totalsIncomplete() const { return totals_.incomplete; }
     QString totalsIncompleteText() const;
     int feedsStarted() const { return feedsStarted_; }
 
-    // A list of rows from the feed (or a refresh) arrives.
+    // A list of rows from the feed (or a refresh) arrives. Up to kRowsReadAtOnce rows are
+    // read at once; a longer list is read away from the UI thread (isReadingRows()), its
+    // first kRowsShownFirst rows shown meanwhile when the list shows nothing of the feed.
     void _onFeedRows(const QList<InputViewRow>& rows);
+    static constexpr int kRowsReadAtOnce = 2000;
+    static constexpr int kRowsShownFirst = 200;
+    bool isReadingRows() const { return reading_.isReading(); }
 
     // The bulk delete of the chosen rows and their linked legs, pair by pair; a pair
     // goes together or not at all. A failure stops the run and is shown.
-    QCoro::Task<bool> deleteChosen(QList<TransactionListEntry> chosen);
+    QCoro::Task<bool> deleteChosen(TransactionListRows chosen);
 
 signals:
     // The body between the loading view and the list, the refresh and the offline banner.
@@ -175,7 +182,11 @@ private:
     void onAppStateChanged();
     void _watchInputView(bool restart = false);
     void onFeedError(std::exception_ptr error);
-    void refilter();
+    // The delivery's entries become the list; `totalsCurrency` is what they were
+    // converted into for the totals (none: not converted).
+    void takeEntries(QList<TransactionListEntry> entries, std::optional<QString> totalsCurrency);
+    // The shown rows, totals and list anew; `entriesChanged`: over another delivery.
+    void refilter(bool entriesChanged = false);
     void syncLoadingFlag();
     QCoro::Task<void> startUp();
     QCoro::Task<void> loadWallets();
@@ -198,8 +209,10 @@ private:
     std::optional<Subscription<QList<InputViewRow>>> feed_;
     std::optional<QList<InputViewRow>> _lastInputRows;
     QList<TransactionListEntry> entries_;
+    OffThreadEntriesReading reading_;
     std::optional<QString> entriesTotalsCurrency_;  // what entries_ were converted into for the totals
-    QList<TransactionListEntry> filtered_;
+    std::optional<TypedTextIndex> searchIndex_;  // of entries_, made at the first search over them
+    TransactionListRows filtered_;
     PeriodTotals totals_;
     bool _isLoading = false;
     int feedsStarted_ = 0;

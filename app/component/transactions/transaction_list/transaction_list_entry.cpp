@@ -1,6 +1,7 @@
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 
 #include "backend/supabase/database/row_column_reader.h"
+#include "kivo/util/huge_pages.h"
 #include "services/currency/main_currency_service.h"
 
 #include "component/transactions/transaction_list/transaction_list_rows.h"
@@ -100,6 +101,8 @@ QList<QLatin1StringView> columnNames() {
 // text asks the system's time zone again), and whether totals convert amounts.
 class DeliveryReading {
 public:
+    explicit DeliveryReading(bool convertsTotals) : totalsConverted(convertsTotals) {}
+
     void setRow(const InputViewRow& row) { columns_.setRow(row); }
 
     // A column as the row's own getter reads it (a value of the wrong type throws).
@@ -140,7 +143,7 @@ public:
         return lastDate_;
     }
 
-    const bool totalsConverted = totalsAreConverted();
+    const bool totalsConverted;
 
 private:
     const SqlValue& value(Column column) const { return columns_.value(column); }
@@ -241,18 +244,32 @@ void read(TransactionListEntry& e, const InputViewRow& row, DeliveryReading& r) 
 
 }  // namespace
 
+namespace {
+
+QList<TransactionListEntry> readAll(const QList<InputViewRow>& rows, bool convertsTotals) {
+    DeliveryReading reading(convertsTotals);
+    QList<TransactionListEntry> entries;
+    entries.reserve(rows.size());
+    adviseHugePages(entries.data(), size_t(rows.size()) * sizeof(TransactionListEntry));
+    for (const InputViewRow& row : rows) read(entries.emplace_back(), row, reading);
+    return entries;
+}
+
+}  // namespace
+
 TransactionListEntry TransactionListEntry::fromRow(const InputViewRow& row) {
-    DeliveryReading reading;
+    DeliveryReading reading(totalsAreConverted());
     TransactionListEntry e;
     read(e, row, reading);
     return e;
 }
 
 QList<TransactionListEntry> TransactionListEntry::fromRows(const QList<InputViewRow>& rows) {
-    DeliveryReading reading;
-    QList<TransactionListEntry> entries(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) read(entries[i], rows[i], reading);
-    return entries;
+    return readAll(rows, totalsAreConverted());
+}
+
+QList<TransactionListEntry> TransactionListEntry::fromRowsUnconverted(const QList<InputViewRow>& rows) {
+    return readAll(rows, false);
 }
 
 void TransactionListEntry::convertAllForTotals(QList<TransactionListEntry>& entries) {
@@ -269,31 +286,9 @@ bool TransactionListEntry::isMovementCard() const {
            type == u"Borrow";
 }
 
-namespace {
-
-// The entries that pass, in order. They are copied once, into a list of their number:
-// an entry is large, and a growing list would move them again at each growth.
-template <typename Passes>
-QList<TransactionListEntry> entriesThatPass(const QList<TransactionListEntry>& entries, Passes passes) {
-    QList<qsizetype> passing;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (passes(entries[i])) passing.append(i);
-    }
-    QList<TransactionListEntry> kept;
-    kept.reserve(passing.size());
-    for (const qsizetype i : passing) kept.append(entries[i]);
-    return kept;
-}
-
-}  // namespace
-
 QList<TransactionListEntry> applyTransactionSearch(const QList<TransactionListEntry>& entries, const QString& text) {
-    const QString query = text.trimmed().toLower();
-    if (query.isEmpty()) return entries;
-    return entriesThatPass(entries, [&](const TransactionListEntry& e) {
-        return e.itemLower.contains(query) || e.categoryTitleLower.contains(query) ||
-               e.subcategoryTitleLower.contains(query);
-    });
+    if (text.trimmed().isEmpty()) return entries;
+    return TypedTextIndex(entries, false).matchingTrimmed(text).toList();
 }
 
 TransactionListRows filterByTypedText(const TransactionListRows& entries, const QString& text, bool includeUserName) {

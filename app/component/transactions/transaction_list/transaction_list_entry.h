@@ -10,10 +10,13 @@
 
 // The columns of an input_view row that the lists and their pages read, typed. Texts
 // that every reader takes as "" when null are plain; the others keep their null.
+//
+// The columns every pass over a whole list reads (the totals and the day totals) come
+// last, from the start of a cache line, with the entry's own figures that follow them:
+// such a pass over a long list reads two cache lines of each entry, not lines all over
+// it, which a list larger than the caches waits on.
 struct TransactionColumns {
     std::optional<qint64> id;
-    QString type;
-    QString categoryType;
     std::optional<QString> categoryTitle;
     std::optional<qint64> categoryId;
     std::optional<QString> subcategoryTitle;
@@ -26,15 +29,12 @@ struct TransactionColumns {
     std::optional<double> originalAmount;
     QString originalCurrency;
     QDateTime date;
-    std::optional<qint64> walletId;
     std::optional<QString> walletName;
     QString walletCurrencyCode;
     std::optional<QString> walletCurrencySymbol;
     std::optional<qint64> walletMemberCount;
     QString userName;
-    std::optional<qint64> sourceWalletId;
     QString sourceWalletName;
-    std::optional<qint64> destinationWalletId;
     QString destinationWalletName;
     QString savingsTitle;
     QString savingsType;
@@ -47,6 +47,12 @@ struct TransactionColumns {
     std::optional<qint64> linkingDebtId;
     std::optional<qint64> linkingTransferId;
 
+    alignas(64) QString type;
+    QString categoryType;
+    std::optional<qint64> walletId;
+    std::optional<qint64> sourceWalletId;
+    std::optional<qint64> destinationWalletId;
+
     bool operator==(const TransactionColumns&) const = default;
 };
 
@@ -55,11 +61,11 @@ struct TransactionColumns {
 // compares, the amount the totals add). Every build, search and figure reads these;
 // only a tap hands the row itself on to the page it opens.
 struct TransactionListEntry : TransactionColumns {
-    InputViewRow row;  // kept whole: taps hand it on to the row's page
-
     QDate day;
     std::optional<double> amountForTotals;
     bool unconvertedInTotals = false;  // combined totals, but no rate for its currency
+
+    InputViewRow row;  // kept whole: taps hand it on to the row's page
 
     QString itemLower;
     QString categoryTitleLower;
@@ -68,6 +74,10 @@ struct TransactionListEntry : TransactionColumns {
 
     static TransactionListEntry fromRow(const InputViewRow& row);
     static QList<TransactionListEntry> fromRows(const QList<InputViewRow>& rows);
+    // The same reading with each amountForTotals left as its amount: for a reading away
+    // from the UI thread, which may not ask how totals convert now (convertAllForTotals
+    // converts them after, on the UI thread).
+    static QList<TransactionListEntry> fromRowsUnconverted(const QList<InputViewRow>& rows);
     // Works out amountForTotals anew, as the totals add amounts now: after the main
     // currency or combined totals changed, kept entries would add the old conversions.
     static void convertAllForTotals(QList<TransactionListEntry>& entries);

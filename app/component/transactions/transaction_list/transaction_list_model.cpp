@@ -63,16 +63,20 @@ void TransactionListModel::setEntries(TransactionListRows entries, TransactionLi
 void TransactionListModel::reset(TransactionListRows entries) {
     beginResetModel();
     entries_ = std::move(entries);
-    headers_ = dayHeaderFlags(entries_);
-    dayTotals_ = dayNetTotals(entries_);
+    takeDayGroups();
     endResetModel();
+}
+
+void TransactionListModel::takeDayGroups() {
+    DayGroups groups = dayGroupsOf(entries_);
+    headers_ = std::move(groups.headers);
+    dayTotals_ = std::move(groups.totals);
 }
 
 void TransactionListModel::announceChanges(TransactionListRows entries, const TransactionListChanges& changes) {
     transition_ = Transition{std::move(entries_), std::move(headers_), std::move(dayTotals_)};
     entries_ = std::move(entries);
-    headers_ = dayHeaderFlags(entries_);
-    dayTotals_ = dayNetTotals(entries_);
+    takeDayGroups();
     Transition& t = *transition_;
     for (const TransactionListChanges::Step& step : changes.steps) {
         switch (step.kind) {
@@ -102,7 +106,8 @@ void TransactionListModel::announceChangedRows(const Transition& before, const T
     auto changed = [&](int oldRow, int newRow) {
         const TransactionListEntry& was = before.entries[oldRow];
         const TransactionListEntry& is = entries_.at(newRow);
-        if (!was.sameColumns(is) || before.headers.at(oldRow) != headers_.at(newRow)) return true;
+        // Lists narrowed from one delivery share their entries: the same entry is unchanged.
+        if ((&was != &is && !was.sameColumns(is)) || before.headers.at(oldRow) != headers_.at(newRow)) return true;
         return headers_.at(newRow) && before.dayTotals.value(was.day) != dayTotals_.value(is.day);
     };
     int oldRow = 0;

@@ -104,6 +104,8 @@ private:
     };
     RowRef rowAt(int row) const;
     void reset(TransactionListRows entries);
+    // The day headers and day totals of entries_.
+    void takeDayGroups();
     void announceChanges(TransactionListRows entries, const TransactionListChanges& changes);
     void announceChangedRows(const Transition& before, const TransactionListChanges& changes);
 

@@ -1,13 +1,10 @@
 #include "component/transactions/transaction_list/transaction_list_rows.h"
 
-#include <numeric>
-
 TransactionListRows::TransactionListRows(QList<TransactionListEntry> all)
-    : all_(std::make_shared<const QList<TransactionListEntry>>(std::move(all))), positions_(all_->size()) {
-    std::iota(positions_.begin(), positions_.end(), qsizetype(0));
-}
+    : all_(std::make_shared<const QList<TransactionListEntry>>(std::move(all))), whole_(true) {}
 
 QList<TransactionListEntry> TransactionListRows::toList() const {
+    if (whole_) return *all_;
     QList<TransactionListEntry> list;
     list.reserve(size());
     for (const TransactionListEntry& e : *this) list.append(e);
@@ -18,6 +15,6 @@ TransactionListRows TransactionListRows::picked(const QList<qsizetype>& places) 
     TransactionListRows kept;
     kept.all_ = all_;
     kept.positions_.reserve(places.size());
-    for (const qsizetype place : places) kept.positions_.append(positions_[place]);
+    for (const qsizetype place : places) kept.positions_.append(position(place));
     return kept;
 }

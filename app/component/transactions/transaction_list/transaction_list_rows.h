@@ -35,9 +35,9 @@ public:
     // Every entry of the list, in its order (the list is shared, not copied).
     TransactionListRows(QList<TransactionListEntry> all);  // NOLINT: a whole list is its own rows
 
-    qsizetype size() const { return positions_.size(); }
-    bool isEmpty() const { return positions_.isEmpty(); }
-    const TransactionListEntry& operator[](qsizetype i) const { return (*all_)[positions_[i]]; }
+    qsizetype size() const { return whole_ ? all_->size() : positions_.size(); }
+    bool isEmpty() const { return size() == 0; }
+    const TransactionListEntry& operator[](qsizetype i) const { return (*all_)[position(i)]; }
     const TransactionListEntry& at(qsizetype i) const { return (*this)[i]; }
     const TransactionListEntry& first() const { return (*this)[0]; }
     const_iterator begin() const { return {this, 0}; }
@@ -48,8 +48,8 @@ public:
     TransactionListRows filtered(Passes passes) const {
         TransactionListRows kept;
         kept.all_ = all_;
-        for (const qsizetype position : positions_) {
-            if (passes((*all_)[position])) kept.positions_.append(position);
+        for (qsizetype i = 0; i < size(); ++i) {
+            if (passes((*this)[i])) kept.positions_.append(position(i));
         }
         return kept;
     }
@@ -62,6 +62,9 @@ public:
     QList<TransactionListEntry> toList() const;
 
 private:
+    qsizetype position(qsizetype i) const { return whole_ ? i : positions_[i]; }
+
     std::shared_ptr<const QList<TransactionListEntry>> all_;
-    QList<qsizetype> positions_;
+    QList<qsizetype> positions_;  // unused while the rows are the whole list
+    bool whole_ = false;
 };

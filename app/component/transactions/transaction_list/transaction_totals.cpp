@@ -38,26 +38,29 @@ PeriodTotals periodTotals(const TransactionListRows& entries, const QList<qint64
     return t;
 }
 
-QHash<QDate, double> dayNetTotals(const TransactionListRows& entries) {
-    QHash<QDate, double> totals;
-    for (const TransactionListEntry& e : entries) {
-        double& total = totals[e.day];
+DayGroups dayGroupsOf(const TransactionListRows& entries) {
+    DayGroups groups;
+    groups.headers.reserve(entries.size());
+    // Rows come in runs of one day: a day is looked up once per run.
+    double* total = nullptr;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const TransactionListEntry& e = entries[i];
+        const bool opensDay = i == 0 || e.day != entries[i - 1].day;
+        groups.headers.append(opensDay);
+        if (opensDay || !total) total = &groups.totals[e.day];
         if (!e.amountForTotals) continue;
         const double v = *e.amountForTotals;
-        if (e.categoryType == u"Income") total += v;
-        if (e.categoryType == u"Expense") total -= v;
-        if (e.isIncomingLeg()) total += v;
-        if (e.isOutgoingLeg()) total -= v;
+        if (e.categoryType == u"Income") *total += v;
+        if (e.categoryType == u"Expense") *total -= v;
+        if (e.isIncomingLeg()) *total += v;
+        if (e.isOutgoingLeg()) *total -= v;
     }
-    return totals;
+    return groups;
 }
 
-QList<bool> dayHeaderFlags(const TransactionListRows& entries) {
-    QList<bool> flags;
-    flags.reserve(entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i) flags.append(i == 0 || entries[i].day != entries[i - 1].day);
-    return flags;
-}
+QHash<QDate, double> dayNetTotals(const TransactionListRows& entries) { return dayGroupsOf(entries).totals; }
+
+QList<bool> dayHeaderFlags(const TransactionListRows& entries) { return dayGroupsOf(entries).headers; }
 
 QVariantMap spendingDetailsFigures(double expense, double income, double transfer,
                                    std::optional<double> initialBalance, const std::optional<QString>& rowSymbol,

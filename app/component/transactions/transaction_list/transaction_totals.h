@@ -53,3 +53,10 @@ QHash<QDate, double> dayNetTotals(const TransactionListRows& entries);
 // The positions of the rows that open a new day: the first row, and every row whose
 // calendar day differs from the row before it.
 QList<bool> dayHeaderFlags(const TransactionListRows& entries);
+
+// Both, from one pass over the rows (a long list costs its reading from memory).
+struct DayGroups {
+    QList<bool> headers;
+    QHash<QDate, double> totals;
+};
+DayGroups dayGroupsOf(const TransactionListRows& entries);

@@ -18,6 +18,8 @@ public:
     // The rows whose texts contain the text exactly as typed (blanks count), in any letter
     // case, in their order and pointing into the rows' own list. An empty text keeps all.
     TransactionListRows matching(const QString& text) const;
+    // The tab's in-page filter: the text trimmed of its blanks first, so blanks alone keep all.
+    TransactionListRows matchingTrimmed(const QString& text) const { return matching(text.trimmed()); }
 
 private:
     TransactionListRows rows_;

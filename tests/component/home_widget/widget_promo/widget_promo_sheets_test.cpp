@@ -14,9 +14,10 @@
 
 namespace {
 // A coroutine of its own, not a lambda's: the frame must not point into a closure that is gone.
-QCoro::Task<void> showAndMark(QQuickWindow* window, QPointer<QObject> page, bool* done) {
+// `testAlive` goes with the test: a promotion that ends after it marks nothing.
+QCoro::Task<void> showAndMark(QQuickWindow* window, QPointer<QObject> page, bool* done, QPointer<QObject> testAlive) {
     co_await WidgetPromoSheets::showWidgetPromoSheet(window, page);
-    *done = true;
+    if (testAlive) *done = true;
 }
 }  // namespace
 
@@ -39,7 +40,7 @@ protected:
     }
     // Opens the promotion; `done` turns true when it (and what it opened) closed.
     void openPromo() {
-        startTask(showAndMark(window.window(), page, &done), QStringLiteral("[test]"));
+        startTask(showAndMark(window.window(), page, &done, &lifetime), QStringLiteral("[test]"));
         ASSERT_TRUE(waitUntil([&] { return window.findShown("widgetPromoAdd"); }, 5000));
         window.settle(300);
     }
@@ -59,6 +60,7 @@ protected:
     QmlTestHelper window;
     QPointer<QObject> page;
     bool done = false;
+    QObject lifetime;
 };
 
 TEST_F(WidgetPromoSheetsTest, AddClosesThePromotionThenShowsTheStepsOnce) {

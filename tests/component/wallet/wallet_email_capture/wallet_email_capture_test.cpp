@@ -1,3 +1,5 @@
+#include <QPointer>
+
 #include "component/wallet/wallet_email_capture/wallet_email_capture_widget.h"
 #include "component/wallet/wallet_email_capture/wallet_email_capture_widget_state.h"
 #include "l10n/wallet_email_strings.h"
@@ -34,13 +36,17 @@ protected:
         }
         return nullptr;
     }
+    // The show can end after the test (its sheet goes with the test's window, and the
+    // end is delivered later): then it writes nothing into the test that has gone.
     QCoro::Task<void> showAndNote() {
+        QPointer<QObject> testAlive = &lifetime;
         co_await WalletEmailCaptureWidget::show(sheet->window()->contentItem(), wallet);
-        closed = true;
+        if (testAlive) closed = true;
     }
     QStringList shownTexts() { return QmlTestHelper::visibleTexts(sheet->window()->contentItem()); }
 
     bool closed = false;
+    QObject lifetime;
 };
 
 TEST_F(WalletEmailCaptureTest, TheAddressComesOnRetryAndIsCopied) {

@@ -1,0 +1,28 @@
+#include "app_pages/goals/debts/create_debt_clearance/create_debt_clearance_widget_state.h"
+
+#include "kivo/util/clock.h"
+#include "platform/analytics/dovra_analytics.h"
+#include "platform/analytics/log_firebase_event.h"
+#include "repositories/debt_repository.h"
+#include "repositories/repository_registry.h"
+
+CreateDebtClearanceWidgetState::CreateDebtClearanceWidgetState(QObject* parent) : GoalFormState(parent) {
+    logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("CreateDebtClearance")}});
+}
+
+void CreateDebtClearanceWidgetState::start() { setTypedAmount(QStringLiteral("0")); }
+
+std::optional<QDateTime> CreateDebtClearanceWidgetState::fallbackTargetDate() const { return Clock::instance().now(); }
+
+QDateTime CreateDebtClearanceWidgetState::pickerInitialDate() const {
+    return selectedTargetDate().value_or(Clock::instance().now());
+}
+
+QCoro::Task<bool> CreateDebtClearanceWidgetState::write() {
+    co_await RepositoryRegistry::instance().debts().insertDebt(goalColumns());
+    QJsonObject properties;
+    properties.insert(QStringLiteral("feature"), QStringLiteral("debt"));
+    properties.insert(QStringLiteral("method"), QStringLiteral("manual"));
+    DovraAnalytics::capture(QStringLiteral("feature_created"), properties);
+    co_return true;
+}
