@@ -76,10 +76,13 @@ QCoro::Task<void> OnboardingAddChatModeWidgetState::writeRowsAndParse(SendContex
     if (!self) co_return;
     QList<ChatHistoryWithInputViewRow> oldestFirst(chatRows_.crbegin(), chatRows_.crend());
     const QJsonArray history = ParserRequestTexts::listOfSupabaseChatToJSON(oldestFirst);
+    // Named before the co_await: this compiler destroys a conditional's copy made inside
+    // a co_await expression twice, and the message's text with it.
     const bool picture = context.kind == InputKind::Picture;
-    ChatParse parse = co_await exchange.parse(history, picture ? QString() : context.message,
-                                              picture ? context.imageUrl : QString(),
-                                              picture ? QStringLiteral("seperate") : QString(), timings.parseLimitMs);
+    const QString content = picture ? QString() : context.message;
+    const QString imageUrl = picture ? context.imageUrl : QString();
+    const QString imageRuleMode = picture ? QStringLiteral("seperate") : QString();
+    ChatParse parse = co_await exchange.parse(history, content, imageUrl, imageRuleMode, timings.parseLimitMs);
     if (self) co_await handleParseReply(context, std::move(parse));
 }
 

@@ -128,7 +128,9 @@ QCoro::Task<void> ChatExchange::writeAnswer(std::optional<qint64> id, QString te
 QCoro::Task<void> ChatExchange::writeFailureAnswer(std::optional<qint64> assistantId, std::optional<QString> text) {
     if (!assistantId) co_return;
     try {
-        co_await writeAnswer(assistantId, text ? *text : ChatStrings::transactionSaveFailed());
+        // Named before the co_await: a conditional's copy inside one is destroyed twice here.
+        const QString answer = text ? *text : ChatStrings::transactionSaveFailed();
+        co_await writeAnswer(assistantId, answer);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("failure answer not written: ") + QString::fromUtf8(e.what()));
     }
