@@ -1,31 +1,23 @@
 #include "app_composition.h"
 
-#include "app_pages/home/home_page/home_hooks.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
-
 #include "app_state.h"
 #include "auth/password_reset_link.h"
 #include "auth/supabase_auth/auth_util.h"
 #include "backend/supabase/supa_flow.h"
 #include "component/common/backend_query_loading/loading_animation.h"
-#include "component/import/import_prompt/import_prompt_model.h"
 #include "component/notification/notification_prompt/notification_prompt.h"
+#include "component/rewards/rewards_feature.h"
 #include "component/bank/wallet_bank_connect/wallet_bank_connect.h"
-#include "component/rewards/shown_reward_dialogs.h"
 #include "platform/deep_links/deep_link_handler.h"
 #include "platform/notification_permission/notification_permission.h"
 #include "platform/push_messaging/push_messaging.h"
 #include "platform/remote_config/remote_config_util.h"
-#include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/currency/exchange_rate_service.h"
 #include "services/currency/main_currency_service.h"
 #include "services/powersync/power_sync_service.h"
-#include "services/rewards/milestone_celebration.h"
-#include "services/rewards/milestone_service.h"
-#include "services/rewards/streak_reward_service.h"
 #include "component/security/password_prompt/password_prompt_state.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
@@ -99,31 +91,8 @@ RootServices appRootServices() {
 void installAppWiring() {
     DeepLinkHandler::setAuthLinkHandler(&handlePasswordResetLink);
     LoadingAnimation::setRemoteValueReader([] { return getRemoteConfigString(QStringLiteral("loadingAnimation")); });
-    installRewards();
-    HomeHooks::instance().showImportPrompt = &showImportPromptCard;
+    RewardsFeature::wire();
     PushNotificationService::instance().setBankSheetOpener(&openBankSheetFromPush);
     NotificationPermission::setPrompt(&askToAllowNotifications);
     DeviceAuthentication::setPasswordPrompt(&askLoginPassword);
-}
-
-void installRewards() {
-    RewardDialogs::install(std::make_unique<ShownRewardDialogs>());
-    // An entry touching savings or debts: the next sweep runs at once and the home page
-    // drains the badge celebrations again.
-    InputRepository::setMilestoneRecheck(&MilestoneService::recheck);
-    HomeHooks& home = HomeHooks::instance();
-    home.milestoneSweep = []() -> QCoro::Task<void> { co_await MilestoneService::sweep(); };
-    home.drainMilestoneCelebrations = [](RoutePageEntry* page) { return MilestoneCelebration::drain({page}); };
-    ChatFeatureHooks& chat = ChatFeatureHooks::instance();
-    chat.handleStreakUpdate = [](StreakContext context) -> QCoro::Task<bool> {
-        // The chat page keeps no week or month lists of its own.
-        StreakRewardService::OnInputData ignore = [](QList<InputRow>, QList<InputRow>) -> QCoro::Task<void> { co_return; };
-        StreakRewardService service(FFAppState::instance().preference().showStreak());
-        co_return co_await service.handleStreakUpdate(ignore, context);
-    };
-    // Money moved to a goal or a debt from the page on top: it is the one celebrating.
-    chat.evaluateGoalsAndCelebrate = []() {
-        AppRouter* router = appNavigatorKey().currentRouter();
-        return MilestoneCelebration::evaluateGoalsAndCelebrate({router ? router->top() : nullptr});
-    };
 }

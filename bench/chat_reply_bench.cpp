@@ -81,13 +81,14 @@ Setup& setup() {
 void ChatReply_TwoEntriesWrittenAndShown(benchmark::State& state) {
     Setup& s = setup();
     AddTransactionChatModeWidgetState page;
+    ChatExchange* exchange = page.newExchange();
     const auto reply = TransactionDataMultipleApiResponseStruct::maybeFromMap(s.reply());
     for (auto _ : state) {
         state.PauseTiming();
         const qint64 assistant = s.placeholder();
         state.ResumeTiming();
         const auto outcome = runTaskSleeping(
-            page.handleTransactionAction(assistant, *reply, QStringLiteral("coffee 4.50 and lunch 12"), TransactionAction::InputSource::text));
+            page.handleTransactionAction(*exchange, assistant, *reply, QStringLiteral("coffee 4.50 and lunch 12"), TransactionAction::InputSource::text));
         if (!outcome || outcome->added.size() != 2 || page.localChatRows().size() < 2) state.SkipWithError("not saved");
     }
 }

@@ -8,7 +8,6 @@
 
 #include "backend_http.h"
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_state.h"
 #include "backend/supabase/database/tables/categorisation_rule.h"
 #include "backend/supabase/database/tables/category.h"
@@ -68,7 +67,6 @@ protected:
         BuildSettings::install(settings);
 
         AppPresenter::install(new AppPresenter(nullptr));
-        ChatFeatureHooks::reset();
         setConnection(true, true);
         // Product analytics on, so the input mode of each saved entry can be read back.
         AnalyticsSink::install(std::make_unique<AnalyticsSink>(QDir(root()).filePath("analytics.jsonl")));
@@ -91,7 +89,6 @@ protected:
 
     void TearDown() override {
         page.reset();
-        ChatFeatureHooks::reset();
         DovraAnalytics::resetForTesting();
         AnalyticsSink::install(nullptr);
         ConnectivityService::install(nullptr);

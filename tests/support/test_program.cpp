@@ -10,6 +10,8 @@
 #include "component/category/categorisation_rules/consent_dialog_presenter.h"
 #include "component/category/copy_categories/copy_categories_sheet_presenter.h"
 #include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
+#include "component/import/import_feature.h"
+#include "component/rewards/rewards_feature.h"
 #include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/util/log.h"
 #include "platform/analytics/analytics_sink.h"
@@ -36,8 +38,15 @@ public:
 // page made on its own probes with that test's settings, and a later page would take
 // itself to be offline. The analytics sink: a test that reads what was recorded reads
 // its own records, not those of the tests before it in the process.
+//
+// The rewards and the import offer start off in every test: they open their own dialogs
+// over whatever page is up. A test of them turns them on (installs the real one).
 class ClearWhatTestsLeave : public ::testing::EmptyTestEventListener {
 public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        RewardsFeature::install(std::make_unique<QuietRewards>());
+        ImportFeature::install(std::make_unique<QuietImport>());
+    }
     void OnTestEnd(const ::testing::TestInfo&) override {
         ConnectivityService::install(nullptr);
         AnalyticsSink::install(nullptr);

@@ -94,7 +94,7 @@ RoutePageEntry* AppRouter::makeEntry(const FFRoute& route, const RouteLocation& 
     setup.location = location.toString();
     setup.pageKey = QString::number(nextPageKey_++);
     setup.page = route.builder(FFParameters(location, extra), notifier_.loggedIn());
-    setup.isRootPage = &route == &root_;
+    if (&route == &root_) setup.rootContext = RootPageContext::wrap();
     setup.transition = TransitionInfo::fromExtra(extra);
     setup.extra = extra;
     return new RoutePageEntry(std::move(setup));
@@ -106,8 +106,7 @@ RoutePageEntry* AppRouter::makeErrorEntry(const RouteLocation& location) {
     setup.location = location.toString();
     setup.pageKey = QString::number(nextPageKey_++);
     setup.page = root_.builder(FFParameters(location, {}), notifier_.loggedIn());
-    setup.isRootPage = true;
-    setup.errorRoute = location.toString();
+    setup.rootContext = RootPageContext::wrap(location.toString());
     return new RoutePageEntry(std::move(setup));
 }
 
@@ -222,9 +221,7 @@ bool AppRouter::openOutsideLink(const QString& location) {
 }
 
 bool AppRouter::isInactiveRootPage(RoutePageEntry* page) const {
-    if (!page || !page->isRootPage()) return false;
-    const QString location = currentLocation();
-    return location != QLatin1String("/") && location != page->errorRoute();
+    return page && RootPageContext::isInactiveRootPage(page->rootContext(), currentLocation());
 }
 
 void AppRouter::attachView() {

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "kivo/nav/ff_route.h"
+#include "kivo/nav/root_page_context.h"
 #include "kivo/nav/transition_info.h"
 
 // One page of the router's stack, as the page stack view shows it: which component
@@ -30,8 +31,7 @@ public:
         QString location;
         QString pageKey;
         PageSpec page;
-        bool isRootPage = false;
-        QString errorRoute;  // the unmatched location on the error page
+        std::optional<RootPageContext> rootContext;  // the root content and the error page only
         TransitionInfo transition;
         QVariantMap extra;  // the navigation's ready objects, kept for rebuilds
     };
@@ -43,9 +43,10 @@ public:
     QString componentUrl() const { return s_.page.componentUrl; }
     QVariantMap pageProperties() const { return s_.page.properties; }
     const PageSpec& page() const { return s_.page; }
-    bool isRootPage() const { return s_.isRootPage; }
-    QString errorRoute() const { return s_.errorRoute; }
-    bool isErrorPage() const { return !s_.errorRoute.isEmpty(); }
+    const std::optional<RootPageContext>& rootContext() const { return s_.rootContext; }
+    bool isRootPage() const { return s_.rootContext.has_value(); }
+    QString errorRoute() const { return s_.rootContext ? s_.rootContext->errorRoute() : QString(); }
+    bool isErrorPage() const { return !errorRoute().isEmpty(); }
     const TransitionInfo& transition() const { return s_.transition; }
     bool hasTransition() const { return s_.transition.hasTransition; }
     QString transitionType() const { return s_.transition.transitionTypeName(); }

@@ -6,5 +6,6 @@
 // shutdown follows. Should that not be over within `graceMs` of the request (a thread
 // that does not finish), the process ends there and then: every store the app writes is
 // replaced whole on each write (a save file, SQLite's journal), so what is on disk is
-// whole either way. Installed once, after the application object exists.
-void installStopSignals(int graceMs = 900);
+// whole either way. The grace leaves the exit itself room inside the second a stop may
+// take on a loaded machine. Installed once, after the application object exists.
+void installStopSignals(int graceMs = 700);

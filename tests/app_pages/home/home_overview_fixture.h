@@ -2,6 +2,8 @@
 
 #include <QUrlQuery>
 
+#include "component/import/import_feature.h"
+#include "component/rewards/rewards_feature.h"
 #include "services/rewards/milestone_service.h"
 #include "backend/schema/util/schema_param_codecs.h"
 #include "home_page_fixture.h"
@@ -13,7 +15,33 @@
 #include "platform/widget_store/widget_store.h"
 #include "services/widget_data_sync/widget_data_sync.h"
 
-// The home page with its overview, the hand-offs and prompts counted through the hooks;
+// The import offers the home page makes, counted instead of shown.
+class CountedImport : public QuietImport {
+public:
+    explicit CountedImport(int& count) : count_(count) {}
+    QCoro::Task<void> offerImport() override {
+        ++count_;
+        co_return;
+    }
+
+private:
+    int& count_;
+};
+
+// The celebration drains the home page asks for, counted; the rest of rewards is off.
+class CountedCelebrations : public QuietRewards {
+public:
+    explicit CountedCelebrations(int& count) : count_(count) {}
+    QCoro::Task<void> drainCelebrations(RoutePageEntry*) override {
+        ++count_;
+        co_return;
+    }
+
+private:
+    int& count_;
+};
+
+// The home page with its overview, the hand-offs and prompts counted through the features' own seams;
 // the page is loaded as the router's root page, so it knows when another page is on top.
 class HomeOverviewTest : public HomePageTest {
 protected:
@@ -24,15 +52,8 @@ protected:
         WidgetStore::setGroupId(QStringLiteral("group.home.test"));
         WidgetDataSync::instance().reset();
         runTask(FFLocalizations::initialize());  // the summary carries the stored language
-        HomeHooks& hooks = HomeHooks::instance();
-        hooks.showImportPrompt = [this]() -> QCoro::Task<void> {
-            ++importPrompts;
-            co_return;
-        };
-        hooks.drainMilestoneCelebrations = [this](RoutePageEntry*) -> QCoro::Task<void> {
-            ++celebrationDrains;
-            co_return;
-        };
+        ImportFeature::install(std::make_unique<CountedImport>(importPrompts));
+        RewardsFeature::install(std::make_unique<CountedCelebrations>(celebrationDrains));
         // The promotion sheet itself opens over the page; its showing is counted.
         QObject::connect(&AnalyticsSink::instance(), &AnalyticsSink::recorded, &sinkWatch,
                          [this](const AnalyticsRecord& r) {

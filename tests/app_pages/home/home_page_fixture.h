@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "sync_backend_fixture.h"
-#include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/home_page_widget_state.h"
 #include "app_state.h"
 #include "kivo/internationalization/ff_localizations.h"
@@ -36,7 +35,6 @@ protected:
         // The reminder sheet's own tests open it; here it would cover the page.
         FFAppState::instance().setAskedNotification(true);
         AppPresenter::install(nullptr);
-        HomeHooks::reset();
         WalkthroughFlags::reset();
         notifier.update(SignInState::user(userId));
         router = createRouter(notifier);
@@ -49,7 +47,6 @@ protected:
         appNavigatorKey().detach();
         router.reset();
         AppPresenter::install(nullptr);
-        HomeHooks::reset();
         Clock::install(nullptr);
         LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QStringLiteral("en")));
         SyncBackendTest::TearDown();

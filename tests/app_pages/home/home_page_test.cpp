@@ -2,7 +2,7 @@
 
 #include "app_pages/home/home_page/home_animations.h"
 #include "app_pages/transactions/transaction/transaction_widget_state.h"
-#include "component/import/import_prompt/import_prompt_model.h"
+#include "component/import/import_feature.h"
 #include "component/notification/set_notification/set_notification_widget_state.h"
 #include "component/period/home_page_state_selection/home_page_state_selection_widget_state.h"
 #include "component/period/period_picker/day_picker_dialog_state.h"
@@ -515,7 +515,7 @@ TEST_F(HomePageTest, TheCoachMarkDoesNotShowOverTheReminderSheet) {
 // other closes, never one over the other.
 TEST_F(HomePageTest, TheImportOfferAndTheReminderSheetComeOneAfterTheOther) {
     FFAppState::instance().setAskedNotification(false);
-    HomeHooks::instance().showImportPrompt = &showImportPromptCard;
+    ImportFeature::install(nullptr);  // the real offer
     addProfile();
     const qint64 wallet = newWallet("Main wallet");
     addEntry("Coffee", 4.5, wallet, newCategory(wallet, "Food"));

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app_composition.h"
-#include "app_pages/home/home_page/home_hooks.h"
+#include "component/import/import_feature.h"
 #include "component/import/import_model.h"
 #include "component/import/import_prompt/import_prompt_model.h"
 #include "component/import/import_sheet.h"
@@ -179,14 +179,14 @@ TEST_F(ImportSheetTest, TheTemplateSavesAnEmptyFileShowsItsAlertAndEscapeClosesT
 // The home page's import offer, as the app wires it: Skip only closes the card; Import
 // now closes it and then opens the sheet, never under the card.
 TEST_F(ImportSheetTest, TheImportOfferSkipsOrLeadsToTheSheetAfterItClosed) {
-    HomeHooks::reset();
     installAppWiring();
+    ImportFeature::install(nullptr);
     for (const auto& [language, dark] : {std::pair{"en", false}, std::pair{"id", true}}) {
         SCOPED_TRACE(language);
         look(QString::fromLatin1(language), dark);
         bool cardDone = false;
         auto offer = [&]() -> QCoro::Task<void> {
-            co_await HomeHooks::instance().showImportPrompt();
+            co_await ImportFeature::instance().offerImport();
             cardDone = true;
         };
         startTask(offer(), "[test]");
@@ -209,7 +209,6 @@ TEST_F(ImportSheetTest, TheImportOfferSkipsOrLeadsToTheSheetAfterItClosed) {
     EXPECT_EQ(window.findShown("importPromptCard"), nullptr);
     QTest::keyClick(window.window(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return window.findShown("importConfirm") == nullptr; }, 5000));
-    HomeHooks::reset();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include "app_pages/home/home_page/home_animations.h"
-#include "app_pages/home/home_page/home_hooks.h"
+#include "app_pages/home/home_page/home_avatar_slot.h"
 #include "app_pages/home/home_page/home_wallet_selection.h"
 #include "app_pages/home/wallet_cards/wallet_card_entries.h"
 #include "app_pages/home/wallet_cards/wallet_card_taps.h"
@@ -406,7 +406,7 @@ bool HomePageWidgetState::showOfflineBanner() const {
     return offline && hasWalletData() && !walletsLoading_;
 }
 
-QString HomePageWidgetState::avatarComponentUrl() const { return HomeHooks::instance().avatarComponentUrl; }
+QString HomePageWidgetState::avatarComponentUrl() const { return HomeAvatarSlot::componentUrl(); }
 
 // ---- period -------------------------------------------------------------------------
 

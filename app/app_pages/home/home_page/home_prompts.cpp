@@ -6,8 +6,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-#include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/home_page_widget_state.h"
+#include "component/import/import_feature.h"
+#include "component/rewards/rewards_feature.h"
 #include "services/rewards/milestone_service.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
@@ -68,7 +69,7 @@ QCoro::Task<void> HomePrompts::showImportPrompt() {
     QPointer<HomePrompts> self(this);
     co_await untilNoPopupOpen();
     if (!self || !pageIsCurrent()) co_return;
-    co_await HomeHooks::instance().showImportPrompt();
+    co_await ImportFeature::instance().offerImport();
     if (!self) co_return;
     QJsonObject values;
     values.insert(QStringLiteral("import_intro_completed"), true);
@@ -84,7 +85,7 @@ void HomePrompts::_maybeShowBadgeCelebration() {
     afterFrame(this, [this] { return drainCelebrations(); });
 }
 
-QCoro::Task<void> HomePrompts::drainCelebrations() { co_await HomeHooks::instance().drainMilestoneCelebrations(page_->routePage()); }
+QCoro::Task<void> HomePrompts::drainCelebrations() { co_await RewardsFeature::instance().drainCelebrations(page_->routePage()); }
 
 void HomePrompts::_maybeShowWidgetPromo(double expense, double income) {
     if (widgetPromoChecked_) return;

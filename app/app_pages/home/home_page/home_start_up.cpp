@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "app_pages/home/home_page/home_hooks.h"
 #include "app_pages/home/home_page/home_page_widget_state.h"
 #include "app_pages/home/home_page/home_wallet_selection.h"
+#include "component/rewards/rewards_feature.h"
 #include "services/rewards/streak_rules.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
@@ -294,7 +294,7 @@ QCoro::Task<void> HomePageWidgetState::assistantSettingsJob() {
 QCoro::Task<void> HomePageWidgetState::milestoneJob() {
     QPointer<HomePageWidgetState> self(this);
     try {
-        co_await HomeHooks::instance().milestoneSweep();
+        co_await RewardsFeature::instance().milestoneSweep();
     } catch (const std::exception& e) {
         logLine(QStringLiteral("[Milestones]"), QStringLiteral("sweep skipped: ") + QString::fromUtf8(e.what()));
     }

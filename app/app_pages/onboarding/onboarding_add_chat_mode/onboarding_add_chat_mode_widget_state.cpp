@@ -4,10 +4,11 @@
 #include "app_pages/onboarding/onboarding_add_chat_mode/onboarding_add_chat_mode_widget_state.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "app_pages/onboarding/onboarding_add_chat_mode/onboarding_reply_entries.h"
-#include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
+#include "component/chat/chat_message_list/chat_image_message.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/date_text_forms.h"
@@ -27,7 +28,6 @@
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
-#include "services/transaction_action/chat_send_flow.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ QString OnboardingAddChatModeWidgetState::hintText(int step, const QString& lang
 }
 
 bool OnboardingAddChatModeWidgetState::isImageMessage(const QVariant& message) {
-    return AddTransactionChatModeWidgetState::isImageMessage(message);
+    return isChatImageMessage(message);
 }
 
 void OnboardingAddChatModeWidgetState::start() { startTask(startPage(), kTag); }
@@ -205,31 +205,42 @@ QCoro::Task<void> OnboardingAddChatModeWidgetState::reloadChat() {
     emit chatChanged();
 }
 
-QCoro::Task<std::optional<qint64>> OnboardingAddChatModeWidgetState::insertChatRow(QString role,
+ChatExchange* OnboardingAddChatModeWidgetState::newExchange() {
+    ChatSnapshot snapshot = ChatSnapshot::ofAppState({});
+    // The tutorial writes into the wallet it opened with.
+    snapshot.walletId = walletId_;
+    std::optional<QJsonObject> profile;
+    if (!profileRows_.isEmpty()) profile = profileRows_.first().data();
+    return new ChatExchange(std::move(snapshot), ChatRequestContext::ofTutorial(currentDateText_, profile), this);
+}
+
+QCoro::Task<std::optional<qint64>> OnboardingAddChatModeWidgetState::insertChatRow(ChatExchange& exchange, QString role,
                                                                                     std::optional<QString> message) {
     QPointer<OnboardingAddChatModeWidgetState> self = this;
-    const ChatHistoryRow row =
-        co_await RepositoryRegistry::instance().chatHistory().insert(ChatSendFlow::rowValues(walletId_, role, message));
+    const ChatHistoryRow row = co_await exchange.writeRow(role, message);
     if (self) co_await reloadChat();
     co_return row.id();
 }
 
-QCoro::Task<void> OnboardingAddChatModeWidgetState::writeMessage(std::optional<qint64> id, QString message) {
+QCoro::Task<void> OnboardingAddChatModeWidgetState::writeMessage(ChatExchange& exchange, std::optional<qint64> id,
+                                                                 QString message) {
     // A row that was never created names nothing: no update without an id.
     if (!id) co_return;
     QPointer<OnboardingAddChatModeWidgetState> self = this;
-    QJsonObject values;
-    values.insert(QStringLiteral("message"), message);
-    co_await RepositoryRegistry::instance().chatHistory().update(id, values);
+    co_await exchange.writeAnswer(id, message);
     if (self) co_await reloadChat();
 }
 
 QCoro::Task<void> OnboardingAddChatModeWidgetState::scriptedMessage(QString message) {
     QPointer<OnboardingAddChatModeWidgetState> self = this;
-    const std::optional<qint64> id = co_await insertChatRow(QStringLiteral("assistant"), std::nullopt);
+    const QPointer<ChatExchange> exchange = newExchange();
+    const auto end = qScopeGuard([exchange] {
+        if (exchange) exchange->deleteLater();
+    });
+    const std::optional<qint64> id = co_await insertChatRow(*exchange, QStringLiteral("assistant"), std::nullopt);
     if (!self) co_return;
     co_await delayMs(timings.messagePauseMs);
-    if (self) co_await writeMessage(id, message);
+    if (self) co_await writeMessage(*exchange, id, message);
 }
 
 void OnboardingAddChatModeWidgetState::continueOnboarding() {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -11,8 +12,8 @@
 
 #include "app_pages/onboarding/onboarding_add_chat_mode/onboarding_chat_timings.h"
 #include "app_pages/onboarding/onboarding_add_chat_mode/onboarding_tutorial.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_picture_pick_state.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_voice_recording_state.h"
+#include "component/chat/chat_input/chat_picture_pick_state.h"
+#include "component/chat/chat_input/chat_voice_recording_state.h"
 #include "backend/api_requests/api_manager.h"
 #include "backend/supabase/database/tables/category.h"
 #include "backend/supabase/database/tables/chat_history_with_input_view.h"
@@ -20,6 +21,7 @@
 #include "backend/supabase/database/tables/profile_with_dovra_personality.h"
 #include "backend/supabase/database/tables/wallet_with_members.h"
 #include "component/chat/chat_message_list/chat_message_list_rows.h"
+#include "component/chat/chat_exchange/chat_exchange.h"
 #include "services/transaction_action/chat_parse_call.h"
 
 // The onboarding chat tutorial: a scripted first conversation with the assistant that
@@ -131,13 +133,17 @@ signals:
 
 private:
     // One send's road: the user's row, the assistant's placeholder, the parse and what
-    // its reply does.
+    // its reply does, all through the send's exchange.
     struct SendContext {
         InputKind kind = InputKind::Text;
         QString message;
         QString imageUrl;
         std::optional<qint64> placeholderId;
+        QPointer<ChatExchange> exchange;
     };
+    // An exchange over this moment's categories in the tutorial's wallet; it goes with
+    // the page or when its caller ends it.
+    ChatExchange* newExchange();
 
     QCoro::Task<void> loadCategoryList(QString type);
     QCoro::Task<void> loadWalletList();
@@ -145,13 +151,13 @@ private:
     QCoro::Task<void> loadProfile();
     QCoro::Task<void> playGreeting();
 
-    // Chat rows of the current wallet and user; none when the write fails.
-    QCoro::Task<std::optional<qint64>> insertChatRow(QString role, std::optional<QString> message);
-    QCoro::Task<void> writeMessage(std::optional<qint64> id, QString message);
+    // Chat rows of the exchange's wallet and the user, each followed by a read of the
+    // chat; none when the write fails.
+    QCoro::Task<std::optional<qint64>> insertChatRow(ChatExchange& exchange, QString role, std::optional<QString> message);
+    QCoro::Task<void> writeMessage(ChatExchange& exchange, std::optional<qint64> id, QString message);
     // An empty assistant row (the typing bubble), then after the pause its message.
     QCoro::Task<void> scriptedMessage(QString message);
 
-    QCoro::Task<ChatParse> requestParse(SendContext context);
     // The user's row and the assistant's placeholder, then the parse and its reply.
     QCoro::Task<void> writeRowsAndParse(SendContext context);
     QCoro::Task<void> handleParseReply(SendContext context, ChatParse parse);

@@ -2,6 +2,7 @@
 // where each leaves the tutorial. Each message is first an empty row (the typing
 // bubble), filled in after a pause.
 #include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "app_pages/onboarding/onboarding_add_chat_mode/onboarding_add_chat_mode_widget_state.h"
@@ -90,7 +91,11 @@ QCoro::Task<void> OnboardingAddChatModeWidgetState::skip(InputKind kind) {
     QPointer<OnboardingAddChatModeWidgetState> self = this;
     skipping_ = true;
     try {
-        co_await insertChatRow(QStringLiteral("user"),
+        const QPointer<ChatExchange> exchange = newExchange();
+        const auto end = qScopeGuard([exchange] {
+            if (exchange) exchange->deleteLater();
+        });
+        co_await insertChatRow(*exchange, QStringLiteral("user"),
                                voice ? OnboardingChatStrings::skipVoice() : OnboardingChatStrings::skipImage());
         if (!self) co_return;
         setTyping(true);

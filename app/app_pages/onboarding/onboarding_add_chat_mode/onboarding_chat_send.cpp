@@ -3,10 +3,10 @@
 // deleted, the assistant's answer, the step's script). Every way out of a send clears
 // its progress state.
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "app_pages/onboarding/onboarding_add_chat_mode/onboarding_add_chat_mode_widget_state.h"
 #include "app_pages/onboarding/onboarding_add_chat_mode/onboarding_reply_entries.h"
-#include "app_state.h"
 #include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/presenter/app_presenter.h"
@@ -17,20 +17,11 @@
 #include "l10n/onboarding_entry_strings.h"
 #include "l10n/transactions_strings.h"
 #include "platform/build_settings/build_settings.h"
-#include "repositories/chat_history_repository.h"
-#include "repositories/repository_registry.h"
-#include "services/transaction_action/chat_reply_action.h"
 #include "services/transaction_action/parser_request_texts.h"
 
 namespace {
 
 const QString kTag = QStringLiteral("[OnboardingChat]");
-
-QStringList titleAndIds(const QList<CategoryDataStruct>& categories) {
-    QStringList lines;
-    for (const CategoryDataStruct& c : categories) lines << c.titleAndId();
-    return lines;
-}
 
 TransactionAction::InputSource inputSource(OnboardingTutorial::InputKind kind) {
     switch (kind) {
@@ -74,41 +65,25 @@ QCoro::Task<void> OnboardingAddChatModeWidgetState::sendTypedMessage() {
 
 QCoro::Task<void> OnboardingAddChatModeWidgetState::writeRowsAndParse(SendContext context) {
     QPointer<OnboardingAddChatModeWidgetState> self = this;
-    const QString userRole = QStringLiteral("user");
-    co_await insertChatRow(userRole, context.message);
+    context.exchange = newExchange();
+    const auto end = qScopeGuard([exchange = context.exchange] {
+        if (exchange) exchange->deleteLater();
+    });
+    ChatExchange& exchange = *context.exchange;
+    co_await insertChatRow(exchange, QStringLiteral("user"), context.message);
     if (!self) co_return;
-    const QString assistantRole = QStringLiteral("assistant");
-    context.placeholderId = co_await insertChatRow(assistantRole, std::nullopt);
+    context.placeholderId = co_await insertChatRow(exchange, QStringLiteral("assistant"), std::nullopt);
     if (!self) co_return;
-    ChatParse parse = co_await requestParse(context);
-    if (self) co_await handleParseReply(context, std::move(parse));
-}
-
-QCoro::Task<ChatParse> OnboardingAddChatModeWidgetState::requestParse(SendContext context) {
-    const FFAppState& app = FFAppState::instance();
-    ChatParseInputs inputs;
-    inputs.date = currentDateText_;
-    inputs.expenseLines = titleAndIds(app.categoryListExpense());
-    inputs.incomeLines = titleAndIds(app.categoryListIncome());
-    inputs.currency = app.currency().code();
-    inputs.mood = app.dovraPersonality();
-    inputs.responseTone = app.dovraResponseTone();
     QList<ChatHistoryWithInputViewRow> oldestFirst(chatRows_.crbegin(), chatRows_.crend());
-    inputs.history = ParserRequestTexts::listOfSupabaseChatToJSON(oldestFirst);
-    const QJsonObject profile = profileRows_.isEmpty() ? QJsonObject() : profileRows_.first().data();
-    inputs.language = profile.value(QStringLiteral("dovra_language")).toString();
-    if (context.kind == InputKind::Picture) {
-        inputs.imageUrl = context.imageUrl;
-        inputs.imageRuleMode = QStringLiteral("seperate");
-    } else {
-        inputs.content = context.message;
-        // Only the goal and the spending aim go along: the request names no user.
-        QJsonObject aims;
-        for (const char* key : {"financial_goal", "reduce_spending"})
-            if (profile.contains(QLatin1String(key))) aims.insert(QLatin1String(key), profile.value(QLatin1String(key)));
-        inputs.profile = aims;
-    }
-    co_return co_await callChatParser(std::move(inputs), timings.parseLimitMs);
+    const QJsonArray history = ParserRequestTexts::listOfSupabaseChatToJSON(oldestFirst);
+    // Named before the co_await: this compiler destroys a conditional's copy made inside
+    // a co_await expression twice, and the message's text with it.
+    const bool picture = context.kind == InputKind::Picture;
+    const QString content = picture ? QString() : context.message;
+    const QString imageUrl = picture ? context.imageUrl : QString();
+    const QString imageRuleMode = picture ? QStringLiteral("seperate") : QString();
+    ChatParse parse = co_await exchange.parse(history, content, imageUrl, imageRuleMode, timings.parseLimitMs);
+    if (self) co_await handleParseReply(context, std::move(parse));
 }
 
 QCoro::Task<void> OnboardingAddChatModeWidgetState::handleParseReply(SendContext context, ChatParse parse) {
@@ -116,7 +91,7 @@ QCoro::Task<void> OnboardingAddChatModeWidgetState::handleParseReply(SendContext
     if (!parse.response.succeeded()) {
         // The user's row stays; the placeholder goes and the user is told.
         endSend(context.kind);
-        co_await RepositoryRegistry::instance().chatHistory().remove(context.placeholderId);
+        co_await context.exchange->removeRow(context.placeholderId);
         if (!self) co_return;
         co_await reloadChat();
         if (!self) co_return;
@@ -134,7 +109,7 @@ QCoro::Task<void> OnboardingAddChatModeWidgetState::handleParseReply(SendContext
         co_return;
     }
     // Any other intent: the assistant's answer, if the reply has one.
-    if (parse.reply) co_await writeMessage(context.placeholderId, parse.reply->message());
+    if (parse.reply) co_await writeMessage(*context.exchange, context.placeholderId, parse.reply->message());
 }
 
 bool OnboardingAddChatModeWidgetState::isDisplayedEntry(qint64 transactionId) const {
@@ -147,31 +122,29 @@ QCoro::Task<bool> OnboardingAddChatModeWidgetState::carryOutEntries(const SendCo
                                                                     TransactionDataMultipleApiResponseStruct reply) {
     QPointer<OnboardingAddChatModeWidgetState> self = this;
     const QString intent = reply.intent();
-    const FFAppState& app = FFAppState::instance();
-    const QList<CategoryDataStruct> categories = app.categoryListExpense() + app.categoryListIncome();
+    ChatExchange& exchange = *context.exchange;
+    const QList<CategoryDataStruct> categories = exchange.snapshot().categories();
     // The parser's id is outside input: only an entry this chat shows may change.
     const qint64 named = reply.editTransactionId();
     if (intent != u"add_transaction" && named > 0 && !isDisplayedEntry(named)) {
-        co_await writeMessage(context.placeholderId, ChatStrings::entryNotFound());
+        co_await writeMessage(exchange, context.placeholderId, ChatStrings::entryNotFound());
         co_return false;
     }
-    TransactionActionContext ctx;
-    ctx.source = inputSource(context.kind);
-    ctx.reply = intent == u"add_transaction" ? OnboardingReplyEntries::loggable(reply, categories, Clock::instance().today())
-                                             : reply;
-    ctx.messageIn = context.message;
-    ctx.assistantRowId = context.placeholderId;
-    if (context.kind == InputKind::Picture) ctx.imageUrl = context.imageUrl;
-    ctx.walletId = walletId_;
-    ctx.categories = categories;
+    ChatExchange::Save save;
+    save.reply = intent == u"add_transaction" ? OnboardingReplyEntries::loggable(reply, categories, Clock::instance().today())
+                                              : reply;
+    save.message = context.message;
+    save.source = inputSource(context.kind);
+    save.assistantRowId = context.placeholderId;
+    if (context.kind == InputKind::Picture) save.imageUrl = context.imageUrl;
     auto sheet = [](InputRow row, QString type) { return UncategorisedSheetPresenter::instance().open(row, type); };
     QString failure;
     try {
-        const ChatActionOutcome outcome =
-            co_await carryOutChatAction(ctx, sheet, {}, app.currentWallet().currency());
+        const ChatActionOutcome outcome = co_await exchange.save(std::move(save), sheet);
         if (!self) co_return false;
         // An edit that named nothing changed nothing: the answer still shows.
-        if (intent == u"edit_transaction" && !outcome.edited) co_await writeMessage(context.placeholderId, reply.message());
+        if (intent == u"edit_transaction" && !outcome.edited)
+            co_await writeMessage(exchange, context.placeholderId, reply.message());
         if (intent == u"edit_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
         if (self) co_await reloadChat();
         co_return true;
@@ -182,7 +155,7 @@ QCoro::Task<bool> OnboardingAddChatModeWidgetState::carryOutEntries(const SendCo
         logLine(kTag, QStringLiteral("entries not saved: ") + QString::fromUtf8(e.what()));
         failure = ChatStrings::transactionSaveFailed();
     }
-    if (self) co_await writeMessage(context.placeholderId, failure);
+    if (self) co_await writeMessage(exchange, context.placeholderId, failure);
     co_return false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
+#include "component/chat/chat_input/chat_timings.h"
 
 // The tutorial's pauses, in milliseconds: the assistant "types" for a moment before each
 // scripted message. Tests shorten them. The voice tick is the chat page's.

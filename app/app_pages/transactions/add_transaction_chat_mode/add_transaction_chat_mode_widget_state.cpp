@@ -42,9 +42,6 @@ QCoro::Task<std::optional<QString>> guardedLoad(QCoro::Task<void> load) {
 
 AddTransactionChatModeWidgetState::AddTransactionChatModeWidgetState(QObject* parent) : QObject(parent) {
     uncategorisedSheet = [](InputRow row, QString type) { return UncategorisedSheetPresenter::instance().open(row, type); };
-    connect(sendFlow_, &ChatSendFlow::rowShown, this,
-            [this](qint64 id, const QJsonObject& columns) { _showChatRowNow(id, columns); });
-    connect(sendFlow_, &ChatSendFlow::rowForgotten, this, [this](qint64 id) { _forgetChatRow(id); });
     connect(selection_, &ChatMessageSelectionState::messagesDeleted, this, [this](const QSet<qint64>& ids) {
         startTask(refreshBudgetStatus(), kTag);
         removeMessagesFromChat(ids);

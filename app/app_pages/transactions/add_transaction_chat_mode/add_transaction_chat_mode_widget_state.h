@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QSet>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -20,9 +21,10 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_history_fetch.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_message_selection_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_loads.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_picture_pick_state.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_voice_recording_state.h"
+#include "component/chat/chat_input/chat_picture_pick_state.h"
+#include "component/chat/chat_input/chat_timings.h"
+#include "component/chat/chat_input/chat_voice_recording_state.h"
+#include "component/chat/chat_exchange/chat_exchange.h"
 #include "component/chat/chat_message_list/local_chat_row.h"
 #include "backend/api_requests/api_manager.h"
 #include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
@@ -36,14 +38,14 @@
 #include "services/transaction_action/chat_agent_run.h"
 #include "services/transaction_action/chat_parse_call.h"
 #include "services/transaction_action/chat_reply_action.h"
-#include "services/transaction_action/chat_send_flow.h"
 #include "services/transaction_action/transaction_action_service.h"
 
 // The chat page: the user logs transactions by talking to the assistant, always in the
 // app's current wallet. This state loads what the parser needs (categories with their
-// subcategories, rules, the profile's assistant settings), sends a typed message through
-// the two chat rows and the one parse call, and carries out the reply by its intent.
-// Rows it writes are shown at once through a local overlay until a fetch confirms them.
+// subcategories, rules, the profile's assistant settings) and keeps what the view shows;
+// each send is one ChatExchange over a snapshot of that moment (its rows, its parse, its
+// save and cards), and the page carries out the reply by its intent. Rows an exchange
+// writes are shown at once through a local overlay until a fetch confirms them.
 class AddTransactionChatModeWidgetState : public QObject, public ConnectivityMixin {
     Q_OBJECT
     QML_ELEMENT
@@ -173,18 +175,24 @@ public:
     void _forgetChatRow(std::optional<qint64> id);
     // What an add or edit reply wrote; none after a failure.
     using ActionOutcome = ChatActionOutcome;
-    QCoro::Task<std::optional<ActionOutcome>> handleTransactionAction(std::optional<qint64> assistantRowId,
+    QCoro::Task<std::optional<ActionOutcome>> handleTransactionAction(ChatExchange& exchange,
+                                                    std::optional<qint64> assistantRowId,
                                                     TransactionDataMultipleApiResponseStruct reply,
                                                     QString message, TransactionAction::InputSource source,
                                                     std::optional<QString> imageUrl = std::nullopt);
-    QCoro::Task<void> _finishTimedOutSend(std::optional<qint64> id, QString text);
-    QCoro::Task<void> _persistClarifyReply(std::optional<qint64> id, QString question);
+    QCoro::Task<void> _finishTimedOutSend(ChatExchange& exchange, std::optional<qint64> id, QString text);
+    QCoro::Task<void> _persistClarifyReply(ChatExchange& exchange, std::optional<qint64> id, QString question);
     QCoro::Task<bool> handleStreakUpdateIfNeeded();
-    // What every send road sends: the history for the parser, and the parse call with
-    // the page's context (the content or a picture), its reply read once.
+    // What every send road sends: the history for the parser (the rows shown, oldest
+    // first) and what the page's loads add to a request.
     QJsonArray _parserChatHistory() const;
-    QCoro::Task<ChatParse> _callParser(QJsonArray history, QString content, QString imageUrl = {},
-                                       QString imageRuleMode = {});
+    ChatRequestContext _requestContext() const;
+    // A send's exchange over what the app shows now; its rows are drawn by the overlay.
+    // It goes with the page, or when its road ends.
+    ChatExchange* newExchange();
+    // The same once a wallet changed on the open page has its lists loaded, so the
+    // snapshot carries that wallet's own categories; none when the page went.
+    QCoro::Task<ChatExchange*> newExchangeForSend();
 
     // The parser's lines of the categories, with the page's subcategories.
     QStringList _parserCategoryList(const QList<CategoryDataStruct>& categories) const;
@@ -220,10 +228,11 @@ public:
     const std::optional<ChatHistoryRow>& photoAssistantRow() const { return photoAssistantRow_; }
 
 private:
-    QCoro::Task<void> runVoiceSend();
+    // Each road's exchange lives in its caller, which ends it whatever happened.
+    QCoro::Task<void> runVoiceSend(QPointer<ChatExchange>& exchange);
     QCoro::Task<void> queueVoiceNote();
-    QCoro::Task<void> runPhotoSend(QList<SelectedFile> files);
-    QCoro::Task<void> dispatchPhotoReply(TransactionDataMultipleApiResponseStruct reply);
+    QCoro::Task<void> runPhotoSend(QList<SelectedFile> files, QPointer<ChatExchange>& exchange);
+    QCoro::Task<void> dispatchPhotoReply(ChatExchange& exchange, TransactionDataMultipleApiResponseStruct reply);
 
     ChatVoiceRecordingState* voice_ = new ChatVoiceRecordingState(timings, this);
     std::optional<ApiCallResponse> transcriptionResponse_;
@@ -297,11 +306,12 @@ private:
     ChatHistoryFetch* makeHistoryFetch();
     void rebuildChatRows();
     void rebuildPendingRows();
-    // `key` is the exchange's own (see MaterializeJournal), when its rows may have landed.
-    QCoro::Task<void> queueTypedMessage(QString text, QString key = {});
+    // `key` is the exchange's own (see MaterializeJournal), when its rows may have landed;
+    // queued with the exchange's snapshot when there is one, else with this moment's.
+    QCoro::Task<void> queueTypedMessage(QString text, QString key = {}, ChatExchange* exchange = nullptr);
     // A typed message whose rows could not be written (`failure` none: out of time):
     // queued when a later attempt may succeed, else given back with the reason.
-    QCoro::Task<void> keepUnsentMessage(QString message, QString key, std::exception_ptr failure);
+    QCoro::Task<void> keepUnsentMessage(ChatExchange& exchange, QString message, QString key, std::exception_ptr failure);
     std::optional<QString> pendingItemOfRow(qint64 rowId) const;
 
     // The wallet a link names becomes the app's only current wallet, when it is one of
@@ -315,7 +325,7 @@ private:
     void onAppStateChanged();
     QCoro::Task<void> _maybeAutoSubmitPrefill();
     // Steps 5 on of the send road, from the two chat rows to the dispatch.
-    QCoro::Task<void> runTypedSend();
+    QCoro::Task<void> runTypedSend(ChatExchange& exchange);
     // Where a reply is carried out: the exchange's assistant row, the message and its
     // source; the typed send's when none is given.
     struct ReplyRoad {
@@ -323,9 +333,12 @@ private:
         QString message;
         TransactionAction::InputSource source;
     };
-    QCoro::Task<void> dispatchReply(TransactionDataMultipleApiResponseStruct reply, std::optional<qint64> userRowId, std::optional<ReplyRoad> road = std::nullopt);
-    QCoro::Task<void> openRecurringFromIntent(std::optional<qint64> assistantId, std::optional<qint64> userRowId);
-    QCoro::Task<ActionOutcome> _runTransactionAction(std::optional<qint64> assistantRowId, std::optional<QString> imageUrl,
+    QCoro::Task<void> dispatchReply(ChatExchange& exchange, TransactionDataMultipleApiResponseStruct reply,
+                                    std::optional<qint64> userRowId, std::optional<ReplyRoad> road = std::nullopt);
+    QCoro::Task<void> openRecurringFromIntent(ChatExchange& exchange, std::optional<qint64> assistantId,
+                                              std::optional<qint64> userRowId);
+    QCoro::Task<ActionOutcome> _runTransactionAction(ChatExchange& exchange, std::optional<qint64> assistantRowId,
+                                                  std::optional<QString> imageUrl,
                                                   TransactionDataMultipleApiResponseStruct reply, QString message,
                                                   TransactionAction::InputSource source);
     // The manual-entry offer, with the typed send's input-problem text unless another is given.
@@ -339,8 +352,6 @@ private:
     ChatPageLoads* loads_ = new ChatPageLoads(this);
     ChatBudgetChips* budgetChips_ = new ChatBudgetChips(this);
     ChatHistoryFetch* historyFetch_ = makeHistoryFetch();
-    // The sends' chat rows: written, answered and removed there, shown here.
-    ChatSendFlow* sendFlow_ = new ChatSendFlow(this);
     std::optional<qint64> walletId_;
     QString prefill_;
     QString source_;
@@ -395,18 +406,20 @@ public:
     // and stored nowhere) and stores it; the send is over when it returns. The typed and
     // voice sends call it for an analysis, the photo send for every intent other than
     // add, edit, delete and clarify.
-    QCoro::Task<void> _runAnalyseViaDovraAgent(std::optional<qint64> assistantRowId, std::optional<QString> question);
+    // `exchange` is the send's (none: a snapshot of this moment).
+    QCoro::Task<void> _runAnalyseViaDovraAgent(std::optional<qint64> assistantRowId, std::optional<QString> question,
+                                               ChatExchange* exchange = nullptr);
     // A record to set up: a hint in the bubble and the offer to open Money Tools.
     QCoro::Task<void> _handleCreateResourceIntent(std::optional<qint64> assistantRowId, QString resourceType,
-                                                  std::optional<qint64> userRowId);
+                                                  std::optional<qint64> userRowId, ChatExchange* exchange = nullptr);
     // Money to move: the move-money sheet on the reply's tab; what it saved becomes cards.
     QCoro::Task<void> _openMoveFundFromIntent(std::optional<qint64> assistantRowId, QString moveFundType,
-                                              std::optional<qint64> userRowId);
+                                              std::optional<qint64> userRowId, ChatExchange* exchange = nullptr);
     // The move-money sheet on the tab (empty: its first), and a card in the chat for each
     // row it wrote; the intent and the shortcut chip both open it.
     QCoro::Task<void> runMoveFundSheet(QString initialMode);
     // A card the sheet's save wrote, drawn at once with its leg's columns.
-    QCoro::Task<void> _showTransferCardNow(ChatHistoryRow card);
+    QCoro::Task<void> _showTransferCardNow(ChatExchange& exchange, ChatHistoryRow card);
     // The "Move fund" chip: the sheet, online only.
     Q_INVOKABLE void openMoveFund();
 
@@ -416,8 +429,8 @@ public:
 private:
     // Leaves both rows of an exchange that only steered the app out of the assistant's
     // memory, and writes the hint (when given) into its assistant row.
-    QCoro::Task<void> _answerSteeringExchange(std::optional<qint64> assistantRowId, std::optional<qint64> userRowId,
-                                              std::optional<QString> hint);
+    QCoro::Task<void> _answerSteeringExchange(ChatExchange& exchange, std::optional<qint64> assistantRowId,
+                                              std::optional<qint64> userRowId, std::optional<QString> hint);
     void setChatRowMessage(qint64 rowId, const QString& text);
 
     std::optional<qint64> agentRowId_;

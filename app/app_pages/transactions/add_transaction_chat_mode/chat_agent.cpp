@@ -5,7 +5,6 @@
 #include <QScopeGuard>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
-#include "app_state.h"
 #include "services/transaction_action/chat_agent_run.h"
 
 QString AddTransactionChatModeWidgetState::agentBuffer() const { return agentStream_->buffer; }
@@ -32,7 +31,8 @@ void AddTransactionChatModeWidgetState::setChatRowMessage(qint64 rowId, const QS
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::_runAnalyseViaDovraAgent(std::optional<qint64> assistantRowId,
-                                                                                std::optional<QString> question) {
+                                                                                std::optional<QString> question,
+                                                                                ChatExchange* exchange) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     ChatAgentRequest request;
     request.question = question.value_or(QString());
@@ -54,12 +54,13 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_runAnalyseViaDovraAgent(st
         if (self) self->setAgentRunInFlight(false);
     });
 
-    const FFAppState& app = FFAppState::instance();
+    // The send's wallet, or the one shown now for a question asked another way.
+    const ChatSnapshot snapshot = exchange ? exchange->snapshot() : ChatSnapshot::ofAppState(loads_->subcategories);
     request.chatRows = chatRows;
-    request.walletId = app.currentWalletId();
-    request.walletIds = app.multipleWalletMode() ? app.currentWalletIdList() : QList<qint64>{app.currentWalletId()};
-    request.walletName = app.currentWallet().name.isSet() ? app.currentWallet().name() : QString();
-    request.currency = app.currentWallet().currency().code();
+    request.walletId = snapshot.walletId;
+    request.walletIds = snapshot.analysedWalletIds;
+    request.walletName = snapshot.walletName;
+    request.currency = snapshot.walletCurrency.code();
     request.profile = loads_->profileRows.isEmpty() ? QJsonObject() : loads_->profileRows.first().data();
     request.idleLimitMs = timings.agentIdleLimitMs;
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
+#include "component/chat/chat_input/chat_timings.h"
 #include "backend/supabase/database/tables/chat_history_with_input_view.h"
 
 // The chat page's conversation as fetched: the newest rows of the wallet, read on

@@ -2,22 +2,22 @@
 // Tools, money to move through the move-money sheet. Both exchanges leave the
 // assistant's memory; what the sheet saves comes back into the chat as cards.
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
+#include "component/rewards/rewards_feature.h"
 #include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/log.h"
 #include "l10n/chat_intent_strings.h"
-#include "repositories/chat_history_repository.h"
-#include "repositories/repository_registry.h"
 #include "services/transaction_action/chat_steering.h"
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::_answerSteeringExchange(std::optional<qint64> assistantRowId,
+QCoro::Task<void> AddTransactionChatModeWidgetState::_answerSteeringExchange(ChatExchange& exchange,
+                                                                             std::optional<qint64> assistantRowId,
                                                                              std::optional<qint64> userRowId,
                                                                              std::optional<QString> hint) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
@@ -29,7 +29,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_answerSteeringExchange(std
             row.data().insert(QStringLiteral("excluded_from_ai_context"), true);
     }
     if (assistantRowId && hint) {
-        co_await sendFlow_->writeAnswer(assistantRowId, *hint);
+        co_await exchange.writeAnswer(assistantRowId, *hint);
         if (!self) co_return;
         setChatRowMessage(*assistantRowId, *hint);
     }
@@ -38,10 +38,17 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_answerSteeringExchange(std
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::_handleCreateResourceIntent(std::optional<qint64> assistantRowId,
                                                                                  QString resourceType,
-                                                                                 std::optional<qint64> userRowId) {
+                                                                                 std::optional<qint64> userRowId,
+                                                                                 ChatExchange* exchange) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
+    // Without a send's exchange (the reply came another way): one of its own, for now.
+    const QPointer<ChatExchange> own = exchange ? nullptr : newExchange();
+    if (own) exchange = own;
+    const auto end = qScopeGuard([own] {
+        if (own) own->deleteLater();
+    });
     const QString word = ChatIntentStrings::resourceWithArticle(resourceType);
-    co_await _answerSteeringExchange(assistantRowId, userRowId, ChatIntentStrings::createResourceHint(word));
+    co_await _answerSteeringExchange(*exchange, assistantRowId, userRowId, ChatIntentStrings::createResourceHint(word));
     if (!self) co_return;
     ConfirmDialogOptions options;
     options.message = ChatIntentStrings::createInMoneyToolsMessage(word);
@@ -54,19 +61,26 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_handleCreateResourceIntent
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::_openMoveFundFromIntent(std::optional<qint64> assistantRowId,
                                                                              QString moveFundType,
-                                                                             std::optional<qint64> userRowId) {
+                                                                             std::optional<qint64> userRowId,
+                                                                             ChatExchange* exchange) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    co_await _answerSteeringExchange(assistantRowId, userRowId, ChatIntentStrings::moveFundOpened());
+    // Without a send's exchange (the reply came another way): one of its own, for now.
+    const QPointer<ChatExchange> own = exchange ? nullptr : newExchange();
+    if (own) exchange = own;
+    const auto end = qScopeGuard([own] {
+        if (own) own->deleteLater();
+    });
+    co_await _answerSteeringExchange(*exchange, assistantRowId, userRowId, ChatIntentStrings::moveFundOpened());
     if (self) co_await runMoveFundSheet(moveFundTabName(moveFundType).value_or(QString()));
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::_showTransferCardNow(ChatHistoryRow card) {
+QCoro::Task<void> AddTransactionChatModeWidgetState::_showTransferCardNow(ChatExchange& exchange, ChatHistoryRow card) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     // The card draws the leg's columns (type, amount, wallets), which only the joined
     // view carries; the bare row would draw an uncategorised entry of nothing.
     std::optional<ChatHistoryWithInputViewRow> shown;
     try {
-        shown = co_await RepositoryRegistry::instance().chatHistory().queryWithTransaction(card.id());
+        shown = co_await exchange.readCard(card.id());
     } catch (const std::exception& e) {
         logLine(ChatPageTags::kTag, QStringLiteral("transfer card not read: ") + QString::fromUtf8(e.what()));
     }
@@ -79,6 +93,10 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_showTransferCardNow(ChatHi
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::runMoveFundSheet(QString initialMode) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
+    QPointer<ChatExchange> exchange = newExchange();
+    const auto end = qScopeGuard([exchange] {
+        if (exchange) exchange->deleteLater();
+    });
     moveSheetOpen_ = true;
     emit moveSheetChanged();
 
@@ -107,16 +125,15 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runMoveFundSheet(QString in
     if (saved->createdId) {
         QList<TransferredLeg> legs = saved->legs;
         if (legs.isEmpty()) legs.append(TransferredLeg{FFAppState::instance().currentWalletId(), *saved->createdId});
-        ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
         for (const TransferredLeg& leg : legs) {
-            const ChatHistoryRow row = co_await chat.insert(transferCardValues(leg.walletId, leg.rowId));
+            const ChatHistoryRow row = co_await exchange->writeTransferCard(leg.walletId, leg.rowId);
             if (!self) co_return;
             // A card of this wallet's chat is shown at once; another wallet's waits for its chat.
-            if (leg.walletId == FFAppState::instance().currentWalletId()) co_await _showTransferCardNow(row);
+            if (leg.walletId == FFAppState::instance().currentWalletId()) co_await _showTransferCardNow(*exchange, row);
             if (!self) co_return;
         }
     }
     if (!self) co_return;
     emit chatRowsChanged();
-    if (saved->createdId) co_await ChatFeatureHooks::instance().evaluateGoalsAndCelebrate();
+    if (saved->createdId) co_await RewardsFeature::instance().evaluateGoalsAndCelebrate();
 }

@@ -1,19 +1,19 @@
 // The receipt photo road of the chat page: a picked receipt uploaded (or queued
 // offline), read by the parser from its address, and the reply carried out.
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "backend/supabase/storage/supabase_storage.h"
+#include "component/chat/chat_message_list/chat_image_message.h"
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
 #include "l10n/chat_media_strings.h"
 #include "l10n/chat_strings.h"
-#include "platform/build_settings/build_settings.h"
 #include "services/app_review/rate_my_app.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 
@@ -34,11 +34,7 @@ QString AddTransactionChatModeWidgetState::imageRuleMode() {
                                                                           : QStringLiteral("combine");
 }
 
-bool AddTransactionChatModeWidgetState::isImageMessage(const QVariant& message) {
-    if (!message.isValid() || message.isNull()) return false;
-    const QString prefix = BuildSettings::instance().backendUrl + QStringLiteral("/storage/v1/object/public/input-image/");
-    return message.toString().startsWith(prefix);
-}
+bool AddTransactionChatModeWidgetState::isImageMessage(const QVariant& message) { return isChatImageMessage(message); }
 
 void AddTransactionChatModeWidgetState::sendPhoto() { startTask(sendPhotoTask(), kTag); }
 
@@ -46,9 +42,13 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::sendPhotoTask() {
     if (!picture_->beginAction()) co_return;
     QPointer<AddTransactionChatModeWidgetState> self = this;
     std::exception_ptr failure;
+    QPointer<ChatExchange> exchange;
+    const auto end = qScopeGuard([&exchange] {
+        if (exchange) exchange->deleteLater();
+    });
     try {
         const std::optional<QList<SelectedFile>> files = co_await picture_->pickReceipts(signedInUserId());
-        if (self && files) co_await runPhotoSend(*files);
+        if (self && files) co_await runPhotoSend(*files, exchange);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -57,11 +57,12 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::sendPhotoTask() {
     if (!failure) co_return;
     std::optional<qint64> assistantId;
     if (photoAssistantRow_ && picture_->isSendingPhoto()) assistantId = photoAssistantRow_->id();
-    co_await sendFlow_->answerFailedSend(failure, QStringLiteral("photo"), assistantId);
+    if (exchange) co_await exchange->answerFailedSend(failure, QStringLiteral("photo"), assistantId);
     if (self) picture_->reset();
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<SelectedFile> files) {
+QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<SelectedFile> files,
+                                                                  QPointer<ChatExchange>& exchange) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     photoAssistantRow_.reset();
     if (_shouldQueueOffline()) {
@@ -77,6 +78,9 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<Selected
         }
         co_return;
     }
+    // The receipt is sent now: it goes into this moment's wallet however long it uploads.
+    exchange = co_await newExchangeForSend();
+    if (!self || !exchange) co_return;
 
     const qsizetype picked = files.size();
     QList<QString> urls;
@@ -95,41 +99,41 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runPhotoSend(QList<Selected
     const QString ruleMode = imageRuleMode();
 
     const QJsonArray history = _parserChatHistory();
-    const ChatSendFlow::Exchange exchange =
-        co_await sendFlow_->insertExchange(FFAppState::instance().currentWalletId(), url);
+    const ChatExchange::Rows rows = co_await exchange->writeRows(url);
     if (!self) co_return;
-    photoAssistantRow_ = exchange.assistantRow;
+    photoAssistantRow_ = rows.assistantRow;
     const QString timeoutText = ChatStrings::aiTimeout();
 
-    const ChatParse parse = co_await _callParser(history, QString(), url, ruleMode);
+    const ChatParse parse = co_await exchange->parse(history, QString(), url, ruleMode, timings.parseLimitMs);
     if (!self) co_return;
-    const std::optional<qint64> assistantId = exchange.assistantRow.id();
+    const std::optional<qint64> assistantId = rows.assistantRow.id();
     if (parse.timedOut()) {
         // The photo send leaves a typed send's state alone: only its own row is answered.
-        co_await sendFlow_->writeAnswer(assistantId, timeoutText);
+        co_await exchange->writeAnswer(assistantId, timeoutText);
         if (!self) co_return;
         picture_->reset();
         requestChatFetch();
         co_return;
     }
     if (!parse.reply) {
-        co_await sendFlow_->removeRow(assistantId);
+        co_await exchange->removeRow(assistantId);
         if (!self) co_return;
         picture_->reset();
         co_await showManualEntryDialog();
         co_return;
     }
-    co_await dispatchPhotoReply(*parse.reply);
+    co_await dispatchPhotoReply(*exchange, *parse.reply);
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchPhotoReply(TransactionDataMultipleApiResponseStruct reply) {
+QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchPhotoReply(ChatExchange& exchange,
+                                                                        TransactionDataMultipleApiResponseStruct reply) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     const std::optional<qint64> assistantId =
         photoAssistantRow_ ? std::optional<qint64>(photoAssistantRow_->id()) : std::nullopt;
     const QString url = picture_->photoUrl();
     const QString intent = reply.intent();
     if (intent == u"add_transaction" || intent == u"edit_transaction" || intent == u"delete_transaction") {
-        co_await handleTransactionAction(assistantId, reply, url, TransactionAction::InputSource::image, url);
+        co_await handleTransactionAction(exchange, assistantId, reply, url, TransactionAction::InputSource::image, url);
         if (!self) co_return;
         picture_->reset();
         requestChatFetch();
@@ -140,11 +144,11 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchPhotoReply(Transact
         co_return;
     }
     if (intent == u"clarify") {
-        co_await _persistClarifyReply(assistantId, reply.message());
+        co_await _persistClarifyReply(exchange, assistantId, reply.message());
     } else {
         // Every other intent of a picture is for the analysis agent; the picture is
         // the user's message.
-        co_await _runAnalyseViaDovraAgent(assistantId, url);
+        co_await _runAnalyseViaDovraAgent(assistantId, url, &exchange);
     }
     if (!self) co_return;
     picture_->reset();

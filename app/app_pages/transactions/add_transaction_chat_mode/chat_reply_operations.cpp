@@ -1,14 +1,14 @@
 // The operations the typed, voice and photo roads of the chat page end in: the local
 // overlay, carrying out an add, edit or delete reply, and the answers they leave in the
-// exchange's assistant row (written by ChatSendFlow).
+// exchange's assistant row (each written by the send's ChatExchange).
 #include <QPointer>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "component/budget/widget_budget_sync/widget_budget_sync.h"
 #include "component/chat/chat_message_list/chat_shown_rows.h"
+#include "component/rewards/rewards_feature.h"
 #include "services/dovra_island/dovra_island_service.h"
 #include "services/widget_data_sync/widget_data_sync.h"
 #include "kivo/internationalization/ff_localizations.h"
@@ -51,7 +51,7 @@ void AddTransactionChatModeWidgetState::_forgetChatRow(std::optional<qint64> id)
 }
 
 QCoro::Task<std::optional<AddTransactionChatModeWidgetState::ActionOutcome>>
-AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64> assistantRowId,
+AddTransactionChatModeWidgetState::handleTransactionAction(ChatExchange& exchange, std::optional<qint64> assistantRowId,
                                                            TransactionDataMultipleApiResponseStruct reply,
                                                            QString message, TransactionAction::InputSource source,
                                                            std::optional<QString> imageUrl) {
@@ -59,7 +59,7 @@ AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64>
     QString failedText = ChatStrings::transactionSaveFailed();
     lastActionFailed_ = false;
     try {
-        co_return co_await _runTransactionAction(assistantRowId, imageUrl, reply, message, source);
+        co_return co_await _runTransactionAction(exchange, assistantRowId, imageUrl, reply, message, source);
     } catch (const EntryNotFoundError& e) {
         logLine(kTag, QStringLiteral("transaction action failed: ") + QString::fromUtf8(e.what()));
         failedText = ChatStrings::entryNotFound();
@@ -69,28 +69,23 @@ AddTransactionChatModeWidgetState::handleTransactionAction(std::optional<qint64>
     if (!self) co_return std::nullopt;
     lastActionFailed_ = true;
     emit sendingChanged();
-    co_await sendFlow_->writeFailureAnswer(assistantRowId, failedText);
+    co_await exchange.writeFailureAnswer(assistantRowId, failedText);
     co_return std::nullopt;
 }
 
 QCoro::Task<AddTransactionChatModeWidgetState::ActionOutcome> AddTransactionChatModeWidgetState::_runTransactionAction(
-    std::optional<qint64> assistantRowId, std::optional<QString> imageUrl, TransactionDataMultipleApiResponseStruct reply,
-    QString message, TransactionAction::InputSource source) {
+    ChatExchange& exchange, std::optional<qint64> assistantRowId, std::optional<QString> imageUrl,
+    TransactionDataMultipleApiResponseStruct reply, QString message, TransactionAction::InputSource source) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    const FFAppState& app = FFAppState::instance();
-    TransactionActionContext ctx;
-    ctx.source = source;
-    ctx.reply = std::move(reply);
-    ctx.messageIn = std::move(message);
-    ctx.assistantRowId = assistantRowId;
-    ctx.imageUrl = std::move(imageUrl);
-    ctx.walletId = app.currentWalletId();
-    ctx.categories = app.categoryListExpense() + app.categoryListIncome();
-    const QString intent = ctx.intent().value_or(QString());
-    ActionOutcome outcome =
-        co_await carryOutChatAction(ctx, uncategorisedSheet, loads_->subcategories, app.currentWallet().currency());
+    const QString intent = reply.intent();
+    ChatExchange::Save save;
+    save.reply = std::move(reply);
+    save.message = std::move(message);
+    save.source = source;
+    save.assistantRowId = assistantRowId;
+    save.imageUrl = std::move(imageUrl);
+    ActionOutcome outcome = co_await exchange.save(std::move(save), uncategorisedSheet);
     if (!self) co_return outcome;
-    for (const ChatShownRow& row : outcome.shownRows) _showChatRowNow(row.id, row.columns);
     if (intent == u"add_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Medium);
     if (intent == u"edit_transaction") HapticFeedback::instance().impact(HapticFeedback::Impact::Light);
     startTask(WidgetDataSync::instance().syncFromQuery(WidgetHomeView::current()), QStringLiteral("[WidgetSync]"));
@@ -99,17 +94,19 @@ QCoro::Task<AddTransactionChatModeWidgetState::ActionOutcome> AddTransactionChat
     co_return outcome;
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::_finishTimedOutSend(std::optional<qint64> id, QString text) {
+QCoro::Task<void> AddTransactionChatModeWidgetState::_finishTimedOutSend(ChatExchange& exchange, std::optional<qint64> id,
+                                                                        QString text) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    if (id) co_await sendFlow_->writeAnswer(id, text);
+    if (id) co_await exchange.writeAnswer(id, text);
     if (self) endSend();
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::_persistClarifyReply(std::optional<qint64> id, QString question) {
+QCoro::Task<void> AddTransactionChatModeWidgetState::_persistClarifyReply(ChatExchange& exchange, std::optional<qint64> id,
+                                                                         QString question) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     QString text = question.trimmed();
     if (text.isEmpty()) text = FFLocalizations::of().getText(QStringLiteral("add_transaction_chat.tell_me_more"));  // "Could you tell me a bit more ..."
-    if (id) co_await sendFlow_->writeAnswer(id, text);
+    if (id) co_await exchange.writeAnswer(id, text);
     if (!self) co_return;
     for (ChatHistoryWithInputViewRow& row : chatRows) {
         if (id && row.data().value(QStringLiteral("id")).toInteger() == *id) {
@@ -122,7 +119,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::_persistClarifyReply(std::o
 QCoro::Task<bool> AddTransactionChatModeWidgetState::handleStreakUpdateIfNeeded() {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     StreakContext context{loads_->profileRows, loads_->badgeRows, streakUpdatedThisVisit_};
-    const bool updated = co_await ChatFeatureHooks::instance().handleStreakUpdate(context);
+    const bool updated = co_await RewardsFeature::instance().handleStreakUpdate(context);
     if (!self) co_return updated;
     if (updated) {
         streakUpdatedThisVisit_ = true;

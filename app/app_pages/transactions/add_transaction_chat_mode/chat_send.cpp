@@ -1,10 +1,10 @@
 // The typed send road of the chat page (and the greeting of an empty chat), the parse
 // call with the page's context, and the dispatch of the parser's reply.
 #include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_feature_hooks.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "backend/schema/util/schema_param_codecs.h"
@@ -18,11 +18,9 @@
 #include "l10n/chat_strings.h"
 #include "l10n/transactions_strings.h"
 #include "repositories/chat_history_repository.h"
-#include "repositories/repository_registry.h"
 #include "services/app_review/rate_my_app.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/transaction_action/chat_reply_route.h"
-#include "services/transaction_action/chat_typed_exchange.h"
 #include "services/transaction_action/parser_request_texts.h"
 
 using ChatPageTags::kTag;
@@ -35,22 +33,42 @@ QJsonArray AddTransactionChatModeWidgetState::_parserChatHistory() const {
     return ParserRequestTexts::listOfSupabaseChatToJSON(ordered);
 }
 
+ChatRequestContext AddTransactionChatModeWidgetState::_requestContext() const {
+    std::optional<QJsonObject> profile;
+    if (!loads_->profileRows.isEmpty()) profile = loads_->profileRows.first().data();
+    return ChatRequestContext::ofChatPage(requestDate(), loads_->categorisationRules, profile);
+}
+
+ChatExchange* AddTransactionChatModeWidgetState::newExchange() {
+    auto* exchange = new ChatExchange(ChatSnapshot::ofAppState(loads_->subcategories), _requestContext(), this);
+    connect(exchange, &ChatExchange::rowShown, this,
+            [this](qint64 id, const QJsonObject& columns) { _showChatRowNow(id, columns); });
+    connect(exchange, &ChatExchange::rowForgotten, this, [this](qint64 id) { _forgetChatRow(id); });
+    return exchange;
+}
+
+QCoro::Task<ChatExchange*> AddTransactionChatModeWidgetState::newExchangeForSend() {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    while (self && walletReloads_ > 0) co_await delayMs(20);
+    if (self && FFAppState::instance().currentWalletId() != loadedWalletId_) co_await reloadForWallet();
+    co_return self ? newExchange() : nullptr;
+}
+
 QCoro::Task<void> AddTransactionChatModeWidgetState::postGreetingIfEmpty() {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    ChatHistoryRepository& chat = RepositoryRegistry::instance().chatHistory();
-    const qint64 wallet = FFAppState::instance().currentWalletId();
-    const QList<ChatHistoryRow> existing = co_await chat.queryFirstOfWallet(wallet);
+    QPointer<ChatExchange> exchange = newExchange();
+    const auto end = qScopeGuard([exchange] {
+        if (exchange) exchange->deleteLater();
+    });
+    const bool empty = co_await exchange->chatIsEmpty();
+    if (!self || !empty) co_return;
+    const ChatHistoryRow row = co_await exchange->writeRow(QStringLiteral("assistant"), std::nullopt);
     if (!self) co_return;
-    if (!existing.isEmpty()) co_return;
-    const ChatHistoryRow row =
-        co_await chat.insert(ChatSendFlow::rowValues(wallet, QStringLiteral("assistant"), std::nullopt));
-    if (!self) co_return;
-    _showChatRowNow(row.id(), row.data());
     setSending(true);
     try {
         co_await delayMs(timings.greetingDelayMs);
         if (!self) co_return;
-        co_await sendFlow_->writeAnswer(row.id(), ChatStrings::greeting());
+        co_await exchange->writeAnswer(row.id(), ChatStrings::greeting());
     } catch (...) {
         if (self) setSending(false);
         throw;
@@ -110,8 +128,13 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::sendTypedMessage() {
 
     // Every way out ends the send; a failure also answers in the placeholder.
     std::exception_ptr failure;
+    QPointer<ChatExchange> exchange;
+    const auto end = qScopeGuard([&exchange] {
+        if (exchange) exchange->deleteLater();
+    });
     try {
-        co_await runTypedSend();
+        exchange = co_await newExchangeForSend();
+        if (exchange) co_await runTypedSend(*exchange);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -119,56 +142,57 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::sendTypedMessage() {
         if (failure) std::rethrow_exception(failure);
         co_return;
     }
-    if (assistantRow_) co_await sendFlow_->writeFailureAnswer(assistantRow_->id());
+    if (assistantRow_ && exchange) co_await exchange->writeFailureAnswer(assistantRow_->id());
     if (self) endSend();
     std::rethrow_exception(failure);
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend() {
+QCoro::Task<void> AddTransactionChatModeWidgetState::runTypedSend(ChatExchange& exchange) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     const QString message = sendingMessage();
+    // The history as it stood when the message was sent, before its own rows.
     const QJsonArray history = _parserChatHistory();
-    const TypedExchangeParse parse = [self, history, message](ChatHistoryRow placeholder) -> QCoro::Task<ChatParse> {
-        if (!self) co_return ChatParse();
-        self->assistantRow_ = placeholder;
-        co_return co_await self->_callParser(history, message);
+    // A named function, not a temporary: g++ 12 destroys a lambda temporary handed to a
+    // coroutine twice.
+    const std::function<void(const ChatHistoryRow&)> placeholderStands = [self](const ChatHistoryRow& placeholder) {
+        if (self) self->assistantRow_ = placeholder;
     };
-    const TypedExchange exchange = co_await runTypedExchange(*sendFlow_, FFAppState::instance().currentWalletId(),
-                                                             message, timings.rowInsertLimitMs, parse);
+    const ChatExchange::TypedSend sent = co_await exchange.sendTyped(message, history, timings.rowInsertLimitMs,
+                                                                     timings.parseLimitMs, placeholderStands);
     if (!self) co_return;
-    switch (exchange.outcome) {
-    case TypedExchange::Outcome::Abandoned:
+    switch (sent.outcome) {
+    case ChatExchange::TypedSend::Outcome::Abandoned:
         co_return;
-    case TypedExchange::Outcome::Unsent:
-        co_await keepUnsentMessage(message, exchange.seed, exchange.failure);
+    case ChatExchange::TypedSend::Outcome::Unsent:
+        co_await keepUnsentMessage(exchange, message, sent.seed, sent.failure);
         co_return;
-    case TypedExchange::Outcome::PlaceholderTimedOut:
+    case ChatExchange::TypedSend::Outcome::PlaceholderTimedOut:
         giveBackMessage(ChatStrings::aiTimeout());
         co_return;
-    case TypedExchange::Outcome::Parsed:
+    case ChatExchange::TypedSend::Outcome::Parsed:
         break;
     }
-    const std::optional<qint64> assistantId = exchange.placeholder->id();
-    if (exchange.parse.timedOut()) {
-        co_await _finishTimedOutSend(assistantId, ChatStrings::aiTimeout());
+    const std::optional<qint64> assistantId = sent.placeholder->id();
+    if (sent.parse.timedOut()) {
+        co_await _finishTimedOutSend(exchange, assistantId, ChatStrings::aiTimeout());
         co_return;
     }
-    if (exchange.parse.reply) {
-        co_await dispatchReply(*exchange.parse.reply, exchange.userRow->id());
+    if (sent.parse.reply) {
+        co_await dispatchReply(exchange, *sent.parse.reply, sent.userRow->id());
         co_return;
     }
     // Not a parse record, a failed call or another status: the placeholder goes and
     // the user is offered the manual form.
     setSending(false);
-    co_await sendFlow_->removeRow(assistantId);
+    co_await exchange.removeRow(assistantId);
     if (!self) co_return;
     assistantRow_.reset();
     co_await showManualEntryDialog();
     if (self) endSend();
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::keepUnsentMessage(QString message, QString key,
-                                                                       std::exception_ptr failure) {
+QCoro::Task<void> AddTransactionChatModeWidgetState::keepUnsentMessage(ChatExchange& exchange, QString message,
+                                                                       QString key, std::exception_ptr failure) {
     if (failure) {
         try {
             std::rethrow_exception(failure);
@@ -183,7 +207,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::keepUnsentMessage(QString m
     // would be written again; it goes back to its writer.
     const bool unanswered = !failure || ChatHistoryRepository::failureGotNoAnswer(failure);
     if (unanswered && PendingChatParseService::isEnabled()) {
-        co_await queueTypedMessage(message, key);
+        co_await queueTypedMessage(message, key, &exchange);
         co_return;
     }
     if (!failure) {
@@ -196,33 +220,6 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::keepUnsentMessage(QString m
 
 QStringList AddTransactionChatModeWidgetState::_parserCategoryList(const QList<CategoryDataStruct>& categories) const {
     return ParserRequestTexts::parserCategoryList(categories, loads_->subcategories);
-}
-
-QCoro::Task<ChatParse> AddTransactionChatModeWidgetState::_callParser(QJsonArray history, QString content,
-                                                                    QString imageUrl, QString imageRuleMode) {
-    QPointer<AddTransactionChatModeWidgetState> self = this;
-    // A wallet changed on the open page is parsed with its own categories.
-    while (self && walletReloads_ > 0) co_await delayMs(20);
-    if (self && FFAppState::instance().currentWalletId() != loadedWalletId_) co_await reloadForWallet();
-    if (!self) co_return ChatParse();  // the page has gone: the caller stops
-
-    const FFAppState& app = FFAppState::instance();
-    ChatParseInputs inputs;
-    inputs.date = requestDate();
-    inputs.content = content;
-    inputs.imageUrl = imageUrl;
-    inputs.imageRuleMode = imageRuleMode;
-    inputs.history = history;
-    inputs.expenseLines = _parserCategoryList(app.categoryListExpense());
-    inputs.incomeLines = _parserCategoryList(app.categoryListIncome());
-    inputs.currency = app.currency().code();
-    inputs.categorisationRules = loads_->categorisationRules;
-    inputs.profile = loads_->profileRows.isEmpty() ? QJsonObject() : loads_->profileRows.first().data();
-    inputs.language = inputs.profile.value(QStringLiteral("dovra_language")).toString();
-    inputs.responseTone = app.dovraResponseTone();
-    inputs.mood = app.dovraPersonality();
-    inputs.simpleMode = app.preference().simpleTransactionMode();
-    co_return co_await callChatParser(std::move(inputs), timings.parseLimitMs);
 }
 
 QCoro::Task<void> AddTransactionChatModeWidgetState::showManualEntryDialog(std::optional<QString> prompt) {
@@ -243,7 +240,8 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::showManualEntryDialog(std::
     router->pushNamed(QStringLiteral("AddTransactionManual"), query);
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(TransactionDataMultipleApiResponseStruct reply,
+QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(ChatExchange& exchange,
+                                                                   TransactionDataMultipleApiResponseStruct reply,
                                                                    std::optional<qint64> userRowId,
                                                                    std::optional<ReplyRoad> road) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
@@ -258,7 +256,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(TransactionDa
     const QString intent = reply.intent();
     switch (chatReplyRoute(intent)) {
     case ChatReplyRoute::CarryOutEntry:
-        co_await handleTransactionAction(assistantId, reply, road->message, road->source);
+        co_await handleTransactionAction(exchange, assistantId, reply, road->message, road->source);
         if (!self) co_return;
         endSend();
         startTask(refreshBudgetStatus(), kTag);
@@ -268,22 +266,22 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(TransactionDa
         }
         co_return;
     case ChatReplyRoute::OpenRecurring:
-        co_await openRecurringFromIntent(assistantId, userRowId);
+        co_await openRecurringFromIntent(exchange, assistantId, userRowId);
         break;
     case ChatReplyRoute::Clarify:
-        co_await _persistClarifyReply(assistantId, reply.message());
+        co_await _persistClarifyReply(exchange, assistantId, reply.message());
         break;
     case ChatReplyRoute::Analyse:
-        co_await _runAnalyseViaDovraAgent(assistantId, road->message);
+        co_await _runAnalyseViaDovraAgent(assistantId, road->message, &exchange);
         break;
     case ChatReplyRoute::CreateResource:
-        co_await _handleCreateResourceIntent(assistantId, reply.resourceType(), userRowId);
+        co_await _handleCreateResourceIntent(assistantId, reply.resourceType(), userRowId, &exchange);
         break;
     case ChatReplyRoute::MoveFund:
-        co_await _openMoveFundFromIntent(assistantId, reply.moveFundType(), userRowId);
+        co_await _openMoveFundFromIntent(assistantId, reply.moveFundType(), userRowId, &exchange);
         break;
     case ChatReplyRoute::Answer:
-        co_await sendFlow_->writeAnswer(assistantId, reply.message());
+        co_await exchange.writeAnswer(assistantId, reply.message());
         break;
     }
     if (!self) co_return;
@@ -291,10 +289,11 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(TransactionDa
     co_await handleStreakUpdateIfNeeded();
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::openRecurringFromIntent(std::optional<qint64> assistantId,
+QCoro::Task<void> AddTransactionChatModeWidgetState::openRecurringFromIntent(ChatExchange& exchange,
+                                                                             std::optional<qint64> assistantId,
                                                                              std::optional<qint64> userRowId) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
-    co_await _answerSteeringExchange(assistantId, userRowId, ChatStrings::recurringPageOpened());
+    co_await _answerSteeringExchange(exchange, assistantId, userRowId, ChatStrings::recurringPageOpened());
     if (!self) co_return;
     if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(QStringLiteral("RecurringTransaction"));
 }

@@ -1,6 +1,7 @@
 // The voice road of the chat page: a stopped recording transcribed (or queued offline),
 // and the transcript sent on the typed message's road.
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
@@ -25,8 +26,12 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::stopAndSendVoiceTask() {
     if (!self || !recorded) co_return;
 
     std::exception_ptr failure;
+    QPointer<ChatExchange> exchange;
+    const auto end = qScopeGuard([&exchange] {
+        if (exchange) exchange->deleteLater();
+    });
     try {
-        co_await runVoiceSend();
+        co_await runVoiceSend(exchange);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -36,7 +41,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::stopAndSendVoiceTask() {
     std::optional<qint64> assistantId;
     if (voiceAssistantRow_ && voice_->stage() == ChatVoiceRecordingState::VoiceStage::SendingTranscript)
         assistantId = voiceAssistantRow_->id();
-    co_await sendFlow_->answerFailedSend(failure, QStringLiteral("voice"), assistantId);
+    if (exchange) co_await exchange->answerFailedSend(failure, QStringLiteral("voice"), assistantId);
     // The bar is idle again.
     if (!self) co_return;
     if (sendInFlight_) endSend();
@@ -61,13 +66,16 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::queueVoiceNote() {
     voice_->reset();
 }
 
-QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
+QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend(QPointer<ChatExchange>& exchange) {
     QPointer<AddTransactionChatModeWidgetState> self = this;
     voiceAssistantRow_.reset();
     if (_shouldQueueOffline()) {
         co_await queueVoiceNote();
         co_return;
     }
+    // The note is sent now: it goes into this moment's wallet however long it is heard.
+    exchange = co_await newExchangeForSend();
+    if (!self || !exchange) co_return;
     const ApiCallResponse transcription = co_await VoiceTranscribeCall::call(voice_->recordedAudio(), loads_->deviceLanguage);
     if (!self) co_return;
     transcriptionResponse_ = transcription;
@@ -90,23 +98,22 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
     setSending(true);
 
     const QJsonArray history = _parserChatHistory();
-    const ChatSendFlow::Exchange exchange =
-        co_await sendFlow_->insertExchange(FFAppState::instance().currentWalletId(), text);
+    const ChatExchange::Rows rows = co_await exchange->writeRows(text);
     if (!self) co_return;
-    voiceAssistantRow_ = exchange.assistantRow;
+    voiceAssistantRow_ = rows.assistantRow;
     const QString timeoutText = ChatStrings::aiTimeout();
 
-    const ChatParse parse = co_await _callParser(history, text);
+    const ChatParse parse = co_await exchange->parse(history, text, {}, {}, timings.parseLimitMs);
     if (!self) co_return;
-    const std::optional<qint64> assistantId = exchange.assistantRow.id();
+    const std::optional<qint64> assistantId = rows.assistantRow.id();
     if (parse.timedOut()) {
-        co_await _finishTimedOutSend(assistantId, timeoutText);
+        co_await _finishTimedOutSend(*exchange, assistantId, timeoutText);
         co_return;
     }
     if (!parse.reply) {
         // A failed call or a reply that is no parse record: the placeholder goes and
         // the manual form is offered.
-        co_await sendFlow_->removeRow(assistantId);
+        co_await exchange->removeRow(assistantId);
         if (!self) co_return;
         endSend();
         co_await showManualEntryDialog();
@@ -116,5 +123,5 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::runVoiceSend() {
     road.assistantId = assistantId;
     road.message = text;
     road.source = TransactionAction::InputSource::voice;
-    co_await dispatchReply(*parse.reply, exchange.userRow.id(), road);
+    co_await dispatchReply(*exchange, *parse.reply, rows.userRow.id(), road);
 }

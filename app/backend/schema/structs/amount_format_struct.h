@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // How amounts are written.
-struct AmountFormatStruct : Record<AmountFormatStruct, "AmountFormatStruct"> {
+struct AmountFormatStruct : BaseStruct<AmountFormatStruct, "AmountFormatStruct"> {
     Field<bool, "shortForm"> shortForm;
     Field<bool, "dotSeparator"> dotSeparator;
     Field<bool, "currencyAfter"> currencyAfter;

@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // The text heard in a voice note.
-struct AudioTranscriptionStruct : Record<AudioTranscriptionStruct, "AudioTranscriptionStruct"> {
+struct AudioTranscriptionStruct : BaseStruct<AudioTranscriptionStruct, "AudioTranscriptionStruct"> {
     Field<QString, "text"> text;
 
     static auto fieldsOf(auto& self) { return std::tie(self.text); }

@@ -5,11 +5,11 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // One proposed category budget of the AI budget proposal.
 struct BudgetCategoryApiResponseStruct
-    : Record<BudgetCategoryApiResponseStruct, "BudgetCategoryApiResponseStruct"> {
+    : BaseStruct<BudgetCategoryApiResponseStruct, "BudgetCategoryApiResponseStruct"> {
     Field<QString, "category_title"> categoryTitle;
     Field<qint64, "category_id"> categoryId;
     Field<double, "amount"> amount;

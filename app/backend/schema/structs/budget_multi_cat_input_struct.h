@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 #include "backend/schema/structs/category_data_struct.h"
 // One budget's progress in its current period, across its categories and wallets.
-struct BudgetMultiCatInputStruct : Record<BudgetMultiCatInputStruct, "BudgetMultiCatInputStruct"> {
+struct BudgetMultiCatInputStruct : BaseStruct<BudgetMultiCatInputStruct, "BudgetMultiCatInputStruct"> {
     Field<QDateTime, "createdAt", NoDefault{}> createdAt;
     Field<qint64, "budgetId"> budgetId;
     Field<QString, "budgetTitle"> budgetTitle;

@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // One day cell of a month grid.
-struct CalendarDayStruct : Record<CalendarDayStruct, "CalendarDayStruct"> {
+struct CalendarDayStruct : BaseStruct<CalendarDayStruct, "CalendarDayStruct"> {
     Field<bool, "isPreviousMonth"> isPreviousMonth;
     Field<bool, "isNextMonth"> isNextMonth;
     Field<QDateTime, "calendarDate", NoDefault{}> calendarDate;

@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 #include "backend/schema/util/fallback_icon_url.h"
 // A category as forms, pickers and the app state carry it.
-struct CategoryDataStruct : Record<CategoryDataStruct, "CategoryDataStruct"> {
+struct CategoryDataStruct : BaseStruct<CategoryDataStruct, "CategoryDataStruct"> {
     Field<QString, "title"> title;
     Field<qint64, "id"> id;
     Field<QString, "type"> type;  // "Expense" or "Income"

@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // A currency: its code and the symbol shown with amounts.
-struct CurrencyDataStruct : Record<CurrencyDataStruct, "CurrencyDataStruct"> {
+struct CurrencyDataStruct : BaseStruct<CurrencyDataStruct, "CurrencyDataStruct"> {
     Field<QString, "code", FixedText{"USD"}> code;
     Field<QString, "symbol", FixedText{"$"}> symbol;
 

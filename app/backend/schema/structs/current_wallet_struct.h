@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 #include "backend/schema/structs/currency_data_struct.h"
 // The wallet the app is showing.
-struct CurrentWalletStruct : Record<CurrentWalletStruct, "CurrentWalletStruct"> {
+struct CurrentWalletStruct : BaseStruct<CurrentWalletStruct, "CurrentWalletStruct"> {
     static CurrencyDataStruct defaultCurrency() {
         CurrencyDataStruct currency;
         currency.code = QStringLiteral("USD");

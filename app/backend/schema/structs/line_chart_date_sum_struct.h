@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // One point of a line chart: a day or month and its total.
-struct LineChartDateSumStruct : Record<LineChartDateSumStruct, "LineChartDateSumStruct"> {
+struct LineChartDateSumStruct : BaseStruct<LineChartDateSumStruct, "LineChartDateSumStruct"> {
     Field<QDateTime, "date", NoDefault{}> date;
     Field<double, "sum"> sum;
 

@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // The user's display and assistant switches.
-struct PreferenceStruct : Record<PreferenceStruct, "PreferenceStruct"> {
+struct PreferenceStruct : BaseStruct<PreferenceStruct, "PreferenceStruct"> {
     Field<bool, "dovraResponse", true> dovraResponse;
     Field<bool, "itemizeImage"> itemizeImage;
     Field<bool, "showBudget", true> showBudget;

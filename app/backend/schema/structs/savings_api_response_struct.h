@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // One proposed savings goal of the AI budget proposal.
-struct SavingsApiResponseStruct : Record<SavingsApiResponseStruct, "SavingsApiResponseStruct"> {
+struct SavingsApiResponseStruct : BaseStruct<SavingsApiResponseStruct, "SavingsApiResponseStruct"> {
     Field<QString, "savings_title"> savingsTitle;
     Field<double, "amount"> amount;
     Field<QString, "type"> type;

@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 #include "backend/schema/structs/category_data_struct.h"
 // A subcategory with the amount summed for it.
-struct SubcategoryDataStruct : Record<SubcategoryDataStruct, "SubcategoryDataStruct"> {
+struct SubcategoryDataStruct : BaseStruct<SubcategoryDataStruct, "SubcategoryDataStruct"> {
     Field<QString, "title"> title;
     Field<qint64, "id"> id;
     Field<QString, "titleAndId"> titleAndId;

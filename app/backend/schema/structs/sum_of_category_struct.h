@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // One category's total in a breakdown.
-struct SumOfCategoryStruct : Record<SumOfCategoryStruct, "SumOfCategoryStruct"> {
+struct SumOfCategoryStruct : BaseStruct<SumOfCategoryStruct, "SumOfCategoryStruct"> {
     Field<qint64, "categoryId"> categoryId;
     Field<QString, "categoryTitle"> categoryTitle;
     Field<double, "totalAmount"> totalAmount;

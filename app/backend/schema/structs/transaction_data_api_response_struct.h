@@ -5,11 +5,11 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // One transaction of the chat parse reply. Keys are the reply's JSON keys.
 struct TransactionDataApiResponseStruct
-    : Record<TransactionDataApiResponseStruct, "TransactionDataApiResponseStruct"> {
+    : BaseStruct<TransactionDataApiResponseStruct, "TransactionDataApiResponseStruct"> {
     Field<QString, "item"> item;
     Field<double, "amount"> amount;
     Field<QString, "type"> type;  // "Expense" or "Income"

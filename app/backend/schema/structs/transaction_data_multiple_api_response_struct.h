@@ -5,11 +5,11 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 #include "backend/schema/structs/transaction_data_api_response_struct.h"
 // The chat parse reply: the intent, the assistant's answer and the transactions found.
 struct TransactionDataMultipleApiResponseStruct
-    : Record<TransactionDataMultipleApiResponseStruct, "TransactionDataMultipleApiResponseStruct"> {
+    : BaseStruct<TransactionDataMultipleApiResponseStruct, "TransactionDataMultipleApiResponseStruct"> {
     Field<QList<TransactionDataApiResponseStruct>, "transactions"> transactions;
     Field<QString, "message"> message;
     Field<QString, "intent"> intent;

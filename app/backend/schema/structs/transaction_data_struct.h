@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // A transaction in a list: the chat page's list and the rows a CSV import reads.
-struct TransactionDataStruct : Record<TransactionDataStruct, "TransactionDataStruct"> {
+struct TransactionDataStruct : BaseStruct<TransactionDataStruct, "TransactionDataStruct"> {
     Field<QString, "item"> item;
     Field<double, "amount"> amount;
     Field<QString, "type"> type;

@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // A wallet entry of the pickers and the wallet order list.
-struct WalletDataStruct : Record<WalletDataStruct, "WalletDataStruct"> {
+struct WalletDataStruct : BaseStruct<WalletDataStruct, "WalletDataStruct"> {
     Field<qint64, "id"> id;
     Field<QString, "name"> name;
     Field<QString, "currency"> currency;      // currency code

@@ -5,10 +5,10 @@
 #include <QString>
 #include <tuple>
 
-#include "backend/schema/util/record.h"
+#include "backend/schema/util/base_struct.h"
 
 // One day of the week's logging check.
-struct WeekStreakCheckStruct : Record<WeekStreakCheckStruct, "WeekStreakCheckStruct"> {
+struct WeekStreakCheckStruct : BaseStruct<WeekStreakCheckStruct, "WeekStreakCheckStruct"> {
     Field<QDateTime, "date", NoDefault{}> date;  // local midnight
     Field<bool, "check"> check;
 

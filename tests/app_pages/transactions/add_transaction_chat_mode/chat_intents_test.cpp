@@ -1,8 +1,22 @@
 #include "chat_page_fixture.h"
 #include "chat_page_router.h"
+#include "component/rewards/rewards_feature.h"
 #include "component/transfer/add_transfer/transfer_sheet_presenter.h"
 #include "kivo/util/async.h"
 #include "services/transaction_action/chat_steering.h"
+
+// The goal celebrations a saved movement asks for, counted; the rest of rewards is off.
+class CountedGoalCelebrations : public QuietRewards {
+public:
+    explicit CountedGoalCelebrations(int& count) : count_(count) {}
+    QCoro::Task<void> evaluateGoalsAndCelebrate() override {
+        ++count_;
+        co_return;
+    }
+
+private:
+    int& count_;
+};
 
 // Replies that steer the app: the offer to set up a record in Money Tools and the
 // move-money sheet, against dovra-backend with the demo user (Main wallet, Card, ...).
@@ -158,10 +172,7 @@ TEST_F(ChatIntentsTest, LendingToSomeoneOpensTheSheetOnLendBorrowAndACancelLeave
 TEST_F(ChatIntentsTest, ASavedMovementBecomesACardInEachLegsWallet) {
     int celebrations = 0;
     openPage();
-    ChatFeatureHooks::instance().evaluateGoalsAndCelebrate = [&]() -> QCoro::Task<void> {
-        ++celebrations;
-        co_return;
-    };
+    RewardsFeature::install(std::make_unique<CountedGoalCelebrations>(celebrations));
     const qint64 main = walletNamed("Main wallet");
     const qint64 card = walletNamed("Card");
 

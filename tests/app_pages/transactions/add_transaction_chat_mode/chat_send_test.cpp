@@ -1,9 +1,8 @@
 #include <QDate>
 #include <QScopeGuard>
 
-#include "app_composition.h"
 #include "answering_reward_dialogs.h"
-#include "app_pages/home/home_page/home_hooks.h"
+#include "component/rewards/rewards_feature.h"
 #include "backend/supabase/database/tables/profile.h"
 #include "chat_page_fixture.h"
 #include "kivo/internationalization/ff_localizations.h"
@@ -103,13 +102,14 @@ TEST_F(ChatSendTest, TwoItemsAreSavedAsTwoCardsOfOneExchange) {
 // wiring the first chat entry of today raises it to 5; an entry on a later visit the
 // same day leaves it there.
 TEST_F(ChatSendTest, AChatEntryOnANewDayRaisesTheStoredStreakOnce) {
-    installRewards();
+    RewardsFeature::install(nullptr);
+    RewardsFeature::wire();
     // The streak dialog is answered at once: the page's window has no presenter to show it.
     QList<BadgeDialogContent> shown;
     RewardDialogs::install(std::make_unique<AnsweringRewardDialogs>(&shown));
     const auto unwire = qScopeGuard([] {
         RewardDialogs::install(nullptr);
-        HomeHooks::reset();
+        RewardsFeature::install(std::make_unique<QuietRewards>());
         InputRepository::setMilestoneRecheck({});
         MilestoneService::resetForTesting();
     });
@@ -284,6 +284,46 @@ TEST_F(ChatSendTest, AWalletChangedOnTheOpenPageIsParsedWithItsOwnCategories) {
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved[0].data().value("wallet_id").toInteger(), otherWallet);
     EXPECT_EQ(saved[0].data().value("category_id").toInteger(), tripTransport);
+}
+
+// The wallet is switched while the parser is still answering: the send stays in the
+// wallet it started in, its rows, its entry with that wallet's category, and its card.
+TEST_F(ChatSendTest, AWalletSwitchedDuringASendSavesIntoTheWalletOfTheSend) {
+    openPage();
+    const qint64 trip = runTask(WalletTable().insert(QJsonObject{
+        {"name", "Trip"}, {"user_id", userId}, {"currency_code", "EUR"}, {"currency_symbol", "€"}})).id();
+    insertCategory(trip, "Food", "Expense");
+    const qint64 before = lastInputId();
+    scriptParse(200, reply("add_transaction", 0, QJsonArray{coffee(4.5)}, "Noted."), 1500);
+
+    page->setMessageText("coffee 4.50");
+    page->send();
+    ASSERT_TRUE(waitUntil([&] { return assistantRowId() != 0; }, 10000));
+    FFAppState::instance().update([&] {
+        CurrentWalletStruct current;
+        current.id = trip;
+        current.name = QStringLiteral("Trip");
+        CurrencyDataStruct euro;
+        euro.code = QStringLiteral("EUR");
+        euro.symbol = QStringLiteral("€");
+        current.currency = euro;
+        FFAppState::instance().setCurrentWallet(current);
+    });
+    ASSERT_TRUE(waitUntil([&] { return !page->isSending() && lastInputId() != before; }, 40000));
+
+    const QList<InputRow> saved = inputsCreatedSince(before);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].data().value("wallet_id").toInteger(), walletId);
+    EXPECT_EQ(saved[0].data().value("category_id").toInteger(), categoryIds.value("Food"));
+    int rowsOfTheSend = 0;
+    for (const ChatHistoryRow& row : chatHistory()) {
+        if (row.id() != assistantRowId() && row.data().value("message").toString() != u"coffee 4.50") continue;
+        ++rowsOfTheSend;
+        EXPECT_EQ(row.data().value("wallet_id").toInteger(), walletId) << "row " << row.id();
+    }
+    EXPECT_EQ(rowsOfTheSend, 2);
+    EXPECT_EQ(shown(assistantRowId()).value("wallet_currency_code").toString(), "USD");
+    EXPECT_EQ(shown(assistantRowId()).value("subcategory_title").toString(), "Coffee");
 }
 
 TEST_F(ChatSendTest, APrefillFromTheAppsOwnCodeSendsOnceWithItsSource) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The chat page's waits and time limits, in milliseconds. Tests shorten them to drive
-// the time-outs without waiting them out.
+// The chat's waits and time limits, in milliseconds: the chat page's, of which the
+// tutorial takes the voice tick. Tests shorten them to drive the time-outs without
+// waiting them out.
 struct ChatTimings {
     int backendReadLimitMs = 5000;  // categories and subcategories, then the local database
     int rowInsertLimitMs = 20000;   // each chat row of a typed send

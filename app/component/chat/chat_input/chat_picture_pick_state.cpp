@@ -1,4 +1,4 @@
-#include "app_pages/transactions/add_transaction_chat_mode/chat_picture_pick_state.h"
+#include "component/chat/chat_input/chat_picture_pick_state.h"
 
 #include "kivo/presenter/app_presenter.h"
 #include "l10n/chat_media_strings.h"

@@ -16,10 +16,10 @@
 using SerializableMap = TextEntries;
 
 // The shared shape of every schema record. A record derives from
-// Record<ItsClass, "ItsClass">, holds its fields as Field members, and lists them in
+// BaseStruct<ItsClass, "ItsClass">, holds its fields as Field members, and lists them in
 // field order in fieldsOf:
 //
-//   struct CurrencyDataStruct : Record<CurrencyDataStruct, "CurrencyDataStruct"> {
+//   struct CurrencyDataStruct : BaseStruct<CurrencyDataStruct, "CurrencyDataStruct"> {
 //       Field<QString, "code", FixedText{"USD"}> code;
 //       Field<QString, "symbol", FixedText{"$"}> symbol;
 //       static auto fieldsOf(auto& self) { return std::tie(self.code, self.symbol); }
@@ -28,7 +28,7 @@ using SerializableMap = TextEntries;
 // Reading a map throws RecordTypeError on a value of the wrong type; no record is
 // made then. Unset fields are left out of every written form.
 template <class Derived, FixedText Name>
-class Record {
+class BaseStruct {
 public:
     static QString className() { return QString::fromLatin1(Name.chars, qsizetype(Name.size())); }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <qcoro/qcorotask.h>
 
-#include "app_pages/transactions/add_transaction_chat_mode/chat_timings.h"
+#include "component/chat/chat_input/chat_timings.h"
 #include "kivo/animations/instant_timer.h"
 #include "l10n/chat_media_strings.h"
 #include "kivo/util/ff_uploaded_file.h"

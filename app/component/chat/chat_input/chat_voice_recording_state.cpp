@@ -1,4 +1,4 @@
-#include "app_pages/transactions/add_transaction_chat_mode/chat_voice_recording_state.h"
+#include "component/chat/chat_input/chat_voice_recording_state.h"
 
 #include <QFile>
 #include <QPointer>
