@@ -3,6 +3,7 @@
 #include "app_pages/goals/common/goal_kind.h"
 #include "app_state.h"
 #include "app_state_fixture.h"
+#include "event_loop.h"
 #include "platform/preferences/preferences_store.h"
 #include "startup/route_table.h"
 
@@ -42,7 +43,13 @@ TEST(GoalKindTest, EveryRouteOfAKindIsTheAppsWithTheParametersThePagesPush) {
     }
 }
 
-class GoalKindHideCompletedTest : public AppStateTest {};
+class GoalKindHideCompletedTest : public AppStateTest {
+protected:
+    void SetUp() override {
+        AppStateTest::SetUp();
+        runTask(FFAppState::instance().initializePersistedState());  // the store the choice is written to
+    }
+};
 
 TEST_F(GoalKindHideCompletedTest, EachKindStoresItsOwnChoice) {
     for (GoalKindId id : kKinds) {
