@@ -6,9 +6,15 @@
 #include "app_pages/goals/savings/savings_record_strings.h"
 #include "app_pages/goals/savings/savings_strings.h"
 #include "app_state.h"
+#include "backend/supabase/database/tables/challenge_members_savings_view.h"
 #include "backend/supabase/database/tables/debt_with_total.h"
+#include "backend/supabase/database/tables/input.h"
+#include "backend/supabase/database/tables/input_challenge_view.h"
+#include "backend/supabase/database/tables/input_debt_view.h"
+#include "backend/supabase/database/tables/input_savings_view.h"
 #include "backend/supabase/database/tables/loan_with_total.h"
 #include "backend/supabase/database/tables/savings_with_total.h"
+#include "component/common/route_params/route_row_map.h"
 #include "repositories/debt_cleared.h"
 #include "repositories/loan_rules.h"
 
@@ -24,10 +30,19 @@ const GoalKind kSavings{
     .totalsView = u"savings_with_total"_s,
     .recordsView = u"input_savings_view"_s,
     .idColumn = u"id"_s,
-    .routes = {u"Savings"_s, u"SavingsDetailOneOff"_s, u"CreateSavingsGoal"_s, u"EditSavingsGoal"_s,
-               u"AddSavingsRecord"_s, u"EditSavingsRecord"_s},
+    .folder = u"savings"_s,
+    .routes = {.list = {u"Savings"_s, u"savings"_s},
+               .detail = {u"SavingsDetailOneOff"_s, u"savingsDetailOneOff"_s},
+               .create = {u"CreateSavingsGoal"_s, u"createSavingsGoal"_s},
+               .edit = {u"EditSavingsGoal"_s, u"editSavingsGoal"_s},
+               .addRecord = {u"AddSavingsRecord"_s, u"addSavingsTransaction"_s},
+               .editRecord = {u"EditSavingsRecord"_s, u"editSavingsRecord"_s}},
     .rowParam = u"savings"_s,
+    .rowType = u"SavingsWithTotalRow"_s,
+    .rowMap = &rowMapOf<SavingsWithTotalRow>,
     .recordParam = u"savingsTransaction"_s,
+    .recordType = u"InputSavingsViewRow"_s,
+    .recordMap = &rowMapOf<InputSavingsViewRow>,
     .openedFromDetailParam = u"fromSavings"_s,
     .hideCompletedKey = u"savingsHideCompleted"_s,
     .hideCompleted = &FFAppState::savingsHideCompleted,
@@ -47,10 +62,19 @@ const GoalKind kDebt{
     .totalsView = u"debt_with_total"_s,
     .recordsView = u"input_debt_view"_s,
     .idColumn = u"id"_s,
-    .routes = {u"Debt"_s, u"DebtDetail"_s, u"CreateDebtClearance"_s, u"EditDebtClerance"_s, u"AddDebtRecord"_s,
-               u"EditDebtRecord"_s},
+    .folder = u"debts"_s,
+    .routes = {.list = {u"Debt"_s, u"debt"_s},
+               .detail = {u"DebtDetail"_s, u"debtDetail"_s},
+               .create = {u"CreateDebtClearance"_s, u"createDebtClerance"_s},
+               .edit = {u"EditDebtClerance"_s, u"editDebtClearance"_s},
+               .addRecord = {u"AddDebtRecord"_s, u"addDebtRecord"_s},
+               .editRecord = {u"EditDebtRecord"_s, u"editDebtRecord"_s}},
     .rowParam = u"debt"_s,
+    .rowType = u"DebtWithTotalRow"_s,
+    .rowMap = &rowMapOf<DebtWithTotalRow>,
     .recordParam = u"debtTransaction"_s,
+    .recordType = u"InputDebtViewRow"_s,
+    .recordMap = &rowMapOf<InputDebtViewRow>,
     .openedFromDetailParam = u"fromDebt"_s,
     .hideCompletedKey = u"debtHideCompleted"_s,
     .hideCompleted = &FFAppState::debtHideCompleted,
@@ -74,10 +98,20 @@ const GoalKind kLoan{
     .totalsView = u"loan_with_total"_s,
     .recordsView = u"input"_s,
     .idColumn = u"id"_s,
-    .routes = {u"LoanList"_s, u"LoanDetail"_s, u"CreateLoan"_s, u"EditLoan"_s, u"AddLoanPayment"_s,
-               u"EditLoanPayment"_s},
+    .folder = u"loans"_s,
+    .routes = {.list = {u"LoanList"_s, u"loanList"_s},
+               .detail = {u"LoanDetail"_s, u"loanDetail"_s},
+               .create = {u"CreateLoan"_s, u"createLoan"_s},
+               .edit = {u"EditLoan"_s, u"editLoan"_s},
+               .addRecord = {u"AddLoanPayment"_s, u"addLoanPayment"_s},
+               .editRecord = {u"EditLoanPayment"_s, u"editLoanPayment"_s}},
+    .recordPagesOfferWallets = false,
     .rowParam = u"loan"_s,
+    .rowType = u"LoanWithTotalRow"_s,
+    .rowMap = &rowMapOf<LoanWithTotalRow>,
     .recordParam = u"payment"_s,
+    .recordType = u"InputRow"_s,
+    .recordMap = &rowMapOf<InputRow>,
     .hideCompletedKey = u"loanHideCompleted"_s,
     .hideCompleted = &FFAppState::loanHideCompleted,
     .setHideCompleted = &FFAppState::setLoanHideCompleted,
@@ -97,10 +131,19 @@ const GoalKind kChallenge{
     .totalsView = u"challenge_members_savings_view"_s,
     .recordsView = u"input_challenge_view"_s,
     .idColumn = u"challenge_id"_s,
-    .routes = {u"Challenge"_s, u"ChallengeDetail"_s, u"CreateChallenge"_s, u"EditChallenge"_s,
-               u"AddChallengeRecord"_s, u"EditChallengeRecord"_s},
+    .folder = u"challenges"_s,
+    .routes = {.list = {u"Challenge"_s, u"challenge"_s},
+               .detail = {u"ChallengeDetail"_s, u"challengeDetail"_s},
+               .create = {u"CreateChallenge"_s, u"createChallenge"_s},
+               .edit = {u"EditChallenge"_s, u"editChallenge"_s},
+               .addRecord = {u"AddChallengeRecord"_s, u"addChallengeRecord"_s},
+               .editRecord = {u"EditChallengeRecord"_s, u"editChallengeRecord"_s}},
     .rowParam = u"challenge"_s,
+    .rowType = u"ChallengeMembersSavingsViewRow"_s,
+    .rowMap = &rowMapOf<ChallengeMembersSavingsViewRow>,
     .recordParam = u"challengeTransaction"_s,
+    .recordType = u"InputChallengeViewRow"_s,
+    .recordMap = &rowMapOf<InputChallengeViewRow>,
     .openedFromDetailParam = u"fromChallenge"_s,
 };
 

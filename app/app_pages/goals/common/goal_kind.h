@@ -2,6 +2,9 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QVariantMap>
+
+#include "kivo/nav/ff_parameters.h"
 
 class FFAppState;
 class FFLocalizations;
@@ -10,14 +13,20 @@ class FFLocalizations;
 // and borrowed) and challenges (a shared savings goal the user is a member of).
 enum class GoalKindId { Savings, Debt, Loan, Challenge };
 
-// The names of a kind's pages as the router knows them.
+// A page of a kind as the router knows it: its route name and its path. Its view is
+// app_pages/goals/<kind folder>/<the name in snake case>/<name>Widget.qml.
+struct GoalPage {
+    QString name;
+    QString path;
+};
+
 struct GoalRoutes {
-    QString list;
-    QString detail;
-    QString create;
-    QString edit;
-    QString addRecord;
-    QString editRecord;
+    GoalPage list;
+    GoalPage detail;
+    GoalPage create;
+    GoalPage edit;
+    GoalPage addRecord;
+    GoalPage editRecord;
 };
 
 // One kind of goal, described once: where its rows live, how its pages are named,
@@ -38,12 +47,22 @@ struct GoalKind {
     // The totals view's id column (the cards and the selection name a goal by it).
     QString idColumn;
 
+    // Its folder under app_pages/goals/ and its pages.
+    QString folder;
     GoalRoutes routes;
-    // The route parameter a goal row travels in.
+    // Whether its record pages offer the user's wallets.
+    bool recordPagesOfferWallets = true;
+    // The route parameter a goal row travels in, the row's type and how a page is given
+    // it (its column map; empty: absent or unreadable).
     QString rowParam;
-    // The edit-record page's parameters: the record, and the flag that it was opened
-    // from the goal's detail page.
+    QString rowType;
+    QVariantMap (*rowMap)(const FFParameters& p, const QString& name) = nullptr;
+    // The edit-record page's parameters: the record (as the goal row above), and the
+    // flag that it was opened from the goal's detail page (accepted and not used; none
+    // for a kind whose page takes no such flag).
     QString recordParam;
+    QString recordType;
+    QVariantMap (*recordMap)(const FFParameters& p, const QString& name) = nullptr;
     QString openedFromDetailParam;
 
     // The app state's stored choice to hide the completed goals from the list; none

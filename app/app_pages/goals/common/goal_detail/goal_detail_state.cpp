@@ -147,21 +147,21 @@ QList<std::pair<QString, QString>> GoalDetailState::recordPageQuery() const {
     return query;
 }
 
-void GoalDetailState::addRecord() { push(kind_.routes.addRecord, recordPageQuery()); }
+void GoalDetailState::addRecord() { push(kind_.routes.addRecord.name, recordPageQuery()); }
 
 void GoalDetailState::openRecord(int index) {
     if (!records_ || index < 0 || index >= records_->size()) return;
     QList<std::pair<QString, QString>> query = recordPageQuery();
     query.append({kind_.recordParam, compactJsonText(records_->at(index))});
     query.append({kind_.openedFromDetailParam, QStringLiteral("true")});
-    push(kind_.routes.editRecord, query);
+    push(kind_.routes.editRecord.name, query);
 }
 
 void GoalDetailState::editGoal() {
     AppRouter* router = appNavigatorKey().currentRouter();
     if (!router) return;
     returnWatch_.watch(this, router, [this] { startTask(whenBackFromEdit(), tag()); });
-    router->pushNamed(kind_.routes.edit, {{kind_.rowParam, compactJsonText(goal_)}});
+    router->pushNamed(kind_.routes.edit.name, {{kind_.rowParam, compactJsonText(goal_)}});
 }
 
 void GoalDetailState::openShareCard(double current, double target, const QDateTime& completedAt) {

@@ -150,14 +150,14 @@ void GoalListState::tapCard(const QVariant& goalId) {
 }
 
 void GoalListState::openGoal(const QJsonObject& goal) {
-    push(kind_.routes.detail, goalQuery(goal), TransitionInfo::Type::RightToLeft);
+    push(kind_.routes.detail.name, goalQuery(goal), TransitionInfo::Type::RightToLeft);
 }
 
 void GoalListState::editCard(const QVariant& goalId) {
-    if (const QJsonObject* goal = goalByKey(keyText(goalId))) push(kind_.routes.edit, goalQuery(*goal), std::nullopt);
+    if (const QJsonObject* goal = goalByKey(keyText(goalId))) push(kind_.routes.edit.name, goalQuery(*goal), std::nullopt);
 }
 
-void GoalListState::addGoal() { push(kind_.routes.create, {}, TransitionInfo::Type::BottomToTop); }
+void GoalListState::addGoal() { push(kind_.routes.create.name, {}, TransitionInfo::Type::BottomToTop); }
 
 void GoalListState::goBack() {
     if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();

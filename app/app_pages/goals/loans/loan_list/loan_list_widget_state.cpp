@@ -62,5 +62,5 @@ void LoanListWidgetState::addGoal() {
     QList<std::pair<QString, QString>> query;
     if (wallets_)
         query.append({QStringLiteral("availableWallet"), serializeParamList(*wallets_, ParamType::SupabaseRow).value_or(QString())});
-    push(kind().routes.create, query, std::nullopt);
+    push(kind().routes.create.name, query, std::nullopt);
 }

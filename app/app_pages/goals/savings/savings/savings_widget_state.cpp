@@ -121,7 +121,7 @@ void SavingsWidgetState::openGoal(const QJsonObject& row) {
         FFAppState::instance().setSavingsPeriodStart(recurringSavingsPeriodStart(
             Clock::instance().now(), monthStart_, isWeeklyRecurrence(goal.recurrence())));
     }
-    push(recurring ? QStringLiteral("SavingsDetailRecurring") : kind().routes.detail, goalQuery(row),
+    push(recurring ? QStringLiteral("SavingsDetailRecurring") : kind().routes.detail.name, goalQuery(row),
          TransitionInfo::Type::RightToLeft);
 }
 
@@ -146,7 +146,7 @@ void SavingsWidgetState::addGoal() {
         if (const std::optional<qint64> id = SavingsWithTotalRow(goal).id()) listed.append(*id);
     }
     goalsBeforeAdd_ = listed;
-    push(kind().routes.create,
+    push(kind().routes.create.name,
          {{QStringLiteral("initialType"), tabIndex_ == 1 ? QStringLiteral("recurring") : QStringLiteral("one-off")}},
          TransitionInfo::Type::BottomToTop);
 }
