@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QList>
 #include <memory>
-#include <optional>
 
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 
@@ -35,7 +34,6 @@ struct TransactionListFigures {
 
     static TransactionListFigures of(const TransactionListEntry& e);
     bool has(Flag flag) const { return flags & flag; }
-    std::optional<qint64> idIfAny() const { return has(HasId) ? std::optional<qint64>(id) : std::nullopt; }
 };
 
 // The entries a list shows, picked out of a list that stays whole: that list is
