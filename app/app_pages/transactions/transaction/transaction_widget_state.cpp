@@ -185,12 +185,16 @@ void TransactionWidgetState::refilter(bool entriesChanged) {
         entriesTotalsCurrency_ = display.totalsCurrency;
         entriesChanged = true;
     }
-    if (entriesChanged) searchIndex_.reset();
+    if (entriesChanged) {
+        // The entries' figures packed once, for every build and keystroke over them.
+        wholeRows_ = TransactionListRows(entries_);
+        searchIndex_.reset();
+    }
     if (_searchText.trimmed().isEmpty()) {
-        filtered_ = TransactionListRows(entries_);
+        filtered_ = wholeRows_;
     } else {
         // The delivery's texts laid out once, for every keystroke over it.
-        if (!searchIndex_) searchIndex_.emplace(TransactionListRows(entries_), false);
+        if (!searchIndex_) searchIndex_.emplace(wholeRows_, false);
         filtered_ = searchIndex_->matchingTrimmed(_searchText);
     }
     totals_ = periodTotals(filtered_, FFAppState::instance().currentWalletIdList());
