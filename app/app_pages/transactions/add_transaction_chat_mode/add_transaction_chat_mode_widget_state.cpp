@@ -7,7 +7,6 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
-#include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
 #include "component/wallet/locked_wallet_access/locked_wallet_access.h"
 #include "kivo/custom_functions/date_text_forms.h"
 #include "kivo/internationalization/device_language.h"
@@ -41,7 +40,7 @@ QCoro::Task<std::optional<QString>> guardedLoad(QCoro::Task<void> load) {
 }  // namespace
 
 AddTransactionChatModeWidgetState::AddTransactionChatModeWidgetState(QObject* parent) : QObject(parent) {
-    uncategorisedSheet = [](InputRow row, QString type) { return UncategorisedSheetPresenter::instance().open(row, type); };
+    connect(entries_, &ChatEntryReplies::lastFailedChanged, this, &AddTransactionChatModeWidgetState::sendingChanged);
     connect(selection_, &ChatMessageSelectionState::messagesDeleted, this, [this](const QSet<qint64>& ids) {
         startTask(refreshBudgetStatus(), kTag);
         removeMessagesFromChat(ids);
@@ -56,6 +55,17 @@ AddTransactionChatModeWidgetState::AddTransactionChatModeWidgetState(QObject* pa
     // What did go is shown by a fresh fetch.
     connect(selection_, &ChatMessageSelectionState::deleteStopped, this,
             &AddTransactionChatModeWidgetState::requestChatFetch);
+    connect(agent_, &ChatAgentAnswers::changed, this, &AddTransactionChatModeWidgetState::agentChanged);
+    connect(agent_, &ChatAgentAnswers::runsChanged, this, &AddTransactionChatModeWidgetState::sendingChanged);
+    connect(agent_, &ChatAgentAnswers::rowMessageSet, this, &AddTransactionChatModeWidgetState::setChatRowMessage);
+    connect(agent_, &ChatAgentAnswers::answerStored, this,
+            [this](qint64 id, const QJsonObject& change) { _showChatRowNow(id, change); });
+    connect(steering_, &ChatSteeringReplies::moveSheetChanged, this, &AddTransactionChatModeWidgetState::moveSheetChanged);
+    connect(steering_, &ChatSteeringReplies::rowsLeftMemory, this,
+            &AddTransactionChatModeWidgetState::leaveRowsOutOfMemory);
+    connect(steering_, &ChatSteeringReplies::rowMessageSet, this, &AddTransactionChatModeWidgetState::setChatRowMessage);
+    connect(steering_, &ChatSteeringReplies::rowsChanged, this, &AddTransactionChatModeWidgetState::chatRowsChanged);
+    connect(steering_, &ChatSteeringReplies::cardUnread, this, &AddTransactionChatModeWidgetState::requestChatFetch);
 }
 
 AddTransactionChatModeWidgetState::~AddTransactionChatModeWidgetState() {
@@ -146,9 +156,34 @@ void AddTransactionChatModeWidgetState::setSending(bool sending) {
     emit sendingChanged();
 }
 
-void AddTransactionChatModeWidgetState::setAgentRunInFlight(bool started) {
-    agentRunsInFlight_ += started ? 1 : -1;
-    emit sendingChanged();
+void AddTransactionChatModeWidgetState::setChatRowMessage(qint64 rowId, const QString& text) {
+    for (ChatHistoryWithInputViewRow& row : chatRows) {
+        if (row.data().value(QStringLiteral("id")).toInteger() == rowId) {
+            row.data().insert(QStringLiteral("message"), text);
+            return;
+        }
+    }
+}
+
+void AddTransactionChatModeWidgetState::leaveRowsOutOfMemory(const QList<qint64>& ids) {
+    for (ChatHistoryWithInputViewRow& row : chatRows) {
+        if (ids.contains(row.data().value(QStringLiteral("id")).toInteger()))
+            row.data().insert(QStringLiteral("excluded_from_ai_context"), true);
+    }
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::_runAnalyseViaDovraAgent(std::optional<qint64> assistantRowId,
+                                                                                std::optional<QString> question,
+                                                                                ChatExchange* exchange) {
+    ChatAgentAnswers::Question asked;
+    asked.assistantRowId = assistantRowId;
+    asked.text = question.value_or(QString());
+    // The send's wallet, or the one shown now for a question asked another way.
+    asked.snapshot = exchange ? exchange->snapshot() : ChatSnapshot::ofAppState(loads_->subcategories);
+    asked.shownRows = chatRows;
+    asked.profile = loads_->profileRows.isEmpty() ? QJsonObject() : loads_->profileRows.first().data();
+    asked.idleLimitMs = timings.agentIdleLimitMs;
+    return agent_->answer(std::move(asked));
 }
 
 std::optional<QString> AddTransactionChatModeWidgetState::_textControllerValidator(const QString& text) {

@@ -24,7 +24,10 @@
 #include "component/chat/chat_input/chat_picture_pick_state.h"
 #include "component/chat/chat_input/chat_timings.h"
 #include "component/chat/chat_input/chat_voice_recording_state.h"
+#include "component/chat/chat_exchange/chat_agent_answers.h"
+#include "component/chat/chat_exchange/chat_entry_replies.h"
 #include "component/chat/chat_exchange/chat_exchange.h"
+#include "component/chat/chat_exchange/chat_steering_replies.h"
 #include "component/chat/chat_message_list/local_chat_row.h"
 #include "backend/api_requests/api_manager.h"
 #include "backend/schema/structs/transaction_data_multiple_api_response_struct.h"
@@ -94,9 +97,9 @@ public:
 
     bool initialLoadDone() const { return initialLoadDone_; }
     // A typed, voice or greeting send, or an agent run, is in flight.
-    bool isSending() const { return sendInFlight_ || agentRunsInFlight_ > 0; }
+    bool isSending() const { return sendInFlight_ || agent_->runsInFlight() > 0; }
     QString sendingMessage() const { return sendingMessage_.value_or(QString()); }
-    bool lastActionFailed() const { return lastActionFailed_; }
+    bool lastActionFailed() const { return entries_->lastFailed(); }
     QString messageText() const { return messageText_; }
     void setMessageText(const QString& text);
     QString messageError() const { return messageError_; }
@@ -200,8 +203,8 @@ public:
     bool _prefillIsNotification() const { return source_ == QStringLiteral("notification"); }
     static std::optional<QString> _textControllerValidator(const QString& text);
 
-    // Shows the Uncategorised sheet for a saved row (the page's dialog context).
-    TransactionActionService::UncategorisedSheet uncategorisedSheet;
+    // The add, edit and delete replies, with the Uncategorised sheet they show.
+    ChatEntryReplies* entries() const { return entries_; }
 
     // ---- Voice notes and receipt photos (chat_voice.cpp, chat_photo.cpp) ----
 public:
@@ -335,21 +338,15 @@ private:
     };
     QCoro::Task<void> dispatchReply(ChatExchange& exchange, TransactionDataMultipleApiResponseStruct reply,
                                     std::optional<qint64> userRowId, std::optional<ReplyRoad> road = std::nullopt);
-    QCoro::Task<void> openRecurringFromIntent(ChatExchange& exchange, std::optional<qint64> assistantId,
-                                              std::optional<qint64> userRowId);
-    QCoro::Task<ActionOutcome> _runTransactionAction(ChatExchange& exchange, std::optional<qint64> assistantRowId,
-                                                  std::optional<QString> imageUrl,
-                                                  TransactionDataMultipleApiResponseStruct reply, QString message,
-                                                  TransactionAction::InputSource source);
     // The manual-entry offer, with the typed send's input-problem text unless another is given.
     QCoro::Task<void> showManualEntryDialog(std::optional<QString> prompt = std::nullopt);
     // Ends a send that could not go on: the text goes back into the field.
     void giveBackMessage(const QString& notice);
     void endSend();
     void setSending(bool sending);
-    void setAgentRunInFlight(bool started);
 
     ChatPageLoads* loads_ = new ChatPageLoads(this);
+    ChatEntryReplies* entries_ = new ChatEntryReplies(this);
     ChatBudgetChips* budgetChips_ = new ChatBudgetChips(this);
     ChatHistoryFetch* historyFetch_ = makeHistoryFetch();
     std::optional<qint64> walletId_;
@@ -362,8 +359,6 @@ private:
     // Each busy road ends only its own part: a typed or voice send (or the greeting)
     // here, the agent runs (a picture's among them) in their count.
     bool sendInFlight_ = false;
-    int agentRunsInFlight_ = 0;
-    bool lastActionFailed_ = false;
     bool streakUpdatedThisVisit_ = false;
     std::optional<QString> sendingMessage_;
     bool sendActionBound_ = false;
@@ -379,13 +374,13 @@ private:
     qint64 loadedWalletId_ = 0;
     int walletReloads_ = 0;
 
-    // The analysis agent's answers (chat_agent.cpp) and the replies that steer the app to
-    // Money Tools or the move-money sheet (chat_intents.cpp).
+    // The analysis agent's answers, and the replies that steer the app to the recurring
+    // page, Money Tools or the move-money sheet; the view shows their state.
     //
     // The newest analysis: its assistant row, its answer so far (its final text once
     // stored) and the status line shown while no answer text has arrived. Runs may
-    // overlap (a photo send does not wait): each keeps its own row's text and status,
-    // read per row with agentTextOf and agentStatusOf.
+    // overlap: each keeps its own row's text and status, read per row with agentTextOf
+    // and agentStatusOf.
     Q_PROPERTY(QVariant agentRowId READ agentRowIdValue NOTIFY agentChanged)
     Q_PROPERTY(QString agentBuffer READ agentBuffer NOTIFY agentChanged)
     Q_PROPERTY(QString agentStatus READ agentStatus NOTIFY agentChanged)
@@ -394,13 +389,14 @@ private:
     Q_PROPERTY(bool moveSheetOpen READ moveSheetOpen NOTIFY moveSheetChanged)
 
 public:
-    std::optional<qint64> agentRowId() const { return agentRowId_; }
-    QVariant agentRowIdValue() const { return agentRowId_ ? QVariant(*agentRowId_) : QVariant(); }
-    QString agentBuffer() const;
-    QString agentStatus() const;  // empty: none
-    Q_INVOKABLE QString agentTextOf(qint64 rowId) const;
-    Q_INVOKABLE QString agentStatusOf(qint64 rowId) const;
-    bool moveSheetOpen() const { return moveSheetOpen_; }
+    std::optional<qint64> agentRowId() const { return agent_->newestRowId(); }
+    QVariant agentRowIdValue() const { return agentRowId() ? QVariant(*agentRowId()) : QVariant(); }
+    QString agentBuffer() const { return agent_->buffer(); }
+    QString agentStatus() const { return agent_->status(); }  // empty: none
+    Q_INVOKABLE QString agentTextOf(qint64 rowId) const { return agent_->textOf(rowId); }
+    Q_INVOKABLE QString agentStatusOf(qint64 rowId) const { return agent_->statusOf(rowId); }
+    bool moveSheetOpen() const { return steering_->moveSheetOpen(); }
+    ChatSteeringReplies* steering() const { return steering_; }
 
     // Streams the agent's answer to the question into the assistant row (none: shown
     // and stored nowhere) and stores it; the send is over when it returns. The typed and
@@ -409,17 +405,6 @@ public:
     // `exchange` is the send's (none: a snapshot of this moment).
     QCoro::Task<void> _runAnalyseViaDovraAgent(std::optional<qint64> assistantRowId, std::optional<QString> question,
                                                ChatExchange* exchange = nullptr);
-    // A record to set up: a hint in the bubble and the offer to open Money Tools.
-    QCoro::Task<void> _handleCreateResourceIntent(std::optional<qint64> assistantRowId, QString resourceType,
-                                                  std::optional<qint64> userRowId, ChatExchange* exchange = nullptr);
-    // Money to move: the move-money sheet on the reply's tab; what it saved becomes cards.
-    QCoro::Task<void> _openMoveFundFromIntent(std::optional<qint64> assistantRowId, QString moveFundType,
-                                              std::optional<qint64> userRowId, ChatExchange* exchange = nullptr);
-    // The move-money sheet on the tab (empty: its first), and a card in the chat for each
-    // row it wrote; the intent and the shortcut chip both open it.
-    QCoro::Task<void> runMoveFundSheet(QString initialMode);
-    // A card the sheet's save wrote, drawn at once with its leg's columns.
-    QCoro::Task<void> _showTransferCardNow(ChatExchange& exchange, ChatHistoryRow card);
     // The "Move fund" chip: the sheet, online only.
     Q_INVOKABLE void openMoveFund();
 
@@ -427,16 +412,12 @@ public:
     Q_SIGNAL void moveSheetChanged();
 
 private:
-    // Leaves both rows of an exchange that only steered the app out of the assistant's
-    // memory, and writes the hint (when given) into its assistant row.
-    QCoro::Task<void> _answerSteeringExchange(ChatExchange& exchange, std::optional<qint64> assistantRowId,
-                                              std::optional<qint64> userRowId, std::optional<QString> hint);
     void setChatRowMessage(qint64 rowId, const QString& text);
+    void leaveRowsOutOfMemory(const QList<qint64>& ids);
 
-    std::optional<qint64> agentRowId_;
-    std::shared_ptr<ChatAgentAnswer> agentStream_ = std::make_shared<ChatAgentAnswer>();
-    QHash<qint64, std::shared_ptr<ChatAgentAnswer>> agentStreamsByRow_;
-    bool moveSheetOpen_ = false;
+    ChatAgentAnswers* agent_ = new ChatAgentAnswers(this);
+    ChatSteeringReplies* steering_ =
+        new ChatSteeringReplies([this] { return newExchange(); }, [this] { return loads_->wallets; }, this);
 
     // ---- The first-entry tour and the question chips, and the message field they fill.
 public:

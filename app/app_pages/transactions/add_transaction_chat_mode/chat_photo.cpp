@@ -137,7 +137,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchPhotoReply(ChatExch
         if (!self) co_return;
         picture_->reset();
         requestChatFetch();
-        if (intent == u"add_transaction" && !lastActionFailed_) {
+        if (intent == u"add_transaction" && !entries_->lastFailed()) {
             co_await rateMyApp();
             if (self) co_await handleStreakUpdateIfNeeded();
         }

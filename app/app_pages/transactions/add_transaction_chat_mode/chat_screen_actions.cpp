@@ -55,7 +55,7 @@ void AddTransactionChatModeWidgetState::openRecurringShortcut() {
 
 void AddTransactionChatModeWidgetState::openMoveFund() {
     if (!requireNetwork()) return;
-    startTask(runMoveFundSheet(QString()), kTag);
+    startTask(steering_->runMoveFundSheet(QString()), kTag);
 }
 
 void AddTransactionChatModeWidgetState::openMemory() {

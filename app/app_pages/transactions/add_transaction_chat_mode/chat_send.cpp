@@ -260,13 +260,13 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(ChatExchange&
         if (!self) co_return;
         endSend();
         startTask(refreshBudgetStatus(), kTag);
-        if (intent == u"add_transaction" && !lastActionFailed_) {
+        if (intent == u"add_transaction" && !entries_->lastFailed()) {
             co_await rateMyApp();
             if (self) co_await handleStreakUpdateIfNeeded();
         }
         co_return;
     case ChatReplyRoute::OpenRecurring:
-        co_await openRecurringFromIntent(exchange, assistantId, userRowId);
+        co_await steering_->openRecurring(exchange, assistantId, userRowId);
         break;
     case ChatReplyRoute::Clarify:
         co_await _persistClarifyReply(exchange, assistantId, reply.message());
@@ -275,10 +275,10 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(ChatExchange&
         co_await _runAnalyseViaDovraAgent(assistantId, road->message, &exchange);
         break;
     case ChatReplyRoute::CreateResource:
-        co_await _handleCreateResourceIntent(assistantId, reply.resourceType(), userRowId, &exchange);
+        co_await steering_->createResource(&exchange, assistantId, reply.resourceType(), userRowId);
         break;
     case ChatReplyRoute::MoveFund:
-        co_await _openMoveFundFromIntent(assistantId, reply.moveFundType(), userRowId, &exchange);
+        co_await steering_->moveFund(&exchange, assistantId, reply.moveFundType(), userRowId);
         break;
     case ChatReplyRoute::Answer:
         co_await exchange.writeAnswer(assistantId, reply.message());
@@ -287,13 +287,4 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::dispatchReply(ChatExchange&
     if (!self) co_return;
     endSend();
     co_await handleStreakUpdateIfNeeded();
-}
-
-QCoro::Task<void> AddTransactionChatModeWidgetState::openRecurringFromIntent(ChatExchange& exchange,
-                                                                             std::optional<qint64> assistantId,
-                                                                             std::optional<qint64> userRowId) {
-    QPointer<AddTransactionChatModeWidgetState> self = this;
-    co_await _answerSteeringExchange(exchange, assistantId, userRowId, ChatStrings::recurringPageOpened());
-    if (!self) co_return;
-    if (AppRouter* router = appNavigatorKey().currentRouter()) router->pushNamed(QStringLiteral("RecurringTransaction"));
 }

@@ -53,7 +53,7 @@ protected:
     AddTransactionChatModeWidgetState& openAndSettle(int limitMs = 5000, int retryBaseMs = 1000) {
         AddTransactionChatModeWidgetState& chat = openPage([&](AddTransactionChatModeWidgetState& p) {
             // The new wallet's entries are Uncategorised: nobody answers the sheet here.
-            p.uncategorisedSheet = [](InputRow, QString) -> QCoro::Task<std::optional<CategoryDataStruct>> {
+            p.entries()->uncategorisedSheet = [](InputRow, QString) -> QCoro::Task<std::optional<CategoryDataStruct>> {
                 co_return std::nullopt;
             };
             p.timings.chatFetchLimitMs = limitMs;

@@ -108,8 +108,9 @@ TEST_F(ChatIntentsTest, ARecordToSetUpLeavesAHintAndOffersMoneyTools) {
         QString title, message;
         bool done = false;
         auto run = [&]() -> QCoro::Task<void> {
-            co_await page->_handleCreateResourceIntent(c.withAssistantRow ? std::optional<qint64>(e.assistant) : std::nullopt,
-                                                       QString::fromUtf8(c.resourceType), e.user);
+            co_await page->steering()->createResource(nullptr,
+                                                      c.withAssistantRow ? std::optional<qint64>(e.assistant) : std::nullopt,
+                                                      QString::fromUtf8(c.resourceType), e.user);
             done = true;
         };
         startTask(run(), "[test]");
@@ -182,7 +183,7 @@ TEST_F(ChatIntentsTest, ASavedMovementBecomesACardInEachLegsWallet) {
         const qint64 lastBefore = lastChatId();
         bool done = false;
         auto run = [&]() -> QCoro::Task<void> {
-            co_await page->_openMoveFundFromIntent(e.assistant, QStringLiteral("transfer"), e.user);
+            co_await page->steering()->moveFund(nullptr, e.assistant, QStringLiteral("transfer"), e.user);
             done = true;
         };
         startTask(run(), "[test]");
@@ -215,7 +216,7 @@ TEST_F(ChatIntentsTest, ASavedMovementBecomesACardInEachLegsWallet) {
         const qint64 lastBefore = lastChatId();
         bool done = false;
         auto run = [&]() -> QCoro::Task<void> {
-            co_await page->_openMoveFundFromIntent(e.assistant, QStringLiteral("savings"), e.user);
+            co_await page->steering()->moveFund(nullptr, e.assistant, QStringLiteral("savings"), e.user);
             done = true;
         };
         startTask(run(), "[test]");
