@@ -14,6 +14,27 @@
 #include "l10n/chat_strings.h"
 #include "services/transaction_action/chat_steering.h"
 
+namespace {
+
+// Without a send's exchange (the reply came another way) a reply gets one of its own,
+// for now: it goes with this guard.
+struct OwnExchange {
+    OwnExchange(ChatExchange*& exchange, const std::function<ChatExchange*()>& make) {
+        if (exchange) return;
+        own = make();
+        exchange = own;
+    }
+    ~OwnExchange() {
+        if (own) own->deleteLater();
+    }
+    OwnExchange(const OwnExchange&) = delete;
+    OwnExchange& operator=(const OwnExchange&) = delete;
+
+    QPointer<ChatExchange> own;
+};
+
+}  // namespace
+
 ChatSteeringReplies::ChatSteeringReplies(std::function<ChatExchange*()> newExchange,
                                          std::function<QList<WalletDataStruct>()> wallets, QObject* parent)
     : QObject(parent), newExchange_(std::move(newExchange)), wallets_(std::move(wallets)) {}
@@ -44,12 +65,7 @@ QCoro::Task<void> ChatSteeringReplies::openRecurring(ChatExchange& exchange, std
 QCoro::Task<void> ChatSteeringReplies::createResource(ChatExchange* exchange, std::optional<qint64> assistantRowId,
                                                       QString resourceType, std::optional<qint64> userRowId) {
     QPointer<ChatSteeringReplies> self = this;
-    // Without a send's exchange (the reply came another way): one of its own, for now.
-    const QPointer<ChatExchange> own = exchange ? nullptr : newExchange_();
-    if (own) exchange = own;
-    const auto end = qScopeGuard([own] {
-        if (own) own->deleteLater();
-    });
+    const OwnExchange own(exchange, newExchange_);
     const QString word = ChatIntentStrings::resourceWithArticle(resourceType);
     co_await answer(*exchange, assistantRowId, userRowId, ChatIntentStrings::createResourceHint(word));
     if (!self) co_return;
@@ -65,12 +81,7 @@ QCoro::Task<void> ChatSteeringReplies::createResource(ChatExchange* exchange, st
 QCoro::Task<void> ChatSteeringReplies::moveFund(ChatExchange* exchange, std::optional<qint64> assistantRowId,
                                                 QString moveFundType, std::optional<qint64> userRowId) {
     QPointer<ChatSteeringReplies> self = this;
-    // Without a send's exchange (the reply came another way): one of its own, for now.
-    const QPointer<ChatExchange> own = exchange ? nullptr : newExchange_();
-    if (own) exchange = own;
-    const auto end = qScopeGuard([own] {
-        if (own) own->deleteLater();
-    });
+    const OwnExchange own(exchange, newExchange_);
     co_await answer(*exchange, assistantRowId, userRowId, ChatIntentStrings::moveFundOpened());
     if (self) co_await runMoveFundSheet(moveFundTabName(moveFundType).value_or(QString()));
 }
