@@ -1,15 +1,20 @@
 import QtQuick
 import Dovra
 
-// The card of a dialog that deletes one item: the question, Cancel and a red Confirm
-// (each with its own catalogue key). `confirm` runs the delete and gives its task;
-// while `deleting`, neither Cancel, Escape nor a tap outside closes the dialog.
+// The card of a dialog that deletes one item: the question, what goes (when told),
+// Cancel and a red Confirm (each with its own catalogue key, or its text). `confirm`
+// runs the delete and gives its task; while `deleting`, neither Cancel, Escape nor a
+// tap outside closes the dialog.
 KivoPopup {
     id: dialog
     required property string question
     required property bool deleting
-    required property string cancelKey
-    required property string confirmKey
+    // What goes along with the item; none when empty.
+    property string message: ""
+    property string cancelKey: ""
+    property string confirmKey: ""
+    property string cancelText: text(cancelKey)
+    property string confirmText: text(confirmKey)
     // Returns the delete's task (the Confirm button shows it busy).
     required property var confirm
     // Object names of the parts, for tests.
@@ -42,6 +47,15 @@ KivoPopup {
                 text: dialog.question
                 textStyle: KivoTheme.titleMedium
             }
+            KivoText {
+                objectName: dialog.namePrefix + "Message"
+                visible: dialog.message !== ""
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: dialog.message
+                textStyle: KivoTheme.bodyMedium
+                color: KivoTheme.secondaryText
+            }
             Row {
                 width: parent.width
                 topPadding: 12
@@ -50,7 +64,7 @@ KivoPopup {
                     objectName: dialog.namePrefix + "Cancel"
                     width: (parent.width - 12) / 2
                     enabled: !dialog.deleting
-                    text: dialog.text(dialog.cancelKey) // Cancel
+                    text: dialog.cancelText
                     options.height: 40
                     options.borderRadius: 16
                     options.color: KivoTheme.lightGrey
@@ -60,7 +74,7 @@ KivoPopup {
                 FFButtonWidget {
                     objectName: dialog.namePrefix + "Confirm"
                     width: (parent.width - 12) / 2
-                    text: dialog.text(dialog.confirmKey) // Confirm
+                    text: dialog.confirmText
                     options.height: 40
                     options.borderRadius: 16
                     options.color: KivoTheme.error

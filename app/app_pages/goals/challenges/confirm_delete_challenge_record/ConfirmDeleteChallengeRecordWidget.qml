@@ -5,6 +5,5 @@ import Dovra
 // savings records' dialog with the challenge's texts.
 ConfirmDeleteSavingsDebtRecordWidget {
     objectName: "confirmDeleteChallengeRecord"
-    ConfirmDeleteChallengeRecordModel {}
     kind: ConfirmDeleteSavingsDebtRecordModel.Challenge
 }

@@ -1,25 +1,20 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <qcoro/qcoroqmltask.h>
-#include <qcoro/qcorotask.h>
+
+#include "app_pages/goals/common/goal_delete/goal_delete_model.h"
 
 // Asks before a savings goal, a debt or a loan is deleted, then deletes it with the
 // transactions that belong to it or move money into or out of it, in one request.
-// Once deleted it reports `deleted` (the view closes the dialog) and closes the page
-// under the dialog. A failed delete keeps the dialog open with the app's message;
-// while the delete runs, the dialog cannot be cancelled.
-class ConfirmDeleteSavingsDebtGoalModel : public QObject {
+class ConfirmDeleteSavingsDebtGoalModel : public GoalDeleteModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY itemChanged)
+    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY rowChanged)
     // The goal, debt or loan row (its "id" and "title" are read).
-    Q_PROPERTY(QVariantMap item READ item WRITE setItem NOTIFY itemChanged)
-    Q_PROPERTY(QString question READ question NOTIFY itemChanged)
-    Q_PROPERTY(bool deleting READ deleting NOTIFY deletingChanged)
+    Q_PROPERTY(QVariantMap item READ row WRITE setRow NOTIFY rowChanged)
+    Q_PROPERTY(QString question READ question NOTIFY rowChanged)
 public:
     enum class Kind { Savings, Debt, Loan };
     Q_ENUM(Kind)
@@ -28,22 +23,14 @@ public:
 
     Kind kind() const { return kind_; }
     void setKind(Kind kind);
-    QVariantMap item() const { return item_; }
-    void setItem(const QVariantMap& row);
     QString question() const;
-    bool deleting() const { return deleting_; }
 
-    // The Confirm button; true when deleted. An item without an id deletes nothing.
-    Q_INVOKABLE QCoro::QmlTask deleteTask();
-    QCoro::Task<bool> runDelete();
-
-signals:
-    void itemChanged();
-    void deletingChanged();
-    void deleted();
+protected:
+    bool hasTarget() const override;
+    QCoro::Task<void> deleteTarget() override;
+    // The loan pages tell why a delete failed.
+    QString failedDeleteLead() const override;
 
 private:
     Kind kind_ = Kind::Savings;
-    QVariantMap item_;
-    bool deleting_ = false;
 };

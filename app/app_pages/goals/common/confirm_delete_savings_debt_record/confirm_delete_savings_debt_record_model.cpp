@@ -1,30 +1,16 @@
 #include "app_pages/goals/common/confirm_delete_savings_debt_record/confirm_delete_savings_debt_record_model.h"
 
-#include <QPointer>
-
-#include "component/common/failed_write/failed_write.h"
 #include "kivo/internationalization/ff_localizations.h"
-#include "kivo/internationalization/localizations_scope.h"
-#include "kivo/nav/app_router.h"
-#include "kivo/nav/navigator_key.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 
-ConfirmDeleteSavingsDebtRecordModel::ConfirmDeleteSavingsDebtRecordModel(QObject* parent) : QObject(parent) {
-    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
-            &ConfirmDeleteSavingsDebtRecordModel::recordChanged);
-}
+ConfirmDeleteSavingsDebtRecordModel::ConfirmDeleteSavingsDebtRecordModel(QObject* parent)
+    : GoalDeleteModel(QStringLiteral("[ConfirmDeleteSavingsDebtRecord]"), parent) {}
 
 void ConfirmDeleteSavingsDebtRecordModel::setKind(Kind kind) {
     if (kind == kind_) return;
     kind_ = kind;
-    emit recordChanged();
-}
-
-void ConfirmDeleteSavingsDebtRecordModel::setRecord(const QVariantMap& row) {
-    if (row == record_) return;
-    record_ = row;
-    emit recordChanged();
+    emit rowChanged();
 }
 
 // The catalogue keys of the dialog's texts: title, message, cancel, confirm.
@@ -44,29 +30,13 @@ QString ConfirmDeleteSavingsDebtRecordModel::message() const { return text(1); }
 QString ConfirmDeleteSavingsDebtRecordModel::cancelText() const { return text(2); }
 QString ConfirmDeleteSavingsDebtRecordModel::confirmText() const { return text(3); }
 
-QCoro::QmlTask ConfirmDeleteSavingsDebtRecordModel::deleteTask() { return runDelete(); }
+bool ConfirmDeleteSavingsDebtRecordModel::hasTarget() const {
+    return row().value(QStringLiteral("id")).toLongLong() != 0;
+}
 
-QCoro::Task<bool> ConfirmDeleteSavingsDebtRecordModel::runDelete() {
-    const qint64 id = record_.value(QStringLiteral("id")).toLongLong();
-    if (id == 0 || deleting_) co_return false;
-    QPointer<ConfirmDeleteSavingsDebtRecordModel> self(this);
-    deleting_ = true;
-    emit deletingChanged();
-    QList<qint64> ids{id};
-    const qint64 leg = record_.value(QStringLiteral("linking_transfer_id")).toLongLong();
+QCoro::Task<void> ConfirmDeleteSavingsDebtRecordModel::deleteTarget() {
+    QList<qint64> ids{row().value(QStringLiteral("id")).toLongLong()};
+    const qint64 leg = row().value(QStringLiteral("linking_transfer_id")).toLongLong();
     if (leg != 0) ids.append(leg);
-    bool done = true;
-    try {
-        co_await RepositoryRegistry::instance().input().deleteConfirmedByServerIds(ids);
-    } catch (const std::exception& e) {
-        reportFailedWrite(QStringLiteral("[ConfirmDeleteSavingsDebtRecord]"), QStringLiteral("delete"), e);
-        done = false;
-    }
-    if (!self) co_return done;
-    deleting_ = false;
-    emit deletingChanged();
-    if (!done) co_return false;
-    emit deleted();
-    if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
-    co_return true;
+    co_await RepositoryRegistry::instance().input().deleteConfirmedByServerIds(ids);
 }

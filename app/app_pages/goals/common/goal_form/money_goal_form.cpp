@@ -3,9 +3,11 @@
 #include <QPointer>
 
 #include "component/common/failed_write/failed_write.h"
+#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
+#include "kivo/presenter/app_presenter.h"
 #include "l10n/budget_form_strings.h"
 
 MoneyGoalForm::MoneyGoalForm(QObject* parent)
@@ -31,6 +33,13 @@ bool MoneyGoalForm::checkAmount() {
 
 QString MoneyGoalForm::amountNeededText() const { return BudgetFormStrings::amountGreaterThanZero(); }
 
+bool MoneyGoalForm::amountGivenOrAsked() const {
+    const QString key = amountMessageKey();
+    if (key.isEmpty() || typedAmount() > 0) return true;
+    showAppSnackBar(FFLocalizations::of().getText(key));
+    return false;
+}
+
 QCoro::Task<bool> MoneyGoalForm::confirmWrite() { co_return true; }
 
 QCoro::Task<void> MoneyGoalForm::afterWrite() {
@@ -41,7 +50,7 @@ QCoro::Task<void> MoneyGoalForm::afterWrite() {
 QCoro::QmlTask MoneyGoalForm::saveTask() { return runSave(); }
 
 QCoro::Task<bool> MoneyGoalForm::runSave() {
-    if (saving_ || !canSave() || !validate() || !checkBeforeWrite()) co_return false;
+    if (saving_ || !canSave() || !validate() || !amountGivenOrAsked()) co_return false;
     QPointer<MoneyGoalForm> self(this);
     if (!co_await confirmWrite() || !self) co_return false;
     saving_ = true;

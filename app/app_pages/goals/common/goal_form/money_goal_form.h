@@ -50,13 +50,14 @@ protected:
     bool checkAmount();
     // The message of a missing amount; "greater than 0" unless the form has its own.
     virtual QString amountNeededText() const;
-    // Whether the amount is checked under its field (else by checkBeforeWrite, or not).
-    virtual bool amountChecked() const { return true; }
+    // The catalogue key of the message that asks for a missing amount, for a form that
+    // asks in a message once the fields passed rather than under the field; empty:
+    // under the field.
+    virtual QString amountMessageKey() const { return {}; }
+    // Whether the amount is checked under its field (else in a message, or not).
+    virtual bool amountChecked() const { return amountMessageKey().isEmpty(); }
     // Whether there is anything to save into (an edit page needs its row's id).
     virtual bool canSave() const { return true; }
-    // A last check once the fields passed, which tells the user itself (a form that
-    // asks for the amount in a message rather than under the field).
-    virtual bool checkBeforeWrite() { return true; }
     // Asked before the write (a question about a wallet's currency); false: stop.
     virtual QCoro::Task<bool> confirmWrite();
     // Writes; throws when the write failed. False: not written, but nothing failed
@@ -71,6 +72,9 @@ protected:
     virtual QString failedSaveLead() const { return {}; }
 
 private:
+    // A missing amount of a form that asks in a message: asked, false.
+    bool amountGivenOrAsked() const;
+
     QString amountError_;
     bool saving_ = false;
 };

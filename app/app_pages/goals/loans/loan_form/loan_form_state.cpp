@@ -2,7 +2,6 @@
 
 #include "backend/supabase/database/supa_serialize.h"
 #include "kivo/internationalization/ff_localizations.h"
-#include "kivo/presenter/app_presenter.h"
 #include "kivo/util/clock.h"
 
 namespace {
@@ -67,10 +66,4 @@ QJsonObject LoanFormState::goalColumns() const {
 bool LoanFormState::validateMore() {
     counterpartyError_ = counterpartyMessage(counterpartyText_);
     return counterpartyError_.isEmpty();
-}
-
-bool LoanFormState::checkBeforeWrite() {
-    if (typedAmount() > 0) return true;
-    showAppSnackBar(text("loans.amount_empty"));
-    return false;
 }

@@ -50,10 +50,9 @@ protected:
     QString titleRequiredKey() const override { return QStringLiteral("loan_form.title_empty"); }
     QString logTag() const override { return QStringLiteral("[LoanForm]"); }
     QString failedSaveLead() const override;
-    bool amountChecked() const override { return false; }
+    QString amountMessageKey() const override { return QStringLiteral("loans.amount_empty"); }
     bool validateMore() override;
     bool moreErrorsShown() const override { return !counterpartyError_.isEmpty(); }
-    bool checkBeforeWrite() override;
     QString noTargetDateText() const override;
     std::optional<QDateTime> fallbackTargetDate() const override { return std::nullopt; }
     std::optional<QDateTime> dateAfterCancel() const override { return selectedTargetDate(); }

@@ -30,12 +30,6 @@ QCoro::Task<void> LoanPaymentFormState::loadWallets() {
     }
 }
 
-bool LoanPaymentFormState::checkBeforeWrite() {
-    if (typedAmount() > 0) return true;
-    showAppSnackBar(text("loans.amount_empty"));
-    return false;
-}
-
 QString LoanPaymentFormState::failedSaveLead() const { return text("common.save_failed"); }
 
 // Only when both currencies are known and differ exactly.

@@ -36,8 +36,7 @@ protected:
     virtual std::optional<qint64> firstChoice(const QVariantList& wallets) const = 0;
 
     QString itemRequiredKey() const override { return QStringLiteral("loan_payment_form.item_empty"); }
-    bool amountChecked() const override { return false; }
-    bool checkBeforeWrite() override;
+    QString amountMessageKey() const override { return QStringLiteral("loans.amount_empty"); }
     QString logTag() const override { return QStringLiteral("[LoanPaymentForm]"); }
     QString failedSaveLead() const override;
     QCoro::Task<bool> confirmLeg(double typed) override;
