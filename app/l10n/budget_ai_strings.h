@@ -4,7 +4,7 @@
 
 #include "kivo/internationalization/ff_localizations.h"
 
-// Texts written in code of the AI budget set-up: the failure dialog of the entry page
+// Texts of the AI budget set-up, typed lookups of the catalogue: the failure dialog of the entry page
 // and the title suffixes of the budgets the outcome page writes.
 class BudgetAiStrings {
 public:

@@ -7,29 +7,7 @@
 
 DebtRepository::DebtRepository(RepositoryRegistry& registry)
     : registry_(registry),
-      backend_(registry.backendSourceFor(
-          {QStringLiteral("debt"), QStringLiteral("debt_with_total"), QStringLiteral("input_debt_view")})) {}
-
-QCoro::Task<QList<DebtWithTotalRow>> DebtRepository::queryDebtsNewestFirst(QString userId) {
-    DebtWithTotalTable::ApplyQuery filter = [userId](PostgrestQuery q) {
-        return q.eq(QStringLiteral("user_id"), userId).order(QStringLiteral("created_at"), false, false);
-    };
-    co_return co_await backend_.table<DebtWithTotalTable>().queryRows(std::move(filter));
-}
-
-QCoro::Task<std::optional<DebtWithTotalRow>> DebtRepository::queryDebtById(qint64 id) {
-    DebtWithTotalTable::ApplyQuery filter = [id](PostgrestQuery q) { return q.eq(QStringLiteral("id"), id); };
-    co_return co_await backend_.table<DebtWithTotalTable>().queryMaybeRow(std::move(filter));
-}
-
-QCoro::Task<QList<InputDebtViewRow>> DebtRepository::queryRecordsOf(qint64 debtId) {
-    InputDebtViewTable::ApplyQuery filter = [debtId](PostgrestQuery q) {
-        return q.eq(QStringLiteral("debt_id"), debtId)
-            .order(QStringLiteral("date"), false, false)
-            .order(QStringLiteral("created_at"), false, false);
-    };
-    co_return co_await backend_.table<InputDebtViewTable>().queryRows(std::move(filter));
-}
+      backend_(registry.backendSourceFor({QStringLiteral("debt")})) {}
 
 QCoro::Task<DebtRow> DebtRepository::insertDebt(QJsonObject row) {
     DebtRow stored = co_await backend_.table<DebtTable>().insert(withSignedInOwner(std::move(row)));

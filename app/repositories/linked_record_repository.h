@@ -2,57 +2,22 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QDateTime>
 #include <QString>
-#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "repositories/backend_source.h"
 
-#include "backend/supabase/database/tables/challenge_members_savings_view.h"
-#include "backend/supabase/database/tables/debt.h"
-#include "backend/supabase/database/tables/debt_with_total.h"
-#include "backend/supabase/database/tables/input_savings_view.h"
-#include "backend/supabase/database/tables/loan_with_total.h"
 #include "backend/supabase/database/tables/savings.h"
-#include "backend/supabase/database/tables/savings_with_total.h"
 
 class RepositoryRegistry;
 
-// The user's records that movement rows point at: goals, debts, loans and
-// challenges, each from its backend view (they are not kept locally). Each read
+// The writes of the records that movement rows point at and that live on the backend
+// only: the savings goals' rows, and the delete of whole goals, debts and loans with
+// the movements that belong to them. Their reads are the goal repository's. Each call
 // throws on failure.
 class LinkedRecordRepository {
 public:
     explicit LinkedRecordRepository(RepositoryRegistry& registry);
-
-    QCoro::Task<QList<SavingsWithTotalRow>> querySavingsOf(QString userId);
-    QCoro::Task<QList<DebtWithTotalRow>> queryDebtsOf(QString userId);
-    QCoro::Task<QList<LoanWithTotalRow>> queryLoansOf(QString userId);
-    QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryChallengesOf(QString userId);
-    // The user's membership row whose savings row is `savingsId`; none when the
-    // challenge is gone or they left it.
-    QCoro::Task<std::optional<ChallengeMembersSavingsViewRow>> queryChallengeBySavings(QString userId, qint64 savingsId);
-
-    // What money can be moved into, newest first: savings goals (one-off and
-    // recurring; the savings behind challenges come as challenges), debts, the
-    // challenges the user is in (newest joined first) and loans.
-    QCoro::Task<QList<SavingsRow>> queryPayableSavingsOf(QString userId);
-    QCoro::Task<QList<DebtRow>> queryPayableDebtsOf(QString userId);
-    QCoro::Task<QList<ChallengeMembersSavingsViewRow>> queryPayableChallengesOf(QString userId);
-    QCoro::Task<QList<LoanWithTotalRow>> queryPayableLoansOf(QString userId);
-
-    // The user's goals newest first (rows without a creation time last).
-    QCoro::Task<QList<SavingsWithTotalRow>> querySavingsNewestFirst(QString userId);
-    // One goal with its total; none when it is gone.
-    QCoro::Task<std::optional<SavingsWithTotalRow>> querySavingsById(qint64 id);
-    // The deposits and withdrawals of the goals dated after `since`, newest first. No
-    // request for no goals.
-    QCoro::Task<QList<InputSavingsViewRow>> queryDepositsOf(QList<qint64> savingsIds, QDateTime since);
-    // One goal's history dated from `from` up to before `until` (each bound left out
-    // when none), newest first; of equal dates the one created later first.
-    QCoro::Task<QList<InputSavingsViewRow>> queryGoalHistory(qint64 savingsId, std::optional<QDateTime> from,
-                                                             std::optional<QDateTime> until);
 
     // A new savings goal of the signed-in user; the row as stored. Tells the watchers of "savings".
     QCoro::Task<SavingsRow> insertSavings(QJsonObject row);

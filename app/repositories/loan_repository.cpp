@@ -17,44 +17,11 @@ QJsonObject matchOf(const QString& column, qint64 value) {
     return match;
 }
 
-QCoro::Task<std::optional<LoanWithTotalRow>> queryLoan(const BackendSource& backend, qint64 loanId) {
-    LoanWithTotalTable::ApplyQuery filter = [loanId](PostgrestQuery q) { return q.eq(QStringLiteral("id"), loanId); };
-    co_return co_await backend.table<LoanWithTotalTable>().queryMaybeRow(std::move(filter));
-}
-
-QCoro::Task<QList<InputRow>> queryPayments(InputRepository& input, qint64 loanId) {
-    InputRepository::ApplyQuery filter = [loanId](PostgrestQuery q) {
-        return q.eq(QStringLiteral("loan_id"), loanId)
-            .order(QStringLiteral("date"), false)
-            .order(QStringLiteral("created_at"), false);
-    };
-    co_return co_await input.queryRows(std::move(filter));
-}
-
 }  // namespace
 
 LoanRepository::LoanRepository(RepositoryRegistry& registry)
     : registry_(registry),
-      backend_(registry.backendSourceFor({QStringLiteral("loan"), QStringLiteral("loan_with_total")})) {}
-
-QCoro::Task<QList<LoanWithTotalRow>> LoanRepository::queryLoansOf(QString userId) {
-    co_return co_await registry_.linkedRecords().queryPayableLoansOf(userId);
-}
-
-QCoro::Task<LoanRepository::LoanWithPayments> LoanRepository::queryLoanWithPayments(qint64 loanId) {
-    // Both requests go out before either is awaited.
-    QCoro::Task<std::optional<LoanWithTotalRow>> loan = queryLoan(backend_, loanId);
-    QCoro::Task<QList<InputRow>> payments = queryPayments(registry_.input(), loanId);
-    LoanWithPayments result;
-    result.loan = co_await std::move(loan);
-    result.payments = co_await std::move(payments);
-    co_return result;
-}
-
-QCoro::Task<double> LoanRepository::queryRepaidTotal(qint64 loanId) {
-    const std::optional<LoanWithTotalRow> loan = co_await queryLoan(backend_, loanId);
-    co_return loan ? loan->totalRepaid().value_or(0) : 0.0;
-}
+      backend_(registry.backendSourceFor({QStringLiteral("loan")})) {}
 
 QCoro::Task<LoanRow> LoanRepository::createLoan(QJsonObject loan, std::optional<QJsonObject> movement) {
     const LoanRow stored = co_await backend_.table<LoanTable>().insert(withSignedInOwner(std::move(loan)));

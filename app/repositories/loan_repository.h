@@ -8,32 +8,18 @@
 
 #include "repositories/backend_source.h"
 
-#include "backend/supabase/database/tables/input.h"
 #include "backend/supabase/database/tables/loan.h"
-#include "backend/supabase/database/tables/loan_with_total.h"
 
 class RepositoryRegistry;
 
-// The user's loans (lend/borrow records), online only: the loans with their totals,
-// one loan with its repayments, and the writes of the loan pages. The loan rows are
-// the backend's; the principal movement and the repayments are input rows, written
-// through the input repository (which copies them locally when input is synced).
+// The writes of the user's loans (lend/borrow records), online only; their reads are
+// the goal repository's. The loan rows are the backend's; the principal movement and
+// the repayments are input rows, written through the input repository (which copies
+// them locally when input is synced).
 // Each call throws on failure.
 class LoanRepository {
 public:
     explicit LoanRepository(RepositoryRegistry& registry);
-
-    // The user's loans with their totals, newest first.
-    QCoro::Task<QList<LoanWithTotalRow>> queryLoansOf(QString userId);
-
-    struct LoanWithPayments {
-        std::optional<LoanWithTotalRow> loan;  // none: gone (or never the user's)
-        QList<InputRow> payments;              // newest date first, then newest created
-    };
-    // The loan's fresh row and its repayments, read side by side.
-    QCoro::Task<LoanWithPayments> queryLoanWithPayments(qint64 loanId);
-    // What has been repaid so far, as the backend has it now (0 for a loan gone).
-    QCoro::Task<double> queryRepaidTotal(qint64 loanId);
 
     // A new loan of the signed-in user, then its principal movement when one is given
     // (its linking_loan_id is filled in). Whole or nothing: when the movement fails

@@ -20,6 +20,7 @@
 #include "repositories/loan_repository.h"
 #include "repositories/chat_history_repository.h"
 #include "repositories/debt_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
@@ -134,6 +135,7 @@ WalletRepository& RepositoryRegistry::wallet() { return lazily(wallet_, *this); 
 CategoryRepository& RepositoryRegistry::category() { return lazily(category_, *this); }
 SubcategoryRepository& RepositoryRegistry::subcategory() { return lazily(subcategory_, *this); }
 ProfileRepository& RepositoryRegistry::profile() { return lazily(profile_, *this); }
+GoalRepository& RepositoryRegistry::goals() { return lazily(goals_, *this); }
 LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(linkedRecords_, *this); }
 LoanRepository& RepositoryRegistry::loans() { return lazily(loans_, *this); }
 ChallengeRepository& RepositoryRegistry::challenges() { return lazily(challenges_, *this); }

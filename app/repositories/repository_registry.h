@@ -16,6 +16,7 @@ class WalletRepository;
 class CategoryRepository;
 class SubcategoryRepository;
 class ProfileRepository;
+class GoalRepository;
 class LinkedRecordRepository;
 class LoanRepository;
 class ChallengeRepository;
@@ -82,6 +83,7 @@ public:
     CategoryRepository& category();
     SubcategoryRepository& subcategory();
     ProfileRepository& profile();
+    GoalRepository& goals();
     LinkedRecordRepository& linkedRecords();
     LoanRepository& loans();
     ChallengeRepository& challenges();
@@ -113,6 +115,7 @@ private:
     std::unique_ptr<CategoryRepository> category_;
     std::unique_ptr<SubcategoryRepository> subcategory_;
     std::unique_ptr<ProfileRepository> profile_;
+    std::unique_ptr<GoalRepository> goals_;
     std::unique_ptr<LinkedRecordRepository> linkedRecords_;
     std::unique_ptr<LoanRepository> loans_;
     std::unique_ptr<ChallengeRepository> challenges_;

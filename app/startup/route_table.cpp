@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "app_pages/goals/challenges/challenge_routes.h"
+#include "component/common/route_params/page_route.h"
 #include "component/common/route_params/route_wallet_params.h"
 #include "app_pages/goals/debts/debt_routes.h"
 #include "app_pages/goals/loans/loan_routes.h"
@@ -77,13 +78,6 @@ RouteParamSpec record(const QString& name, const QString& recordClass) {
 }
 RouteParamSpec recordList(const QString& name, const QString& recordClass) {
     return {name, ParamType::DataStruct, true, recordClass, {}};
-}
-
-// A built page that takes no parameters.
-FFRoute qmlPageRoute(const QString& name, const QString& path, bool requireAuth, const QString& componentUrl) {
-    FFRoute route{name, path, requireAuth, {}, {}, {}};
-    route.builder = [componentUrl](const FFParameters&, bool) { return PageSpec{componentUrl, {}}; };
-    return route;
 }
 
 // A built page that gets its route's values as one map, "parameters": each given value
@@ -556,38 +550,6 @@ QList<FFRoute> routeTable() {
         qmlPageRoute(u"Calendar"_s, u"calendar"_s, true, kCalendarPageUrl),
         qmlPageRoute(u"LineChart"_s, u"lineChart"_s, true, kLineChartPageUrl),
 
-        // Savings goals
-        savingsListRoute(),
-        savingsDetailOneOffRoute(),
-        savingsDetailRecurringRoute(),
-        createSavingsGoalRoute(),
-        editSavingsGoalRoute(),
-        addSavingsRecordRoute(),
-        editSavingsRecordRoute(),
-
-        // Challenges
-        challengeListRoute(),
-        challengeDetailRoute(),
-        createChallengeRoute(),
-        editChallengeRoute(),
-        challengeInvitationRoute(),
-        addChallengeRecordRoute(),
-        editChallengeRecordRoute(),
-
-        // Debts and loans
-        debtListRoute(),
-        debtDetailRoute(),
-        createDebtClearanceRoute(),
-        editDebtCleranceRoute(),
-        addDebtRecordRoute(),
-        editDebtRecordRoute(),
-        loanListRoute(),
-        createLoanRoute(),
-        loanDetailRoute(),
-        editLoanRoute(),
-        addLoanPaymentRoute(),
-        editLoanPaymentRoute(),
-
         // Rewards and island
         qmlPageRoute(u"DovraIsland"_s, u"dovra-island"_s, true, kDovraIslandPageUrl),
         qmlPageRoute(u"Milestones"_s, u"milestones"_s, true, kMilestonesPageUrl),
@@ -689,6 +651,8 @@ QList<FFRoute> routeTable() {
         qmlPageRoute(u"OnBoardingAddImage"_s, u"onBoardingAddImage"_s, true,
                      onboardingPageUrl(u"on_boarding_add_image"_s, u"OnBoardingAddImage"_s)),
     };
+    // The money goals, each kind's pages from its own folder.
+    routes << savingsRoutes() << challengeRoutes() << debtRoutes() << loanRoutes();
     openOnlyInsideTheFlow(routes);
     markRowRoutes(routes);
     return routes;

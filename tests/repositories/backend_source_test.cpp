@@ -38,6 +38,7 @@ TEST(BackendSource, EveryBackendOnlyRepositoryNamesListedTables) {
     EXPECT_NO_THROW(registry.captureAlias());
     EXPECT_NO_THROW(registry.categorisationRules());
     EXPECT_NO_THROW(registry.chatHistory());
+    EXPECT_NO_THROW(registry.goals());
     EXPECT_NO_THROW(registry.linkedRecords());
     EXPECT_NO_THROW(registry.profile());
     EXPECT_NO_THROW(registry.recurring());

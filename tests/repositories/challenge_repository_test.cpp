@@ -5,6 +5,7 @@
 #include "backend_http.h"
 #include "repositories/challenge_repository.h"
 #include "repositories/repository_registry.h"
+#include "stored_trip_challenge.h"
 #include "sync_backend_fixture.h"
 
 // Challenges through their repository on a real dovra-backend: a create is whole or
@@ -47,12 +48,7 @@ TEST_F(ChallengeRepositoryTest, ACreateWritesTheChallengeTheSavingsRowAndTheMemb
 
     const QJsonObject challenge = backendRows("challenge?id=eq." + id).first().toObject();
     EXPECT_EQ(challenge.value("user_id").toString(), userId);
-    EXPECT_EQ(challenge.value("type").toString(), "savings");
-    EXPECT_EQ(challenge.value("title").toString(), "Trip");
-    EXPECT_EQ(challenge.value("achieve_amount").toDouble(), 1250.5);
-    EXPECT_EQ(challenge.value("achieve_date").toString(), "2027-03-05T00:00:00.000");
-    EXPECT_EQ(challenge.value("currency_code").toString(), "EUR");
-    EXPECT_EQ(challenge.value("currency_symbol").toString(), "€");
+    expectStoredTripChallenge(challenge);
     const QJsonArray savings = backendRows("savings?type=eq.challenge&user_id=eq." + userId);
     ASSERT_EQ(savings.size(), 1);
     const QJsonArray members = backendRows("challenge_members?challenge_id=eq." + id);

@@ -10,6 +10,7 @@
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 #include "services/rewards/badge_period_checks.h"
 #include "services/rewards/milestone_award_rules.h"
@@ -56,7 +57,7 @@ QCoro::Task<void> recomputeCounters(QString userId) {
 
 QCoro::Task<MilestoneService::SweepRows> readGoalRows(QString userId, QDateTime now) {
     MilestoneService::SweepRows rows;
-    rows.savings = co_await repos().linkedRecords().querySavingsOf(userId);
+    rows.savings = co_await repos().goals().querySavingsOf(userId);
     const QList<SavingsWithTotalRow> recurring = judgedRecurringGoals(rows.savings);
     if (!recurring.isEmpty()) {
         const std::optional<ProfileRow> profile = co_await repos().profile().queryCurrent(userId);
@@ -65,9 +66,9 @@ QCoro::Task<MilestoneService::SweepRows> readGoalRows(QString userId, QDateTime 
         for (const SavingsWithTotalRow& goal : recurring) ids.append(goal.id().value_or(0));
         // The deposits dated on or after the earliest period's first moment.
         const QDateTime after = recurringDepositsStart(now, rows.monthStart).addSecs(-1);
-        rows.recurringDeposits = co_await repos().linkedRecords().queryDepositsOf(ids, after);
+        rows.recurringDeposits = co_await repos().goals().queryDepositsOf(ids, after);
     }
-    rows.debts = co_await repos().linkedRecords().queryDebtsOf(userId);
+    rows.debts = co_await repos().goals().queryDebtsOf(userId);
     co_return rows;
 }
 

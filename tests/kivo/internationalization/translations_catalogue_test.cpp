@@ -56,8 +56,9 @@ QStringList duplicateTopLevelKeys(const QByteArray& json) {
     return duplicates;
 }
 
+// "{version}" and the numbered "%1" ... "%9" the lookup fills.
 QStringList placeholders(const QString& text) {
-    static const QRegularExpression placeholder(QStringLiteral("\\{[^{}]*\\}"));
+    static const QRegularExpression placeholder(QStringLiteral("\\{[^{}]*\\}|%[1-9]"));
     QStringList found;
     for (auto match = placeholder.globalMatch(text); match.hasNext();) found.append(match.next().captured());
     found.sort();
@@ -68,7 +69,7 @@ QStringList placeholders(const QString& text) {
 
 TEST(TranslationsCatalogueData, StructureHoldsEveryScreenMapWithUniqueKeys) {
     const auto outline = TranslationsCatalogueData::loadOutline(kDataFolder);
-    EXPECT_EQ(outline.size(), 167u);
+    EXPECT_EQ(outline.size(), 173u);
     QSet<QString> keys;
     QSet<QString> names;
     int entries = 0;
@@ -83,8 +84,8 @@ TEST(TranslationsCatalogueData, StructureHoldsEveryScreenMapWithUniqueKeys) {
             ++entries;
         }
     }
-    EXPECT_EQ(entries, 1185);
-    EXPECT_EQ(keys.size(), 1185);
+    EXPECT_EQ(entries, 1270);
+    EXPECT_EQ(keys.size(), 1270);
 }
 
 TEST(TranslationsCatalogueData, LanguageFilesUseKnownKeysAndCodesAndHonourTheRemarks) {
@@ -182,7 +183,7 @@ TEST(TranslationsCatalogueData, TermsFollowTheGlossary) {
 
 TEST(TranslationsCatalogue, EveryEntryHoldsEnglishAndOnlyKnownCodes) {
     const TranslationMap& catalogue = kTranslationsMap();
-    EXPECT_EQ(catalogue.size(), 1185);
+    EXPECT_EQ(catalogue.size(), 1270);
     for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
         EXPECT_TRUE(it->contains(QStringLiteral("en"))) << it.key().toStdString();
         for (const QString& code : it->keys()) {

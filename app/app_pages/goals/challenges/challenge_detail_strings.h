@@ -4,9 +4,9 @@
 
 #include "kivo/internationalization/ff_localizations.h"
 
-// The challenge detail page's texts written in code, each in the ten languages: the
-// wallet line of a record, the notice of an ended challenge, and what the page says
-// when its challenge cannot be read or shown.
+// The challenge detail page's texts, typed lookups of the catalogue
+// (ChallengeDetailWidget): the wallet line of a record, the notice of an ended
+// challenge, and what the page says when its challenge cannot be read or shown.
 class ChallengeDetailStrings {
 public:
     // "Transferred from Main" (the name's place follows the language).

@@ -4,9 +4,9 @@
 
 #include "kivo/internationalization/ff_localizations.h"
 
-// The challenge invitation page's texts written in code, each in the ten languages:
-// the inviter line and the notices of joining, of an existing membership and of a
-// link that leads nowhere.
+// The challenge invitation page's texts, typed lookups of the catalogue
+// (ChallengeInvitationWidget): the inviter line and the notices of joining, of an
+// existing membership and of a link that leads nowhere.
 class ChallengeInvitationStrings {
 public:
     // "Ann has invited you to join their challenge."

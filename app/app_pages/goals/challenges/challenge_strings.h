@@ -4,9 +4,10 @@
 
 #include "kivo/internationalization/ff_localizations.h"
 
-// The challenge pages' texts written in code, each in the ten languages: the days on
-// a card and on the forms, the bulk delete of the list with its lines for challenges
-// left or kept, the name of a member without one and the end date's check.
+// The challenge pages' texts that take a value, typed lookups of the catalogue (maps
+// ChallengeWidget, ChallengeFormPage): the days on a card and on the forms, the bulk
+// delete of the list with its lines for challenges left or kept, the name of a member
+// without one and the end date's check.
 class ChallengeStrings {
 public:
     // "5 days left to end date"

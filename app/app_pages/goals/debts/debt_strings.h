@@ -4,11 +4,12 @@
 
 #include "kivo/internationalization/ff_localizations.h"
 
-// The debt pages' texts written in code, each in the ten languages: the list's bulk
-// delete question, a card's days left and its line once cleared, the add page's question before a repayment
-// from a wallet of another currency, the labels stored on a repayment's wallet leg (in
-// the language of the moment of saving), and the notice of a detail page whose debt
-// is gone.
+// The debt pages' texts that take a value, typed lookups of the catalogue (the maps
+// DebtWidget, DebtRecordFormPage, DebtDetailWidget): the list's bulk delete question,
+// a card's days left and its line once cleared, the add page's question before a
+// repayment from a wallet of another currency, the labels stored on a repayment's
+// wallet leg (in the language of the moment of saving), and the notice of a detail
+// page whose debt is gone.
 class DebtStrings {
 public:
     static QString deleteDebtsTitle(int count, const FFLocalizations& l = FFLocalizations::of());

@@ -1,12 +1,10 @@
 #pragma once
 
+#include <QList>
+
 #include "kivo/nav/ff_route.h"
 
-// The lend/borrow pages: the list, the create page, a loan's detail and edit pages,
-// and the pages that add and change its repayments.
-FFRoute loanListRoute();
-FFRoute createLoanRoute();
-FFRoute loanDetailRoute();
-FFRoute editLoanRoute();
-FFRoute addLoanPaymentRoute();
-FFRoute editLoanPaymentRoute();
+// The loan list, the page that creates a loan (offering the user's wallets), the loan's
+// detail page (an empty map: "not found") and edit page, and the pages that add and
+// edit a repayment.
+QList<FFRoute> loanRoutes();

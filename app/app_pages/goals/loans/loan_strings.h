@@ -4,8 +4,7 @@
 
 #include "kivo/internationalization/ff_localizations.h"
 
-// The loan pages' texts written in code, in the ten languages: the bulk delete's
-// question.
+// The loan list's bulk delete question, a typed lookup of the catalogue (LoanListWidget).
 class LoanStrings {
 public:
     // "Delete lend/borrow record?", with "records" from two on.

@@ -4,10 +4,11 @@
 
 #include "kivo/internationalization/ff_localizations.h"
 
-// The savings record pages' texts written in code, each in the ten languages: the add
-// page's own question before a deposit from a wallet of another currency, the labels
-// stored on a deposit's wallet leg (in the language of the moment of saving), and the
-// notice of a detail page whose goal is gone.
+// The savings record pages' texts, typed lookups of the catalogue (maps
+// LinkedGoalRecordForm, SavingsDetailPage): the add page's own question before a
+// deposit from a wallet of another currency, the labels stored on a deposit's wallet
+// leg (in the language of the moment of saving), and the notice of a detail page whose
+// goal is gone.
 class SavingsRecordStrings {
 public:
     static QString currencyMismatchTitle(const FFLocalizations& l = FFLocalizations::of());

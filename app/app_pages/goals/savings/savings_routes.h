@@ -6,10 +6,4 @@
 
 // The savings goal list, the pages that create and edit a goal, the one-off goal's
 // and the recurring goal's detail pages, and the pages that add and edit a record.
-FFRoute savingsListRoute();
-FFRoute createSavingsGoalRoute();
-FFRoute editSavingsGoalRoute();
-FFRoute savingsDetailOneOffRoute();
-FFRoute savingsDetailRecurringRoute();
-FFRoute addSavingsRecordRoute();
-FFRoute editSavingsRecordRoute();
+QList<FFRoute> savingsRoutes();

@@ -4,9 +4,10 @@
 
 #include "kivo/internationalization/ff_localizations.h"
 
-// The savings pages' texts written in code, each in the ten languages: the days left
-// on a one-off goal's card, the bulk delete of the goal list and the question of the
-// dialog that deletes a goal, a debt or a loan.
+// The savings pages' texts that take a value, typed lookups of the catalogue (maps
+// SavingsWidget, ConfirmDeleteSavingsDebtGoalWidget): the days left on a one-off
+// goal's card, the bulk delete of the goal list and the question of the dialog that
+// deletes a goal, a debt or a loan.
 class SavingsStrings {
 public:
     // "12 days left to savings goal date"

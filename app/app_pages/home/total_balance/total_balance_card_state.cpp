@@ -8,6 +8,7 @@
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
 #include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 namespace {
@@ -54,7 +55,7 @@ QCoro::Task<void> TotalBalanceCardState::readSavings(int generation) {
     ++savingsReads_;
     AmountLine line;
     try {
-        line = savingsLineOf(co_await RepositoryRegistry::instance().linkedRecords().querySavingsOf(signedInUserId()));
+        line = savingsLineOf(co_await RepositoryRegistry::instance().goals().querySavingsOf(signedInUserId()));
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("savings query failed: ") + QString::fromUtf8(e.what()));
     }

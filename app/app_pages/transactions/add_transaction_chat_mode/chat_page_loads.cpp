@@ -10,7 +10,7 @@
 #include "l10n/app_strings.h"
 #include "repositories/categorisation_rule_repository.h"
 #include "repositories/category_repository.h"
-#include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/subcategory_repository.h"
@@ -143,7 +143,7 @@ QCoro::Task<void> ChatPageLoads::loadProfileAndAssistant(QString userId) {
 
 void ChatPageLoads::startGoalListLoads(QString userId) {
     auto loadAll = [](QPointer<ChatPageLoads> self, QString user) -> QCoro::Task<void> {
-        LinkedRecordRepository& records = RepositoryRegistry::instance().linkedRecords();
+        GoalRepository& records = RepositoryRegistry::instance().goals();
         auto savings = records.querySavingsOf(user);
         auto debts = records.queryDebtsOf(user);
         auto challenges = records.queryChallengesOf(user);

@@ -19,6 +19,7 @@
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 
@@ -143,10 +144,10 @@ QCoro::Task<void> SearchTransactionv2WidgetState::loadLookups() {
     QPointer<QObject> page(this);
     const QString uid = signedInUserId();
     auto wallets = loadInto<WalletWithMembersRow>(page, &lookups_.wallets, RepositoryRegistry::instance().wallet().queryActiveWallets(uid));
-    auto savings = loadInto<SavingsWithTotalRow>(page, &lookups_.savings, RepositoryRegistry::instance().linkedRecords().querySavingsOf(uid));
-    auto debts = loadInto<DebtWithTotalRow>(page, &lookups_.debts, RepositoryRegistry::instance().linkedRecords().queryDebtsOf(uid));
-    auto challenges = loadInto<ChallengeMembersSavingsViewRow>(page, &lookups_.challenges, RepositoryRegistry::instance().linkedRecords().queryChallengesOf(uid));
-    auto loans = loadInto<LoanWithTotalRow>(page, &lookups_.loans, RepositoryRegistry::instance().linkedRecords().queryLoansOf(uid));
+    auto savings = loadInto<SavingsWithTotalRow>(page, &lookups_.savings, RepositoryRegistry::instance().goals().querySavingsOf(uid));
+    auto debts = loadInto<DebtWithTotalRow>(page, &lookups_.debts, RepositoryRegistry::instance().goals().queryDebtsOf(uid));
+    auto challenges = loadInto<ChallengeMembersSavingsViewRow>(page, &lookups_.challenges, RepositoryRegistry::instance().goals().queryChallengesOf(uid));
+    auto loans = loadInto<LoanWithTotalRow>(page, &lookups_.loans, RepositoryRegistry::instance().goals().queryLoansOf(uid));
     co_await std::move(wallets);
     co_await std::move(savings);
     co_await std::move(debts);

@@ -37,6 +37,7 @@
 #include "repositories/input_repository.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 #include "services/connectivity/connectivity_service.h"
@@ -184,12 +185,16 @@ void TransactionWidgetState::refilter(bool entriesChanged) {
         entriesTotalsCurrency_ = display.totalsCurrency;
         entriesChanged = true;
     }
-    if (entriesChanged) searchIndex_.reset();
+    if (entriesChanged) {
+        // The entries' figures packed once, for every build and keystroke over them.
+        wholeRows_ = TransactionListRows(entries_);
+        searchIndex_.reset();
+    }
     if (_searchText.trimmed().isEmpty()) {
-        filtered_ = TransactionListRows(entries_);
+        filtered_ = wholeRows_;
     } else {
         // The delivery's texts laid out once, for every keystroke over it.
-        if (!searchIndex_) searchIndex_.emplace(TransactionListRows(entries_), false);
+        if (!searchIndex_) searchIndex_.emplace(wholeRows_, false);
         filtered_ = searchIndex_->matchingTrimmed(_searchText);
     }
     totals_ = periodTotals(filtered_, FFAppState::instance().currentWalletIdList());
@@ -240,14 +245,14 @@ QCoro::Task<void> TransactionWidgetState::startUp() {
     // The loads run side by side (tasks start at once); each writes only its own list.
     QPointer<QObject> page(this);
     auto wallets = loadWallets();
-    auto savings = loadLookup<SavingsWithTotalRow>(page, &lookups_, &TransactionLookups::savings, RepositoryRegistry::instance().linkedRecords().querySavingsOf(uid),
+    auto savings = loadLookup<SavingsWithTotalRow>(page, &lookups_, &TransactionLookups::savings, RepositoryRegistry::instance().goals().querySavingsOf(uid),
                                                    QStringLiteral("savings"));
-    auto debts = loadLookup<DebtWithTotalRow>(page, &lookups_, &TransactionLookups::debts, RepositoryRegistry::instance().linkedRecords().queryDebtsOf(uid),
+    auto debts = loadLookup<DebtWithTotalRow>(page, &lookups_, &TransactionLookups::debts, RepositoryRegistry::instance().goals().queryDebtsOf(uid),
                                               QStringLiteral("debts"));
-    auto loans = loadLookup<LoanWithTotalRow>(page, &lookups_, &TransactionLookups::loans, RepositoryRegistry::instance().linkedRecords().queryLoansOf(uid),
+    auto loans = loadLookup<LoanWithTotalRow>(page, &lookups_, &TransactionLookups::loans, RepositoryRegistry::instance().goals().queryLoansOf(uid),
                                               QStringLiteral("loans"));
     auto challenges = loadLookup<ChallengeMembersSavingsViewRow>(
-        page, &lookups_, &TransactionLookups::challenges, RepositoryRegistry::instance().linkedRecords().queryChallengesOf(uid), QStringLiteral("challenges"));
+        page, &lookups_, &TransactionLookups::challenges, RepositoryRegistry::instance().goals().queryChallengesOf(uid), QStringLiteral("challenges"));
     auto bankLinks = bankData_->load();
     co_await std::move(wallets);
     co_await std::move(savings);

@@ -211,6 +211,7 @@ private:
     QList<TransactionListEntry> entries_;
     OffThreadEntriesReading reading_;
     std::optional<QString> entriesTotalsCurrency_;  // what entries_ were converted into for the totals
+    TransactionListRows wholeRows_;  // entries_ as a list's rows, made again when they change
     std::optional<TypedTextIndex> searchIndex_;  // of entries_, made at the first search over them
     TransactionListRows filtered_;
     PeriodTotals totals_;

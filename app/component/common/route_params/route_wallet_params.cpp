@@ -18,3 +18,7 @@ QVariantList walletMapsOf(const FFParameters& p, const QString& name) {
         maps.append(wallet.data().toVariantMap());
     return maps;
 }
+
+RouteParamSpec availableWalletsParam() {
+    return {QStringLiteral("availableWallet"), ParamType::SupabaseRow, true, QStringLiteral("WalletWithMembersRow"), {}};
+}

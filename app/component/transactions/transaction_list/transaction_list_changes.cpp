@@ -9,7 +9,8 @@ QHash<qint64, int> positionsOfIds(const TransactionListRows& entries) {
     QHash<qint64, int> positions;
     positions.reserve(entries.size());
     for (int i = 0; i < entries.size(); ++i) {
-        if (const std::optional<qint64>& id = entries[i].id) positions.insert(*id, i);
+        const TransactionListFigures& f = entries.figuresAt(i);
+        if (f.has(TransactionListFigures::HasId)) positions.insert(f.id, i);
     }
     return positions;
 }
@@ -37,8 +38,8 @@ TransactionListChanges TransactionListChanges::between(const TransactionListRows
     TransactionListChanges changes;
     int next = 0;  // the first row of the new list not yet placed
     for (int i = 0; i < before.size(); ++i) {
-        const std::optional<qint64>& id = before[i].id;
-        const int at = id ? afterPositions.value(*id, -1) : -1;
+        const TransactionListFigures& f = before.figuresAt(i);
+        const int at = f.has(TransactionListFigures::HasId) ? afterPositions.value(f.id, -1) : -1;
         if (at < next) {
             addStep(changes, Step::Remove, 1);
             continue;

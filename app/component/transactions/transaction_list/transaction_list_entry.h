@@ -11,10 +11,9 @@
 // The columns of an input_view row that the lists and their pages read, typed. Texts
 // that every reader takes as "" when null are plain; the others keep their null.
 //
-// The columns every pass over a whole list reads (the totals and the day totals) come
-// last, from the start of a cache line, with the entry's own figures that follow them:
-// such a pass over a long list reads two cache lines of each entry, not lines all over
-// it, which a list larger than the caches waits on.
+// The passes over a whole list (the totals, the day groups) read packed figures of the
+// entries (TransactionListFigures), not the entries: an entry carries no padding to
+// line its fields up for them, and a long list takes that much less memory to write.
 struct TransactionColumns {
     std::optional<qint64> id;
     std::optional<QString> categoryTitle;
@@ -47,7 +46,7 @@ struct TransactionColumns {
     std::optional<qint64> linkingDebtId;
     std::optional<qint64> linkingTransferId;
 
-    alignas(64) QString type;
+    QString type;
     QString categoryType;
     std::optional<qint64> walletId;
     std::optional<qint64> sourceWalletId;

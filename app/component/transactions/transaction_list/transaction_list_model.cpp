@@ -148,9 +148,10 @@ TransactionListModel::RowRef TransactionListModel::rowAt(int row) const {
 
 void TransactionListModel::setSelectedIds(const QSet<qint64>& ids) {
     const QSet<qint64> before = std::exchange(selected_, ids);
+    if (before.isEmpty() && selected_.isEmpty()) return;  // no row's mark changes
     for (int i = 0; i < entries_.size(); ++i) {
-        const auto& id = entries_.at(i).id;
-        if (id && before.contains(*id) != selected_.contains(*id)) {
+        const TransactionListFigures& f = entries_.figuresAt(i);
+        if (f.has(TransactionListFigures::HasId) && before.contains(f.id) != selected_.contains(f.id)) {
             emit dataChanged(index(i), index(i), {SelectedRole});
         }
     }

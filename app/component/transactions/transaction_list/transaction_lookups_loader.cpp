@@ -4,6 +4,7 @@
 #include "kivo/util/log.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 
@@ -31,11 +32,11 @@ QCoro::Task<void> loadTransactionLookups(QPointer<QObject> page, TransactionLook
     const QString uid = signedInUserId();
     RepositoryRegistry& repos = RepositoryRegistry::instance();
     auto wallets = loadInto<WalletWithMembersRow>(page, &lookups->wallets, repos.wallet().queryActiveWallets(uid), tag);
-    auto savings = loadInto<SavingsWithTotalRow>(page, &lookups->savings, repos.linkedRecords().querySavingsOf(uid), tag);
-    auto debts = loadInto<DebtWithTotalRow>(page, &lookups->debts, repos.linkedRecords().queryDebtsOf(uid), tag);
-    auto loans = loadInto<LoanWithTotalRow>(page, &lookups->loans, repos.linkedRecords().queryLoansOf(uid), tag);
+    auto savings = loadInto<SavingsWithTotalRow>(page, &lookups->savings, repos.goals().querySavingsOf(uid), tag);
+    auto debts = loadInto<DebtWithTotalRow>(page, &lookups->debts, repos.goals().queryDebtsOf(uid), tag);
+    auto loans = loadInto<LoanWithTotalRow>(page, &lookups->loans, repos.goals().queryLoansOf(uid), tag);
     auto challenges = loadInto<ChallengeMembersSavingsViewRow>(page, &lookups->challenges,
-                                                               repos.linkedRecords().queryChallengesOf(uid), tag);
+                                                               repos.goals().queryChallengesOf(uid), tag);
     auto profiles = loadInto<ProfileRow>(page, &lookups->profiles, currentProfileRows(uid), tag);
     co_await std::move(wallets);
     co_await std::move(savings);

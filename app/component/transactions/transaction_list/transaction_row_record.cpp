@@ -9,6 +9,7 @@
 #include "l10n/transactions_strings.h"
 #include "repositories/debt_repository.h"
 #include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 namespace {
@@ -36,19 +37,19 @@ QCoro::Task<std::optional<TransactionLookups>> lookupsWithRowRecord(TransactionL
         if (entry.type == u"Savings" && entry.linkingSavingsId) {
             const qint64 id = *entry.linkingSavingsId;
             if (holds(lookups.savings, [id](const SavingsWithTotalRow& r) { return r.id() == id; })) co_return lookups;
-            const std::optional<SavingsWithTotalRow> goal = co_await repos.linkedRecords().querySavingsById(id);
+            const std::optional<SavingsWithTotalRow> goal = co_await repos.goals().querySavingsById(id);
             if (!addRead(lookups.savings, goal)) co_return std::nullopt;
         } else if (entry.type == u"Debt" && entry.linkingDebtId) {
             const qint64 id = *entry.linkingDebtId;
             if (holds(lookups.debts, [id](const DebtWithTotalRow& r) { return r.id() == id; })) co_return lookups;
-            const std::optional<DebtWithTotalRow> debt = co_await repos.debts().queryDebtById(id);
+            const std::optional<DebtWithTotalRow> debt = co_await repos.goals().queryDebtById(id);
             if (!addRead(lookups.debts, debt)) co_return std::nullopt;
         } else if (entry.type == u"Challenge" && entry.linkingSavingsId) {
             const qint64 id = *entry.linkingSavingsId;
             auto sameSavings = [id](const ChallengeMembersSavingsViewRow& r) { return r.savingsId() == id; };
             if (holds(lookups.challenges, sameSavings)) co_return lookups;
             const std::optional<ChallengeMembersSavingsViewRow> membership =
-                co_await repos.linkedRecords().queryChallengeBySavings(userId, id);
+                co_await repos.goals().queryChallengeBySavings(userId, id);
             if (!addRead(lookups.challenges, membership)) co_return std::nullopt;
         }
     } catch (const std::exception& e) {

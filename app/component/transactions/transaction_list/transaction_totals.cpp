@@ -23,37 +23,42 @@ QString totalsSymbolFor(const std::optional<QString>& symbol) { return MainCurre
 }
 
 PeriodTotals periodTotals(const TransactionListRows& entries, const QList<qint64>& selectedWalletIds) {
+    using F = TransactionListFigures;
     PeriodTotals t;
-    for (const TransactionListEntry& e : entries) {
-        if (!e.amountForTotals) continue;
-        const double v = *e.amountForTotals;
-        t.incomplete = t.incomplete || e.unconvertedInTotals;
-        if (e.categoryType == u"Expense") t.expense += v;
-        if (e.categoryType == u"Income") t.income += v;
-        if (e.type == u"Expense") t.typedExpense += v;
-        if (e.type == u"Income") t.typedIncome += v;
-        if (e.destinationWalletId && selectedWalletIds.contains(*e.destinationWalletId)) t.moneyIn += v;
-        if (e.sourceWalletId && selectedWalletIds.contains(*e.sourceWalletId)) t.moneyOut += v;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const F& f = entries.figuresAt(i);
+        if (!f.has(F::HasAmount)) continue;
+        const double v = f.amountForTotals;
+        t.incomplete = t.incomplete || f.has(F::UnconvertedInTotals);
+        if (f.has(F::CategoryExpense)) t.expense += v;
+        if (f.has(F::CategoryIncome)) t.income += v;
+        if (f.has(F::TypedExpense)) t.typedExpense += v;
+        if (f.has(F::TypedIncome)) t.typedIncome += v;
+        if (f.has(F::HasDestinationWallet) && selectedWalletIds.contains(f.destinationWalletId)) t.moneyIn += v;
+        if (f.has(F::HasSourceWallet) && selectedWalletIds.contains(f.sourceWalletId)) t.moneyOut += v;
     }
     return t;
 }
 
 DayGroups dayGroupsOf(const TransactionListRows& entries) {
+    using F = TransactionListFigures;
     DayGroups groups;
     groups.headers.reserve(entries.size());
     // Rows come in runs of one day: a day is looked up once per run.
     double* total = nullptr;
+    QDate previousDay;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const TransactionListEntry& e = entries[i];
-        const bool opensDay = i == 0 || e.day != entries[i - 1].day;
+        const F& f = entries.figuresAt(i);
+        const bool opensDay = i == 0 || f.day != previousDay;
+        previousDay = f.day;
         groups.headers.append(opensDay);
-        if (opensDay || !total) total = &groups.totals[e.day];
-        if (!e.amountForTotals) continue;
-        const double v = *e.amountForTotals;
-        if (e.categoryType == u"Income") *total += v;
-        if (e.categoryType == u"Expense") *total -= v;
-        if (e.isIncomingLeg()) *total += v;
-        if (e.isOutgoingLeg()) *total -= v;
+        if (opensDay || !total) total = &groups.totals[f.day];
+        if (!f.has(F::HasAmount)) continue;
+        const double v = f.amountForTotals;
+        if (f.has(F::CategoryIncome)) *total += v;
+        if (f.has(F::CategoryExpense)) *total -= v;
+        if (f.has(F::IncomingLeg)) *total += v;
+        if (f.has(F::OutgoingLeg)) *total -= v;
     }
     return groups;
 }

@@ -20,6 +20,20 @@ TypedTextIndex::TypedTextIndex(TransactionListRows rows, bool includeUserName)
     }
 }
 
+qsizetype TypedTextIndex::rowAt(qsizetype at, qsizetype from) const {
+    // Matches come in order, mostly a few rows apart: the row is looked for in steps
+    // that double from the last one, so a keystroke's lookups add up to about one pass
+    // over the rows, not a search over all of them for each match.
+    qsizetype step = 1;
+    qsizetype below = from;
+    while (below + step < rowStarts_.size() && rowStarts_[below + step] <= at) {
+        below += step;
+        step *= 2;
+    }
+    const auto end = rowStarts_.cbegin() + std::min(below + step, rowStarts_.size());
+    return (std::upper_bound(rowStarts_.cbegin() + below, end, at) - rowStarts_.cbegin()) - 1;
+}
+
 TransactionListRows TypedTextIndex::matching(const QString& text) const {
     if (text.isEmpty()) return rows_;
     const QString query = text.toLower();
@@ -30,7 +44,7 @@ TransactionListRows TypedTextIndex::matching(const QString& text) const {
     while (true) {
         const qsizetype at = all.indexOf(query, from);
         if (at < 0) break;
-        const qsizetype row = (std::upper_bound(rowStarts_.cbegin(), rowStarts_.cend(), at) - rowStarts_.cbegin()) - 1;
+        const qsizetype row = rowAt(at, kept.isEmpty() ? 0 : kept.last() + 1);
         kept.append(row);
         // The row is kept once; the search goes on from the next row's texts.
         if (row + 1 >= rowStarts_.size()) break;

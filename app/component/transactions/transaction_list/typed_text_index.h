@@ -22,6 +22,9 @@ public:
     TransactionListRows matchingTrimmed(const QString& text) const { return matching(text.trimmed()); }
 
 private:
+    // The row whose texts hold the place `at`, which lies in row `from` or after it.
+    qsizetype rowAt(qsizetype at, qsizetype from) const;
+
     TransactionListRows rows_;
     bool includeUserName_ = false;
     QString texts_;

@@ -22,7 +22,7 @@
 #include "l10n/transactions_strings.h"
 #include "l10n/transfer_strings.h"
 #include "repositories/input_repository.h"
-#include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 #include "services/connectivity/connectivity_service.h"
 #include "services/currency/exchange_rate_service.h"
@@ -300,13 +300,13 @@ void AddTransferModel::loadGoals() {
 QCoro::Task<void> AddTransferModel::runLoadGoals(QString mode, int generation) {
     QPointer<AddTransferModel> self = this;
     const QString user = signedInUserId();
-    LinkedRecordRepository& records = RepositoryRegistry::instance().linkedRecords();
+    GoalRepository& records = RepositoryRegistry::instance().goals();
     QList<QJsonObject> rows;
     try {
         switch (transferModeFromName(mode)) {
         case TransferMode::savings: rows = mapsOf(co_await records.queryPayableSavingsOf(user)); break;
         case TransferMode::challenge: rows = mapsOf(co_await records.queryPayableChallengesOf(user)); break;
-        case TransferMode::lendBorrow: rows = mapsOf(co_await records.queryPayableLoansOf(user)); break;
+        case TransferMode::lendBorrow: rows = mapsOf(co_await records.queryLoansNewestFirst(user)); break;
         case TransferMode::debt: rows = mapsOf(co_await records.queryPayableDebtsOf(user)); break;
         case TransferMode::transfer: co_return;
         }

@@ -164,7 +164,7 @@ TEST_F(DebtPagesTest, HideCompletedHidesOnlyClearedDebtsAndTheBulkDeleteTakesThe
         // The answer outlives this check: a slow delete may still finish after it gave up.
         auto deleted = std::make_shared<std::optional<bool>>();
         auto run = [](DebtWidgetState* page, std::shared_ptr<std::optional<bool>> out) -> QCoro::Task<void> {
-            *out = co_await page->deleteSelectedDebts();
+            *out = co_await page->deleteSelectedGoals();
         };
         auto task = run(list, deleted);
         EXPECT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));

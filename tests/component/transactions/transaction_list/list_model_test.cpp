@@ -68,6 +68,22 @@ TEST(ListSearch, AKeptIndexFindsWhatEachRowsTextsHold) {
     EXPECT_EQ(items(TypedTextIndex(narrowed, false).matching("cd")), (QStringList{"ab", "bcd"})) << "an index over kept rows";
 }
 
+TEST(ListSearch, MatchesFarApartInALongListKeepEachMatchingRowOnce) {
+    // A long list whose matches lie near, far apart and at its ends.
+    QList<InputViewRow> rows;
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        const bool matches = i == 0 || i == 1 || i == 3 || i == 64 || i == 65 || i == 200 || i == 299;
+        const QString item = matches ? QStringLiteral("tea %1").arg(i) : QStringLiteral("coffee %1").arg(i);
+        rows.append(expenseRow(i + 1, "2025-05-05", 1, item));
+        if (matches) expected.append(item);
+    }
+    const TypedTextIndex index(entries(rows), false);
+    EXPECT_EQ(items(index.matching("tea")), expected);
+    EXPECT_EQ(index.matching("e").size(), 300) << "a match in every row";
+    EXPECT_EQ(items(index.matching("coffee 298")), (QStringList{"coffee 298"}));
+}
+
 TEST(ListDays, HeadersAndTotalsFollowTheCalendarDay) {
     // The backend may store a time of day; two rows of one day with different times
     // still share one header and one total.
@@ -115,6 +131,22 @@ TEST(ListTotals, TransfersCountByWallet) {
     const auto onlyExpenses = applyTransactionSearch(both, "coffee");
     EXPECT_DOUBLE_EQ(periodTotals(onlyExpenses, {1}).income, 0);
     EXPECT_DOUBLE_EQ(periodTotals(onlyExpenses, {1}).net(), -40);
+}
+
+TEST(ListTotals, AListChangedAfterItsFiguresWereReadAddsItsNewAmounts) {
+    QList<TransactionListEntry> list = entries({expenseRow(1, "2025-05-05", 40), expenseRow(2, "2025-05-05", 2)});
+    {
+        const TransactionListRows shown(list);
+        EXPECT_DOUBLE_EQ(periodTotals(shown, {1}).expense, 42);
+        list[0].amountForTotals = 100;  // while the figures of the list as it was live
+        EXPECT_DOUBLE_EQ(periodTotals(list, {1}).expense, 102);
+        EXPECT_DOUBLE_EQ(periodTotals(shown, {1}).expense, 42) << "rows taken before keep what they showed";
+    }
+    list[1].amountForTotals = std::nullopt;  // the list alone, changed in place
+    EXPECT_DOUBLE_EQ(periodTotals(list, {1}).expense, 100);
+    list.removeLast();
+    EXPECT_DOUBLE_EQ(periodTotals(list, {1}).expense, 100);
+    EXPECT_EQ(dayHeaderFlags(list), (QList<bool>{true}));
 }
 
 TEST(ListCards, TextsFallBackAndMovementsReadTheirLeg) {

@@ -64,7 +64,7 @@ Item {
                 objectName: "challengeDeleteButton"
                 iconName: "delete"
                 iconColor: KivoTheme.error
-                action: function () { challenges._showDeleteChallengesDialog() }
+                action: function () { challenges._showDeleteDialog() }
             }
         }
 
@@ -83,19 +83,19 @@ Item {
 
             BackendQueryLoadingWidget {
                 anchors.centerIn: parent
-                visible: challenges.stage === ChallengeWidgetState.Loading
+                visible: challenges.stage === GoalListState.Loading
             }
             OfflineFeatureMessageWidget {
                 objectName: "challengeOffline"
                 anchors.fill: parent
-                visible: challenges.stage === ChallengeWidgetState.Offline
+                visible: challenges.stage === GoalListState.Offline
                 onBackRequested: challenges.goBack()
             }
             EmptyStatsWidget {
                 objectName: "challengeEmpty"
                 anchors.centerIn: parent
                 width: parent.width
-                visible: challenges.stage === ChallengeWidgetState.Empty
+                visible: challenges.stage === GoalListState.Empty
                 title: page.text("a0ufywem") // There is currently no challenge created yet.
                 message: page.text("1y7wzycx") // Start adding challenge and invite your friends now!
             }
@@ -103,7 +103,7 @@ Item {
                 id: cardList
                 objectName: "challengeCards"
                 anchors.fill: parent
-                visible: challenges.stage === ChallengeWidgetState.Content
+                visible: challenges.stage === GoalListState.Content
                 clip: true
                 spacing: 24
                 footer: Item { height: 72 }
@@ -136,6 +136,6 @@ Item {
         options.paddingHorizontal: 20
         options.height: 48
         options.borderRadius: 24
-        action: function () { challenges.addChallenge() }
+        action: function () { challenges.addGoal() }
     }
 }

@@ -56,7 +56,7 @@ Item {
                 objectName: "debtDeleteButton"
                 iconName: "delete"
                 iconColor: KivoTheme.error
-                action: function () { debts._showDeleteDebtsDialog() }
+                action: function () { debts._showDeleteDialog() }
             }
         }
 
@@ -86,19 +86,19 @@ Item {
 
             BackendQueryLoadingWidget {
                 anchors.centerIn: parent
-                visible: debts.stage === DebtWidgetState.Loading
+                visible: debts.stage === GoalListState.Loading
             }
             OfflineFeatureMessageWidget {
                 objectName: "debtOffline"
                 anchors.fill: parent
-                visible: debts.stage === DebtWidgetState.Offline
+                visible: debts.stage === GoalListState.Offline
                 onBackRequested: debts.goBack()
             }
             EmptyStatsWidget {
                 objectName: "debtEmpty"
                 anchors.centerIn: parent
                 width: parent.width
-                visible: debts.stage === DebtWidgetState.Content && debts.cards.length === 0
+                visible: debts.stage === GoalListState.Content && debts.cards.length === 0
                 title: page.text("ntbfathx")
                 message: page.text("x6n333pm")
             }
@@ -106,7 +106,7 @@ Item {
                 id: cardList
                 objectName: "debtCards"
                 anchors.fill: parent
-                visible: debts.stage === DebtWidgetState.Content && debts.cards.length > 0
+                visible: debts.stage === GoalListState.Content && debts.cards.length > 0
                 clip: true
                 spacing: 24
                 footer: Item { height: 72 }
@@ -144,6 +144,6 @@ Item {
         options.width: 160
         options.height: 48
         options.borderRadius: 24
-        action: function () { debts.addDebt() }
+        action: function () { debts.addGoal() }
     }
 }

@@ -4,6 +4,7 @@
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/presenter/app_presenter.h"
 #include "platform/analytics/log_firebase_event.h"
+#include "repositories/goal_repository.h"
 #include "repositories/loan_repository.h"
 #include "repositories/loan_rules.h"
 #include "repositories/repository_registry.h"
@@ -46,7 +47,7 @@ QCoro::Task<bool> EditLoanWidgetState::write() {
         movementChanges = loanMovementChanges(amountChanged ? std::optional<double>(amount) : std::nullopt,
                                               directionChanged ? std::optional<QString>(newDirection) : std::nullopt,
                                               *wallet);
-    if (directionChanged && co_await loans.queryRepaidTotal(id) > 0) {
+    if (directionChanged && co_await RepositoryRegistry::instance().goals().queryRepaidTotal(id) > 0) {
         showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("loan_form.direction_locked")));
         co_return false;
     }

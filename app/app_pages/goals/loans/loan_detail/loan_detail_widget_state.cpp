@@ -17,7 +17,7 @@
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "repositories/loan_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/loan_rules.h"
 #include "repositories/repository_registry.h"
 
@@ -158,7 +158,7 @@ QCoro::Task<void> LoanDetailWidgetState::_loadData() {
         co_return;
     }
     try {
-        LoanRepository::LoanWithPayments data = co_await RepositoryRegistry::instance().loans().queryLoanWithPayments(*id);
+        GoalRepository::LoanWithPayments data = co_await RepositoryRegistry::instance().goals().queryLoanWithPayments(*id);
         if (!self || load != load_) co_return;
         shown_ = data.loan.value_or(route_);
         payments_ = std::move(data.payments);

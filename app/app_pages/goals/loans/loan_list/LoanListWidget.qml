@@ -22,12 +22,12 @@ Item {
 
     BackendQueryLoadingWidget {
         anchors.centerIn: parent
-        visible: loans.stage === LoanListWidgetState.Loading
+        visible: loans.stage === GoalListState.Loading
     }
     OfflineFeatureMessageWidget {
         objectName: "loanListOffline"
         anchors.fill: parent
-        visible: loans.stage === LoanListWidgetState.Offline
+        visible: loans.stage === GoalListState.Offline
         onBackRequested: loans.goBack()
     }
 
@@ -35,7 +35,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 16
         spacing: 12
-        visible: loans.stage === LoanListWidgetState.Content
+        visible: loans.stage === GoalListState.Content
 
         RowLayout {
             Layout.fillWidth: true
@@ -65,7 +65,7 @@ Item {
                 objectName: "loanDeleteButton"
                 iconName: "delete"
                 iconColor: KivoTheme.error
-                action: function () { loans._showDeleteLoansDialog() }
+                action: function () { loans._showDeleteDialog() }
             }
         }
 
@@ -154,13 +154,13 @@ Item {
 
     CheckInternetWidget {
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        visible: !loans.online && loans.stage === LoanListWidgetState.Content
+        visible: !loans.online && loans.stage === GoalListState.Content
         messageKey: "featoff1"
     }
 
     FFButtonWidget {
         objectName: "loanAddButton"
-        visible: loans.online && loans.loadedOnce && loans.stage === LoanListWidgetState.Content
+        visible: loans.online && loans.loadedOnce && loans.stage === GoalListState.Content
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
@@ -170,6 +170,6 @@ Item {
         options.width: 190
         options.height: 48
         options.borderRadius: 24
-        action: function () { loans.addLoan() }
+        action: function () { loans.addGoal() }
     }
 }

@@ -62,7 +62,7 @@ Item {
                 objectName: "savingsDeleteButton"
                 iconName: "delete"
                 iconColor: KivoTheme.error
-                action: function () { savings._showDeleteSavingsDialog() }
+                action: function () { savings._showDeleteDialog() }
             }
         }
 
@@ -119,19 +119,19 @@ Item {
 
             BackendQueryLoadingWidget {
                 anchors.centerIn: parent
-                visible: savings.stage === SavingsWidgetState.Loading
+                visible: savings.stage === GoalListState.Loading
             }
             OfflineFeatureMessageWidget {
                 objectName: "savingsOffline"
                 anchors.fill: parent
-                visible: savings.stage === SavingsWidgetState.Offline
+                visible: savings.stage === GoalListState.Offline
                 onBackRequested: savings.goBack()
             }
             Column {
                 objectName: "savingsDepositsError"
                 anchors.centerIn: parent
                 width: parent.width
-                visible: savings.stage === SavingsWidgetState.DepositsFailed
+                visible: savings.stage === GoalListState.DepositsFailed
                 spacing: 4
                 KivoText {
                     width: parent.width
@@ -154,7 +154,7 @@ Item {
                 objectName: "savingsTabs"
                 anchors.fill: parent
                 clip: true
-                visible: savings.stage === SavingsWidgetState.Content
+                visible: savings.stage === GoalListState.Content
                 // A swipe moves the state's tab, a pill the view's.
                 onCurrentIndexChanged: savings.tabIndex = currentIndex
 

@@ -66,19 +66,19 @@ Item {
 
     BackendQueryLoadingWidget {
         anchors.centerIn: parent
-        visible: detail.stage === SavingsDetailState.Loading
+        visible: detail.stage === GoalDetailState.Loading
     }
     OfflineFeatureMessageWidget {
         objectName: "detailOffline"
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
-        visible: detail.stage === SavingsDetailState.Offline
+        visible: detail.stage === GoalDetailState.Offline
         onBackRequested: detail.close()
     }
     Column {
         objectName: "detailError"
         anchors.centerIn: parent
         width: parent.width - 48
-        visible: detail.stage === SavingsDetailState.Failed
+        visible: detail.stage === GoalDetailState.Failed
         spacing: 12
         KivoText {
             width: parent.width
@@ -103,7 +103,7 @@ Item {
         id: scroller
         objectName: "detailScroller"
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom; topMargin: 12 }
-        visible: detail.stage === SavingsDetailState.Content
+        visible: detail.stage === GoalDetailState.Content
         contentHeight: body.implicitHeight + 120
         clip: true
 
@@ -285,7 +285,7 @@ Item {
 
     FFButtonWidget {
         objectName: "addRecordButton"
-        visible: detail.stage === SavingsDetailState.Content
+        visible: detail.stage === GoalDetailState.Content
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         width: 180
         text: frame.text("savings_detail.add_record")

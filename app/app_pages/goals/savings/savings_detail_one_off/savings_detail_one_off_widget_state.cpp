@@ -10,6 +10,8 @@
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
 #include "repositories/linked_record_repository.h"
+#include "app_pages/goals/common/goal_rows.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 QVariantList SavingsDetailOneOffWidgetState::pills() const {
@@ -38,16 +40,16 @@ std::optional<QDateTime> SavingsDetailOneOffWidgetState::sharedCompletion() cons
     return completedAt_.value_or(Clock::instance().now());
 }
 
-QCoro::Task<QList<InputSavingsViewRow>> SavingsDetailOneOffWidgetState::queryDeposits() {
-    co_return co_await RepositoryRegistry::instance().linkedRecords().queryGoalHistory(goal().id().value_or(0),
-                                                                                        std::nullopt, std::nullopt);
+QCoro::Task<QList<QJsonObject>> SavingsDetailOneOffWidgetState::queryRecords() {
+    co_return rowObjects(co_await RepositoryRegistry::instance().goals().queryGoalHistory(goalId(),
+                                                                                        std::nullopt, std::nullopt));
 }
 
 QCoro::Task<void> SavingsDetailOneOffWidgetState::whenGoalRead() {
     QPointer<SavingsDetailOneOffWidgetState> self(this);
     startTask(loadWallets(), tag());
     co_await reload();
-    if (!self || !depositsShown()) co_return;
+    if (!self || !recordsShown()) co_return;
     co_await runCompletion();
 }
 
@@ -70,7 +72,7 @@ QCoro::Task<void> SavingsDetailOneOffWidgetState::runCompletion() {
             co_await records.updateSavings(id, columns);
             if (!self) co_return;
             completedAt_ = at;
-            emit depositsChanged();
+            emit recordsChanged();
         } else {
             QJsonObject open;
             open.insert(QStringLiteral("completed"), false);

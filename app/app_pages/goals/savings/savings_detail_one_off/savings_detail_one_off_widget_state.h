@@ -11,7 +11,7 @@
 class SavingsDetailOneOffWidgetState : public SavingsDetailState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList pills READ pills NOTIFY depositsChanged)
+    Q_PROPERTY(QVariantList pills READ pills NOTIFY recordsChanged)
 
 public:
     explicit SavingsDetailOneOffWidgetState(QObject* parent = nullptr) : SavingsDetailState(parent) {}
@@ -23,7 +23,7 @@ protected:
     QString screenName() const override { return QStringLiteral("SavingsDetailOneOff"); }
     const char* untitledKey() const override { return "savings_detail_one_off.untitled"; }
     const char* goalLabelKey() const override { return "savings_detail_one_off.goal"; }
-    QCoro::Task<QList<InputSavingsViewRow>> queryDeposits() override;
+    QCoro::Task<QList<QJsonObject>> queryRecords() override;
     QCoro::Task<void> whenGoalRead() override;
     double sharedAmount() const override { return goal().totalAmount().value_or(0); }
     std::optional<QDateTime> sharedCompletion() const override;

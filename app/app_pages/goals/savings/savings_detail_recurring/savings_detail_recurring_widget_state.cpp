@@ -14,6 +14,8 @@
 #include "l10n/app_strings.h"
 #include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
+#include "app_pages/goals/common/goal_rows.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 SavingsDetailRecurringWidgetState::SavingsDetailRecurringWidgetState(QObject* parent) : SavingsDetailState(parent) {
@@ -64,10 +66,10 @@ void SavingsDetailRecurringWidgetState::stepPeriod(int steps) {
     startTask(reload(), tag());
 }
 
-QCoro::Task<QList<InputSavingsViewRow>> SavingsDetailRecurringWidgetState::queryDeposits() {
+QCoro::Task<QList<QJsonObject>> SavingsDetailRecurringWidgetState::queryRecords() {
     const QDateTime until = localDayStart(periodEnd().toLocalTime().date().addDays(1));
-    co_return co_await RepositoryRegistry::instance().linkedRecords().queryGoalHistory(goal().id().value_or(0),
-                                                                                        periodStart(), until);
+    co_return rowObjects(co_await RepositoryRegistry::instance().goals().queryGoalHistory(goalId(),
+                                                                                        periodStart(), until));
 }
 
 QCoro::Task<void> SavingsDetailRecurringWidgetState::whenGoalRead() {

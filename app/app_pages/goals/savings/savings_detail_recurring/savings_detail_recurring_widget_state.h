@@ -38,7 +38,7 @@ protected:
     QString screenName() const override { return QStringLiteral("SavingsDetailRecurring"); }
     const char* untitledKey() const override { return "savings_detail_recurring.title"; }
     const char* goalLabelKey() const override { return isWeekly() ? "savings_detail_recurring.weekly_goal" : "savings_detail_recurring.monthly_goal"; }
-    QCoro::Task<QList<InputSavingsViewRow>> queryDeposits() override;
+    QCoro::Task<QList<QJsonObject>> queryRecords() override;
     QCoro::Task<void> whenGoalRead() override;
     // The period's saved amount, not the total; the goal's own completion time.
     double sharedAmount() const override { return saved(); }

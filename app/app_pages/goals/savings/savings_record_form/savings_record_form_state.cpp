@@ -8,7 +8,7 @@
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
 #include "app_pages/goals/savings/savings_record_strings.h"
-#include "repositories/linked_record_repository.h"
+#include "backend/supabase/database/tables/savings_with_total.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 

@@ -98,13 +98,13 @@ TEST_F(ChallengeListTest, TheListIsReadOnOpenReturnAndPullOnly) {
     EXPECT_EQ(s->queries(), 1);
 
     ownChallenge("Second");
-    s->addChallenge();
+    s->addGoal();
     ASSERT_EQ(router->top()->routeName(), "CreateChallenge");
     router->pop();
     ASSERT_TRUE(waitUntil([&] { return s->cards().size() == 2; })) << "read again on return";
     EXPECT_EQ(s->queries(), 2);
     s->reload();  // the pull
-    runTask(s->_loadChallenges());
+    runTask(s->_loadGoals());
     EXPECT_EQ(s->queries(), 4);
 }
 
@@ -159,7 +159,7 @@ TEST_F(ChallengeListTest, BulkDeleteDeletesLoneOwnChallengesLeavesOthersAndKeeps
     EXPECT_EQ(s->selectionText(), "3 selected");
     EXPECT_TRUE(cardOf(s, lone.at(2)).value("selected").toBool());
     screenshotsInTwoLanguages("list_selection", [] {});
-    DialogRequest* dialog = dialogAfter([&] { s->_showDeleteChallengesDialog(); });
+    DialogRequest* dialog = dialogAfter([&] { s->_showDeleteDialog(); });
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->title(), "Delete challenges?");
     EXPECT_EQ(dialog->message(), "This will permanently delete 3 challenges. This action cannot be undone.");
@@ -169,7 +169,7 @@ TEST_F(ChallengeListTest, BulkDeleteDeletesLoneOwnChallengesLeavesOthersAndKeeps
 
     s->tapCard(shared);
     s->tapCard(bobs);
-    dialog = dialogAfter([&] { s->_showDeleteChallengesDialog(); });
+    dialog = dialogAfter([&] { s->_showDeleteDialog(); });
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->title(), "Delete challenges?");
     EXPECT_EQ(dialog->message(),
@@ -193,13 +193,13 @@ TEST_F(ChallengeListTest, AFailedDeleteKeepsTheSelectionAndTellsTheUser) {
     s->_onLongPress(trip);
     injectFault({{"path", "/rest/v1/challenge"}, {"method", "DELETE"}, {"status", 500}, {"times", 1}});
     const int toasts = AppPresenter::instance().toastId();
-    DialogRequest* dialog = dialogAfter([&] { s->_showDeleteChallengesDialog(); });
+    DialogRequest* dialog = dialogAfter([&] { s->_showDeleteDialog(); });
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->title(), "Delete challenge?");
     EXPECT_EQ(dialog->message(), "This will permanently delete 1 challenge. This action cannot be undone.");
     dialog->answer(true);
     ASSERT_TRUE(waitUntil([&] { return AppPresenter::instance().toastId() != toasts; }));
-    EXPECT_EQ(s->selectedIds(), QStringList{trip});
+    EXPECT_EQ(s->selectedKeys(), QStringList{trip});
     EXPECT_EQ(backendCount("challenge?user_id=eq." + userId), 1);
 }
 

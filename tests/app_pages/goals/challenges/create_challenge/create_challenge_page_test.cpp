@@ -5,6 +5,7 @@
 #include "app_pages/goals/challenges/challenge/challenge_widget_state.h"
 #include "app_pages/goals/challenges/create_challenge/create_challenge_widget_state.h"
 #include "challenge_fixture.h"
+#include "stored_trip_challenge.h"
 
 // The create challenge page against dovra-backend: the three rows a save writes, whole
 // or not at all, the checks before a save and the end date's picker.
@@ -46,12 +47,7 @@ TEST_F(CreateChallengeTest, SaveWritesTheChallengeItsSavingsRowAndTheMembership)
     const QJsonArray rows = backendRows("challenge?user_id=eq." + userId);
     ASSERT_EQ(rows.size(), 1);
     const QJsonObject challenge = rows.first().toObject();
-    EXPECT_EQ(challenge.value("type").toString(), "savings");
-    EXPECT_EQ(challenge.value("title").toString(), "Trip");
-    EXPECT_EQ(challenge.value("achieve_amount").toDouble(), 1250.5);
-    EXPECT_EQ(challenge.value("achieve_date").toString(), "2027-03-05T00:00:00.000");
-    EXPECT_EQ(challenge.value("currency_code").toString(), "EUR");
-    EXPECT_EQ(challenge.value("currency_symbol").toString(), "€");
+    expectStoredTripChallenge(challenge);
     const QJsonArray savings = backendRows("savings?type=eq.challenge&user_id=eq." + userId);
     ASSERT_EQ(savings.size(), 1);
     const QJsonArray members = backendRows("challenge_members?user_id=eq." + userId);

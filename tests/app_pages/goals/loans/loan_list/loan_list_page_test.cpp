@@ -68,12 +68,12 @@ TEST_F(LoanListTest, ABulkDeleteTakesTheLoansWithTheirRepaymentsAndMovements) {
 
     // A failed delete keeps every row and the selection.
     injectFault({{"path", "/rest/v1/loan"}, {"method", "DELETE"}, {"status", 500}, {"times", 1}});
-    EXPECT_FALSE(runAnswering(s->deleteSelectedLoans(), [](DialogRequest* d) { d->answer(true); }));
+    EXPECT_FALSE(runAnswering(s->deleteSelectedGoals(), [](DialogRequest* d) { d->answer(true); }));
     EXPECT_TRUE(AppPresenter::instance().toastMessage().startsWith("Failed to delete: "));
     EXPECT_EQ(s->selectedIds().size(), 2);
     EXPECT_EQ(backendCount("loan?select=id"), 3);
 
-    EXPECT_TRUE(runAnswering(s->deleteSelectedLoans(), [](DialogRequest* d) { d->answer(true); }));
+    EXPECT_TRUE(runAnswering(s->deleteSelectedGoals(), [](DialogRequest* d) { d->answer(true); }));
     for (const QJsonObject& gone : {first, second}) {
         const QString id = idText(gone);
         EXPECT_EQ(backendCount("loan?id=eq." + id), 0);
@@ -85,7 +85,7 @@ TEST_F(LoanListTest, ABulkDeleteTakesTheLoansWithTheirRepaymentsAndMovements) {
     EXPECT_EQ(names(s), QStringList{"Ann"});
 
     s->_onLongPress(kept.value("id").toInteger());
-    EXPECT_TRUE(runAnswering(s->deleteSelectedLoans(), [](DialogRequest* d) { d->answer(true); }));
+    EXPECT_TRUE(runAnswering(s->deleteSelectedGoals(), [](DialogRequest* d) { d->answer(true); }));
     EXPECT_TRUE(s->cards().isEmpty());
     screenshotsEnglishJapanese("list_empty", [] {});
 }

@@ -135,7 +135,7 @@ TEST_F(SavingsListTest, SelectedGoalsAreDeletedWithTheirDepositsAndWalletLegs) {
     EXPECT_EQ(HapticFeedback::instance().count(HapticFeedback::Impact::Medium), 1);
     s->_onLongPress(kept.value("id").toInteger());  // a long press in selection mode does nothing
     EXPECT_EQ(s->selectedIds(), QList<qint64>{trip.value("id").toInteger()});
-    s->_showDeleteSavingsDialog();
+    s->_showDeleteDialog();
     ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
     EXPECT_EQ(AppPresenter::instance().currentDialog()->title(), "Delete savings goal?");
     EXPECT_EQ(AppPresenter::instance().currentDialog()->message(),
@@ -153,7 +153,7 @@ TEST_F(SavingsListTest, SelectedGoalsAreDeletedWithTheirDepositsAndWalletLegs) {
     // A failed delete keeps the selection for another try.
     injectFault({{"path", "/rest/v1/savings"}, {"method", "DELETE"}, {"status", 500}, {"times", 1}});
     const int toasts = AppPresenter::instance().toastId();
-    s->_showDeleteSavingsDialog();
+    s->_showDeleteDialog();
     ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
     EXPECT_EQ(AppPresenter::instance().currentDialog()->title(), "Delete savings goals?");
     AppPresenter::instance().currentDialog()->answer(true);
@@ -161,7 +161,7 @@ TEST_F(SavingsListTest, SelectedGoalsAreDeletedWithTheirDepositsAndWalletLegs) {
     EXPECT_EQ(s->selectedIds().size(), 2);
     EXPECT_EQ(backendCount("savings?select=id"), 3);
 
-    s->_showDeleteSavingsDialog();
+    s->_showDeleteDialog();
     ASSERT_TRUE(waitUntil([] { return AppPresenter::instance().currentDialog() != nullptr; }));
     AppPresenter::instance().currentDialog()->answer(true);
     ASSERT_TRUE(waitUntil([&] { return !s->selectionMode() && s->oneOffCards().size() == 1; }));
