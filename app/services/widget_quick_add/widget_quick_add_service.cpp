@@ -228,8 +228,7 @@ QCoro::Task<void> WidgetQuickAddService::_notify(QString title, QString body, QS
 QCoro::Task<void> WidgetQuickAddService::saveContextSnapshot(QuickAddContextInputs inputs, QString hint) {
     if (inputs.userId.isEmpty()) co_return;
     try {
-        WidgetStore& store = WidgetStore::instance();
-        if (!hint.isEmpty()) store.save(WidgetKeys::quickAddHint, hint);
+        if (!hint.isEmpty()) WidgetStore::instance().save(WidgetKeys::quickAddHint, hint);
         const QString signature = inputs.signature();
         if (signature == engine().lastSignature) co_return;
 
@@ -273,6 +272,9 @@ QCoro::Task<void> WidgetQuickAddService::saveContextSnapshot(QuickAddContextInpu
             {QStringLiteral("dotSeparator"), inputs.dotSeparator},
             {QStringLiteral("currencyAfter"), inputs.currencyAfter},
             {QStringLiteral("savedAtMs"), QDateTime::currentMSecsSinceEpoch()}};
+        // The store is looked up again after the reads: the one of the data folder in use
+        // now, never one a change of folder replaced while they ran.
+        WidgetStore& store = WidgetStore::instance();
         store.save(WidgetKeys::quickAddContext, QString::fromUtf8(QJsonDocument(context).toJson(QJsonDocument::Compact)));
         store.reloadKind(WidgetKinds::addTransaction);
         engine().lastSignature = signature;

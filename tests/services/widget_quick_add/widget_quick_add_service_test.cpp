@@ -54,6 +54,18 @@ protected:
     RecordingLocalNotifications notifications;
 };
 
+// The widget store changes folder while the context's reads run (another data folder or
+// app group): the context lands in the store in use when they end, and nothing is written
+// into the store that the change replaced.
+TEST_F(WidgetQuickAddTest, AContextReadWhileTheStoreIsReplacedLandsInTheStoreInUse) {
+    QCoro::Task<void> save =
+        WidgetQuickAddService::saveContextSnapshot(QuickAddContextInputs::current(), QStringLiteral("e.g. lunch 12"));
+    WidgetStore::setGroupId(QStringLiteral("group.quick-add.other"));
+    WidgetStore::instance();  // the store of the first group is gone now
+    runTask(std::move(save));
+    EXPECT_TRUE(WidgetStore::instance().get(WidgetKeys::quickAddContext).has_value());
+}
+
 // The whole road: the widget's sentence is parsed, queued for the signed-in user and told;
 // the next drain saves it once, as a queued add.
 TEST_F(WidgetQuickAddTest, ASentenceIsQueuedToldAndSavedOnceByTheNextDrain) {
