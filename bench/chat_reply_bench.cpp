@@ -81,14 +81,17 @@ Setup& setup() {
 void ChatReply_TwoEntriesWrittenAndShown(benchmark::State& state) {
     Setup& s = setup();
     AddTransactionChatModeWidgetState page;
-    ChatExchange* exchange = page.newExchange();
+    ChatExchange* exchange = page.sender()->newExchange();
     const auto reply = TransactionDataMultipleApiResponseStruct::maybeFromMap(s.reply());
     for (auto _ : state) {
         state.PauseTiming();
         const qint64 assistant = s.placeholder();
         state.ResumeTiming();
-        const auto outcome = runTaskSleeping(
-            page.handleTransactionAction(*exchange, assistant, *reply, QStringLiteral("coffee 4.50 and lunch 12"), TransactionAction::InputSource::text));
+        ChatExchange::Save save;
+        save.reply = *reply;
+        save.message = QStringLiteral("coffee 4.50 and lunch 12");
+        save.assistantRowId = assistant;
+        const auto outcome = runTaskSleeping(page.sender()->entries()->carryOut(*exchange, std::move(save)));
         if (!outcome || outcome->added.size() != 2 || page.localChatRows().size() < 2) state.SkipWithError("not saved");
     }
 }

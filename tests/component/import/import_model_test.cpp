@@ -200,11 +200,24 @@ TEST_F(ImportModelTest, EveryOtherOutcomeEndsTheAttemptWithoutWriting) {
 // names what was not. The writing dialog shows the rows to write and cannot be dismissed.
 TEST_F(ImportModelTest, FailedWritesAreNamedInTheSummary) {
     injectFault({{"path", "/rest/v1/input"}, {"method", "POST"}, {"status", 500}, {"skip", 1}, {"times", 1}});
+    // The progress view closes by itself once the writes end, which on a busy machine can
+    // come within one turn of a poll: what it showed is taken as it opens.
+    struct Progress {
+        bool shown = false;
+        int rows = -1;
+        bool dismissible = true;
+    } writing;
+    const QMetaObject::Connection watch =
+        QObject::connect(&AppPresenter::instance(), &AppPresenter::currentViewChanged, [&writing] {
+            ViewDialogRequest* view = AppPresenter::instance().currentView();
+            auto* state = view ? qobject_cast<ImportingCSVModel*>(view->viewState()) : nullptr;
+            if (state && !writing.shown) writing = {true, state->rowCount(), state->dismissible()};
+        });
     startImport(file("three.csv", kHeader + "A,1,01/03/2024,Food,,,\nB,2,02/03/2024,Food,,,\nC,3,03/03/2024,Food,,,\n"));
-    auto* writing = shown<ImportingCSVModel>();
-    ASSERT_NE(writing, nullptr);
-    EXPECT_EQ(writing->rowCount(), 3);
-    EXPECT_FALSE(writing->dismissible());
+    ASSERT_TRUE(waitUntil([&] { return writing.shown; }, 15000));
+    QObject::disconnect(watch);
+    EXPECT_EQ(writing.rows, 3);
+    EXPECT_FALSE(writing.dismissible);
     ASSERT_TRUE(waitUntil([&] { return done; }, 20000));
     EXPECT_EQ(AppPresenter::instance().currentView(), nullptr);
     const QJsonArray rows = walletRows(wallet);

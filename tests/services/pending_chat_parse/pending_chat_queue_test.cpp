@@ -19,11 +19,11 @@ TEST_F(PendingChatTest, QueuedPhotoVoiceAndTextReplayAfterARestartOldestFirstEac
     const qint64 lastChat = lastChatId();
     const qint64 lastInput = lastInputId();
 
-    runTask(queue().enqueueImage(receiptPng(), chat._buildPendingContext(), "Receipt.JPG", "combine", userId, walletId));
+    runTask(queue().enqueueImage(receiptPng(), chat.sender()->pendingContextNow(), "Receipt.JPG", "combine", userId, walletId));
     QThread::msleep(5);
     const QByteArray voice("voice-note-bytes: lunch");
     registerVoiceClip(voice, "lunch 12");
-    runTask(queue().enqueueVoice(voice, chat._buildPendingContext(), QStringLiteral("en"), "voice.m4a", userId, walletId));
+    runTask(queue().enqueueVoice(voice, chat.sender()->pendingContextNow(), QStringLiteral("en"), "voice.m4a", userId, walletId));
     QThread::msleep(5);
     send("coffee 4.50");  // offline: queued by the page itself
     EXPECT_TRUE(chat.messageText().isEmpty());
@@ -85,7 +85,7 @@ TEST_F(PendingChatTest, AFailingItemIsFailedAfterFiveAttemptsAndIsRetriedOnRecon
     goOnline(false);
     const qint64 lastInput = lastInputId();
     AddTransactionChatModeWidgetState& chat = openPage();
-    runTask(queue().enqueueText("other user's taxi 9", chat._buildPendingContext(), "someone-else", walletId));
+    runTask(queue().enqueueText("other user's taxi 9", chat.sender()->pendingContextNow(), "someone-else", walletId));
     send("bread 3");
     ASSERT_EQ(queue().items().size(), 2);
     EXPECT_EQ(queue().itemsForWallet(walletId).size(), 1) << "only the signed-in user's items are listed";
@@ -129,7 +129,7 @@ TEST_F(PendingChatTest, AFailingItemIsFailedAfterFiveAttemptsAndIsRetriedOnRecon
 TEST_F(PendingChatTest, ADiscardedItemLeavesWithItsFile) {
     goOnline(false);
     AddTransactionChatModeWidgetState& chat = openPage();
-    runTask(queue().enqueueImage(receiptPng(), chat._buildPendingContext(), "r.png", "seperate", userId, walletId));
+    runTask(queue().enqueueImage(receiptPng(), chat.sender()->pendingContextNow(), "r.png", "seperate", userId, walletId));
     ASSERT_EQ(queuedFiles().size(), 1);
     ASSERT_EQ(chat.pendingRows.size(), 2);
     chat.discardPendingRow(-2);
@@ -175,7 +175,7 @@ TEST_F(PendingChatTest, AMessageThatCannotBeStoredStaysInTheFieldWithAnError) {
     QFile blocker(PendingChatParseService::queueDirectoryPath());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_ANY_THROW(runTask(queue().enqueueVoice("bytes", chat._buildPendingContext(), std::nullopt, "v.m4a", userId,
+    EXPECT_ANY_THROW(runTask(queue().enqueueVoice("bytes", chat.sender()->pendingContextNow(), std::nullopt, "v.m4a", userId,
                                                   walletId)));
     EXPECT_TRUE(queue().items().isEmpty());
 

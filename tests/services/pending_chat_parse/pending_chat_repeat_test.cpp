@@ -19,8 +19,8 @@ TEST_F(RelayedChatTest, ReplayedWritesWhoseRepliesAreLostAreStoredOnce) {
     relay->dropRepliesToRequestsContaining(R"("role":"user","user_id")", 2);
     relay->dropRepliesToRequestsContaining("POST /rest/v1/input", 1);
     relay->dropRepliesToRequestsContaining(R"("is_transaction":true)", 1);
-    runTask(queue().enqueueImage(receiptPng(), chat._buildPendingContext(), "receipt.jpg", "combine", userId, walletId));
-    runTask(queue().enqueueText("coffee 4.50", chat._buildPendingContext(), userId, walletId));
+    runTask(queue().enqueueImage(receiptPng(), chat.sender()->pendingContextNow(), "receipt.jpg", "combine", userId, walletId));
+    runTask(queue().enqueueText("coffee 4.50", chat.sender()->pendingContextNow(), userId, walletId));
     replayUntilSettled();
     ASSERT_TRUE(queueSettled());
     EXPECT_EQ(relay->droppedReplies(), 5) << "every reply planned to be lost was";

@@ -4,7 +4,7 @@
 
 #include "app_pages/onboarding/on_boarding_add_text/first_entry_budget_sentence.h"
 #include "app_pages/onboarding/on_boarding_add_text/first_entry_example.h"
-#include "app_pages/transactions/add_transaction_chat_mode/chat_budget_chips.h"
+#include "component/chat/chat_budget_chips/chat_budget_chips.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "component/onboarding/onboarding_demo_entries/onboarding_demo_entries.h"

@@ -1,5 +1,6 @@
 #include "app_pages/transactions/add_transaction_chat_mode/add_transaction_chat_mode_widget_state.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <vector>
@@ -7,15 +8,24 @@
 #include "app_pages/transactions/add_transaction_chat_mode/chat_page_tags.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
-#include "component/category/uncategorised_category_selection/uncategorised_sheet_presenter.h"
+#include "component/category/categorisation_rules/categorisation_rule_sheet_presenter.h"
+#include "component/chat/chat_message_list/chat_image_message.h"
+#include "component/chat/chat_message_list/chat_shown_rows.h"
 #include "component/wallet/locked_wallet_access/locked_wallet_access.h"
 #include "kivo/custom_functions/date_text_forms.h"
+#include "kivo/custom_functions/keyed_debounce.h"
 #include "kivo/internationalization/device_language.h"
 #include "kivo/internationalization/ff_localizations.h"
+#include "kivo/nav/navigator_key.h"
+#include "kivo/nav/transition_info.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
+#include "l10n/app_strings.h"
+#include "l10n/chat_page_strings.h"
+#include "l10n/home_strings.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/repository_registry.h"
+#include "services/connectivity/connectivity_service.h"
 #include "services/pending_chat_parse/pending_chat_parse_service.h"
 #include "services/widget_wallets/widget_wallets.h"
 
@@ -38,10 +48,21 @@ QCoro::Task<std::optional<QString>> guardedLoad(QCoro::Task<void> load) {
     co_return std::nullopt;
 }
 
+qint64 currentWalletId() { return FFAppState::instance().currentWalletId(); }
+
+constexpr int kTextQuietMs = 100;
+
+void pushFromBottom(const QString& route, const AppRouter::Query& query = {}) {
+    AppRouter* router = appNavigatorKey().currentRouter();
+    if (!router) return;
+    const QVariantMap extra{
+        {kTransitionInfoKey, QVariant::fromValue(TransitionInfo::custom(TransitionInfo::Type::BottomToTop, 300))}};
+    router->pushNamed(route, query, extra);
+}
+
 }  // namespace
 
 AddTransactionChatModeWidgetState::AddTransactionChatModeWidgetState(QObject* parent) : QObject(parent) {
-    uncategorisedSheet = [](InputRow row, QString type) { return UncategorisedSheetPresenter::instance().open(row, type); };
     connect(selection_, &ChatMessageSelectionState::messagesDeleted, this, [this](const QSet<qint64>& ids) {
         startTask(refreshBudgetStatus(), kTag);
         removeMessagesFromChat(ids);
@@ -56,6 +77,27 @@ AddTransactionChatModeWidgetState::AddTransactionChatModeWidgetState(QObject* pa
     // What did go is shown by a fresh fetch.
     connect(selection_, &ChatMessageSelectionState::deleteStopped, this,
             &AddTransactionChatModeWidgetState::requestChatFetch);
+    connect(cardTaps_, &ChatCardTaps::returned, this, &AddTransactionChatModeWidgetState::returnedFromOpenedPage);
+    connect(sender_, &ChatSender::sendingChanged, this, &AddTransactionChatModeWidgetState::sendingChanged);
+    connect(sender_->agent(), &ChatAgentAnswers::changed, this, &AddTransactionChatModeWidgetState::agentChanged);
+    connect(sender_->steering(), &ChatSteeringReplies::moveSheetChanged, this,
+            &AddTransactionChatModeWidgetState::moveSheetChanged);
+    connect(sender_, &ChatSender::rowShown, this,
+            [this](qint64 id, const QJsonObject& columns) { _showChatRowNow(id, columns); });
+    connect(sender_, &ChatSender::rowForgotten, this, [this](qint64 id) { _forgetChatRow(id); });
+    connect(sender_, &ChatSender::rowMessageSet, this, &AddTransactionChatModeWidgetState::setChatRowMessage);
+    connect(sender_, &ChatSender::rowsLeftMemory, this, &AddTransactionChatModeWidgetState::leaveRowsOutOfMemory);
+    connect(sender_, &ChatSender::rowsChanged, this, &AddTransactionChatModeWidgetState::chatRowsChanged);
+    connect(sender_, &ChatSender::fetchWanted, this, &AddTransactionChatModeWidgetState::requestChatFetch);
+    connect(sender_, &ChatSender::entriesChanged, this, [this] { startTask(refreshBudgetStatus(), kTag); });
+    connect(sender_, &ChatSender::messageTaken, this, [this] { setMessageText(QString()); });
+    connect(sender_, &ChatSender::messageGivenBack, this, [this](const QString& text) {
+        if (messageText_.isEmpty()) setMessageText(text);
+    });
+    connect(sender_, &ChatSender::messageRefused, this, [this](const QString& error) {
+        messageError_ = error;
+        emit messageChanged();
+    });
 }
 
 AddTransactionChatModeWidgetState::~AddTransactionChatModeWidgetState() {
@@ -140,20 +182,20 @@ void AddTransactionChatModeWidgetState::setMessageText(const QString& text) {
     emit messageChanged();
 }
 
-void AddTransactionChatModeWidgetState::setSending(bool sending) {
-    if (sendInFlight_ == sending) return;
-    sendInFlight_ = sending;
-    emit sendingChanged();
+void AddTransactionChatModeWidgetState::setChatRowMessage(qint64 rowId, const QString& text) {
+    for (ChatHistoryWithInputViewRow& row : chatRows) {
+        if (row.data().value(QStringLiteral("id")).toInteger() == rowId) {
+            row.data().insert(QStringLiteral("message"), text);
+            return;
+        }
+    }
 }
 
-void AddTransactionChatModeWidgetState::setAgentRunInFlight(bool started) {
-    agentRunsInFlight_ += started ? 1 : -1;
-    emit sendingChanged();
-}
-
-std::optional<QString> AddTransactionChatModeWidgetState::_textControllerValidator(const QString& text) {
-    if (text.isEmpty()) return FFLocalizations::of().getText(QStringLiteral("awgolji8"));  // "Message should not be empty."
-    return std::nullopt;
+void AddTransactionChatModeWidgetState::leaveRowsOutOfMemory(const QList<qint64>& ids) {
+    for (ChatHistoryWithInputViewRow& row : chatRows) {
+        if (ids.contains(row.data().value(QStringLiteral("id")).toInteger()))
+            row.data().insert(QStringLiteral("excluded_from_ai_context"), true);
+    }
 }
 
 void AddTransactionChatModeWidgetState::initState() {
@@ -224,7 +266,7 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::loadPageData() {
     loads.push_back(guardedLoad(loads_->loadRules(user)));
     loads.push_back(guardedLoad(loads_->loadMonthStart(user)));
     loads.push_back(guardedLoad(loads_->loadProfileAndAssistant(user)));
-    loads.push_back(guardedLoad(postGreetingIfEmpty()));
+    loads.push_back(guardedLoad(sender_->postGreetingIfEmpty()));
     loads.push_back(guardedLoad(coachMarks_->_refreshAskChipsCount()));
     loads.push_back(guardedLoad(refreshBudgetStatus()));
     loads_->startGoalListLoads(user);
@@ -270,3 +312,244 @@ QCoro::Task<void> AddTransactionChatModeWidgetState::reloadForWallet() {
     rebuildPendingRows();
     startTask(refreshBudgetStatus(), kTag);
 }
+
+ChatSender* AddTransactionChatModeWidgetState::makeSender() {
+    ChatSendHost host;
+    host.shownRows = [this] { return chatRows; };
+    host.subcategories = [this] { return loads_->subcategories; };
+    host.requestContext = [this] {
+        std::optional<QJsonObject> profile;
+        if (!loads_->profileRows.isEmpty()) profile = loads_->profileRows.first().data();
+        return ChatRequestContext::ofChatPage(requestDate(), loads_->categorisationRules, profile);
+    };
+    host.walletListsLoaded = [this] { return waitForWalletLists(); };
+    host.profile = [this] { return loads_->profileRows.isEmpty() ? QJsonObject() : loads_->profileRows.first().data(); };
+    host.wallets = [this] { return loads_->wallets; };
+    host.streak = [this] { return StreakContext{loads_->profileRows, loads_->badgeRows, false}; };
+    host.deviceLanguage = [this] { return loads_->deviceLanguage; };
+    // No network interface, or the internet was last reported unreachable.
+    host.offline = [this] { return !(connectivityService->hasNetworkInterface() && lastKnownConnected); };
+    return new ChatSender(std::move(host), timings, voice_, picture_, this);
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::waitForWalletLists() {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    while (self && walletReloads_ > 0) co_await delayMs(20);
+    if (self && FFAppState::instance().currentWalletId() != loadedWalletId_) co_await reloadForWallet();
+}
+
+void AddTransactionChatModeWidgetState::bindSendAction() { sendActionBound_ = true; }
+
+void AddTransactionChatModeWidgetState::send() { startTask(sendTypedMessage(), kTag); }
+
+TransactionAction::InputSource AddTransactionChatModeWidgetState::textInputSource() const {
+    if (!sendingPrefill_) return TransactionAction::InputSource::text;
+    return source_ == QStringLiteral("notification") ? TransactionAction::InputSource::notification
+                                                     : TransactionAction::InputSource::siri;
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::sendTypedMessage() {
+    co_await sender_->sendTyped(messageText_, textInputSource());
+}
+
+void AddTransactionChatModeWidgetState::stopAndSendVoice() { startTask(sender_->stopAndSendVoice(), kTag); }
+
+void AddTransactionChatModeWidgetState::sendPhoto() { startTask(sender_->sendPhoto(), kTag); }
+
+bool AddTransactionChatModeWidgetState::isImageMessage(const QVariant& message) { return isChatImageMessage(message); }
+
+QVariantList AddTransactionChatModeWidgetState::localRows() const { return ChatShownRows::localRowMaps(localChatRows_); }
+
+void AddTransactionChatModeWidgetState::_showChatRowNow(std::optional<qint64> id, const QJsonObject& patch) {
+    if (!id) return;
+    QJsonObject columns;
+    if (const auto it = localChatRows_.constFind(*id); it != localChatRows_.constEnd()) {
+        columns = it->row.data();
+    } else {
+        for (const ChatHistoryWithInputViewRow& row : historyFetch_->lastRows()) {
+            if (row.data().value(QStringLiteral("id")).toInteger() == *id) {
+                columns = row.data();
+                break;
+            }
+        }
+    }
+    for (auto it = patch.begin(); it != patch.end(); ++it) columns.insert(it.key(), it.value());
+    columns.insert(QStringLiteral("id"), *id);
+    localChatRows_.insert(*id, LocalChatRow{ChatHistoryWithInputViewRow(columns), ++localRowSequence_});
+    historyFetch_->resetRetries();
+    emit overlayChanged();
+}
+
+void AddTransactionChatModeWidgetState::_forgetChatRow(std::optional<qint64> id) {
+    if (!id || !localChatRows_.remove(*id)) return;
+    emit overlayChanged();
+}
+
+ChatHistoryFetch* AddTransactionChatModeWidgetState::makeHistoryFetch() {
+    ChatHistoryFetch::Page page;
+    page.currentWalletId = [] { return currentWalletId(); };
+    page.hasNetworkInterface = [this] { return connectivityService->hasNetworkInterface(); };
+    page.nextSequence = [this] { return ++localRowSequence_; };
+    auto* fetch = new ChatHistoryFetch(timings, std::move(page), this);
+    connect(fetch, &ChatHistoryFetch::accepted, this,
+            [this](const QList<ChatHistoryWithInputViewRow>& rows, qint64 walletId, int pageSize, int sequence) {
+                if (ChatShownRows::dropConfirmedRows(localChatRows_, rows, walletId, pageSize, sequence))
+                    emit overlayChanged();
+            });
+    connect(fetch, &ChatHistoryFetch::drawn, this, &AddTransactionChatModeWidgetState::rebuildChatRows);
+    connect(fetch, &ChatHistoryFetch::pagingChanged, this, &AddTransactionChatModeWidgetState::chatRowsChanged);
+    return fetch;
+}
+
+void AddTransactionChatModeWidgetState::requestChatFetch() {
+    if (!isDisposed_) historyFetch_->request();
+}
+
+void AddTransactionChatModeWidgetState::rebuildChatRows() {
+    const bool sameWallet = historyFetch_->drawnWalletId() == currentWalletId();
+    chatRows = ChatShownRows::withLocalRows(
+        localChatRows_, sameWallet ? historyFetch_->drawnRows() : QList<ChatHistoryWithInputViewRow>(), currentWalletId());
+    emit chatRowsChanged();
+}
+
+void AddTransactionChatModeWidgetState::rebuildPendingRows() {
+    pendingRows = ChatShownRows::pendingRows(PendingChatParseService::instance().itemsForWallet(currentWalletId()));
+    emit chatRowsChanged();
+}
+
+QVariantList AddTransactionChatModeWidgetState::displayRows() const {
+    return ChatShownRows::displayRows(pendingRows, chatRows);
+}
+
+void AddTransactionChatModeWidgetState::_onChatScroll(double position, double maxScrollExtent) {
+    historyFetch_->scrolled(position, maxScrollExtent);
+}
+
+void AddTransactionChatModeWidgetState::returnedFromOpenedPage() {
+    requestChatFetch();
+    startTask(refreshBudgetStatus(), kTag);
+}
+
+std::optional<QString> AddTransactionChatModeWidgetState::pendingItemOfRow(qint64 rowId) const {
+    if (rowId >= 0) return std::nullopt;
+    const QList<PendingChatItem> items = PendingChatParseService::instance().itemsForWallet(currentWalletId());
+    const qsizetype newestFirst = (-rowId - 1) / 2;
+    if (newestFirst >= items.size()) return std::nullopt;
+    return items[items.size() - 1 - newestFirst].localId;
+}
+
+void AddTransactionChatModeWidgetState::retryPendingRow(qint64 rowId) {
+    if (const auto id = pendingItemOfRow(rowId)) PendingChatParseService::instance().retryItem(*id, currentWalletId());
+}
+
+void AddTransactionChatModeWidgetState::discardPendingRow(qint64 rowId) {
+    if (const auto id = pendingItemOfRow(rowId)) PendingChatParseService::instance().discardItem(*id);
+}
+
+QVariantList AddTransactionChatModeWidgetState::walletRowMaps() const {
+    QVariantList maps;
+    for (const WalletWithMembersRow& row : loads_->walletRows) maps.append(row.data().toVariantMap());
+    return maps;
+}
+
+void AddTransactionChatModeWidgetState::walletSelectionChanged() {
+    // The picker only assigns the chosen wallet; telling the app state's listeners
+    // redraws the chip and reloads the wallet's chat and lists.
+    FFAppState::instance().update();
+    emit walletsChanged();
+    startTask(refreshBudgetStatus(), kTag);
+}
+
+void AddTransactionChatModeWidgetState::openPreferences() { pushFromBottom(QStringLiteral("AddingPreference")); }
+
+void AddTransactionChatModeWidgetState::openRecurringShortcut() {
+    pushFromBottom(QStringLiteral("RecurringTransaction"), {{QStringLiteral("addNew"), QStringLiteral("false")}});
+}
+
+void AddTransactionChatModeWidgetState::openMoveFund() {
+    if (!requireNetwork()) return;
+    startTask(sender_->steering()->runMoveFundSheet(QString()), kTag);
+}
+
+void AddTransactionChatModeWidgetState::openMemory() {
+    if (!requireNetwork()) return;
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    auto run = [](QPointer<AddTransactionChatModeWidgetState> self) -> QCoro::Task<void> {
+        co_await showCategorisationRuleSheet();
+        // A failed read keeps the rules as they were.
+        if (self) co_await self->loads_->loadRules(signedInUserId());
+    };
+    startTask(run(self), kTag);
+}
+
+void AddTransactionChatModeWidgetState::typeMessage(const QString& text) {
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    KeyedDebouncer::instance().debounce(QStringLiteral("textController"), kTextQuietMs, this, [self, text] {
+        if (self) self->setMessageText(text);
+    });
+}
+
+void AddTransactionChatModeWidgetState::takeMessage(const QString& text) {
+    KeyedDebouncer::instance().cancel(QStringLiteral("textController"));
+    setMessageText(text);
+}
+
+void AddTransactionChatModeWidgetState::_fillAskChip(const QString& question, const QString&) {
+    setMessageText(question);
+    emit messageFocusRequested();
+}
+
+bool AddTransactionChatModeWidgetState::hasNetworkInterface() const { return connectivityService->hasNetworkInterface(); }
+
+QString AddTransactionChatModeWidgetState::pageText(const QString& name, const QString& languageCode) const {
+    const FFLocalizations l(FFLocalizations::createLocale(languageCode));
+    if (name == u"category") return AppStrings::category(l);
+    if (name == u"offlineHistoryTitle") return ChatPageStrings::offlineHistoryTitle(l);
+    if (name == u"offlineHistoryBody") return ChatPageStrings::offlineHistoryBody(l);
+    if (name == u"memoryLink") return ChatPageStrings::memoryLink(l);
+    if (name == u"retry") return HomeStrings::retry(l);
+    if (name == u"discard") return ChatPageStrings::discard(l);
+    return QString();
+}
+
+QString AddTransactionChatModeWidgetState::selectedWord(int count, const QString& languageCode) const {
+    return ChatPageStrings::selected(count, FFLocalizations(FFLocalizations::createLocale(languageCode)));
+}
+
+void AddTransactionChatModeWidgetState::removeMessagesFromChat(const QSet<qint64>& ids) {
+    historyFetch_->removeMessages(ids);
+    for (qint64 id : ids) localChatRows_.remove(id);
+    rebuildChatRows();
+}
+
+QCoro::Task<void> AddTransactionChatModeWidgetState::_maybeAutoSubmitPrefill() {
+    const QString text = prefill_.trimmed();
+    if (text.isEmpty() || prefillAutoSubmitStarted_) co_return;
+    prefillAutoSubmitStarted_ = true;
+    QPointer<AddTransactionChatModeWidgetState> self = this;
+    QElapsedTimer waited;
+    waited.start();
+    while (self && !(initialLoadDone_ && !loads_->profileRows.isEmpty()) && waited.elapsed() < timings.prefillDataWaitMs)
+        co_await delayMs(timings.prefillDataStepMs);
+    if (!self) co_return;
+    setMessageText(text);
+    if (!initialLoadDone_ || loads_->profileRows.isEmpty() || !autoSubmitPrefill_) co_return;
+    waited.restart();
+    while (self && !sendActionBound_ && waited.elapsed() < timings.prefillButtonWaitMs)
+        co_await delayMs(timings.prefillButtonStepMs);
+    if (!self || !sendActionBound_ || isSending()) co_return;
+    sendingPrefill_ = true;
+    try {
+        co_await sendTypedMessage();
+    } catch (...) {
+        if (self) sendingPrefill_ = false;
+        throw;
+    }
+    if (self) sendingPrefill_ = false;
+}
+
+bool AddTransactionChatModeWidgetState::showsDovraResponse() const {
+    return FFAppState::instance().preference().dovraResponse();
+}
+
+bool AddTransactionChatModeWidgetState::showsBudgetChips() const { return FFAppState::instance().preference().showBudget(); }

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QUuid>
 
+#include "component/chat/chat_exchange/chat_send_tag.h"
+#include "kivo/internationalization/ff_localizations.h"
 #include "kivo/util/log.h"
 #include "kivo/util/time_limit.h"
 #include "kivo/widgets/haptic_feedback.h"
@@ -12,10 +14,9 @@
 #include "services/transaction_action/chat_steering.h"
 #include "services/transaction_action/materialize_journal.h"
 
-namespace {
+using ChatSendTag::kTag;
 
-// The chat page's log tag: these lines are its sends'.
-const QString kTag = QStringLiteral("[ChatMode]");
+namespace {
 
 ChatHistoryRepository& chatHistory() { return RepositoryRegistry::instance().chatHistory(); }
 
@@ -125,6 +126,13 @@ QCoro::Task<void> ChatExchange::writeAnswer(std::optional<qint64> id, QString te
     if (self && id) emit rowShown(*id, change);
 }
 
+QCoro::Task<QString> ChatExchange::writeQuestion(std::optional<qint64> id, QString question) {
+    QString text = question.trimmed();
+    if (text.isEmpty()) text = FFLocalizations::of().getText(QStringLiteral("add_transaction_chat.tell_me_more"));  // "Could you tell me a bit more ..."
+    if (id) co_await writeAnswer(id, text);
+    co_return text;
+}
+
 QCoro::Task<void> ChatExchange::writeFailureAnswer(std::optional<qint64> assistantId, std::optional<QString> text) {
     if (!assistantId) co_return;
     try {
@@ -160,6 +168,21 @@ QCoro::Task<ChatHistoryRow> ChatExchange::writeTransferCard(qint64 walletId, qin
 
 QCoro::Task<std::optional<ChatHistoryWithInputViewRow>> ChatExchange::readCard(qint64 id) {
     co_return co_await chatHistory().queryWithTransaction(id);
+}
+
+QCoro::Task<bool> ChatExchange::showCard(ChatHistoryRow card) {
+    QPointer<ChatExchange> self = this;
+    // The card draws the leg's columns (type, amount, wallets), which only the joined
+    // view carries; the bare row would draw an uncategorised entry of nothing.
+    std::optional<ChatHistoryWithInputViewRow> shown;
+    try {
+        shown = co_await readCard(card.id());
+    } catch (const std::exception& e) {
+        logLine(kTag, QStringLiteral("transfer card not read: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self || !shown) co_return false;
+    emit rowShown(card.id(), shown->data());
+    co_return true;
 }
 
 QCoro::Task<ChatParse> ChatExchange::parse(QJsonArray history, QString content, QString imageUrl, QString imageRuleMode,

@@ -72,6 +72,9 @@ public:
     QCoro::Task<bool> chatIsEmpty();
     // The text into the row, shown at once.
     QCoro::Task<void> writeAnswer(std::optional<qint64> id, QString text);
+    // The parser's question back into the row (a default one when it asked nothing);
+    // the text it wrote.
+    QCoro::Task<QString> writeQuestion(std::optional<qint64> id, QString question);
     // A failure answer (the save failed, unless another text is given) into the assistant
     // row (none: nothing is written); a failure to write it goes to the log only.
     QCoro::Task<void> writeFailureAnswer(std::optional<qint64> assistantId, std::optional<QString> text = std::nullopt);
@@ -84,6 +87,9 @@ public:
     QCoro::Task<ChatHistoryRow> writeTransferCard(qint64 walletId, qint64 transactionId);
     // A card with the columns of its entry, which only the joined view carries.
     QCoro::Task<std::optional<ChatHistoryWithInputViewRow>> readCard(qint64 id);
+    // A card the move-money sheet's save wrote, shown at once with its leg's columns;
+    // false when it could not be read (the next fetch brings it whole, or retries).
+    QCoro::Task<bool> showCard(ChatHistoryRow card);
 
     // ---- The parse ----
     // The parse of a message (`content`) or a picture, with `history` oldest first;

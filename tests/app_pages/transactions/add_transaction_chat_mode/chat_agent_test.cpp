@@ -68,7 +68,7 @@ protected:
         QObject::connect(page.get(), &AddTransactionChatModeWidgetState::agentChanged, &context, [&] {
             redraws.append({clock ? clock->peek() : 0, page->agentStatus(), page->agentBuffer()});
         });
-        runTask(page->_runAnalyseViaDovraAgent(rowId, question), 30000);
+        runTask(page->sender()->analyse(rowId, question), 30000);
         return redraws;
     }
     // The full answer to a question, streamed without pacing.
@@ -114,7 +114,7 @@ TEST_F(ChatAgentTest, AQuestionShowsTheStatusesThenTheGrowingAnswerRedrawnAtMost
     EXPECT_EQ(growing.last().text, full);
     EXPECT_TRUE(page->agentStatus().isEmpty());
 
-    const qint64 row = page->assistantRow()->id();
+    const qint64 row = page->sender()->assistantRow()->id();
     EXPECT_EQ(page->agentRowId(), row);
     EXPECT_EQ(storedMessage(row), full);
     EXPECT_EQ(shown(row).value("message").toString(), full);
@@ -195,7 +195,7 @@ TEST_F(ChatAgentTest, OverlappingRunsKeepTheirOwnRowsAnswersAndStatuses) {
         mixed = mixed || !foodAnswer.startsWith(page->agentTextOf(first)) || !incomeAnswer.startsWith(page->agentTextOf(second));
     });
     auto run = [&](qint64 row, QString question) -> QCoro::Task<void> {
-        co_await page->_runAnalyseViaDovraAgent(row, question);
+        co_await page->sender()->analyse(row, question);
         --runsLeft;
     };
     startTask(run(first, food), "[test]");

@@ -53,7 +53,7 @@ protected:
     AddTransactionChatModeWidgetState& openAndSettle(int limitMs = 5000, int retryBaseMs = 1000) {
         AddTransactionChatModeWidgetState& chat = openPage([&](AddTransactionChatModeWidgetState& p) {
             // The new wallet's entries are Uncategorised: nobody answers the sheet here.
-            p.uncategorisedSheet = [](InputRow, QString) -> QCoro::Task<std::optional<CategoryDataStruct>> {
+            p.sender()->entries()->uncategorisedSheet = [](InputRow, QString) -> QCoro::Task<std::optional<CategoryDataStruct>> {
                 co_return std::nullopt;
             };
             p.timings.chatFetchLimitMs = limitMs;
@@ -181,7 +181,7 @@ TEST_F(ChatHistoryTest, QueuedMessagesStandBelowTheConversationWithNegativeIds) 
                   QDateTime::fromString(newestUser.value("created_at").toString(), Qt::ISODateWithMs).toMSecsSinceEpoch(),
               1);
     // The queued rows never reach the parser's history.
-    EXPECT_EQ(chat._buildPendingContext().chatHistoryJson.toArray().size(), 2);
+    EXPECT_EQ(chat.sender()->pendingContextNow().chatHistoryJson.toArray().size(), 2);
 }
 
 // A wallet switched on the open page: the previous wallet's conversation goes at once,
@@ -214,7 +214,7 @@ TEST_F(ChatHistoryTest, AWalletSwitchDropsThePreviousConversationAtOnce) {
 // in the chat, failed at once, and a Retry from the chat sends it into that chat's wallet.
 TEST_F(ChatHistoryTest, NoMessageIsQueuedWithoutAWalletAndAnOldWalletlessOneCanBeRetried) {
     addChatRows(1);  // no greeting
-    const PendingChatContext context = openAndSettle()._buildPendingContext();
+    const PendingChatContext context = openAndSettle().sender()->pendingContextNow();
     EXPECT_ANY_THROW(runTask(queue().enqueueText("lost 1", context, userId, 0)));
     EXPECT_ANY_THROW(runTask(queue().enqueueImage(receiptPng(), context, "r.png", "combine", userId, 0)));
     EXPECT_TRUE(queue().items().isEmpty());

@@ -108,8 +108,9 @@ TEST_F(ChatIntentsTest, ARecordToSetUpLeavesAHintAndOffersMoneyTools) {
         QString title, message;
         bool done = false;
         auto run = [&]() -> QCoro::Task<void> {
-            co_await page->_handleCreateResourceIntent(c.withAssistantRow ? std::optional<qint64>(e.assistant) : std::nullopt,
-                                                       QString::fromUtf8(c.resourceType), e.user);
+            co_await page->sender()->steering()->createResource(nullptr,
+                                                      c.withAssistantRow ? std::optional<qint64>(e.assistant) : std::nullopt,
+                                                      QString::fromUtf8(c.resourceType), e.user);
             done = true;
         };
         startTask(run(), "[test]");
@@ -162,7 +163,7 @@ TEST_F(ChatIntentsTest, LendingToSomeoneOpensTheSheetOnLendBorrowAndACancelLeave
     ASSERT_TRUE(waitUntil([&] { return !page->isSending(); }, 20000));
     EXPECT_FALSE(page->moveSheetOpen());
 
-    const qint64 assistant = page->assistantRow()->id();
+    const qint64 assistant = page->sender()->assistantRow()->id();
     EXPECT_EQ(stored(assistant).value("message").toString(), "Opened the move-fund popup for you.");
     EXPECT_TRUE(stored(assistant).value("excluded_from_ai_context").toBool());
     EXPECT_TRUE(cardsSince(lastBefore).isEmpty());
@@ -182,7 +183,7 @@ TEST_F(ChatIntentsTest, ASavedMovementBecomesACardInEachLegsWallet) {
         const qint64 lastBefore = lastChatId();
         bool done = false;
         auto run = [&]() -> QCoro::Task<void> {
-            co_await page->_openMoveFundFromIntent(e.assistant, QStringLiteral("transfer"), e.user);
+            co_await page->sender()->steering()->moveFund(nullptr, e.assistant, QStringLiteral("transfer"), e.user);
             done = true;
         };
         startTask(run(), "[test]");
@@ -215,7 +216,7 @@ TEST_F(ChatIntentsTest, ASavedMovementBecomesACardInEachLegsWallet) {
         const qint64 lastBefore = lastChatId();
         bool done = false;
         auto run = [&]() -> QCoro::Task<void> {
-            co_await page->_openMoveFundFromIntent(e.assistant, QStringLiteral("savings"), e.user);
+            co_await page->sender()->steering()->moveFund(nullptr, e.assistant, QStringLiteral("savings"), e.user);
             done = true;
         };
         startTask(run(), "[test]");

@@ -123,8 +123,8 @@ TEST_F(ChatPageTapsTest, ACategoryCardOpensTheEditFormWithTheEntryTheWalletsAndT
     const QList<qint64> walletIds = topWalletIds();
     EXPECT_EQ(walletIds.size(), chat->walletRowMaps().size()) << "the user's wallets";
     EXPECT_TRUE(walletIds.contains(walletId));
-    ASSERT_TRUE(chat->tappedTransactionRows.has_value());
-    EXPECT_EQ(chat->tappedTransactionRows->size(), 1);
+    ASSERT_TRUE(chat->cardTaps()->tappedTransactionRows.has_value());
+    EXPECT_EQ(chat->cardTaps()->tappedTransactionRows->size(), 1);
 
     // Changed on the edit form: back on the chat the card shows the stored entry.
     runTask(InputTable().update({{"amount", 6.25}}, [&](PostgrestQuery q) { return q.eq("id", entry); }));
@@ -152,7 +152,7 @@ TEST_F(ChatPageTapsTest, ACategoryCardOpensTheEditFormWithTheEntryTheWalletsAndT
     EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatPageStrings::transactionGone());
     qml.settle(300);
     EXPECT_EQ(topRoute(), "AddTransactionChatMode");
-    EXPECT_TRUE(chat->tappedTransactionRows->isEmpty());
+    EXPECT_TRUE(chat->cardTaps()->tappedTransactionRows->isEmpty());
 }
 
 TEST_F(ChatPageTapsTest, ATransferLikeCardOpensThePageOfWhatTheMoneyMovedFor) {

@@ -54,7 +54,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        auto sending = page->sendPhotoTask();
+        auto sending = page->sender()->sendPhoto();
         AppPresenter& presenter = AppPresenter::instance();
         EXPECT_TRUE(waitUntil([&] { return presenter.sourceSheetOpen(); }));
         if (name.isEmpty()) {
@@ -92,7 +92,7 @@ TEST_F(ChatPhotoTest, ARegisteredReceiptGivesOneTransactionOrOneALine) {
         const QByteArray picture = receiptPicture(c.colour);
         registerReceipt(picture, {"Sushi 3.50", "Cake 2.25"}, "Grocery");
         itemize(c.itemized);
-        EXPECT_EQ(AddTransactionChatModeWidgetState::imageRuleMode(), c.itemized ? "seperate" : "combine");
+        EXPECT_EQ(ChatPhotoSend::imageRuleMode(), c.itemized ? "seperate" : "combine");
         const qint64 lastInput = lastInputId();
         const qint64 lastChat = lastChatId();
 
@@ -125,7 +125,7 @@ TEST_F(ChatPhotoTest, AnUnknownPictureIsAskedAboutAndNothingIsSaved) {
     EXPECT_TRUE(inputsCreatedSince(lastInput).isEmpty());
     const QList<ChatHistoryRow> rows = chatSince(lastChat);
     ASSERT_EQ(rows.size(), 2);
-    const qint64 assistantId = page->photoAssistantRow()->id();
+    const qint64 assistantId = page->sender()->photoSend()->assistantRow()->id();
     EXPECT_EQ(rows[1].id(), assistantId);
     EXPECT_TRUE(rows[1].data().value("message").toString().contains("receipt")) << rows[1].data().value("message").toString().toStdString();
     EXPECT_FALSE(page->picture()->isSendingPhoto());
@@ -195,7 +195,7 @@ TEST_F(ChatPhotoTest, TimeOutFailureAndOtherIntentsEndThePhotoSend) {
 
     scriptParse(200, QJsonObject{{"intent", "clarify"}, {"message", "late"}}, 4000);
     EXPECT_TRUE(sendPicture(picture, "late.png").isEmpty());
-    const qint64 timedOutRow = page->photoAssistantRow()->id();
+    const qint64 timedOutRow = page->sender()->photoSend()->assistantRow()->id();
     EXPECT_EQ(chatHistory().last().id(), timedOutRow);
     EXPECT_EQ(chatHistory().last().data().value("message").toString(), ChatStrings::aiTimeout());
     EXPECT_FALSE(page->picture()->isSendingPhoto());
@@ -247,19 +247,19 @@ TEST_F(ChatPhotoTest, APicturesAgentRunAndATypedSendEachEndOnlyTheirOwnBusyState
         scriptParse(200, QJsonObject{{"intent", "clarify"}, {"message", "Which coffee?"}}, c.typedParseDelayMs);
         if (c.agentGapMs) paceAgent({{"gap_ms", c.agentGapMs}});
 
-        auto photo = page->sendPhotoTask();
+        auto photo = page->sender()->sendPhoto();
         AppPresenter& presenter = AppPresenter::instance();
         ASSERT_TRUE(waitUntil([&] { return presenter.sourceSheetOpen(); }));
         presenter.finishSourceSheet(0);
         ASSERT_TRUE(waitUntil([&] { return presenter.filePickOpen(); }));
         presenter.finishFilePick(QUrl::fromLocalFile(path));
         // The picture's parse is on its way; the field is free for a typed message.
-        ASSERT_TRUE(waitUntil([&] { return page->photoAssistantRow().has_value() && page->picture()->isSendingPhoto(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return page->sender()->photoSend()->assistantRow().has_value() && page->picture()->isSendingPhoto(); }, 10000));
         ASSERT_FALSE(page->isSending());
         page->setMessageText("coffee");
         page->send();
         ASSERT_TRUE(page->isSending());
-        const qint64 photoRow = page->photoAssistantRow()->id();
+        const qint64 photoRow = page->sender()->photoSend()->assistantRow()->id();
 
         if (c.agentEndsFirst) {
             ASSERT_TRUE(waitUntil([&] { return photo.isReady(); }, 20000));

@@ -12,6 +12,7 @@
 #include "platform/remote_config/remote_config_util.h"
 #include "repositories/input_repository.h"
 #include "services/rewards/milestone_service.h"
+#include "services/transaction_action/parser_request_texts.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
                            {"category_title", "Food"}, {"category_id", categoryIds.value("Food")},
                            {"subcategory_id", subcategoryIds.value("Coffee")}};
     }
-    qint64 assistantRowId() const { return page->assistantRow() ? page->assistantRow()->id() : 0; }
+    qint64 assistantRowId() const { return page->sender()->assistantRow() ? page->sender()->assistantRow()->id() : 0; }
 };
 
 TEST_F(ChatSendTest, TwoItemsAreSavedAsTwoCardsOfOneExchange) {
@@ -60,7 +61,8 @@ TEST_F(ChatSendTest, TwoItemsAreSavedAsTwoCardsOfOneExchange) {
                                  .arg(categoryIds.value("Food"))
                                  .arg(subcategoryIds.value("Coffee"))
                                  .arg(subcategoryIds.value("Lunch"));
-    EXPECT_TRUE(page->_parserCategoryList(FFAppState::instance().categoryListExpense()).contains(foodLine));
+    EXPECT_TRUE(ParserRequestTexts::parserCategoryList(FFAppState::instance().categoryListExpense(), page->subcategories())
+                    .contains(foodLine));
     const qint64 before = lastInputId();
 
     send("coffee 4.50 and lunch 12");

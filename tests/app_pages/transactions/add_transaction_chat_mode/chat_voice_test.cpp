@@ -32,7 +32,7 @@ protected:
 
     // Stops and sends, answering every dialog with `confirm`; their texts, in order.
     QStringList stopAnsweringDialogs(bool confirm = false) {
-        auto sending = page->stopAndSendVoiceTask();
+        auto sending = page->sender()->stopAndSendVoice();
         QStringList texts;
         waitUntil(
             [&] {
@@ -111,8 +111,8 @@ TEST_F(ChatVoiceTest, ARegisteredClipIsLoggedAsTwoVoiceTransactions) {
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows[0].data().value("message").toString(), "coffee 5 and taxi 8");
     EXPECT_EQ(rows[0].data().value("role").toString(), "user");
-    EXPECT_EQ(page->transcriptionResponse()->statusCode, 200);
-    EXPECT_EQ(page->transcriptionResponse()->jsonBody.toObject().value("language").toString(), "fr")
+    EXPECT_EQ(page->sender()->voiceSend()->transcriptionResponse()->statusCode, 200);
+    EXPECT_EQ(page->sender()->voiceSend()->transcriptionResponse()->jsonBody.toObject().value("language").toString(), "fr")
         << "transcribed in the device's language";
     expectIdle();
     EXPECT_TRUE(recordingsLeft().isEmpty()) << "a sent recording is deleted";
@@ -138,7 +138,7 @@ TEST_F(ChatVoiceTest, TooShortIsDroppedQuietlyAndAMinuteOrMoreIsRefused) {
     EXPECT_EQ(microphone.mic->cancels, 2);
     EXPECT_TRUE(chatSince(lastChat).isEmpty());
     EXPECT_TRUE(recordingsLeft().isEmpty());
-    EXPECT_TRUE(page->transcriptionResponse() == std::nullopt) << "nothing was sent to transcription";
+    EXPECT_TRUE(page->sender()->voiceSend()->transcriptionResponse() == std::nullopt) << "nothing was sent to transcription";
 }
 
 TEST_F(ChatVoiceTest, TranscriptionFailuresShowTheirTextsAndWriteNoChatRow) {
@@ -156,7 +156,7 @@ TEST_F(ChatVoiceTest, TranscriptionFailuresShowTheirTextsAndWriteNoChatRow) {
                   2);
         record(1);
         EXPECT_EQ(stopAnsweringDialogs(), QStringList{text}) << status;
-        EXPECT_EQ(page->transcriptionResponse()->statusCode, status);
+        EXPECT_EQ(page->sender()->voiceSend()->transcriptionResponse()->statusCode, status);
         expectIdle();
     }
     EXPECT_TRUE(chatSince(lastChat).isEmpty());
@@ -271,8 +271,8 @@ TEST_F(ChatMicrophoneTest, WithAnInputARealNoteIsRecordedAndSent) {
     const qint64 lastChat = lastChatId();
     record(3);
     EXPECT_EQ(stopAnsweringDialogs(), QStringList{ChatMediaStrings::serverIssues()});
-    ASSERT_TRUE(page->transcriptionResponse().has_value());
-    EXPECT_EQ(page->transcriptionResponse()->statusCode, 422);
+    ASSERT_TRUE(page->sender()->voiceSend()->transcriptionResponse().has_value());
+    EXPECT_EQ(page->sender()->voiceSend()->transcriptionResponse()->statusCode, 422);
     expectIdle();
     EXPECT_TRUE(chatSince(lastChat).isEmpty());
     EXPECT_TRUE(recordingsLeft().isEmpty());

@@ -52,7 +52,7 @@ TEST_F(UncategorisedSheetTest, ChoosingACategoryMovesTheEntryAndTheAssistantLear
     ASSERT_TRUE(waitUntil([&] { return !page->isSending(); }, 20000));
     EXPECT_EQ(row(saved).data().value("category_id").toInteger(), categoryIds.value("Personal care"));
     EXPECT_EQ(rules(), QStringList{"Haircut should be Personal care"});
-    EXPECT_EQ(shown(page->assistantRow()->id()).value("category_title").toString(), "Personal care");
+    EXPECT_EQ(shown(page->sender()->assistantRow()->id()).value("category_title").toString(), "Personal care");
 
     // The next visit parses with the rule.
     page.reset();

@@ -1,4 +1,4 @@
-#include "app_pages/transactions/add_transaction_chat_mode/chat_budget_chips.h"
+#include "component/chat/chat_budget_chips/chat_budget_chips.h"
 
 #include <QPointer>
 #include <algorithm>
