@@ -39,7 +39,7 @@ QList<SubcategoryDataStruct> subcategoryList(const QList<TransactionListEntry>& 
             CategoryDataStruct parent;
             if (e.categoryTitle) parent.title = *e.categoryTitle;
             parent.id = *e.categoryId;
-            if (e.iconImageUrl) parent.iconImageUrl = *e.iconImageUrl;
+            if (e.details().iconImageUrl) parent.iconImageUrl = *e.details().iconImageUrl;
             group.parent = parent;
         }
     }

@@ -177,7 +177,7 @@ void SearchTransactionv2WidgetState::refilter() {
 QString SearchTransactionv2WidgetState::formatTotal(double value) const {
     const AmountFormatStruct& f = FFAppState::instance().amountFormat();
     const std::optional<QString> symbol =
-        results_.isEmpty() ? std::nullopt : results_.first().walletCurrencySymbol;
+        results_.isEmpty() ? std::nullopt : results_.first().details().walletCurrencySymbol;
     return formatAmount(value, f.shortForm(), totalsSymbolFor(symbol), f.dotSeparator(), f.currencyAfter());
 }
 
@@ -200,7 +200,7 @@ void SearchTransactionv2WidgetState::tapRow(int index) {
 QVariantMap SearchTransactionv2WidgetState::spendingDetails() const {
     const TransactionListEntry* first = results_.isEmpty() ? nullptr : &results_.first();
     return spendingDetailsFigures(totals_.expense, totals_.income, totals_.transfer(), std::nullopt,
-                                  first ? first->walletCurrencySymbol : std::nullopt,
+                                  first ? first->details().walletCurrencySymbol : std::nullopt,
                                   first ? first->walletCurrencyCode : QString());
 }
 

@@ -565,7 +565,7 @@ QCoro::Task<bool> TransactionWidgetState::deleteChosen(TransactionListRows chose
         if (!e.id || seen.contains(*e.id)) continue;
         QList<qint64> group{*e.id};
         seen.insert(*e.id);
-        const std::optional<qint64> otherLeg = e.linkingTransferId;
+        const std::optional<qint64> otherLeg = e.details().linkingTransferId;
         if (otherLeg && !seen.contains(*otherLeg)) {
             group.append(*otherLeg);
             seen.insert(*otherLeg);
@@ -639,6 +639,6 @@ QVariantMap TransactionWidgetState::spendingDetails() const {
     const TransactionListEntry* first = filtered_.isEmpty() ? nullptr : &filtered_.first();
     // The card sums by the row's own type, the strip by its category's.
     return spendingDetailsFigures(totals_.typedExpense, totals_.typedIncome, totals_.transfer(), initialBalance,
-                                  first ? first->walletCurrencySymbol : std::nullopt,
+                                  first ? first->details().walletCurrencySymbol : std::nullopt,
                                   first ? first->walletCurrencyCode : QString());
 }

@@ -37,10 +37,10 @@ LinkedRecordTitles LinkedRecordTitles::of(const TransactionLookups& lookups) {
 }
 
 QString LinkedRecordTitles::titleOf(const TransactionListEntry& e) const {
-    if (e.type == u"Savings") return ownOrLinked(e.savingsTitle, goals, e.linkingSavingsId);
-    if (e.type == u"Debt") return ownOrLinked(e.debtTitle, debts, e.linkingDebtId);
-    if (e.type == u"Challenge") return ownOrLinked(e.savingsTitle, challenges, e.linkingSavingsId);
+    if (e.type == u"Savings") return ownOrLinked(e.details().savingsTitle, goals, e.details().linkingSavingsId);
+    if (e.type == u"Debt") return ownOrLinked(e.details().debtTitle, debts, e.details().linkingDebtId);
+    if (e.type == u"Challenge") return ownOrLinked(e.details().savingsTitle, challenges, e.details().linkingSavingsId);
     if (e.type == u"Lend" || e.type == u"Borrow")
-        return ownOrLinked(e.loanTitle, loans, e.linkingLoanId ? e.linkingLoanId : e.loanId);
+        return ownOrLinked(e.details().loanTitle, loans, e.details().linkingLoanId ? e.details().linkingLoanId : e.details().loanId);
     return {};
 }

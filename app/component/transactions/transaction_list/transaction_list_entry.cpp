@@ -143,6 +143,10 @@ public:
         return lastDate_;
     }
 
+    // The rarely read columns of the row, shared with the row before when they are the
+    // same (most rows of a list have no note, picture or linked record).
+    std::shared_ptr<TransactionDetailColumns> details();
+
     const bool totalsConverted;
 
 private:
@@ -168,7 +172,18 @@ private:
     QDateTime lastDate_;
     QHash<QString, QString> lowered_;
     std::array<Searched, kColumnCount> lastSearched_;
+    std::shared_ptr<TransactionDetailColumns> lastDetails_;
 };
+
+void readDetails(TransactionDetailColumns& c, DeliveryReading& r);
+
+std::shared_ptr<TransactionDetailColumns> DeliveryReading::details() {
+    TransactionDetailColumns read;
+    readDetails(read, *this);
+    if (!lastDetails_ || !(*lastDetails_ == read))
+        lastDetails_ = std::make_shared<TransactionDetailColumns>(std::move(read));
+    return lastDetails_;
+}
 
 // Reads a searched column into its text and its lower-cased form.
 void readSearched(DeliveryReading& r, Column column, QString& text, QString& lower) {
@@ -184,31 +199,16 @@ void readSearched(DeliveryReading& r, Column column, std::optional<QString>& tex
     lower = std::move(s.lower);
 }
 
-void readColumns(TransactionListEntry& c, DeliveryReading& r) {
-    c.id = r.get<qint64>(Id);
-    c.type = r.text(Type);
-    c.categoryType = r.text(CategoryType);
-    readSearched(r, CategoryTitle, c.categoryTitle, c.categoryTitleLower);
-    c.categoryId = r.get<qint64>(CategoryId);
-    readSearched(r, SubcategoryTitle, c.subcategoryTitle, c.subcategoryTitleLower);
-    c.subcategoryId = r.get<qint64>(SubcategoryId);
-    readSearched(r, Item, c.item, c.itemLower);
+void readDetails(TransactionDetailColumns& c, DeliveryReading& r) {
     c.note = r.text(Note);
     c.iconImageUrl = r.optionalText(IconImageUrl);
     c.imageUrl = r.text(ImageUrl);
-    c.amount = r.get<double>(Amount);
     c.originalAmount = r.get<double>(OriginalAmount);
     c.originalCurrency = r.text(OriginalCurrency);
-    c.date = r.date();
-    c.walletId = r.get<qint64>(WalletId);
     c.walletName = r.optionalText(WalletName);
-    c.walletCurrencyCode = r.text(WalletCurrencyCode);
     c.walletCurrencySymbol = r.optionalText(WalletCurrencySymbol);
     c.walletMemberCount = r.get<qint64>(WalletMemberCount);
-    readSearched(r, UserName, c.userName, c.userNameLower);
-    c.sourceWalletId = r.get<qint64>(SourceWalletId);
     c.sourceWalletName = r.text(SourceWalletName);
-    c.destinationWalletId = r.get<qint64>(DestinationWalletId);
     c.destinationWalletName = r.text(DestinationWalletName);
     c.savingsTitle = r.text(SavingsTitle);
     c.savingsType = r.text(SavingsType);
@@ -220,6 +220,25 @@ void readColumns(TransactionListEntry& c, DeliveryReading& r) {
     c.linkingSavingsId = r.get<qint64>(LinkingSavingsId);
     c.linkingDebtId = r.get<qint64>(LinkingDebtId);
     c.linkingTransferId = r.get<qint64>(LinkingTransferId);
+}
+
+void readColumns(TransactionListEntry& c, DeliveryReading& r) {
+    c.id = r.get<qint64>(Id);
+    c.type = r.text(Type);
+    c.categoryType = r.text(CategoryType);
+    readSearched(r, CategoryTitle, c.categoryTitle, c.categoryTitleLower);
+    c.categoryId = r.get<qint64>(CategoryId);
+    readSearched(r, SubcategoryTitle, c.subcategoryTitle, c.subcategoryTitleLower);
+    c.subcategoryId = r.get<qint64>(SubcategoryId);
+    readSearched(r, Item, c.item, c.itemLower);
+    c.amount = r.get<double>(Amount);
+    c.date = r.date();
+    c.walletId = r.get<qint64>(WalletId);
+    c.walletCurrencyCode = r.text(WalletCurrencyCode);
+    readSearched(r, UserName, c.userName, c.userNameLower);
+    c.sourceWalletId = r.get<qint64>(SourceWalletId);
+    c.destinationWalletId = r.get<qint64>(DestinationWalletId);
+    c.shareDetails(r.details());
 }
 
 void convertForTotals(TransactionListEntry& e, bool totalsConverted) {
@@ -275,6 +294,16 @@ QList<TransactionListEntry> TransactionListEntry::fromRowsUnconverted(const QLis
 void TransactionListEntry::convertAllForTotals(QList<TransactionListEntry>& entries) {
     const bool converted = totalsAreConverted();
     for (TransactionListEntry& e : entries) convertForTotals(e, converted);
+}
+
+TransactionDetailColumns& TransactionListEntry::editDetails() {
+    if (!details_ || details_.use_count() > 1) details_ = std::make_shared<TransactionDetailColumns>(details());
+    return *details_;
+}
+
+const TransactionDetailColumns& TransactionListEntry::noDetails() {
+    static const TransactionDetailColumns none;
+    return none;
 }
 
 bool TransactionListEntry::isCategoryCard() const {

@@ -4,35 +4,24 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "backend/supabase/database/tables/input_view.h"
 
-// The columns of an input_view row that the lists and their pages read, typed. Texts
-// that every reader takes as "" when null are plain; the others keep their null.
-//
-// The passes over a whole list (the totals, the day groups) read packed figures of the
-// entries (TransactionListFigures), not the entries: an entry carries no padding to
-// line its fields up for them, and a long list takes that much less memory to write.
-struct TransactionColumns {
-    std::optional<qint64> id;
-    std::optional<QString> categoryTitle;
-    std::optional<qint64> categoryId;
-    std::optional<QString> subcategoryTitle;
-    std::optional<qint64> subcategoryId;
-    QString item;
+// The columns of an input_view row that few readers take (a row's page, its note and
+// pictures, the records a movement points at), typed. An entry holds them apart, behind
+// one pointer: a long list of entries then takes little enough memory that the
+// allocator reuses it from one delivery to the next instead of mapping it afresh.
+struct TransactionDetailColumns {
     QString note;
     std::optional<QString> iconImageUrl;
     QString imageUrl;
-    std::optional<double> amount;
     std::optional<double> originalAmount;
     QString originalCurrency;
-    QDateTime date;
     std::optional<QString> walletName;
-    QString walletCurrencyCode;
     std::optional<QString> walletCurrencySymbol;
     std::optional<qint64> walletMemberCount;
-    QString userName;
     QString sourceWalletName;
     QString destinationWalletName;
     QString savingsTitle;
@@ -45,6 +34,28 @@ struct TransactionColumns {
     std::optional<qint64> linkingSavingsId;
     std::optional<qint64> linkingDebtId;
     std::optional<qint64> linkingTransferId;
+
+    bool operator==(const TransactionDetailColumns&) const = default;
+};
+
+// The columns of an input_view row that the lists and their pages read, typed. Texts
+// that every reader takes as "" when null are plain; the others keep their null. The
+// columns the builds, searches and figures read sit inline; the rest in `details()`.
+//
+// The passes over a whole list (the totals, the day groups) read packed figures of the
+// entries (TransactionListFigures), not the entries: an entry carries no padding to
+// line its fields up for them, and a long list takes that much less memory to write.
+struct TransactionColumns {
+    std::optional<qint64> id;
+    std::optional<QString> categoryTitle;
+    std::optional<qint64> categoryId;
+    std::optional<QString> subcategoryTitle;
+    std::optional<qint64> subcategoryId;
+    QString item;
+    std::optional<double> amount;
+    QDateTime date;
+    QString walletCurrencyCode;
+    QString userName;
 
     QString type;
     QString categoryType;
@@ -81,6 +92,14 @@ struct TransactionListEntry : TransactionColumns {
     // currency or combined totals changed, kept entries would add the old conversions.
     static void convertAllForTotals(QList<TransactionListEntry>& entries);
 
+    // The rarely read columns; copies of an entry share them.
+    const TransactionDetailColumns& details() const { return details_ ? *details_ : noDetails(); }
+    // The same columns to write: this entry's own copy of them from now on.
+    TransactionDetailColumns& editDetails();
+    // Columns to share with the other entries that hold them (a delivery's reading
+    // shares those of rows that repeat them); an entry that edits them copies them first.
+    void shareDetails(std::shared_ptr<TransactionDetailColumns> details) { details_ = std::move(details); }
+
     bool isCategoryCard() const;
     bool isMovementCard() const;
     // The leg that moves money into (out of) the row's own wallet.
@@ -89,8 +108,14 @@ struct TransactionListEntry : TransactionColumns {
     // Whether both show the same columns: a list kept across a delivery reads anew
     // only the rows that differ.
     bool sameColumns(const TransactionListEntry& other) const {
-        return static_cast<const TransactionColumns&>(*this) == other;
+        return static_cast<const TransactionColumns&>(*this) == other &&
+               (details_ == other.details_ || details() == other.details());
     }
+
+private:
+    static const TransactionDetailColumns& noDetails();
+
+    std::shared_ptr<TransactionDetailColumns> details_;  // written only through editDetails()
 };
 
 // The tab's in-page filter: the query is trimmed and lower-cased; a row stays when its

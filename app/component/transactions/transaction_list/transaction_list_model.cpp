@@ -208,17 +208,17 @@ QVariant TransactionListModel::data(const QModelIndex& index, int role) const {
                    ? orDefault(e.subcategoryTitle.value_or(QString()), AppStrings::subcategory())
                    : QString();
     case ItemRole: return orDefault(e.item, QStringLiteral("item"));
-    case NoteRole: return e.note;
+    case NoteRole: return e.details().note;
     case WalletLineRole: return walletLine(e);
     case MemberRole: return memberLine(e);
     case AmountRole: return amountText(e);
     case AmountToneRole: return amountTone(e);
     case CaretRole: return caret(e);
-    case IconUrlRole: return e.iconImageUrl.value_or(QString());
+    case IconUrlRole: return e.details().iconImageUrl.value_or(QString());
     case IncomingRole: return e.isIncomingLeg();
-    case ImageUrlRole: return e.isCategoryCard() ? e.imageUrl : QString();
-    case OriginalAmountRole: return e.originalAmount ? QVariant(*e.originalAmount) : QVariant();
-    case OriginalCurrencyRole: return e.originalCurrency;
+    case ImageUrlRole: return e.isCategoryCard() ? e.details().imageUrl : QString();
+    case OriginalAmountRole: return e.details().originalAmount ? QVariant(*e.details().originalAmount) : QVariant();
+    case OriginalCurrencyRole: return e.details().originalCurrency;
     case WalletCurrencyCodeRole: return e.walletCurrencyCode;
     case SelectedRole: return e.id && selected_.contains(*e.id);
     default: return {};
@@ -227,14 +227,14 @@ QVariant TransactionListModel::data(const QModelIndex& index, int role) const {
 
 QString TransactionListModel::headerTotalText(const TransactionListEntry& e,
                                               const QHash<QDate, double>& dayTotals) const {
-    return formatAmount(dayTotals.value(e.day), display_.shortForm, totalsSymbolFor(e.walletCurrencySymbol),
+    return formatAmount(dayTotals.value(e.day), display_.shortForm, totalsSymbolFor(e.details().walletCurrencySymbol),
                         display_.dotSeparator, display_.currencyAfter);
 }
 
 QString TransactionListModel::titleText(const TransactionListEntry& e) const {
     if (e.isCategoryCard()) return orDefault(e.categoryTitle.value_or(QString()), AppStrings::categoryTitle());
     const QString others = AppStrings::others();
-    if (e.type == u"Transfer") return orDefault(e.isIncomingLeg() ? e.sourceWalletName : e.destinationWalletName, others);
+    if (e.type == u"Transfer") return orDefault(e.isIncomingLeg() ? e.details().sourceWalletName : e.details().destinationWalletName, others);
     if (e.type == u"Savings" || e.type == u"Debt" || e.type == u"Challenge")
         return orDefault(display_.linkedTitles.titleOf(e), others);
     if (e.type == u"Lend" || e.type == u"Borrow") {
@@ -258,19 +258,19 @@ QString TransactionListModel::titleIcon(const TransactionListEntry& e) const {
 QString TransactionListModel::walletLine(const TransactionListEntry& e) const {
     if (!display_.multipleWalletMode) return {};
     // Cash Wallet
-    const QString name = e.walletName ? *e.walletName : LocalizationsScope::instance().getText(QStringLiteral("transfer_card.cash_wallet"));
+    const QString name = e.details().walletName ? *e.details().walletName : LocalizationsScope::instance().getText(QStringLiteral("transfer_card.cash_wallet"));
     const bool shorten = e.isMovementCard() || display_.shortenCategoryWalletName;
     return shorten ? maybeHandleOverflow(name, 15, QStringLiteral("…")) : name;
 }
 
 QString TransactionListModel::memberLine(const TransactionListEntry& e) const {
     if (e.isMovementCard() && !display_.memberLineOnMovements) return {};
-    if (e.walletMemberCount.value_or(1) <= 1) return {};
+    if (e.details().walletMemberCount.value_or(1) <= 1) return {};
     return e.userName.isEmpty() ? QString() : maybeHandleOverflow(e.userName, 15);
 }
 
 QString TransactionListModel::amountText(const TransactionListEntry& e) const {
-    return formatAmount(e.amount, display_.shortForm, e.walletCurrencySymbol.value_or(QString()),
+    return formatAmount(e.amount, display_.shortForm, e.details().walletCurrencySymbol.value_or(QString()),
                         display_.dotSeparator, display_.currencyAfter);
 }
 

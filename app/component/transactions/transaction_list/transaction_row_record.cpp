@@ -34,18 +34,18 @@ QCoro::Task<std::optional<TransactionLookups>> lookupsWithRowRecord(TransactionL
                                                                     TransactionLookups lookups, QString userId) {
     RepositoryRegistry& repos = RepositoryRegistry::instance();
     try {
-        if (entry.type == u"Savings" && entry.linkingSavingsId) {
-            const qint64 id = *entry.linkingSavingsId;
+        if (entry.type == u"Savings" && entry.details().linkingSavingsId) {
+            const qint64 id = *entry.details().linkingSavingsId;
             if (holds(lookups.savings, [id](const SavingsWithTotalRow& r) { return r.id() == id; })) co_return lookups;
             const std::optional<SavingsWithTotalRow> goal = co_await repos.goals().querySavingsById(id);
             if (!addRead(lookups.savings, goal)) co_return std::nullopt;
-        } else if (entry.type == u"Debt" && entry.linkingDebtId) {
-            const qint64 id = *entry.linkingDebtId;
+        } else if (entry.type == u"Debt" && entry.details().linkingDebtId) {
+            const qint64 id = *entry.details().linkingDebtId;
             if (holds(lookups.debts, [id](const DebtWithTotalRow& r) { return r.id() == id; })) co_return lookups;
             const std::optional<DebtWithTotalRow> debt = co_await repos.goals().queryDebtById(id);
             if (!addRead(lookups.debts, debt)) co_return std::nullopt;
-        } else if (entry.type == u"Challenge" && entry.linkingSavingsId) {
-            const qint64 id = *entry.linkingSavingsId;
+        } else if (entry.type == u"Challenge" && entry.details().linkingSavingsId) {
+            const qint64 id = *entry.details().linkingSavingsId;
             auto sameSavings = [id](const ChallengeMembersSavingsViewRow& r) { return r.savingsId() == id; };
             if (holds(lookups.challenges, sameSavings)) co_return lookups;
             const std::optional<ChallengeMembersSavingsViewRow> membership =

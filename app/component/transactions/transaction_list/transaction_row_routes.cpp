@@ -45,9 +45,9 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
                                                       {QStringLiteral("availableWallet"), walletsParam(lookups)}});
     }
     if (e.type == u"Savings") {
-        const auto goal = firstWithId(lookups.savings, e.linkingSavingsId);
+        const auto goal = firstWithId(lookups.savings, e.details().linkingSavingsId);
         // The goal's own type where it is known: rows of the local database name none.
-        const QString type = goal ? goal->type().value_or(e.savingsType) : e.savingsType;
+        const QString type = goal ? goal->type().value_or(e.details().savingsType) : e.details().savingsType;
         const bool oneOff = type == u"one-off";
         TransactionRowRoute opened = route(oneOff ? QStringLiteral("SavingsDetailOneOff") : QStringLiteral("SavingsDetailRecurring"),
                                            {{QStringLiteral("savings"), rowParam(goal)}});
@@ -58,16 +58,16 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
         return opened;
     }
     if (e.type == u"Lend" || e.type == u"Borrow") {
-        const auto loan = firstWithId(lookups.loans, e.linkingLoanId ? e.linkingLoanId : e.loanId);
+        const auto loan = firstWithId(lookups.loans, e.details().linkingLoanId ? e.details().linkingLoanId : e.details().loanId);
         if (!loan) return route(QStringLiteral("LoanList"));
         return route(QStringLiteral("LoanDetail"), {{QStringLiteral("loan"), rowParam(loan)}});
     }
     if (e.type == u"Challenge") {
         // The user's membership is the one whose savings row the leg pays into.
         std::optional<ChallengeMembersSavingsViewRow> membership;
-        if (lookups.challenges && e.linkingSavingsId) {
+        if (lookups.challenges && e.details().linkingSavingsId) {
             for (const auto& c : *lookups.challenges) {
-                if (c.savingsId() == e.linkingSavingsId) {
+                if (c.savingsId() == e.details().linkingSavingsId) {
                     membership = c;
                     break;
                 }
@@ -77,7 +77,7 @@ std::optional<TransactionRowRoute> transactionRowRoute(const TransactionListEntr
     }
     if (e.type == u"Debt") {
         return route(QStringLiteral("DebtDetail"),
-                     {{QStringLiteral("debt"), rowParam(firstWithId(lookups.debts, e.linkingDebtId))}});
+                     {{QStringLiteral("debt"), rowParam(firstWithId(lookups.debts, e.details().linkingDebtId))}});
     }
     return std::nullopt;
 }

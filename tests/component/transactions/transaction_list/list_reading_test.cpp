@@ -28,11 +28,11 @@ void expectReadAsItsGetters(const TransactionListEntry& e, const InputViewRow& r
     EXPECT_EQ(e.type, row.type().value_or(QString())) << r;
     EXPECT_EQ(e.type.isNull(), !row.type().has_value()) << r << ": null stays apart from empty";
     EXPECT_EQ(e.item, row.item().value_or(QString())) << r;
-    EXPECT_EQ(e.note.isNull(), !row.note().has_value()) << r;
-    EXPECT_EQ(e.note, row.note().value_or(QString())) << r;
+    EXPECT_EQ(e.details().note.isNull(), !row.note().has_value()) << r;
+    EXPECT_EQ(e.details().note, row.note().value_or(QString())) << r;
     EXPECT_EQ(e.categoryTitle, row.categoryTitle()) << r;
-    EXPECT_EQ(e.walletName, row.walletName()) << r;
-    EXPECT_EQ(e.walletCurrencySymbol, row.walletCurrencySymbol()) << r;
+    EXPECT_EQ(e.details().walletName, row.walletName()) << r;
+    EXPECT_EQ(e.details().walletCurrencySymbol, row.walletCurrencySymbol()) << r;
     EXPECT_EQ(e.amount, row.amount()) << r;
     EXPECT_EQ(e.walletId, row.walletId()) << r;
     EXPECT_EQ(e.date, row.date().value_or(QDateTime())) << r;

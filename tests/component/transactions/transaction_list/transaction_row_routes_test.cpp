@@ -16,8 +16,8 @@ namespace {
 TransactionListEntry savingsLeg(qint64 goalId, const QString& goalType, const QDateTime& date) {
     TransactionListEntry e;
     e.type = QStringLiteral("Savings");
-    e.savingsType = goalType;
-    e.linkingSavingsId = goalId;
+    e.editDetails().savingsType = goalType;
+    e.editDetails().linkingSavingsId = goalId;
     e.date = date;
     return e;
 }
@@ -95,18 +95,18 @@ TEST(TransactionRowRoutes, AMovementNamesItsRecordFromItsOwnColumnElseFromTheUse
         QString title;
     };
     const Case cases[] = {
-        {"goal leg without a title column", leg("Savings", [](auto& e) { e.linkingSavingsId = 7; }), "Bike"},
+        {"goal leg without a title column", leg("Savings", [](auto& e) { e.editDetails().linkingSavingsId = 7; }), "Bike"},
         {"the row's own title wins", leg("Savings", [](auto& e) {
-             e.linkingSavingsId = 7;
-             e.savingsTitle = "Bicycle";
+             e.editDetails().linkingSavingsId = 7;
+             e.editDetails().savingsTitle = "Bicycle";
          }), "Bicycle"},
-        {"a goal not in the list", leg("Savings", [](auto& e) { e.linkingSavingsId = 70; }), ""},
-        {"debt leg", leg("Debt", [](auto& e) { e.linkingDebtId = 8; }), "Car"},
-        {"loan movement", leg("Lend", [](auto& e) { e.linkingLoanId = 9; }), "Sam"},
-        {"loan repayment", leg("Borrow", [](auto& e) { e.loanId = 9; }), "Sam"},
-        {"challenge leg, by its savings row", leg("Challenge", [](auto& e) { e.linkingSavingsId = 31; }), "No takeaway"},
-        {"a challenge id alone names nothing", leg("Challenge", [](auto& e) { e.challengeId = "ch-1"; }), ""},
-        {"a transfer", leg("Transfer", [](auto& e) { e.linkingSavingsId = 7; }), ""},
+        {"a goal not in the list", leg("Savings", [](auto& e) { e.editDetails().linkingSavingsId = 70; }), ""},
+        {"debt leg", leg("Debt", [](auto& e) { e.editDetails().linkingDebtId = 8; }), "Car"},
+        {"loan movement", leg("Lend", [](auto& e) { e.editDetails().linkingLoanId = 9; }), "Sam"},
+        {"loan repayment", leg("Borrow", [](auto& e) { e.editDetails().loanId = 9; }), "Sam"},
+        {"challenge leg, by its savings row", leg("Challenge", [](auto& e) { e.editDetails().linkingSavingsId = 31; }), "No takeaway"},
+        {"a challenge id alone names nothing", leg("Challenge", [](auto& e) { e.editDetails().challengeId = "ch-1"; }), ""},
+        {"a transfer", leg("Transfer", [](auto& e) { e.editDetails().linkingSavingsId = 7; }), ""},
     };
     const LinkedRecordTitles titles = LinkedRecordTitles::of(linkedRecords());
     for (const Case& c : cases) {
@@ -129,11 +129,11 @@ TEST(TransactionRowRoutes, AChallengeLegOpensTheMembershipOfTheSavingsRowItPaysI
         return QJsonDocument::fromJson(param.toUtf8()).object().value("challenge_title").toString();
     };
     EXPECT_EQ(challengeOpened(leg("Challenge", [](auto& e) {
-                  e.linkingSavingsId = 31;
-                  e.challengeId = "ch-2";
+                  e.editDetails().linkingSavingsId = 31;
+                  e.editDetails().challengeId = "ch-2";
               })),
               "No takeaway");
-    EXPECT_EQ(challengeOpened(leg("Challenge", [](auto& e) { e.challengeId = "ch-1"; })), "")
+    EXPECT_EQ(challengeOpened(leg("Challenge", [](auto& e) { e.editDetails().challengeId = "ch-1"; })), "")
         << "no savings row: opened without the challenge";
 }
 
