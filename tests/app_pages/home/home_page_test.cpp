@@ -198,7 +198,9 @@ TEST_F(HomeRestartTest, AStartWithTheBackendDownShowsTheFailureAndItsRetry) {
     page->click("startUpRetryButton");
     ASSERT_TRUE(waitUntil([&] { return home->hasWalletData(); }, 15000));
     EXPECT_FALSE(home->walletsFailed());
-    EXPECT_FALSE(home->showOfflineBanner());
+    // The wallets may come before the retried start-up has read the profile, which is
+    // what clears the banner of a start that found the backend down.
+    EXPECT_TRUE(waitUntil([&] { return !home->showOfflineBanner(); }, 15000));
     ASSERT_TRUE(waitUntil([&] { return home->walletRows().has_value(); }, 15000)) << "the start-up's jobs ran";
     EXPECT_EQ(FFAppState::instance().currentWalletIdList(), QList<qint64>{wallet});
     page->settle(300);
