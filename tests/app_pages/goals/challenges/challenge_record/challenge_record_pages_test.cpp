@@ -105,6 +105,36 @@ TEST_F(ChallengeRecordTest, AFailedLegWriteLeavesNeitherRow) {
     EXPECT_EQ(legs().size(), 0);
 }
 
+// A saving is stored as the amount saved, a typed minus dropped, by the add page and
+// by its edit page alike, on the record and its wallet leg: an edit never turns a
+// saving into a withdrawal.
+TEST_F(ChallengeRecordTest, AnEditedSavingIsStoredWithTheAddPagesSignOnBothRows) {
+    AddChallengeRecordWidgetState* add = openAdd();
+    ASSERT_TRUE(add);
+    add->setItemText("Bonus");
+    add->amountEdited("-20");
+    ASSERT_TRUE(runTask(add->runSave()));
+    EXPECT_DOUBLE_EQ(records().first()["amount"].toDouble(), 20);
+    EXPECT_DOUBLE_EQ(legs().first()["amount"].toDouble(), 20);
+    EXPECT_DOUBLE_EQ(memberTotal(), 20);
+
+    // Edited with a minus typed, then saved again untouched.
+    for (const QString typed : {QStringLiteral("-35"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        router->pushNamed(QStringLiteral("EditChallengeRecord"));
+        auto* edit = openPage<EditChallengeRecordWidgetState>(
+            kEditUrl, {{"challenge", row}, {"challengeTransaction", viewRecord()}, {"availableWallet", wallets()}});
+        ASSERT_TRUE(edit);
+        page->settle();
+        if (!typed.isEmpty()) edit->amountEdited(typed);
+        ASSERT_TRUE(runTask(edit->runSave()));
+        EXPECT_DOUBLE_EQ(records().first()["amount"].toDouble(), 35);
+        EXPECT_DOUBLE_EQ(legs().first()["amount"].toDouble(), 35);
+        EXPECT_DOUBLE_EQ(memberTotal(), 35);
+        EXPECT_EQ(router->top()->routeName(), "ChallengeDetail");
+    }
+}
+
 TEST_F(ChallengeRecordTest, EditChangesBothRowsAndTheDialogDeletesBoth) {
     AddChallengeRecordWidgetState* add = openAdd();
     ASSERT_TRUE(add);
