@@ -36,6 +36,14 @@ protected:
         page->settle();
         return s;
     }
+    // A saving of the typed amount through the add page, out of its first wallet.
+    void addSaving(const QString& typed) {
+        AddChallengeRecordWidgetState* add = openAdd();
+        ASSERT_TRUE(add);
+        add->setItemText("Bonus");
+        add->amountEdited(typed);
+        ASSERT_TRUE(runTask(add->runSave()));
+    }
     QJsonArray records() { return backendRows("input?savings_id=eq." + QString::number(savingsId)); }
     QJsonArray legs() { return backendRows("input?linking_savings_id=eq." + QString::number(savingsId)); }
     double memberTotal() { return backendRows("challenge_members_savings_view?challenge_id=eq." + challengeId +
@@ -109,11 +117,7 @@ TEST_F(ChallengeRecordTest, AFailedLegWriteLeavesNeitherRow) {
 // by its edit page alike, on the record and its wallet leg: an edit never turns a
 // saving into a withdrawal.
 TEST_F(ChallengeRecordTest, AnEditedSavingIsStoredWithTheAddPagesSignOnBothRows) {
-    AddChallengeRecordWidgetState* add = openAdd();
-    ASSERT_TRUE(add);
-    add->setItemText("Bonus");
-    add->amountEdited("-20");
-    ASSERT_TRUE(runTask(add->runSave()));
+    ASSERT_NO_FATAL_FAILURE(addSaving("-20"));
     EXPECT_DOUBLE_EQ(records().first()["amount"].toDouble(), 20);
     EXPECT_DOUBLE_EQ(legs().first()["amount"].toDouble(), 20);
     EXPECT_DOUBLE_EQ(memberTotal(), 20);
@@ -136,11 +140,7 @@ TEST_F(ChallengeRecordTest, AnEditedSavingIsStoredWithTheAddPagesSignOnBothRows)
 }
 
 TEST_F(ChallengeRecordTest, EditChangesBothRowsAndTheDialogDeletesBoth) {
-    AddChallengeRecordWidgetState* add = openAdd();
-    ASSERT_TRUE(add);
-    add->setItemText("Bonus");
-    add->amountEdited("100");
-    ASSERT_TRUE(runTask(add->runSave()));
+    ASSERT_NO_FATAL_FAILURE(addSaving("100"));
     const QVariantMap record = viewRecord();
     EXPECT_EQ(record.value("savings_currency_symbol").toString(), "€");
 
