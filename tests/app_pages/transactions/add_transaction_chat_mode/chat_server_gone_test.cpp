@@ -140,6 +140,8 @@ TEST_F(RelayedChatTest, AnEntryQueuedWhileTheServerIsGoneCountsInItsBudgetOnceSa
     backend.kill();
     send("taxi 8");
     ASSERT_EQ(queue().itemsForWallet(walletId).size(), 1);
+    // The server's return is what sends the message on.
+    ASSERT_TRUE(waitUntil([] { return !ConnectivityService::instance().isConnected(); }, 10000));
     restartBackend();
     ASSERT_TRUE(waitUntil([&] { return queueSettled(); }, 30000)) << "the service notices the server is back";
     EXPECT_TRUE(waitUntil([&] { return std::abs(spent() - spentBefore - 8) < 0.001; }, 10000))
