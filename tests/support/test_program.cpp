@@ -16,6 +16,7 @@
 #include "kivo/util/log.h"
 #include "platform/analytics/analytics_sink.h"
 #include "services/connectivity/connectivity_service.h"
+#include "walkthroughs/walkthrough_flags.h"
 
 Q_IMPORT_QML_PLUGIN(DovraPlugin)
 
@@ -37,7 +38,9 @@ public:
 // cover every later window and take its keys and taps. The connectivity service: one a
 // page made on its own probes with that test's settings, and a later page would take
 // itself to be offline. The analytics sink: a test that reads what was recorded reads
-// its own records, not those of the tests before it in the process.
+// its own records, not those of the tests before it in the process. The walkthrough's
+// flags of the run: after a test whose home tour opened the chat, the next chat page
+// would go on with that tour, its coach marks over the rows.
 //
 // The rewards and the import offer start off in every test: they open their own dialogs
 // over whatever page is up. A test of them turns them on (installs the real one).
@@ -56,6 +59,7 @@ public:
         CopyCategoriesSheetPresenter::instance().resetForTesting();
         TransferSheetPresenter::instance().resetForTesting();
         UncategorisedSheetPresenter::instance().resetForTesting();
+        WalkthroughFlags::reset();
     }
 };
 
