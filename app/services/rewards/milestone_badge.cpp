@@ -37,11 +37,11 @@ const QList<MilestoneBadge>& allMilestoneBadges() {
 QString badgeDbKey(MilestoneBadge badge) { return QString::fromLatin1(textsOf(badge).dbKey); }
 QString badgeCounterColumn(MilestoneBadge badge) { return QString::fromLatin1(textsOf(badge).counterColumn); }
 QString badgeArtKey(MilestoneBadge badge) { return QString::fromLatin1(textsOf(badge).artKey); }
+QString badgeText(MilestoneBadge badge) { return QStringLiteral("MilestoneBadge.") + QLatin1String(textsOf(badge).name); }
+
 bool isRecordBadge(MilestoneBadge badge) {
     return badge == MilestoneBadge::savings || badge == MilestoneBadge::recurringSavings || badge == MilestoneBadge::debt;
 }
-
-QString badgeText(MilestoneBadge badge) { return QStringLiteral("MilestoneBadge.") + QLatin1String(textsOf(badge).name); }
 
 std::optional<MilestoneBadge> badgeOfDbKey(const QString& dbKey) {
     for (const BadgeTexts& b : kBadges) {
