@@ -1,7 +1,6 @@
 #include "app_pages/budget/budgetwith_a_i_outcome/budgetwith_a_i_outcome_widget_state.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
@@ -164,11 +163,6 @@ QVariantList BudgetwithAIOutcomeWidgetState::savingsRows() const {
 QString BudgetwithAIOutcomeWidgetState::needsTotal() const { return money(sumOf(needs_)); }
 QString BudgetwithAIOutcomeWidgetState::wantsTotal() const { return money(sumOf(wants_)); }
 QString BudgetwithAIOutcomeWidgetState::savingsTotal() const { return money(sumOf(savings_)); }
-
-QString BudgetwithAIOutcomeWidgetState::acceptedText(const QString& text) {
-    static const QRegularExpression digitsAndPoints(QStringLiteral("^[0-9.]+$"));
-    return digitsAndPoints.match(text).hasMatch() ? text : QString();
-}
 
 QString BudgetwithAIOutcomeWidgetState::editKey(Section section, int index) {
     return QString::number(int(section)) + u':' + QString::number(index);

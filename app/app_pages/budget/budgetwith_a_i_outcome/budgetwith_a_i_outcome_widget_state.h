@@ -77,8 +77,6 @@ public:
     // After the first frame: the working lists from the parameters, and the profile.
     Q_INVOKABLE void start();
     QCoro::Task<void> runStart();
-    // Digits and points only; any other text empties the field.
-    Q_INVOKABLE static QString acceptedText(const QString& text);
     // A row's text changed: it reaches the row's list entry after the pause.
     Q_INVOKABLE void editAmount(Section section, int index, const QString& text);
     void updateNeedsCategoryAtIndex(int index, const BudgetCategoryApiResponseStruct& proposal);

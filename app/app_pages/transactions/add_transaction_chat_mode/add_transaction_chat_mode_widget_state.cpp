@@ -221,8 +221,8 @@ void AddTransactionChatModeWidgetState::initState() {
             &AddTransactionChatModeWidgetState::rebuildChatRows);
     PendingChatParseService& queue = PendingChatParseService::instance();
     connect(&queue, &PendingChatParseService::itemsChanged, this, &AddTransactionChatModeWidgetState::rebuildPendingRows);
-    // A replayed message's rows exist now.
-    connect(&queue, &PendingChatParseService::itemProcessed, this, &AddTransactionChatModeWidgetState::requestChatFetch);
+    // A replayed message's rows exist now, its entries in their budgets too.
+    connect(&queue, &PendingChatParseService::itemProcessed, this, &AddTransactionChatModeWidgetState::rereadEntries);
     rebuildPendingRows();
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("AddTransactionChatMode")}});
 
@@ -425,7 +425,9 @@ void AddTransactionChatModeWidgetState::_onChatScroll(double position, double ma
     historyFetch_->scrolled(position, maxScrollExtent);
 }
 
-void AddTransactionChatModeWidgetState::returnedFromOpenedPage() {
+void AddTransactionChatModeWidgetState::returnedFromOpenedPage() { rereadEntries(); }
+
+void AddTransactionChatModeWidgetState::rereadEntries() {
     requestChatFetch();
     startTask(refreshBudgetStatus(), kTag);
 }

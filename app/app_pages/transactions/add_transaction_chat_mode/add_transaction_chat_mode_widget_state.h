@@ -248,6 +248,9 @@ private:
     ChatHistoryFetch* makeHistoryFetch();
     void rebuildChatRows();
     void rebuildPendingRows();
+    // Entries were saved or changed away from the chat's own sends: their rows and the
+    // budget chips are read again.
+    void rereadEntries();
     std::optional<QString> pendingItemOfRow(qint64 rowId) const;
     // Shown rows changed in place by a send: a message, rows left out of the assistant's memory.
     void setChatRowMessage(qint64 rowId, const QString& text);

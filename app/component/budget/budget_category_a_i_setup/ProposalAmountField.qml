@@ -27,8 +27,7 @@ TextField {
         border.color: field.invalid ? KivoTheme.error : field.activeFocus ? KivoTheme.primary : KivoTheme.alternate
     }
     onTextEdited: {
-        const kept = BudgetwithAIOutcomeWidgetState.acceptedText(text)
-        if (kept !== text) text = kept
+        if (!/^[0-9.]+$/.test(text)) text = ""
         field.amountTyped(text)
     }
 }

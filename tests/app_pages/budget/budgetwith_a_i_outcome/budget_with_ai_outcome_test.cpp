@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 #include "app_pages/budget/budgetwith_a_i_outcome/budgetwith_a_i_outcome_widget_state.h"
@@ -84,6 +87,54 @@ TEST_F(BudgetWithAiOutcomeTest, EditsReachTheTotalsAfterTheirPauseAndConfirmTake
     EXPECT_DOUBLE_EQ(goals.first().toObject().value("achieve_amount").toDouble(), 250);
     EXPECT_EQ(goals.first().toObject().value("type").toString(), "recurring");
     EXPECT_EQ(goals.first().toObject().value("recurrence").toString(), "monthly");
+}
+
+// The rows' amount fields on the page, typed or pasted into: a text of anything but digits
+// and points empties the field; after the pause a number reaches the row's proposal, and an
+// emptied field marks the row and keeps the proposal's amount.
+TEST_F(BudgetWithAiOutcomeTest, RowFieldsKeepOnlyDigitsAndPointsAndHandOnTheirNumber) {
+    struct Case { QString row; QString pasted; QString typed; QString shown; double handed; };
+    const double nothing = -1;
+    const QList<Case> cases{
+        {"needsRow_0", "", "5", "300.05", 300.05},
+        {"needsRow_0", "", ",", "", nothing},
+        {"wantsRow_0", "", ".5", "100.0.5", nothing},
+        {"savingsRow_1", "", ",", "", nothing},
+        {"savingsRow_1", "1,500", "", "", nothing},
+        {"savingsRow_1", "1500.25", "", "1500.25", 1500.25},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.row.toStdString() + " + " + (c.pasted + c.typed).toStdString();
+        BudgetwithAIOutcomeWidgetState* s = open();
+        ASSERT_TRUE(s);
+        page->settle(100);
+        QQuickItem* field = page->findShown(c.row + "Amount");
+        ASSERT_NE(field, nullptr) << label;
+        page->click(field);
+        if (!c.pasted.isEmpty()) {
+            QGuiApplication::clipboard()->setText(c.pasted);
+            page->pressKey(Qt::Key_A, Qt::ControlModifier);
+            page->pressKey(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            page->pressKey(Qt::Key_End);
+        }
+        for (const QChar key : c.typed) page->typeText(QString(key));
+        page->settle();
+        EXPECT_EQ(field->property("text").toString(), c.shown) << label;
+        const bool needs = c.row.startsWith(u"needs");
+        const auto amount = [&] {
+            return needs ? s->needs().first().amount() : c.row.startsWith(u"wants") ? s->wants().first().amount()
+                                                                                  : s->savings()[1].amount();
+        };
+        const double proposed = amount();
+        if (c.handed != nothing) {
+            EXPECT_TRUE(waitUntil([&] { return amount() == c.handed; }, 3000)) << label;
+            EXPECT_TRUE(s->invalidRows().isEmpty()) << label;
+        } else if (c.shown.isEmpty()) {
+            EXPECT_TRUE(waitUntil([&] { return !s->invalidRows().isEmpty(); }, 3000)) << label;
+            EXPECT_EQ(amount(), proposed) << label;
+        }
+    }
 }
 
 TEST_F(BudgetWithAiOutcomeTest, ASecondConfirmAfterAFailureWritesOnlyWhatIsMissing) {

@@ -136,6 +136,51 @@ TEST_F(DebtPagesTest, ARepaymentFromAWalletWritesRecordAndLegAndTheNewDetailPage
     EXPECT_EQ(backendRows("debt?id=eq." + idText(debt)).first().toObject().value("completed_at").toString(), clearedAt);
 }
 
+// A repayment is stored as the amount repaid, a typed minus dropped, by the add page
+// and by its edit page alike, on the record and its wallet leg: an edit never turns a
+// repayment round.
+TEST_F(DebtPagesTest, AnEditedRepaymentIsStoredWithTheAddPagesSignOnBothRows) {
+    const QJsonObject debt = newDebt("Card", 500);
+    const qint64 id = debt.value("id").toInteger();
+    const QVariantList wallets{QVariantMap{{"id", wallet}, {"name", "Main"}, {"currency_code", "USD"}, {"sequence", 0}}};
+    const auto storedAmounts = [&] {
+        const QJsonObject record = backendRows("input_debt_view?debt_id=eq." + idText(debt)).first().toObject();
+        const QJsonObject leg = backendRows("input?linking_debt_id=eq." + idText(debt)).first().toObject();
+        return std::tuple{record, record.value("amount").toDouble(), leg.value("amount").toDouble(),
+                          debtRow(id).value("total_amount").toDouble()};
+    };
+    router->pushNamed(QStringLiteral("Debt"));
+    router->pushNamed(QStringLiteral("DebtDetail"));
+    router->pushNamed(QStringLiteral("AddDebtRecord"));
+    auto* add = openPage<AddDebtRecordWidgetState>(kAddUrl, {{"debt", rowMap(debt)}, {"availableWallet", wallets}});
+    ASSERT_TRUE(add);
+    page->settle();
+    add->setItemText("Card payment");
+    add->amountEdited("-20");
+    ASSERT_TRUE(runTask(add->runSave()));
+    auto [record, recordAmount, legAmount, total] = storedAmounts();
+    EXPECT_DOUBLE_EQ(recordAmount, 20);
+    EXPECT_DOUBLE_EQ(legAmount, 20);
+    EXPECT_DOUBLE_EQ(total, 20);
+
+    // Edited with a minus typed, then saved again untouched.
+    for (const QString typed : {QStringLiteral("-35"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        router->pushNamed(QStringLiteral("EditDebtRecord"));
+        auto* edit = openPage<EditDebtRecordWidgetState>(
+            kEditRecordUrl, {{"debt", rowMap(debtRow(id))}, {"debtTransaction", rowMap(record)}, {"availableWallet", wallets}});
+        ASSERT_TRUE(edit);
+        page->settle();
+        if (!typed.isEmpty()) edit->amountEdited(typed);
+        ASSERT_TRUE(runTask(edit->runSave()));
+        std::tie(record, recordAmount, legAmount, total) = storedAmounts();
+        EXPECT_DOUBLE_EQ(recordAmount, 35);
+        EXPECT_DOUBLE_EQ(legAmount, 35);
+        EXPECT_DOUBLE_EQ(total, 35);
+        EXPECT_EQ(router->top()->routeName(), "DebtDetail");
+    }
+}
+
 TEST_F(DebtPagesTest, HideCompletedHidesOnlyClearedDebtsAndTheBulkDeleteTakesTheRepaymentsAndLegs) {
     const QJsonObject open = newDebt("Car", 500);
     const QJsonObject owingNothing = newDebt("Nothing", 0);

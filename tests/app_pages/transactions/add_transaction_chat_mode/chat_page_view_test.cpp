@@ -1,3 +1,7 @@
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <cmath>
+
 #include "chat_page_view_fixture.h"
 #include "fake_audio_recorder.h"
 #include "l10n/chat_page_strings.h"
@@ -219,6 +223,53 @@ TEST_F(ChatPageViewTest, ADayOfChatInEnglishAndSpanish) {
         LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(lang));
         screenshot(QStringLiteral("chat_day_") + QString::fromLatin1(lang));
     }
+}
+
+namespace {
+
+// The figure a shown budget chip starts with: what is left of the budget.
+double chipRemaining(QQuickItem* chip) {
+    QTextDocument shown;
+    shown.setHtml(chip->property("sentence").toString());
+    const QRegularExpressionMatch figure = QRegularExpression(QStringLiteral("[0-9][0-9,]*(\\.[0-9]+)?")).match(shown.toPlainText());
+    return figure.hasMatch() ? figure.captured().remove(QLatin1Char(',')).toDouble() : -1;
+}
+
+}  // namespace
+
+// An entry typed offline waits in the queue and goes once the chat is back online; the
+// budget line shown with it then counts it, as it counts an entry sent online.
+TEST_F(ChatPageViewTest, AQueuedEntrySentLaterCountsInTheBudgetLine) {
+    const qint64 transport = categoryIds.value("Transport");
+    ASSERT_NE(openChat(), nullptr);
+    ASSERT_TRUE(chat->getBudgetStatusForCategory(transport)) << "the demo's budget covers Transport";
+    const double spentAtStart = chat->getBudgetStatusForCategory(transport)->inputSum();
+    const double budgetAmount = chat->getBudgetStatusForCategory(transport)->budgetAmount();
+    const auto chipsShowing = [&](qsizetype count, double remaining) {
+        const QList<QQuickItem*> chips = shownItems("budgetStatusChip");
+        if (chips.size() != count) return false;
+        for (QQuickItem* chip : chips)
+            if (std::abs(chipRemaining(chip) - remaining) > 0.001) return false;
+        return true;
+    };
+    const qsizetype chipsAtStart = shownItems("budgetStatusChip").size();
+
+    typeAndSend(QStringLiteral("bus 2"));
+    const double remainingOnline = budgetAmount - spentAtStart - 2;
+    ASSERT_TRUE(waitUntil([&] { return chipsShowing(chipsAtStart + 1, remainingOnline); }, 10000))
+        << "an entry sent online counts at once";
+
+    goOnline(false);
+    typeAndSend(QStringLiteral("taxi 8"));
+    ASSERT_TRUE(waitUntil([&] { return !chat->pendingRows.isEmpty(); }, 5000));
+    goOnline(true);
+    ASSERT_TRUE(waitUntil([&] { return queue().items().isEmpty() && !queue().isProcessing(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return chat->pendingRows.isEmpty() && shownItems("budgetStatusChip").size() == chipsAtStart + 2; },
+                          10000))
+        << "the sent entry's card and chip are shown";
+    const double remainingAfterQueue = remainingOnline - 8;
+    EXPECT_TRUE(waitUntil([&] { return chipsShowing(chipsAtStart + 2, remainingAfterQueue); }, 10000));
+    for (QQuickItem* chip : shownItems("budgetStatusChip")) EXPECT_NEAR(chipRemaining(chip), remainingAfterQueue, 0.001);
 }
 
 TEST_F(ChatPageViewTest, RecordingReplacesTheFieldWithTheRecordingBox) {

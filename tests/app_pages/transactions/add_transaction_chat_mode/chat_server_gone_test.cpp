@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "relayed_chat_fixture.h"
 
 // The server goes away while the chat is open: a typed message is queued as an offline
@@ -121,4 +123,27 @@ TEST_F(RelayedChatTest, AMessageQueuedOfflineGoesOnceTheServerIsBackWithNothingE
     const QList<InputRow> inputs = inputsCreatedSince(lastInput);
     ASSERT_EQ(inputs.size(), 1);
     EXPECT_EQ(inputs[0].data().value("amount").toDouble(), 4);
+}
+
+// The server is gone when the entry is typed: once it is back and the queued message has
+// gone, the budget chips count the entry it saved.
+TEST_F(RelayedChatTest, AnEntryQueuedWhileTheServerIsGoneCountsInItsBudgetOnceSaved) {
+    const qint64 transport = categoryIds.value("Transport");
+    AddTransactionChatModeWidgetState& chat = openPage();
+    ASSERT_TRUE(chat.getBudgetStatusForCategory(transport)) << "the demo's budget covers Transport";
+    const auto spent = [&] {
+        const auto record = chat.getBudgetStatusForCategory(transport);
+        return record ? record->inputSum() : -1.0;
+    };
+    const double spentBefore = spent();
+
+    backend.kill();
+    send("taxi 8");
+    ASSERT_EQ(queue().itemsForWallet(walletId).size(), 1);
+    // The server's return is what sends the message on.
+    ASSERT_TRUE(waitUntil([] { return !ConnectivityService::instance().isConnected(); }, 10000));
+    restartBackend();
+    ASSERT_TRUE(waitUntil([&] { return queueSettled(); }, 30000)) << "the service notices the server is back";
+    EXPECT_TRUE(waitUntil([&] { return std::abs(spent() - spentBefore - 8) < 0.001; }, 10000))
+        << "spent " << spent() << ", before " << spentBefore;
 }

@@ -36,6 +36,14 @@ protected:
         page->settle();
         return s;
     }
+    // A saving of the typed amount through the add page, out of its first wallet.
+    void addSaving(const QString& typed) {
+        AddChallengeRecordWidgetState* add = openAdd();
+        ASSERT_TRUE(add);
+        add->setItemText("Bonus");
+        add->amountEdited(typed);
+        ASSERT_TRUE(runTask(add->runSave()));
+    }
     QJsonArray records() { return backendRows("input?savings_id=eq." + QString::number(savingsId)); }
     QJsonArray legs() { return backendRows("input?linking_savings_id=eq." + QString::number(savingsId)); }
     double memberTotal() { return backendRows("challenge_members_savings_view?challenge_id=eq." + challengeId +
@@ -105,12 +113,34 @@ TEST_F(ChallengeRecordTest, AFailedLegWriteLeavesNeitherRow) {
     EXPECT_EQ(legs().size(), 0);
 }
 
+// A saving is stored as the amount saved, a typed minus dropped, by the add page and
+// by its edit page alike, on the record and its wallet leg: an edit never turns a
+// saving into a withdrawal.
+TEST_F(ChallengeRecordTest, AnEditedSavingIsStoredWithTheAddPagesSignOnBothRows) {
+    ASSERT_NO_FATAL_FAILURE(addSaving("-20"));
+    EXPECT_DOUBLE_EQ(records().first()["amount"].toDouble(), 20);
+    EXPECT_DOUBLE_EQ(legs().first()["amount"].toDouble(), 20);
+    EXPECT_DOUBLE_EQ(memberTotal(), 20);
+
+    // Edited with a minus typed, then saved again untouched.
+    for (const QString typed : {QStringLiteral("-35"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        router->pushNamed(QStringLiteral("EditChallengeRecord"));
+        auto* edit = openPage<EditChallengeRecordWidgetState>(
+            kEditUrl, {{"challenge", row}, {"challengeTransaction", viewRecord()}, {"availableWallet", wallets()}});
+        ASSERT_TRUE(edit);
+        page->settle();
+        if (!typed.isEmpty()) edit->amountEdited(typed);
+        ASSERT_TRUE(runTask(edit->runSave()));
+        EXPECT_DOUBLE_EQ(records().first()["amount"].toDouble(), 35);
+        EXPECT_DOUBLE_EQ(legs().first()["amount"].toDouble(), 35);
+        EXPECT_DOUBLE_EQ(memberTotal(), 35);
+        EXPECT_EQ(router->top()->routeName(), "ChallengeDetail");
+    }
+}
+
 TEST_F(ChallengeRecordTest, EditChangesBothRowsAndTheDialogDeletesBoth) {
-    AddChallengeRecordWidgetState* add = openAdd();
-    ASSERT_TRUE(add);
-    add->setItemText("Bonus");
-    add->amountEdited("100");
-    ASSERT_TRUE(runTask(add->runSave()));
+    ASSERT_NO_FATAL_FAILURE(addSaving("100"));
     const QVariantMap record = viewRecord();
     EXPECT_EQ(record.value("savings_currency_symbol").toString(), "€");
 

@@ -1,3 +1,4 @@
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 #include "app_pages/goals/savings/edit_savings_goal/edit_savings_goal_widget_state.h"
@@ -49,6 +50,38 @@ TEST_F(EditSavingsGoalTest, AnUntouchedSaveWritesTheStoredValuesBack) {
     }
     screenshotsInTwoLanguages("edit_one_off", [&] { open(goals[0]); });
     screenshotsInTwoLanguages("edit_recurring", [&] { open(goals[1]); });
+}
+
+// Without a target date a one-off goal's field reads the literal "date" in every
+// language, and a save keeps the goal without one; a recurring goal shows no date field.
+TEST_F(EditSavingsGoalTest, AGoalWithoutATargetDateShowsNoneAndSavesNone) {
+    const qint64 id = http->insert("savings", {{"title", "Someday"}, {"type", "one-off"}, {"achieve_amount", 200},
+                                               {"user_id", userId}, {"currency_code", "USD"}, {"currency_symbol", "$"}},
+                                   user()).value("id").toInteger();
+    const QJsonObject undated = backendRows("savings_with_total?id=eq." + QString::number(id)).first().toObject();
+    ASSERT_TRUE(undated.value("achieve_date").isNull());
+    const QJsonObject recurring = newGoal("Weekly", "recurring", 25, "weekly");
+    struct Case {
+        QJsonObject goal;
+        bool dateShown;
+    };
+    for (const Case& c : {Case{undated, true}, Case{recurring, false}}) {
+        SCOPED_TRACE(c.goal.value("title").toString().toStdString());
+        const QString name = c.dateShown ? QStringLiteral("edit_one_off_no_date") : QStringLiteral("edit_recurring_no_date");
+        screenshotsInTwoLanguages(name, [&] {
+            ASSERT_TRUE(open(c.goal));
+            QQuickItem* date = page->findShown("targetDateText");
+            ASSERT_EQ(date != nullptr, c.dateShown);
+            if (date) EXPECT_EQ(date->property("text").toString(), "date");
+        });
+        EditSavingsGoalWidgetState* s = open(c.goal);
+        ASSERT_TRUE(s);
+        if (c.dateShown) EXPECT_EQ(s->pickerInitialDate().date(), Clock::instance().now().date()) << "opens on today";
+        ASSERT_TRUE(runTask(s->runSave()));
+        const QJsonObject stored = backendRows("savings?id=eq." + idText(c.goal)).first().toObject();
+        EXPECT_TRUE(stored.value("achieve_date").isNull());
+        EXPECT_EQ(stored.value("type"), c.goal.value("type"));
+    }
 }
 
 TEST_F(EditSavingsGoalTest, ConfirmDeletesTheGoalWithEverythingThatPointsAtIt) {
