@@ -15,10 +15,7 @@ namespace {
 QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1); }
 
 template <typename GoalRow>
-MilestoneAward goalAward(MilestoneBadge badge, const QString& prefix, const GoalRow& row) {
-    MilestoneAward award;
-    award.badge = badge;
-    award.earnedFor = prefix + QString::number(row.id().value_or(0));
+void fillGoalDetails(MilestoneAward& award, const GoalRow& row) {
     award.title = row.title();
     award.total = row.totalAmount();
     award.target = row.achieveAmount();
@@ -26,7 +23,45 @@ MilestoneAward goalAward(MilestoneBadge badge, const QString& prefix, const Goal
     award.createdAt = row.createdAt();
     award.targetDate = row.achieveDate();
     award.completedAt = row.completedAt();
+}
+
+template <typename GoalRow>
+MilestoneAward goalAward(MilestoneBadge badge, const QString& prefix, const GoalRow& row) {
+    MilestoneAward award(badge, prefix + QString::number(row.id().value_or(0)));
+    fillGoalDetails(award, row);
     return award;
+}
+
+// What a recurring goal's award tells besides the period's total.
+void fillRecurringDetails(MilestoneAward& award, const SavingsWithTotalRow& goal) {
+    award.title = goal.title();
+    award.target = goal.achieveAmount();
+    award.currencySymbol = goal.currencySymbol();
+    award.createdAt = goal.createdAt();
+}
+
+// The record an award's key names: "savings:42", "debt:7", or with a period after it,
+// "recurring:42:2025-W09" (an older key of the same has "savings:" in front).
+struct RecordKey {
+    qint64 id = 0;
+    bool period = false;
+};
+
+std::optional<RecordKey> recordKeyOf(const QString& earnedFor) {
+    const QStringList parts = earnedFor.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+    bool ok = false;
+    const qint64 id = parts[1].toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return RecordKey{id, parts.size() == 3};
+}
+
+template <typename GoalRow>
+const GoalRow* rowOf(const QList<GoalRow>& rows, qint64 id) {
+    for (const GoalRow& row : rows) {
+        if (row.id() == id) return &row;
+    }
+    return nullptr;
 }
 
 template <typename GoalRow>
@@ -122,15 +157,29 @@ QList<MilestoneAward> recurringSavingsAwards(const QList<SavingsWithTotalRow>& r
             award.badge = MilestoneBadge::recurringSavings;
             award.earnedFor = QStringLiteral("recurring:%1:%2").arg(id).arg(periodKey);
             award.legacyKey = QStringLiteral("savings|savings:%1:%2").arg(id).arg(periodKey);
-            award.title = goal.title();
+            fillRecurringDetails(award, goal);
             award.total = saved;
-            award.target = target;
-            award.currencySymbol = goal.currencySymbol();
-            award.createdAt = goal.createdAt();
             awards.append(award);
         }
     }
     return awards;
+}
+
+MilestoneAward withRecordDetails(MilestoneAward stored, const QList<MilestoneAward>& candidates,
+                                 const QList<SavingsWithTotalRow>& savings, const QList<DebtWithTotalRow>& debts) {
+    for (const MilestoneAward& candidate : candidates) {
+        if (candidate.key() == stored.key()) return candidate;
+    }
+    const std::optional<RecordKey> record = isRecordBadge(stored.badge) ? recordKeyOf(stored.earnedFor) : std::nullopt;
+    if (!record) return stored;
+    if (stored.badge == MilestoneBadge::debt) {
+        if (const DebtWithTotalRow* row = rowOf(debts, record->id)) fillGoalDetails(stored, *row);
+    } else if (const SavingsWithTotalRow* row = rowOf(savings, record->id)) {
+        // An award of one period: the goal's whole total is not what that period saved.
+        if (record->period) fillRecurringDetails(stored, *row);
+        else fillGoalDetails(stored, *row);
+    }
+    return stored;
 }
 
 std::pair<QDateTime, QDateTime> perfectPeriodSpan(const QDateTime& now) {

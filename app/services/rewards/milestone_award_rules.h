@@ -38,6 +38,13 @@ QList<MilestoneAward> recurringSavingsAwards(const QList<SavingsWithTotalRow>& r
                                              const QList<InputSavingsViewRow>& deposits,
                                              std::optional<qint64> monthStart, const QDateTime& now);
 
+// An award read back from the store (its badge and key alone) with the details a fresh
+// award of its goal or debt carries: the candidate of the same key, else what its record's
+// row tells (of a past period of a recurring goal, all but that period's total). An award
+// of another badge, or of a record gone, is as it was.
+MilestoneAward withRecordDetails(MilestoneAward stored, const QList<MilestoneAward>& candidates,
+                                 const QList<SavingsWithTotalRow>& savings, const QList<DebtWithTotalRow>& debts);
+
 // The span of creation times the perfect-period rule reads: from the earlier of last
 // week's Monday and the 1st of the previous month, to this week's Sunday 23:59:59.
 std::pair<QDateTime, QDateTime> perfectPeriodSpan(const QDateTime& now);

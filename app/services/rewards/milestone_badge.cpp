@@ -39,6 +39,10 @@ QString badgeCounterColumn(MilestoneBadge badge) { return QString::fromLatin1(te
 QString badgeArtKey(MilestoneBadge badge) { return QString::fromLatin1(textsOf(badge).artKey); }
 QString badgeText(MilestoneBadge badge) { return QStringLiteral("MilestoneBadge.") + QLatin1String(textsOf(badge).name); }
 
+bool isRecordBadge(MilestoneBadge badge) {
+    return badge == MilestoneBadge::savings || badge == MilestoneBadge::recurringSavings || badge == MilestoneBadge::debt;
+}
+
 std::optional<MilestoneBadge> badgeOfDbKey(const QString& dbKey) {
     for (const BadgeTexts& b : kBadges) {
         if (dbKey == QLatin1String(b.dbKey)) return b.badge;

@@ -18,11 +18,14 @@ QString badgeCounterColumn(MilestoneBadge badge);
 QString badgeArtKey(MilestoneBadge badge);
 // The badge of a stored key; none for a key no badge has.
 std::optional<MilestoneBadge> badgeOfDbKey(const QString& dbKey);
+// Whether one goal or debt earns the badge, its key naming that record.
+bool isRecordBadge(MilestoneBadge badge);
 // "MilestoneBadge.recurringSavings".
 QString badgeText(MilestoneBadge badge);
 
 // One earned badge. Only the badge and what it was earned for are stored; the details
-// are filled by the award rules for fresh awards only.
+// are filled by the award rules for fresh awards, and read again from the goal or debt
+// for stored ones (MilestoneService::withDetails).
 struct MilestoneAward {
     MilestoneAward() = default;
     MilestoneAward(MilestoneBadge badge, QString earnedFor) : badge(badge), earnedFor(std::move(earnedFor)) {}

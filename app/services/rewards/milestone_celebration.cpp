@@ -40,11 +40,20 @@ QCoro::Task<void> drainSteps(CelebrationPage page) {
     if (taken.isEmpty()) co_return;
     if (!candidates.isEmpty()) {
         int shown = 0;
-        const qsizetype asked = std::min<qsizetype>(candidates.size(), MilestoneCelebration::kDialogsPerDrain);
-        for (qsizetype i = 0; i < asked; ++i) {
+        candidates.resize(std::min<qsizetype>(candidates.size(), MilestoneCelebration::kDialogsPerDrain));
+        QList<MilestoneAward> asked;
+        for (const auto& candidate : candidates) asked.append(candidate.first);
+        // The queue keeps each award's badge and key alone; its dialog and share card
+        // want what its goal or debt tells. Without that read, the dialogs come bare.
+        try {
+            asked = co_await MilestoneService::withDetails(asked);
+        } catch (const std::exception& e) {
+            logLine(kTag, QStringLiteral("award details unavailable: ") + QString::fromUtf8(e.what()));
+        }
+        for (qsizetype i = 0; i < asked.size(); ++i) {
             if (!page.isTopmost()) break;
             BadgeRewardService service(page);
-            const bool wasShown = co_await service.showFor(candidates[i].first, candidates[i].second);
+            const bool wasShown = co_await service.showFor(asked[i], candidates[i].second);
             if (!wasShown) break;
             ++shown;
         }

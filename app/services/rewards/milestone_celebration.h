@@ -15,7 +15,8 @@ class MilestoneCelebration {
 public:
     static constexpr int kDialogsPerDrain = 2;
 
-    // Shows the celebrated awards of the queue and marks the whole queue seen; when
+    // Shows the celebrated awards of the queue (a goal's or a debt's with its details read
+    // again, or bare when that read fails) and marks the whole queue seen; when
     // none could be shown (the page covered or gone) the queue stays for the next drain.
     // A failed queue read ends quietly; other failures reach the caller.
     static QCoro::Task<void> drain(CelebrationPage page);

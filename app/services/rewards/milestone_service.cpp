@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QSet>
+#include <algorithm>
 
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/util/clock.h"
@@ -175,6 +176,20 @@ QCoro::Task<QList<MilestoneAward>> MilestoneService::unseenAwards() {
     for (const BadgeAwardRow& row : unseen) {
         if (const auto badge = badgeOfDbKey(row.badge())) awards.append({*badge, row.earnedFor()});
     }
+    co_return awards;
+}
+
+QCoro::Task<QList<MilestoneAward>> MilestoneService::withDetails(QList<MilestoneAward> awards) {
+    const bool ofRecords = std::any_of(awards.cbegin(), awards.cend(), [](const MilestoneAward& award) {
+        return isRecordBadge(award.badge);
+    });
+    const QString userId = signedInUserId();
+    if (!ofRecords || userId.isEmpty()) co_return awards;
+    const QDateTime now = Clock::instance().now();
+    // What the goal sweep reads: a stored award judged again now gets what a fresh one would.
+    const SweepRows rows = co_await readGoalRows(userId, now);
+    const QList<MilestoneAward> candidates = goalCandidates(rows, now);
+    for (MilestoneAward& award : awards) award = withRecordDetails(std::move(award), candidates, rows.savings, rows.debts);
     co_return awards;
 }
 

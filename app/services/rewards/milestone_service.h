@@ -33,6 +33,10 @@ public:
     static QCoro::Task<QMap<MilestoneBadge, int>> badgeCounts();
     // The awards not yet celebrated, oldest first, with their badge and key only.
     static QCoro::Task<QList<MilestoneAward>> unseenAwards();
+    // The awards with the details a fresh award of their goal or debt has (title, amounts,
+    // dates, symbol), read again from those records: the store keeps the badge and key
+    // only. Reads nothing when none is a goal's or a debt's, or signed out.
+    static QCoro::Task<QList<MilestoneAward>> withDetails(QList<MilestoneAward> awards);
     // Stamps each award seen, one after another.
     static QCoro::Task<void> markSeen(QList<MilestoneAward> awards);
 

@@ -10,7 +10,8 @@
 #include "services/rewards/badge_period_checks.h"
 
 // What a badge dialog shows: the badge's picture key, whether it is the first of its
-// kind, its ordinal, and the award's details (empty for awards from the queue).
+// kind, its ordinal, and the award's details (those of its goal or debt; empty for the
+// other badges).
 struct BadgeDialogContent {
     QString badgeType;
     bool isFirstTime = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
+
 #include "services/rewards/milestone_award_rules.h"
 #include "services/rewards/milestone_celebration.h"
 #include "zoned_clock_fixture.h"
@@ -64,6 +66,51 @@ TEST(MilestoneCelebrationOrdinals, RankAmongAllStoredAwards) {
     EXPECT_EQ(MilestoneCelebration::awardOrdinals({week, saved1}, {}), (QList<int>{1, 1})) << "missing counts: unseen only";
     for (int celebrated : {1, 5, 10, 25, 50, 100, 200}) EXPECT_TRUE(MilestoneCelebration::isCelebrated(celebrated));
     for (int quiet : {2, 3, 4, 23, 24, 150}) EXPECT_FALSE(MilestoneCelebration::isCelebrated(quiet));
+}
+
+// A stored award takes its details from the candidate of its key, else from its record's
+// row: a past period's total is not the goal's, and a debt's id names no savings goal.
+TEST(MilestoneAwardDetails, AStoredAwardTakesWhatItsRecordTells) {
+    const QList<SavingsWithTotalRow> savings{
+        SavingsWithTotalRow(QJsonObject{{"id", 5}, {"title", "Bike"}, {"achieve_amount", 300.0}, {"total_amount", 320.0},
+                                        {"currency_symbol", "€"}, {"created_at", "2025-01-01T09:00:00"},
+                                        {"achieve_date", "2025-03-25T00:00:00"}, {"completed_at", "2025-03-10T08:00:00"}}),
+        SavingsWithTotalRow(QJsonObject{{"id", 6}, {"title", "Jar"}, {"type", "recurring"}, {"achieve_amount", 20.0},
+                                        {"total_amount", 400.0}, {"currency_symbol", "€"}})};
+    const QList<DebtWithTotalRow> debts{DebtWithTotalRow(
+        QJsonObject{{"id", 7}, {"title", "Car"}, {"achieve_amount", 900.0}, {"total_amount", 900.0}, {"currency_symbol", "$"}})};
+    MilestoneAward judged{MilestoneBadge::recurringSavings, "recurring:6:2025-W11"};
+    judged.title = "Jar";
+    judged.total = 25;
+    judged.target = 20;
+    const struct {
+        const char* name;
+        MilestoneAward stored;
+        std::optional<QString> title;
+        std::optional<double> total, target;
+    } cases[] = {
+        {"a goal", {MilestoneBadge::savings, "savings:5"}, "Bike", 320, 300},
+        {"a debt", {MilestoneBadge::debt, "debt:7"}, "Car", 900, 900},
+        {"a period the rules judge now", {MilestoneBadge::recurringSavings, "recurring:6:2025-W11"}, "Jar", 25, 20},
+        {"a past period", {MilestoneBadge::recurringSavings, "recurring:6:2025-W02"}, "Jar", std::nullopt, 20},
+        {"a period under its older key", {MilestoneBadge::savings, "savings:6:2025-W02"}, "Jar", std::nullopt, 20},
+        {"a goal gone", {MilestoneBadge::savings, "savings:99"}, std::nullopt, std::nullopt, std::nullopt},
+        {"a debt's id under savings", {MilestoneBadge::savings, "savings:7"}, std::nullopt, std::nullopt, std::nullopt},
+        {"a key without an id", {MilestoneBadge::debt, "debt:x"}, std::nullopt, std::nullopt, std::nullopt},
+        {"a badge of no record", {MilestoneBadge::perfectWeek, "2025-W11"}, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const MilestoneAward shown = withRecordDetails(c.stored, {judged}, savings, debts);
+        EXPECT_EQ(shown.key(), c.stored.key()) << c.name;
+        EXPECT_EQ(shown.title, c.title) << c.name;
+        EXPECT_EQ(shown.total, c.total) << c.name;
+        EXPECT_EQ(shown.target, c.target) << c.name;
+    }
+    const MilestoneAward bike = withRecordDetails({MilestoneBadge::savings, "savings:5"}, {}, savings, debts);
+    EXPECT_EQ(bike.currencySymbol, "€");
+    EXPECT_EQ(bike.createdAt, QDateTime(QDate(2025, 1, 1), QTime(9, 0)));
+    EXPECT_EQ(bike.targetDate, QDateTime(QDate(2025, 3, 25), QTime(0, 0)));
+    EXPECT_EQ(bike.completedAt, QDateTime(QDate(2025, 3, 10), QTime(8, 0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, MilestoneAwardRulesTest, ::testing::Values("Europe/Berlin", "America/New_York"));

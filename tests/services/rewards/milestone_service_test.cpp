@@ -38,6 +38,8 @@ protected:
         me = TestUser{userId, client->currentSession()->accessToken, {}};
     }
     void TearDown() override {
+        if (router) appNavigatorKey().detach();
+        router.reset();
         RewardDialogs::install(nullptr);
         Clock::install(nullptr);
         MilestoneService::resetForTesting();
@@ -81,8 +83,21 @@ protected:
         return keys;
     }
     QJsonObject counters() { return backendRows("badge_reward").first().toObject(); }
+    // The app's first page, celebrating: every dialog answered at once into `shown`.
+    CelebrationPage celebratingPage() {
+        notifier.update(SignInState::user(userId));
+        router = createRouter(notifier);
+        appNavigatorKey().attach(router.get());
+        AppPresenter::install(nullptr);
+        RewardDialogs::install(std::make_unique<AnsweringRewardDialogs>(&shown));
+        QCoreApplication::processEvents();
+        return CelebrationPage{router->top()};
+    }
 
     FixedClock* fixedClock = nullptr;
+    AppStateNotifier notifier;
+    std::unique_ptr<AppRouter> router;
+    QList<BadgeDialogContent> shown;
     TestUser me;
     qint64 goal = 0, debt = 0;
 };
@@ -125,15 +140,7 @@ TEST_F(MilestoneServiceTest, CelebrationShowsTwoDialogsThenMarksAllSeenAndWaitsW
         insert("badge_award", {{"badge", badge}, {"earned_for", QString(badge) + ":1"},
                                {"earned_at", QStringLiteral("2025-06-01T10:0%1:00Z").arg(minute++)}});
     }
-    AppStateNotifier notifier;
-    notifier.update(SignInState::user(userId));
-    std::unique_ptr<AppRouter> router = createRouter(notifier);
-    appNavigatorKey().attach(router.get());
-    AppPresenter::install(nullptr);
-    QList<BadgeDialogContent> shown;
-    RewardDialogs::install(std::make_unique<AnsweringRewardDialogs>(&shown));
-    QCoreApplication::processEvents();
-    const CelebrationPage page{router->top()};
+    const CelebrationPage page = celebratingPage();
     ASSERT_TRUE(page.mounted());
 
     // Covered by a dialog: nothing shown, nothing marked.
@@ -154,7 +161,41 @@ TEST_F(MilestoneServiceTest, CelebrationShowsTwoDialogsThenMarksAllSeenAndWaitsW
     EXPECT_EQ(shown[0].badgeType, "perfect-week");
     EXPECT_TRUE(shown[0].isFirstTime);
     EXPECT_TRUE(runTask(MilestoneService::unseenAwards()).isEmpty()) << "the third is marked seen unshown";
-    appNavigatorKey().detach();
+}
+
+// The queue keeps each award's badge and key alone; read again, a goal's and a debt's
+// award has what a fresh one has. Unreadable, the dialogs still come, bare.
+TEST_F(MilestoneServiceTest, QueuedAwardsGetTheirRecordsDetailsAgainOrComeBare) {
+    seedEarnings();
+    ASSERT_EQ(runTask(MilestoneService::sweep()).size(), 4);
+    insert("badge_award", {{"badge", "debt"}, {"earned_for", "debt:424242"}});  // a debt deleted since
+    const QList<MilestoneAward> queued = runTask(MilestoneService::unseenAwards());
+    ASSERT_EQ(queued.size(), 5);
+    QMap<QString, MilestoneAward> detailed;
+    for (const MilestoneAward& a : runTask(MilestoneService::withDetails(queued))) detailed.insert(a.key(), a);
+    ASSERT_EQ(detailed.size(), 5);
+    const MilestoneAward bike = detailed.value("savings|savings:" + QString::number(goal));
+    EXPECT_EQ(bike.title, "Bike");
+    EXPECT_EQ(bike.total, 100.0);
+    EXPECT_EQ(bike.target, 100.0);
+    EXPECT_EQ(bike.createdAt, fixedClock->now().addDays(-40));
+    EXPECT_EQ(bike.targetDate, QDateTime(QDate(2025, 6, 30), QTime(0, 0)));
+    const MilestoneAward loan = detailed.value("debt|debt:" + QString::number(debt));
+    EXPECT_EQ(loan.title, "Loan");
+    EXPECT_EQ(loan.total, 50.0);
+    EXPECT_EQ(loan.target, 50.0);
+    for (const char* bare : {"debt|debt:424242", "perfect_week|2025-W22", "budget|2025-05"})
+        EXPECT_FALSE(detailed.value(bare).title.has_value()) << bare;
+
+    runTask(MilestoneService::markSeen({{MilestoneBadge::perfectWeek, "2025-W22"}, {MilestoneBadge::budget, "2025-05"}}));
+    const CelebrationPage page = celebratingPage();
+    injectFault({{"path", "/rest/v1/savings_with_total"}, {"method", "GET"}, {"status", 500}, {"times", 1}});
+    LogCapture log;
+    runTask(MilestoneCelebration::drain(page));
+    ASSERT_EQ(shown.size(), 2) << "the goal's and a debt's";
+    for (const BadgeDialogContent& dialog : shown) EXPECT_FALSE(dialog.title.has_value()) << dialog.badgeType.toStdString();
+    EXPECT_TRUE(log.contains("[Milestones] award details unavailable: "));
+    EXPECT_TRUE(runTask(MilestoneService::unseenAwards()).isEmpty()) << "shown, the queue moves on";
 }
 
 TEST_F(MilestoneServiceTest, ALogDayCreditsTheStreakOnceAndSignedOutNothingIsSent) {

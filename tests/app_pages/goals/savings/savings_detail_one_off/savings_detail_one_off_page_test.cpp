@@ -5,6 +5,9 @@
 
 #include "answering_reward_dialogs.h"
 #include "app_pages/goals/savings/savings_detail_one_off/savings_detail_one_off_widget_state.h"
+#include "app_pages/social/share_achievement_card/share_achievement_card_widget_state.h"
+#include "component/rewards/badge_reward/badge_reward_widget_state.h"
+#include "component/rewards/shown_reward_dialogs.h"
 #include "kivo/nav/route_page_entry.h"
 #include "savings_fixture.h"
 #include "services/rewards/milestone_celebration.h"
@@ -97,6 +100,57 @@ TEST_F(SavingsDetailOneOffTest, AGoalReachedOnItsPageShowsItsOwnAward) {
     EXPECT_EQ(shown.first().badgeType, "savings");
     EXPECT_TRUE(backendRows("badge_award?earned_for=eq.savings:" + idText(goal)).first().toObject().value("seen_at").isString());
     EXPECT_TRUE(backendRows("badge_award?" + elsewhere).first().toObject().value("seen_at").isNull()) << "still queued";
+}
+
+// An award earned while another page was on top waits in the queue, which keeps its
+// badge and key alone. Shown later on the goal's page, the badge's share card has the
+// goal's figures: the card the page's own share opens, not one of defaults.
+TEST_F(SavingsDetailOneOffTest, AQueuedAwardsShareCardShowsTheGoal) {
+    RewardDialogs::install(std::make_unique<ShownRewardDialogs>());
+    const auto restoreDialogs = qScopeGuard([] {
+        RewardDialogs::install(nullptr);
+        BadgeRewardWidgetState::dropPendingTimelines();
+    });
+    QmlTestHelper dialogs;
+    ASSERT_TRUE(dialogs.load(QStringLiteral("qrc:/tests/support/qml/PresenterHarness.qml"))) << dialogs.errors().toStdString();
+    const QJsonObject goal = reachedGoal();
+    const QString key = "badge_award?badge=eq.savings&earned_for=eq.savings:" + idText(goal);
+    http->insert("badge_award", {{"badge", "savings"}, {"earned_for", "savings:" + idText(goal)}, {"user_id", userId},
+                                 {"earned_at", "2025-03-01T09:00:00Z"}},
+                 user());
+    SavingsDetailOneOffWidgetState* s = open(goal);
+    ASSERT_TRUE(s);
+    QQuickItem* share = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (share = dialogs.findShown(QStringLiteral("badgeShare"))) != nullptr; }, 5000));
+    dialogs.click(share);
+    dialogs.settle();
+    ASSERT_EQ(router->top()->routeName(), "ShareAchievementCard");
+    const QString fromBadge = router->top()->location();
+
+    QmlTestHelper card;
+    ASSERT_TRUE(card.load(QStringLiteral("qrc:/qt/qml/Dovra/app_pages/social/share_achievement_card/ShareAchievementCardWidget.qml"),
+                          router->top()->pageProperties()))
+        << card.errors().toStdString();
+    card.settle(100);
+    QQuickItem* cardPage = card.findShown(QStringLiteral("shareAchievementCardPage"));
+    ASSERT_TRUE(cardPage);
+    const auto* shown = cardPage->property("pageState").value<ShareAchievementCardWidgetState*>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->goalTitle(), "Phone");
+    EXPECT_EQ(shown->bigFigure(), "$500");
+    EXPECT_EQ(shown->ofTarget(), "of $500");
+    EXPECT_TRUE(shown->completed());
+    EXPECT_EQ(shown->startedDate(), "Jan 31, 2025");
+    EXPECT_EQ(shown->rightFactDate(), "Mar 12, 2025") << "completed today, when the page found it reached";
+
+    router->pop();
+    s->shareAchievement();
+    EXPECT_EQ(router->top()->location(), fromBadge) << "the page's own card";
+    router->pop();
+    QQuickItem* close = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (close = dialogs.findShown(QStringLiteral("badgeClose"))) != nullptr; }));
+    dialogs.click(close);
+    EXPECT_TRUE(waitUntil([&] { return backendRows(key).first().toObject().value("seen_at").isString(); }));
 }
 
 // The page beneath was still draining (its queue read slow) when the goal was reached:
