@@ -60,7 +60,7 @@ QCoro::QmlTask ExportModel::confirmExport() { return _confirmExport(); }
 
 QCoro::Task<void> ExportModel::_confirmExport() {
     if (busy_ || !walletId_) co_return;
-    if (!requireNetwork()) co_return;
+    if (!ensureOnline()) co_return;
     if (exportType_ == kDateRange && (!startDate_ || !endDate_)) {
         showRangeError_ = true;
         emit changed();

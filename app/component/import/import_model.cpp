@@ -98,7 +98,7 @@ void ImportModel::finishAttempt() {
 
 QCoro::Task<void> ImportModel::_confirmImport() {
     if (busy_ || !walletId_) co_return;
-    if (!requireNetwork()) co_return;
+    if (!ensureOnline()) co_return;
     busy_ = true;
     emit changed();
     QPointer<ImportModel> self(this);

@@ -130,13 +130,13 @@ QCoro::Task<void> ConnectivityService::runLookAgain() {
     lookAgainPauseMs_ = std::min(lookAgainPauseMs_ * 2, kLongestPauseMs);
 }
 
-bool ConnectivityService::requireNetwork() {
+bool ConnectivityService::ensureOnline() {
     if (hasNetworkInterface_) return true;
     // You're offline. Some features aren't available right now.
     showAppSnackBar(FFLocalizations::of().getText(QStringLiteral("er4f237b")));
     return false;
 }
 
-bool requireNetwork() { return ConnectivityService::instance().requireNetwork(); }
+bool ensureOnline() { return ConnectivityService::instance().ensureOnline(); }
 
 QCoro::Task<bool> custom_actions::connect() { co_return co_await ConnectivityService::instance().checkConnection(); }

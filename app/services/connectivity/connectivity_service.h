@@ -55,7 +55,7 @@ public:
 
     // The guard before work that needs the network: true with an interface up;
     // otherwise shows the offline message and returns false.
-    Q_INVOKABLE bool requireNetwork();
+    Q_INVOKABLE bool ensureOnline();
 
 signals:
     void isConnectedChanged();
@@ -85,7 +85,7 @@ private:
 };
 
 // The guard for code that holds no reference to the service.
-bool requireNetwork();
+bool ensureOnline();
 
 namespace custom_actions {
 // Probes on demand; the result of the service's checkConnection.

@@ -128,11 +128,11 @@ TEST_F(ConnectivityServiceTest, EnsureOnlineShowsTheOfflineMessageWithoutAnInter
     StatusServer health(200);
     Harness h = installService({{health.url(), true}}, {InterfaceKind::None});
     ASSERT_TRUE(waitUntil([&] { return !h.service->hasNetworkInterface(); }));
-    EXPECT_FALSE(requireNetwork());
+    EXPECT_FALSE(ensureOnline());
     EXPECT_EQ(AppPresenter::instance().toastMessage(),
               QStringLiteral("You're offline. Some features aren't available right now."));
     h.watcher->report({InterfaceKind::Ethernet});
-    EXPECT_TRUE(requireNetwork());
+    EXPECT_TRUE(ensureOnline());
 }
 
 TEST_F(ConnectivityServiceTest, MixinRebuildsOnChangesOnlyWhileThePageLives) {

@@ -119,7 +119,7 @@ QCoro::Task<bool> CategoryDetailWidgetState::runSaveNewSubcategory(QString title
     // A title of blanks only is refused like an empty one.
     fieldError_ = trimmed.isEmpty() ? FFLocalizations::of().getText(QStringLiteral("f67q5osu")) : QString();
     emit fieldChanged();
-    if (trimmed.isEmpty() || !requireNetwork()) co_return false;
+    if (trimmed.isEmpty() || !ensureOnline()) co_return false;
     saving_ = true;
     emit fieldChanged();
     bool saved = false;

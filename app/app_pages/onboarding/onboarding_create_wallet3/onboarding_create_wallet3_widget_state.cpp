@@ -144,7 +144,7 @@ QCoro::Task<void> OnboardingCreateWallet3WidgetState::createWallet() {
         co_return;
     }
     // Offline nothing is sent: the offline text says why.
-    if (!requireNetwork()) co_return;
+    if (!ensureOnline()) co_return;
     setBusy(true);
     QPointer<OnboardingCreateWallet3WidgetState> self(this);
     try {

@@ -469,12 +469,12 @@ void AddTransactionChatModeWidgetState::openRecurringShortcut() {
 }
 
 void AddTransactionChatModeWidgetState::openMoveFund() {
-    if (!requireNetwork()) return;
+    if (!ensureOnline()) return;
     startTask(sender_->steering()->runMoveFundSheet(QString()), kTag);
 }
 
 void AddTransactionChatModeWidgetState::openMemory() {
-    if (!requireNetwork()) return;
+    if (!ensureOnline()) return;
     QPointer<AddTransactionChatModeWidgetState> self = this;
     auto run = [](QPointer<AddTransactionChatModeWidgetState> self) -> QCoro::Task<void> {
         co_await showCategorisationRuleSheet();

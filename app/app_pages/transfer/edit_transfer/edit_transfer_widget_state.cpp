@@ -295,7 +295,7 @@ QCoro::Task<bool> EditTransferWidgetState::runSave() {
     if (saving_) co_return false;
     QPointer<EditTransferWidgetState> self = this;
     if (!validate()) co_return false;
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     if (sourceWalletId_ == destinationWalletId_) {
         co_await showAppNoticeDialog(TransferStrings::sameWalletTitle(), TransferStrings::sameWalletMessage(),
                                      TransactionStrings::dismiss());

@@ -176,7 +176,7 @@ QCoro::QmlTask CreateWallet2WidgetState::createTask() { return createWallet(); }
 QCoro::Task<void> CreateWallet2WidgetState::createWallet() {
     if (busy_) co_return;
     setBusy(true, false);
-    if (!requireNetwork()) {
+    if (!ensureOnline()) {
         setBusy(false, false);
         co_return;
     }

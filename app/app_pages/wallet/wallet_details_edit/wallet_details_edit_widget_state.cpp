@@ -134,7 +134,7 @@ void WalletDetailsEditWidgetState::goBack() {
 QCoro::QmlTask WalletDetailsEditWidgetState::save() { return runSave(); }
 
 QCoro::Task<bool> WalletDetailsEditWidgetState::runSave() {
-    if (saving_ || !requireNetwork()) co_return false;
+    if (saving_ || !ensureOnline()) co_return false;
     saveTried_ = true;
     emit formChanged();
     if (!nameError().isEmpty() || !creditLimitError().isEmpty()) co_return false;

@@ -131,7 +131,7 @@ QCoro::Task<void> WalletInvitationWidgetState::runStartupCheck() {
 QCoro::QmlTask WalletInvitationWidgetState::accept() { return runAccept(); }
 
 QCoro::Task<bool> WalletInvitationWidgetState::runAccept() {
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     QPointer<WalletInvitationWidgetState> self(this);
     // Never without the membership test: a press before the check ends waits for it.
     while (self && check_ == Check::Running) co_await delayMs(50);

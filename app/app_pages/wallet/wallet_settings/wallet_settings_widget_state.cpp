@@ -161,7 +161,7 @@ QCoro::Task<void> WalletSettingsWidgetState::_persistLock(bool value, bool previ
     const qint64 id = walletId();
     if (id == 0) co_return;
     QPointer<WalletSettingsWidgetState> self(this);
-    if (!requireNetwork()) {
+    if (!ensureOnline()) {
         setLocked(previous);
         co_return;
     }
@@ -190,7 +190,7 @@ QCoro::Task<void> WalletSettingsWidgetState::_persistLock(bool value, bool previ
 QCoro::QmlTask WalletSettingsWidgetState::toggleArchive() { return _toggleArchive(); }
 
 QCoro::Task<void> WalletSettingsWidgetState::_toggleArchive() {
-    if (!requireNetwork()) co_return;
+    if (!ensureOnline()) co_return;
     const qint64 id = walletId();
     if (id == 0) co_return;
     const bool archiving = !archived_;
@@ -242,7 +242,7 @@ QCoro::Task<void> WalletSettingsWidgetState::_connectBank() {
     logLine(QStringLiteral("[bank]"), QStringLiteral("connect tapped, wallet=%1 currency=%2")
                                           .arg(id)
                                           .arg(row_.currencyCode().value_or(QString())));
-    if (!requireNetwork()) co_return;
+    if (!ensureOnline()) co_return;
     if (id == 0) {
         showAppSnackBar(WalletSettingsStrings::noWalletSelected());
         co_return;

@@ -144,7 +144,7 @@ QCoro::QmlTask DovraPersonalitySelectionWidgetState::confirm() { return runConfi
 
 QCoro::Task<void> DovraPersonalitySelectionWidgetState::runConfirm() {
     if (isClosed() || !canConfirm()) co_return;
-    if (!requireNetwork()) co_return;  // it showed the offline message; nothing is stored
+    if (!ensureOnline()) co_return;  // it showed the offline message; nothing is stored
     const int id = model_->selectedPersonalityId;
     std::optional<QString> mood;
     std::optional<QString> tone;

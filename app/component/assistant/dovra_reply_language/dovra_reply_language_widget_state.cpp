@@ -58,7 +58,7 @@ QCoro::Task<void> DovraReplyLanguageWidgetState::runConfirm() {
     model_->touched = true;
     emit textChanged();
     if (!languageError().isEmpty()) co_return;
-    if (!requireNetwork()) co_return;  // it showed the offline message; the text stays
+    if (!ensureOnline()) co_return;  // it showed the offline message; the text stays
     setErrorText({});
     QJsonObject values;
     values.insert(QStringLiteral("dovra_language"), model_->languageText);

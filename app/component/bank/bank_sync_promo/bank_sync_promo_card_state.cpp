@@ -101,7 +101,7 @@ QCoro::Task<void> BankSyncPromoCardState::_checkConnected() {
 void BankSyncPromoCardState::tap() { startTask(_onTap(), kTag); }
 
 QCoro::Task<void> BankSyncPromoCardState::_onTap() {
-    if (!requireNetwork()) co_return;
+    if (!ensureOnline()) co_return;
     logFirebaseEvent(QStringLiteral("bank_promo_tap"));
     QPointer<BankSyncPromoCardState> self(this);
     // Bound before the co_await: g++ 12 destroys a lambda written inside one twice.

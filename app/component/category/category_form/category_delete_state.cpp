@@ -11,7 +11,7 @@
 QCoro::QmlTask CategoryDeleteState::confirm() { return runConfirm(); }
 
 QCoro::Task<bool> CategoryDeleteState::runConfirm() {
-    if (deleting_ || !requireNetwork()) co_return false;
+    if (deleting_ || !ensureOnline()) co_return false;
     const std::optional<qint64> id = rowId();
     if (!id) co_return false;
     QPointer<CategoryDeleteState> self(this);

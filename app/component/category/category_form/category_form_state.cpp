@@ -54,7 +54,7 @@ QCoro::Task<bool> CategoryFormState::runSubmit() {
     QPointer<CategoryFormState> self(this);
     const bool titleOk = checkTitle();
     emit formChanged();
-    if (!titleOk || !requireNetwork()) co_return false;
+    if (!titleOk || !ensureOnline()) co_return false;
     saving_ = true;
     emit savingChanged();
     bool written = false;

@@ -212,7 +212,7 @@ QCoro::QmlTask CopyCategoriesSheetState::copy() { return runCopy(); }
 
 QCoro::Task<void> CopyCategoriesSheetState::runCopy() {
     if (copying_ || selection_.isEmpty() || notOwner_ || closed_) co_return;
-    if (!requireNetwork()) co_return;
+    if (!ensureOnline()) co_return;
     QList<CategoryCopyItem> lines;
     for (const CategoryCopyItem& item : copyable())
         if (selection_.contains(item.source.id())) lines.append(item);

@@ -47,7 +47,7 @@ RemoveAccountWidgetState::RemoveAccountWidgetState(QObject* parent)
 RemoveAccountWidgetState::~RemoveAccountWidgetState() { model_->maybeDispose(); }
 
 QCoro::QmlTask RemoveAccountWidgetState::confirm() {
-    if (!requireNetwork()) return finishedAction();
+    if (!ensureOnline()) return finishedAction();
     return deleteAccount(this);
 }
 

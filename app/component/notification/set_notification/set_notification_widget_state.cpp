@@ -109,7 +109,7 @@ QCoro::Task<bool> SetNotificationWidgetState::save() {
         close();
         co_return true;
     }
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     QJsonObject values;
     values.insert(u"timezone"_s, model_->timeZoneName.value_or(u"UTC"_s));
     const std::optional<QString> time = notificationTimeText(FFAppState::instance().reminderTime());

@@ -10,7 +10,7 @@
 #include "services/connectivity/connectivity_service.h"
 
 QCoro::Task<bool> writeProfileAnswers(QJsonObject values) {
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     try {
         co_await RepositoryRegistry::instance().profile().update(signedInUserId(), std::move(values));
         co_return true;

@@ -56,7 +56,7 @@ void MonthStartDateSetWidgetState::choose(int index) {
 
 QCoro::Task<void> MonthStartDateSetWidgetState::_save() {
     if (!canConfirm()) co_return;
-    if (!requireNetwork()) co_return;
+    if (!ensureOnline()) co_return;
     saving_ = true;
     errorText_.clear();
     emit stateChanged();

@@ -37,7 +37,7 @@ QCoro::Task<bool> OtherFeatureRequestWidgetState::send() {
         if (AppRouter* router = appNavigatorKey().currentRouter()) router->goNamed(u"Welcome"_s);
         co_return false;
     }
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     sending_ = true;
     QPointer<OtherFeatureRequestWidgetState> self(this);
     const QString request = model_->text;

@@ -39,7 +39,7 @@ QCoro::Task<void> ProfileNameAskWidgetState::load() {
 
 QCoro::Task<bool> ProfileNameAskWidgetState::confirm() {
     if (confirming_ || !model_->filled() || !model_->name()->validate()) co_return false;
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     confirming_ = true;
     QPointer<ProfileNameAskWidgetState> self(this);
     const QString name = model_->name()->text().trimmed();

@@ -538,7 +538,7 @@ QCoro::Task<bool> AddTransferModel::runSave() {
     if (saving_ || closed_) co_return false;
     QPointer<AddTransferModel> self = this;
     if (!validate()) co_return false;
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     const TransferSaveInput input = saveInput();
     if (const std::optional<TransferNotice> refusal = transferRefusal(input, Clock::instance().now())) {
         co_await showAppNoticeDialog(refusal->title, refusal->message, TransactionStrings::dismiss());

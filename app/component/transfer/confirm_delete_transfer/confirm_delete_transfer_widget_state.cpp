@@ -42,7 +42,7 @@ QCoro::Task<QList<qint64>> ConfirmDeleteTransferWidgetState::idsToDelete(qint64 
 
 QCoro::Task<bool> ConfirmDeleteTransferWidgetState::runDelete() {
     if (deleting_) co_return false;
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     QPointer<ConfirmDeleteTransferWidgetState> self = this;
     const std::optional<qint64> legId = leg_.id();
     if (!legId) {

@@ -50,7 +50,7 @@ QCoro::QmlTask ArchivedWalletsSheetState::unarchive(qint64 walletId) { return ru
 
 QCoro::Task<void> ArchivedWalletsSheetState::runUnarchive(qint64 walletId) {
     if (walletId == 0 || busy_.contains(walletId)) co_return;
-    if (!requireNetwork()) co_return;
+    if (!ensureOnline()) co_return;
     QPointer<ArchivedWalletsSheetState> self(this);
     busy_.insert(walletId);
     emit walletsChanged();

@@ -17,7 +17,7 @@ void WalletRemovalDialogState::setWallet(const QVariantMap& row) {
 QCoro::QmlTask WalletRemovalDialogState::confirm() { return runConfirm(); }
 
 QCoro::Task<bool> WalletRemovalDialogState::runConfirm() {
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     const std::optional<qint64> walletId = row_.id();
     if (!walletId) co_return false;
     QPointer<WalletRemovalDialogState> self(this);

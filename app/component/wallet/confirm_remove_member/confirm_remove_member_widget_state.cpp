@@ -17,7 +17,7 @@ void ConfirmRemoveMemberWidgetState::setMember(const QVariantMap& row) {
 QCoro::QmlTask ConfirmRemoveMemberWidgetState::confirm() { return runConfirm(); }
 
 QCoro::Task<bool> ConfirmRemoveMemberWidgetState::runConfirm() {
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     const std::optional<qint64> walletId = row_.id();
     const std::optional<QString> memberId = row_.memberUserId();
     if (!walletId || !memberId || memberId->isEmpty()) co_return false;

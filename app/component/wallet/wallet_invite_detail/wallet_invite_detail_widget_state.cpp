@@ -35,7 +35,7 @@ QCoro::Task<void> WalletInviteDetailWidgetState::runLoadProfile() {
 QCoro::QmlTask WalletInviteDetailWidgetState::createLink() { return runCreateLink(); }
 
 QCoro::Task<bool> WalletInviteDetailWidgetState::runCreateLink() {
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     QJsonObject row;
     row.insert(QStringLiteral("wallet_id"), wallet_.data().value(QStringLiteral("id")));
     row.insert(QStringLiteral("is_active"), true);

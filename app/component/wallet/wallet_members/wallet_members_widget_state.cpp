@@ -135,7 +135,7 @@ void WalletMembersWidgetState::shareLink(const QRectF& anchor) {
 QCoro::QmlTask WalletMembersWidgetState::removeInvite() { return runRemoveInvite(); }
 
 QCoro::Task<bool> WalletMembersWidgetState::runRemoveInvite() {
-    if (!connectivityService->requireNetwork()) co_return false;
+    if (!connectivityService->ensureOnline()) co_return false;
     const std::optional<qint64> walletId = wallet_.id();
     if (!model_->activeInviteId || !walletId) co_return false;
     QPointer<WalletMembersWidgetState> self(this);

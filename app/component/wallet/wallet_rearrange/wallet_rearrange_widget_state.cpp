@@ -101,7 +101,7 @@ void WalletRearrangeWidgetState::_scheduleSave() {
         saveAgain_ = true;
         return;
     }
-    if (!requireNetwork()) return;
+    if (!ensureOnline()) return;
     startTask(saveLoop(), kTag);
 }
 
@@ -148,7 +148,7 @@ QCoro::QmlTask WalletRearrangeWidgetState::unarchive(qint64 walletId) { return r
 
 QCoro::Task<void> WalletRearrangeWidgetState::runUnarchive(qint64 walletId) {
     if (walletId == 0 || unarchiving_.contains(walletId)) co_return;
-    if (!requireNetwork()) co_return;
+    if (!ensureOnline()) co_return;
     QPointer<WalletRearrangeWidgetState> self(this);
     unarchiving_.insert(walletId);
     emit archivedChanged();

@@ -98,7 +98,7 @@ QCoro::Task<void> ChallengeInvitationWidgetState::runCheck() {
 QCoro::QmlTask ChallengeInvitationWidgetState::accept() { return runAccept(); }
 
 QCoro::Task<bool> ChallengeInvitationWidgetState::runAccept() {
-    if (!requireNetwork()) co_return false;
+    if (!ensureOnline()) co_return false;
     QPointer<ChallengeInvitationWidgetState> self(this);
     // Never before the check: a press while it runs waits for it.
     while (self && check_ == Check::Running) co_await delayMs(50);
