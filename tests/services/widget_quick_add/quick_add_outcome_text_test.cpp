@@ -47,4 +47,17 @@ TEST(QuickAddOutcomeText, SeveralTransactionsGiveACountOverOneLineEach) {
     EXPECT_EQ(text.body, QString::fromUtf8("Rent · −1.200€ · Home\nBonus · +300€ · ") + "어제");
 }
 
+// The outcome a quick add from a widget reports keeps the user's dot grouping, with a
+// comma before the decimals.
+TEST(QuickAddOutcomeText, DotGroupingPutsACommaBeforeTheDecimals) {
+    QuickAddOutcomeText::Format format;
+    format.currencySymbol = "€";
+    format.dotSeparator = true;
+    format.currencyAfter = true;
+    const QuickAddOutcomeText text = QuickAddOutcomeText::of(
+        {entry({{"item", "Rent"}, {"amount", 1234567.89}, {"type", "Expense"}, {"category_title", "Home"}})}, format, "es",
+        QDate(2026, 1, 5));
+    EXPECT_EQ(text.body, QString::fromUtf8("−1.234.567,89€ · Home"));
+}
+
 }  // namespace
