@@ -201,11 +201,7 @@ TEST_F(ChatPageViewTest, AnEmptyChatOfflineShowsTheOfflineTexts) {
 }
 
 TEST_F(ChatPageViewTest, ADayOfChatInEnglishAndSpanish) {
-    const qint64 budget = insertRow("budget", {{"title", "Eating"}, {"amount", 300}, {"recurrence", "monthly"},
-                                               {"start_date", "2025-01-01T00:00:00"}, {"user_id", userId},
-                                               {"wallet_id", walletId}});
-    insertRow("budget_wallet_links", {{"budget_id", budget}, {"wallet_id", walletId}});
-    insertRow("budget_category_links", {{"budget_id", budget}, {"category_id", categoryIds.value("Food")}});
+    insertBudget("Eating", 300, categoryIds.value("Food"));
     insertRow("chat_history", {{"wallet_id", walletId}, {"user_id", userId}, {"role", "user"},
                                {"message", "how much did I spend on food?"},
                                {"created_at", QDateTime::currentDateTime().addDays(-1).toUTC().toString(Qt::ISODateWithMs)}});
@@ -481,11 +477,7 @@ TEST_F(ChatPageViewTest, ASpanishMessageWithADecimalCommaAndYGivesBothEntries) {
 // Passing an income goal is good news in the chat too: the chip under the entry words it
 // as a goal met, in the budget list's colour, never as a budget overspent.
 TEST_F(ChatPageViewTest, AnEntryThatPassesAnIncomeGoalIsToldAsAGoalMet) {
-    const qint64 goal = insertRow("budget", {{"title", "Salary goal"}, {"amount", 500}, {"recurrence", "monthly"},
-                                             {"start_date", "2025-01-01T00:00:00"}, {"user_id", userId},
-                                             {"wallet_id", walletId}});
-    insertRow("budget_wallet_links", {{"budget_id", goal}, {"wallet_id", walletId}});
-    insertRow("budget_category_links", {{"budget_id", goal}, {"category_id", categoryIds.value("Salary")}});
+    insertBudget("Salary goal", 500, categoryIds.value("Salary"));
     runTask(ProfileTable().update({{"dovra_language", "español"}}, [this](PostgrestQuery q) { return q.eq("id", userId); }));
     FFAppState::instance().updateAmountFormatStruct([](AmountFormatStruct& f) {
         f.dotSeparator = true;
