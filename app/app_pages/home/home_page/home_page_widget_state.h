@@ -276,6 +276,7 @@ private:
     bool walletsFailed_ = false;
     bool startedOffline_ = false;  // the profile could not be read at start
     bool startUpDone_ = false;
+    bool offlineBannerLogged_ = false;
     bool noticeEnabled_ = false;
     QString noticeText_;
     bool crossAppPromoEnabled_ = false;
