@@ -14,6 +14,7 @@
 #include "kivo/theme/kivo_theme.h"
 #include "home_page_fixture.h"
 #include "fixed_interfaces.h"
+#include "repositories/profile_repository.h"
 #include "restartable_backend.h"
 #include "kivo/animations/animation_info.h"
 #include "kivo/custom_functions/period_functions.h"
@@ -286,7 +287,8 @@ TEST_P(HomeReconnectTest, TheOfflineBannerGoesWhenTheBackendIsSeenAgain) {
         wallet = newWallet("Main wallet");
         runTask(PowerSyncService::instance().connect());
         ASSERT_TRUE(waitUntil([&] {
-            return !runTask(repos().wallet().queryWalletView(userId)).isEmpty() && queued() == 0;
+            return !runTask(repos().wallet().queryWalletView(userId)).isEmpty() && queued() == 0 &&
+                   runTask(repos().profile().queryCurrent(userId)).has_value();
         }, 10000));
         // The next run of the app: the local database closed, the backend gone.
         PowerSyncService::resetForTesting();
@@ -307,6 +309,9 @@ TEST_P(HomeReconnectTest, TheOfflineBannerGoesWhenTheBackendIsSeenAgain) {
     ASSERT_TRUE(home);
     ASSERT_TRUE(waitUntil([&] { return home->showOfflineBanner(); }, 20000));
     EXPECT_EQ(home->walletsFailed(), !localCopy);
+    // The profile is in the local copy too: the greeting keeps the user's name.
+    if (localCopy) EXPECT_TRUE(waitUntil([&] { return home->greeting() == QStringLiteral("Hi Demo 👋"); }, 5000))
+        << home->greeting().toStdString();
     ASSERT_TRUE(waitUntil([&] { return !ConnectivityService::instance().isConnected(); }, 10000))
         << "the backend is seen gone";
 

@@ -366,7 +366,7 @@ QString HomePageWidgetState::greetingFor(const QString& hi, const QString& name)
 }
 
 QString HomePageWidgetState::greeting() const {
-    QString name;
+    QString name = offlineName_;
     if (profileRows_ && !profileRows_->isEmpty()) name = profileRows_->first().name().value_or(QString());
     return greetingFor(LocalizationsScope::instance().getText(QStringLiteral("sfzehm1r")), name);  // Hi
 }
