@@ -94,13 +94,10 @@ Item {
         id: topBar
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
         height: 44
-        KivoIconButton {
+        GoalBarButton {
             objectName: "detailMenuButton"
             visible: view.hasMenu && view.menuAndTitleShown
             iconName: "more_vert"
-            buttonSize: 40
-            borderRadius: 20
-            fillColor: KivoTheme.secondaryBackground
             action: function () { menu.popup() }
             KivoMenu {
                 id: menu
@@ -126,13 +123,10 @@ Item {
             text: view.title
             textStyle: KivoTheme.titleLarge
         }
-        KivoIconButton {
+        GoalBarButton {
             objectName: "closeButton"
             anchors.right: parent.right
             iconName: "close"
-            buttonSize: 40
-            borderRadius: 20
-            fillColor: KivoTheme.secondaryBackground
             action: function () { view.detail.close() }
         }
     }

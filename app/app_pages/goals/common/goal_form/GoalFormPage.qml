@@ -62,15 +62,11 @@ GoalFormFrame {
             code: frame.formState.currencyCode
             symbol: frame.formState.currencySymbol
         },
-        CommaTextField {
-            objectName: "amountField"
+        GoalAmountField {
+            form: frame.formState
             visible: frame.goalFieldsShown
             width: parent.width
             labelText: frame.text("amount")
-            hintText: frame.formState.currencySymbol
-            value: frame.formState.amountFieldValue
-            errorText: frame.formState.amountError
-            onValueEdited: function (plainText) { frame.formState.amountEdited(plainText) }
         },
         Column {
             id: belowAmountSlot

@@ -22,14 +22,10 @@ GoalFormFrame {
             onEdited: function (text) { frame.formState.itemText = text }
             Component.onCompleted: text = frame.formState.itemText
         },
-        CommaTextField {
-            objectName: "amountField"
+        GoalAmountField {
+            form: frame.formState
             width: parent.width
             labelText: frame.text("amount")
-            hintText: frame.formState.currencySymbol
-            value: frame.formState.amountFieldValue
-            errorText: frame.formState.amountError
-            onValueEdited: function (plainText) { frame.formState.amountEdited(plainText) }
         },
         FormTile {
             objectName: "dateField"
