@@ -54,6 +54,7 @@ Item {
     Rectangle { anchors.fill: parent; color: KivoTheme.primaryBackground }
     TapHandler { onTapped: view.forceActiveFocus() }
 
+    // Loading and offline, over the list area (or the whole page); under the bars.
     Item {
         x: view.statusOverPage ? 0 : layout.x + area.x
         y: view.statusOverPage ? 0 : layout.y + area.y
