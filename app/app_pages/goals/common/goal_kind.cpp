@@ -37,6 +37,7 @@ const GoalKind kSavings{
                .edit = {u"EditSavingsGoal"_s, u"editSavingsGoal"_s},
                .addRecord = {u"AddSavingsRecord"_s, u"addSavingsTransaction"_s},
                .editRecord = {u"EditSavingsRecord"_s, u"editSavingsRecord"_s}},
+    .amountRequiredKey = u"entamtx1"_s,
     .rowParam = u"savings"_s,
     .rowType = u"SavingsWithTotalRow"_s,
     .rowMap = &rowMapOf<SavingsWithTotalRow>,
@@ -69,6 +70,7 @@ const GoalKind kDebt{
                .edit = {u"EditDebtClerance"_s, u"editDebtClearance"_s},
                .addRecord = {u"AddDebtRecord"_s, u"addDebtRecord"_s},
                .editRecord = {u"EditDebtRecord"_s, u"editDebtRecord"_s}},
+    .amountRequiredKey = u"entamtx1"_s,
     .rowParam = u"debt"_s,
     .rowType = u"DebtWithTotalRow"_s,
     .rowMap = &rowMapOf<DebtWithTotalRow>,
@@ -90,7 +92,8 @@ const GoalKind kDebt{
     .goneMessage = &DebtStrings::debtGoneMessage,
 };
 
-// The list logs no screen; a failed delete says why in its own words.
+// The list logs no screen; a failed delete says why in its own words; its forms ask
+// for a missing amount in a snackbar.
 const GoalKind kLoan{
     .id = GoalKindId::Loan,
     .logTag = u"[LoanList]"_s,
@@ -105,6 +108,8 @@ const GoalKind kLoan{
                .edit = {u"EditLoan"_s, u"editLoan"_s},
                .addRecord = {u"AddLoanPayment"_s, u"addLoanPayment"_s},
                .editRecord = {u"EditLoanPayment"_s, u"editLoanPayment"_s}},
+    .amountRequiredKey = u"entamtx1"_s,
+    .amountAskedInSnackBar = true,
     .recordPagesOfferWallets = false,
     .rowParam = u"loan"_s,
     .rowType = u"LoanWithTotalRow"_s,
@@ -138,6 +143,7 @@ const GoalKind kChallenge{
                .edit = {u"EditChallenge"_s, u"editChallenge"_s},
                .addRecord = {u"AddChallengeRecord"_s, u"addChallengeRecord"_s},
                .editRecord = {u"EditChallengeRecord"_s, u"editChallengeRecord"_s}},
+    .amountRequiredKey = u"entamtx1"_s,
     .rowParam = u"challenge"_s,
     .rowType = u"ChallengeMembersSavingsViewRow"_s,
     .rowMap = &rowMapOf<ChallengeMembersSavingsViewRow>,

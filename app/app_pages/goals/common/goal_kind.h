@@ -50,6 +50,11 @@ struct GoalKind {
     // Its folder under app_pages/goals/ and its pages.
     QString folder;
     GoalRoutes routes;
+    // The catalogue key of the text its create and edit forms ask for a missing amount
+    // with (0 or empty), and whether they ask in a snackbar once the other fields
+    // passed (else under the amount field).
+    QString amountRequiredKey;
+    bool amountAskedInSnackBar = false;
     // Whether its record pages offer the user's wallets.
     bool recordPagesOfferWallets = true;
     // The route parameter a goal row travels in, the row's type and how a page is given

@@ -5,7 +5,7 @@
 #include "repositories/debt_repository.h"
 #include "repositories/repository_registry.h"
 
-CreateDebtClearanceWidgetState::CreateDebtClearanceWidgetState(QObject* parent) : GoalFormState(parent) {
+CreateDebtClearanceWidgetState::CreateDebtClearanceWidgetState(QObject* parent) : GoalFormState(GoalKindId::Debt, GoalFormPurpose::Create, parent) {
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("CreateDebtClearance")}});
 }
 

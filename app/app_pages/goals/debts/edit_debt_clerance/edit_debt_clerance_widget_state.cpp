@@ -8,7 +8,7 @@
 #include "repositories/repository_registry.h"
 
 EditDebtCleranceWidgetState::EditDebtCleranceWidgetState(QObject* parent)
-    : GoalFormState(GoalFormPurpose::Edit, parent) {
+    : GoalFormState(GoalKindId::Debt, GoalFormPurpose::Edit, parent) {
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("EditDebtClerance")}});
 }
 

@@ -5,7 +5,7 @@
 #include "repositories/linked_record_repository.h"
 #include "repositories/repository_registry.h"
 
-CreateSavingsGoalWidgetState::CreateSavingsGoalWidgetState(QObject* parent) : SavingsGoalFormState(parent) {
+CreateSavingsGoalWidgetState::CreateSavingsGoalWidgetState(QObject* parent) : SavingsGoalFormState(GoalFormPurpose::Create, parent) {
     recurrence_ = QStringLiteral("monthly");
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("CreateSavingsGoal")}});
 }
