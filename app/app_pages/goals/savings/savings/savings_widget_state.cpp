@@ -60,9 +60,12 @@ QCoro::Task<QList<QJsonObject>> SavingsWidgetState::queryGoals() {
 QCoro::Task<bool> SavingsWidgetState::readBesideGoals(int load) {
     QPointer<SavingsWidgetState> self(this);
     emit loadingChanged();
+    // Only the listed goals have cards; a challenge's pot alone asks for nothing.
     QList<qint64> ids;
-    for (const QJsonObject& goal : goals()) {
-        if (const qint64 id = SavingsWithTotalRow(goal).id().value_or(0)) ids.append(id);
+    for (const QJsonObject& row : goals()) {
+        const SavingsWithTotalRow goal(row);
+        if (!isListedType(goal.type().value_or(QString()))) continue;
+        if (const qint64 id = goal.id().value_or(0)) ids.append(id);
     }
     QList<InputSavingsViewRow> deposits;
     if (!ids.isEmpty()) {

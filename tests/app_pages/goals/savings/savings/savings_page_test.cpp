@@ -42,6 +42,17 @@ TEST_F(SavingsListTest, WithoutGoalsBothTabsAreEmptyAndNoDepositsAreAskedFor) {
     screenshotsInTwoLanguages("list_empty", [] {});
 }
 
+TEST_F(SavingsListTest, AChallengesPotAloneListsNothingAndAsksForNoDeposits) {
+    const QJsonObject pot = newGoal("Team challenge", "challenge", 500);
+    deposit(pot.value("id").toInteger(), 50, "2025-03-11T09:00:00");
+    SavingsWidgetState* s = open();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->oneOffCards().isEmpty());
+    EXPECT_TRUE(s->recurringCards().isEmpty());
+    EXPECT_EQ(s->depositQueries(), 0);
+    EXPECT_TRUE(page->findShown("savingsEmpty_0"));
+}
+
 TEST_F(SavingsListTest, TheTabsHoldTheirTypesAndHideCompletedEmptiesOnlyTheOneOffTab) {
     const QJsonObject done = newGoal("Phone", "one-off", 50);
     const QJsonObject recurring = newGoal("Coffee", "recurring", 20, "weekly");
