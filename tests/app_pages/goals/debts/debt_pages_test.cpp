@@ -10,7 +10,7 @@
 #include "app_pages/goals/debts/debt_detail/debt_detail_widget_state.h"
 #include "app_state.h"
 #include "repositories/debt_cleared.h"
-#include "repositories/debt_repository.h"
+#include "repositories/goal_repository.h"
 #include "kivo/nav/route_page_entry.h"
 #include "kivo/presenter/dialog_request.h"
 #include "kivo/util/clock.h"

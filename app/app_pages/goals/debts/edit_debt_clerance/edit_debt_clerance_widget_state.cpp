@@ -4,7 +4,7 @@
 
 #include "backend/supabase/database/tables/debt_with_total.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "repositories/debt_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 EditDebtCleranceWidgetState::EditDebtCleranceWidgetState(QObject* parent)
@@ -14,6 +14,6 @@ EditDebtCleranceWidgetState::EditDebtCleranceWidgetState(QObject* parent)
 
 QCoro::Task<bool> EditDebtCleranceWidgetState::write() {
     const qint64 id = DebtWithTotalRow(storedGoal()).id().value_or(0);
-    co_await RepositoryRegistry::instance().debts().updateDebt(id, goalColumns());
+    co_await RepositoryRegistry::instance().goals().updateDebt(id, goalColumns());
     co_return true;
 }

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "app_pages/goals/common/goal_rows.h"
-#include "app_pages/goals/common/savings_goal_card/savings_goal_card_figures.h"
+#include "app_pages/goals/savings/savings_goal_card/savings_goal_card_figures.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/period_functions.h"
@@ -14,7 +14,6 @@
 #include "kivo/util/log.h"
 #include "l10n/app_strings.h"
 #include "repositories/goal_repository.h"
-#include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 
@@ -89,7 +88,7 @@ QCoro::Task<bool> SavingsWidgetState::readBesideGoals(int load) {
 }
 
 QCoro::Task<void> SavingsWidgetState::deleteGoals(QStringList ids) {
-    co_await RepositoryRegistry::instance().linkedRecords().deleteRecords(LinkedRecordRepository::RecordKind::Savings,
+    co_await RepositoryRegistry::instance().goals().deleteGoals(GoalRepository::LinkedGoal::Savings,
                                                                           rowIds(ids));
 }
 
