@@ -15,6 +15,7 @@ constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
 // that shows a wall time, and every other instant that shows the same, lies within two
 // days of it.
 constexpr qint64 kReachMs = 2 * kDayMs;
+constexpr qint64 kReadMs = 400 * kDayMs;
 constexpr qint64 kLongAgo = std::numeric_limits<qint64>::min() / 2;
 constexpr qint64 kFarAhead = std::numeric_limits<qint64>::max() / 2;
 constexpr qint64 kEpochJulianDay = 2440588;  // 1970-01-01
@@ -35,9 +36,9 @@ qint64 wallMs(QDate day, QTime time) {
 }
 
 // The zone as this thread last read it, read again when TZ changes or a second has
-// passed (so a change of the device's zone shows within a second), with the last
-// stretch found free of offset changes: most questions fall in one, and asking Qt for
-// the changes around a moment costs about a microsecond.
+// passed (so a change of the device's zone shows within a second), with its offsets
+// over some months around the last question: asking Qt for the changes costs about a
+// microsecond, and most questions fall in the months already read.
 class KeptZone {
 public:
     static KeptZone& current() {
@@ -50,28 +51,33 @@ public:
     const QTimeZone& zone() const { return zone_; }
     quint64 generation() const { return generation_; }
 
+    // The offsets from kReachMs before `ms` to kReachMs after it, in time order.
     Pieces piecesAround(qint64 ms) {
         const qint64 from = ms - kReachMs;
         const qint64 to = ms + kReachMs;
-        if (quietFrom_ <= from && to < quietTo_) return {{kLongAgo, quietOffsetMs_}};
-        const QTimeZone::OffsetData last = zone_.previousTransition(utcAt(to + 1));
-        if (!last.atUtc.isValid() || last.atUtc.toMSecsSinceEpoch() <= from) {
-            const QTimeZone::OffsetData next = zone_.nextTransition(utcAt(to));
-            quietFrom_ = last.atUtc.isValid() ? last.atUtc.toMSecsSinceEpoch() : kLongAgo;
-            quietTo_ = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : kFarAhead;
-            quietOffsetMs_ = qint64(last.atUtc.isValid() ? last.offsetFromUtc : zone_.offsetFromUtc(utcAt(ms))) * 1000;
-            return {{kLongAgo, quietOffsetMs_}};
+        if (from < readFrom_ || to > readTo_) readAround(ms);
+        Pieces pieces;
+        for (qsizetype i = 0; i < read_.size(); ++i) {
+            if (i + 1 < read_.size() && read_[i + 1].fromMs <= from) continue;  // over before the window
+            if (read_[i].fromMs > to) break;
+            pieces.append(read_[i]);
         }
-        Pieces pieces{{kLongAgo, qint64(zone_.offsetFromUtc(utcAt(from))) * 1000}};
-        for (const QTimeZone::OffsetData& change : zone_.transitions(utcAt(from), utcAt(to))) {
-            const qint64 at = change.atUtc.toMSecsSinceEpoch();
-            if (at > from) pieces.append({at, qint64(change.offsetFromUtc) * 1000});
-        }
+        pieces.first().fromMs = kLongAgo;
         return pieces;
     }
 
 private:
     static constexpr std::chrono::seconds kKeptFor{1};
+
+    void readAround(qint64 ms) {
+        readFrom_ = ms - kReadMs;
+        readTo_ = ms + kReadMs;
+        read_ = {{kLongAgo, qint64(zone_.offsetFromUtc(utcAt(readFrom_))) * 1000}};
+        for (const QTimeZone::OffsetData& change : zone_.transitions(utcAt(readFrom_), utcAt(readTo_))) {
+            const qint64 at = change.atUtc.toMSecsSinceEpoch();
+            if (at > readFrom_) read_.append({at, qint64(change.offsetFromUtc) * 1000});
+        }
+    }
 
     void refresh() {
         const auto now = std::chrono::steady_clock::now();
@@ -84,7 +90,7 @@ private:
         hadTz_ = tz != nullptr;
         tz_ = tz ? tz : "";
         zone_ = std::move(zone);
-        quietFrom_ = quietTo_ = 0;
+        readFrom_ = readTo_ = 0;
         ++generation_;
     }
 
@@ -93,9 +99,9 @@ private:
     bool hadTz_ = false;
     std::optional<std::chrono::steady_clock::time_point> readAt_;
     quint64 generation_ = 0;
-    qint64 quietFrom_ = 0;
-    qint64 quietTo_ = 0;
-    qint64 quietOffsetMs_ = 0;
+    QList<Piece> read_;
+    qint64 readFrom_ = 0;
+    qint64 readTo_ = 0;
 };
 
 // The instants that show the wall time, earliest first: none where the clocks jumped
