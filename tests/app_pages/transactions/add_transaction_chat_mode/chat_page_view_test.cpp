@@ -4,8 +4,11 @@
 
 #include "chat_page_view_fixture.h"
 #include "fake_audio_recorder.h"
+#include "kivo/theme/kivo_theme.h"
+#include "l10n/chat_media_strings.h"
 #include "l10n/chat_page_strings.h"
 #include "l10n/media_strings.h"
+#include "platform/app_directories/app_directories.h"
 #include "platform/media_picker/media_picker.h"
 
 TEST_F(ChatPageViewTest, TwoCardsSelectedAndDeletedLeaveNothingOnTheBackend) {
@@ -200,11 +203,7 @@ TEST_F(ChatPageViewTest, AnEmptyChatOfflineShowsTheOfflineTexts) {
 }
 
 TEST_F(ChatPageViewTest, ADayOfChatInEnglishAndSpanish) {
-    const qint64 budget = insertRow("budget", {{"title", "Eating"}, {"amount", 300}, {"recurrence", "monthly"},
-                                               {"start_date", "2025-01-01T00:00:00"}, {"user_id", userId},
-                                               {"wallet_id", walletId}});
-    insertRow("budget_wallet_links", {{"budget_id", budget}, {"wallet_id", walletId}});
-    insertRow("budget_category_links", {{"budget_id", budget}, {"category_id", categoryIds.value("Food")}});
+    insertBudget("Eating", 300, categoryIds.value("Food"));
     insertRow("chat_history", {{"wallet_id", walletId}, {"user_id", userId}, {"role", "user"},
                                {"message", "how much did I spend on food?"},
                                {"created_at", QDateTime::currentDateTime().addDays(-1).toUTC().toString(Qt::ISODateWithMs)}});
@@ -290,6 +289,64 @@ TEST_F(ChatPageViewTest, RecordingReplacesTheFieldWithTheRecordingBox) {
     qml.settle(100);
     EXPECT_NE(shownItem("messageField"), nullptr);
     EXPECT_EQ(microphone.mic->cancels, 1);
+}
+
+// A press that cannot record says why: with no audio input that there is none, whatever
+// the permission; with one, that the permission is missing. Nothing records either way.
+TEST_F(ChatPageViewTest, TheMicrophoneButtonSaysWhyItCannotRecord) {
+    FakeMicrophoneScope microphone;
+    ASSERT_NE(openChat(), nullptr);
+    const struct {
+        bool device;
+        bool permission;
+        QString notice;
+    } cases[] = {{false, true, ChatMediaStrings::noMicrophone()},
+                 {false, false, ChatMediaStrings::noMicrophone()},
+                 {true, false, ChatMediaStrings::microphonePermissionRequired()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "device " << c.device << ", permission " << c.permission);
+        microphone.mic->device = c.device;
+        microphone.mic->permission = c.permission;
+        AppPresenter::instance().dismissToast(AppPresenter::instance().toastId());
+        qml.click(shownItem("micButton"));
+        qml.settle(100);
+        EXPECT_EQ(AppPresenter::instance().toastMessage(), c.notice);
+        EXPECT_FALSE(chat->voice()->isRecording());
+        EXPECT_NE(shownItem("messageField"), nullptr) << "the bar stays on the message field";
+        EXPECT_EQ(chat->voice()->microphoneNote(), c.device ? QString() : ChatMediaStrings::noMicrophone());
+    }
+    EXPECT_EQ(microphone.mic->starts, 0);
+}
+
+// A clip the service takes but cannot make text of is no server failure: the page shows
+// the service's own words, offers no dialog, writes no row and keeps no recording.
+TEST_F(ChatPageViewTest, AClipTheServiceCannotTranscribeShowsItsWords) {
+    FakeMicrophoneScope microphone;  // its bytes are no clip the backend was told of
+    ASSERT_NE(openChat(), nullptr);
+    chat->timings.recordingTickMs = 5;
+    const qint64 lastChat = lastChatId();
+    qml.click(shownItem("micButton"));
+    ASSERT_TRUE(waitUntil([&] { return chat->voice()->recordingSeconds() >= 1; }, 5000));
+    qml.settle(50);
+    qml.click(shownItem("stopAndSendRecording"));
+    QStringList dialogs;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (DialogRequest* dialog = AppPresenter::instance().currentDialog()) {
+                dialogs << dialog->message();
+                dialog->answer(false);
+            }
+            return chat->sender()->voiceSend()->transcriptionResponse().has_value() &&
+                   chat->voice()->stage() == ChatVoiceRecordingState::VoiceStage::None;
+        },
+        20000));
+    qml.settle(200);
+    EXPECT_EQ(chat->sender()->voiceSend()->transcriptionResponse()->statusCode, 422);
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(" / ").toStdString();
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), "This recording could not be transcribed.");
+    EXPECT_NE(shownItem("messageField"), nullptr);
+    EXPECT_TRUE(chatSince(lastChat).isEmpty());
+    EXPECT_TRUE(QDir(AppDirectories::documents()).entryList({QStringLiteral("audio_*.m4a")}, QDir::Files).isEmpty());
 }
 
 // While the chat is short the assistant's figure and greeting stand wholly inside the
@@ -458,4 +515,50 @@ TEST_F(ChatPageViewTest, TheCameraChosenWithoutACameraSaysThereIsNone) {
         qml.settle(400);
     }
     MediaPicker::install(nullptr);
+}
+
+// A Spanish speaker writes "3,50" and joins entries with "y": two entries, 3.5 and 12.
+TEST_F(ChatPageViewTest, ASpanishMessageWithADecimalCommaAndYGivesBothEntries) {
+    // Categories the parser files both items under, so no category is asked for.
+    insertCategory(walletId, "Cafe", "Expense");
+    insertCategory(walletId, "Almuerzo", "Expense");
+    runTask(ProfileTable().update({{"dovra_language", "español"}}, [this](PostgrestQuery q) { return q.eq("id", userId); }));
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
+    ASSERT_NE(openChat(), nullptr);
+    const qint64 before = lastInputId();
+    typeAndSend(QStringLiteral("cafe 3,50 y almuerzo 12"));
+    ASSERT_TRUE(waitUntil([&] { return shownItems("chatCategoryCard").size() == 2; }, 10000));
+    QList<double> amounts;
+    for (const InputRow& row : inputsCreatedSince(before)) amounts << row.data().value("amount").toDouble();
+    EXPECT_EQ(amounts, (QList<double>{3.5, 12}));
+    screenshot(QStringLiteral("decimal_comma_es"));
+}
+
+// Passing an income goal is good news in the chat too: the chip under the entry words it
+// as a goal met, in the budget list's colour, never as a budget overspent.
+TEST_F(ChatPageViewTest, AnEntryThatPassesAnIncomeGoalIsToldAsAGoalMet) {
+    insertBudget("Salary goal", 500, categoryIds.value("Salary"));
+    runTask(ProfileTable().update({{"dovra_language", "español"}}, [this](PostgrestQuery q) { return q.eq("id", userId); }));
+    FFAppState::instance().updateAmountFormatStruct([](AmountFormatStruct& f) {
+        f.dotSeparator = true;
+        f.currencyAfter = true;
+    });
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
+    ASSERT_NE(openChat(), nullptr);
+    typeAndSend(QStringLiteral("salary 1000"));
+    const auto goalChip = [&]() -> QQuickItem* {
+        for (QQuickItem* chip : shownItems("budgetStatusChip")) {
+            QTextDocument shown;
+            shown.setHtml(chip->property("sentence").toString());
+            if (shown.toPlainText().endsWith(QStringLiteral(" para Salary goal."))) return chip;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return goalChip() != nullptr; }, 10000));
+    const QString markup = goalChip()->property("sentence").toString();
+    QTextDocument shown;
+    shown.setHtml(markup);
+    EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("$ superó la meta de 500$ para"))) << shown.toPlainText().toStdString();
+    EXPECT_TRUE(markup.contains(QStringLiteral("color:") + KivoTheme::instance().primary().name())) << markup.toStdString();
+    screenshot(QStringLiteral("income_goal_met_es"));
 }
