@@ -16,14 +16,11 @@ Item {
         text: heading.text
         textStyle: KivoTheme.headlineSmall
     }
-    KivoIconButton {
+    GoalBarButton {
         id: closeButton
         objectName: "closeButton"
         anchors.right: parent.right
         iconName: "close"
-        buttonSize: 40
-        borderRadius: 20
-        fillColor: KivoTheme.secondaryBackground
         action: function () { heading.closeRequested() }
     }
 }
