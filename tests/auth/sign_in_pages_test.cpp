@@ -147,6 +147,25 @@ TEST_F(SignInPagesTest, SignUpThenLogOutAndBackIn) {
     EXPECT_EQ(routeName(), "CreateAccount");
 }
 
+// Return in a sign-up field goes on to the next one; in the last it signs up as the
+// button does.
+TEST_F(SignInPagesTest, ReturnInTheSignUpFieldsGoesOnAndSignsUpFromTheLast) {
+    open("/createAccount");
+    ASSERT_EQ(routeName(), "CreateAccount");
+    type("signUpEmail", email());
+    type("signUpPassword", "first-password");
+    type("signUpConfirmPassword", "first-password");
+    ui.click(ui.find("signUpEmailInput"));
+    QTest::keyClick(ui.window(), Qt::Key_Return);
+    EXPECT_EQ(ui.window()->activeFocusItem(), ui.find("signUpPasswordInput"));
+    QTest::keyClick(ui.window(), Qt::Key_Return);
+    EXPECT_EQ(ui.window()->activeFocusItem(), ui.find("signUpConfirmPasswordInput"));
+    EXPECT_FALSE(client->currentSession()) << "nothing is sent before the last field";
+    QTest::keyClick(ui.window(), Qt::Key_Return);
+    EXPECT_TRUE(reached("OnBoarding1")) << toast().toStdString();
+    EXPECT_EQ(ownProfile().size(), 1);
+}
+
 TEST_F(SignInPagesTest, EmailSignInCompletesASignUpWhoseProfileRowIsMissing) {
     const AuthSession session = runTask(client->signUp(email(), "first-password"));
     runTask(client->signOut());

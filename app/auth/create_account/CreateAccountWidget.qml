@@ -26,14 +26,17 @@ AuthFormPage {
         textStyle: KivoTheme.labelMedium
         color: KivoTheme.secondaryText
     }
+    // Return goes on to the next field, and in the last one signs up as the button does.
     AuthTextField {
         objectName: "signUpEmail"
         width: parent.width
         labelText: page.t("v77ytz2l") // Email
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         onTextChanged: signUpState.email = text
+        onAccepted: passwordField.field.forceActiveFocus()
     }
     AuthTextField {
+        id: passwordField
         objectName: "signUpPassword"
         width: parent.width
         labelText: page.t("u69uzoqk") // Password
@@ -41,8 +44,10 @@ AuthFormPage {
         revealed: signUpState.passwordVisibility
         onRevealToggled: signUpState.passwordVisibility = !signUpState.passwordVisibility
         onTextChanged: signUpState.password = text
+        onAccepted: confirmField.field.forceActiveFocus()
     }
     AuthTextField {
+        id: confirmField
         objectName: "signUpConfirmPassword"
         width: parent.width
         labelText: page.t("9zkrd4mr") // Confirm password
@@ -50,8 +55,10 @@ AuthFormPage {
         revealed: signUpState.confirmPasswordVisibility
         onRevealToggled: signUpState.confirmPasswordVisibility = !signUpState.confirmPasswordVisibility
         onTextChanged: signUpState.confirmPassword = text
+        onAccepted: createButton.tap()
     }
     FFButtonWidget {
+        id: createButton
         objectName: "createAccountButton"
         width: parent.width
         text: page.t("ds0svxqd") // Create account

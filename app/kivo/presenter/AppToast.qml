@@ -3,9 +3,9 @@ import QtQuick.Controls
 import Dovra
 
 // The app's one toast: a dark blue rounded card above the keyboard that fades in,
-// and fades out when the presenter lets it go; a tap dismisses it. It sits over the
-// page's bottom button for four seconds, so a press on it also goes on to what lies
-// under it: the user never waits for it to fade before pressing Continue.
+// and fades out when the presenter lets it go; a tap dismisses it. It stands above a
+// page's bottom button marked with a ToastClearance; over anything else, a press on it
+// also goes on to what lies under it: the user never waits for it to fade.
 Item {
     id: toast
     objectName: "appToast"
@@ -15,19 +15,26 @@ Item {
     z: 1000000
     readonly property int shownId: AppPresenter.toastId
     readonly property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    // Room left under the toast for the marked buttons, taken when it appears.
+    property real clearance: 0
 
     anchors.left: parent.left
     anchors.right: parent.right
     anchors.bottom: parent.bottom
     anchors.leftMargin: 16
     anchors.rightMargin: 16
-    anchors.bottomMargin: 16 + keyboardHeight
+    anchors.bottomMargin: 16 + Math.max(keyboardHeight, clearance)
     height: card.height
     visible: AppPresenter.toastShown
     opacity: 0
 
     // A replaced toast goes at once; the new one fades in from its first frame.
-    onShownIdChanged: if (AppPresenter.toastShown) { fadeOut.stop(); opacity = 0; fadeIn.restart() }
+    onShownIdChanged: if (AppPresenter.toastShown) {
+        clearance = AppPresenter.toastClearance(parent)
+        fadeOut.stop()
+        opacity = 0
+        fadeIn.restart()
+    }
     Connections {
         target: AppPresenter
         function onToastChanged() {

@@ -41,6 +41,7 @@ KivoPopup {
                 objectName: "saveFilePickerCancel"
                 text: AppPresenter.filePickCancelText
                 showLoadingIndicator: false
+                options.paddingHorizontal: 16
                 options.height: 40
                 options.borderRadius: 12
                 options.color: KivoTheme.lightGrey
@@ -52,6 +53,7 @@ KivoPopup {
                 objectName: "saveFilePickerSave"
                 text: AppPresenter.savePickSaveText
                 showLoadingIndicator: false
+                options.paddingHorizontal: 16
                 options.height: 40
                 options.borderRadius: 12
                 options.color: KivoTheme.primary

@@ -7,6 +7,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include "kivo/presenter/dialog_button_texts.h"
+#include "kivo/presenter/toast_clearance.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ void AppPresenter::finishToast(int id) {
     toastTimer_.stop();
     emit toastChanged();
 }
+
+qreal AppPresenter::toastClearance(QQuickItem* area) const { return ToastClearance::clearanceAbove(area); }
 
 DialogRequest* AppPresenter::currentDialog() const {
     for (auto it = dialogs_.crbegin(); it != dialogs_.crend(); ++it)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickItem>
 #include <QQmlEngine>
 #include <QPointer>
 #include <QString>
@@ -69,6 +70,9 @@ public:
     Q_INVOKABLE void dismissToast(int id);
     // Clears the slot when it still holds this toast.
     Q_INVOKABLE void finishToast(int id);
+    // How far above the bottom of `area` the toast stands to leave the shown
+    // ToastClearance marks (a page's bottom button) uncovered.
+    Q_INVOKABLE qreal toastClearance(QQuickItem* area) const;
 
     bool filePickOpen() const { return filePickOpen_; }
     QStringList filePickFilters() const { return filePickFilters_; }

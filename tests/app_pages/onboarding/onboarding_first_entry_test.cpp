@@ -1,5 +1,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 
 #include "app_pages/onboarding/on_boarding_add_text/on_boarding_add_text_widget_state.h"
 #include "app_pages/onboarding/on_boarding_email_capture/on_boarding_email_capture_widget_state.h"
@@ -275,6 +276,34 @@ TEST_F(OnboardingEmailCaptureTest, TheTestMailIsOpenedAndItsEntryShownOnceLogged
     dismissToast();
     tap("onboardingContinue");
     ASSERT_TRUE(reaches("OnBoardingNotification"));
+}
+
+// The copied address's toast stands above Continue, in the longest texts and in both
+// themes, and Continue takes a tap while the toast shows.
+TEST_F(OnboardingEmailCaptureTest, TheToastLeavesContinueUncovered) {
+    const auto restore = qScopeGuard([] { KivoTheme::instance().setMode(KivoTheme::ThemeMode::System); });
+    openCapture();
+    for (const char* language : {"es", "en"}) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(std::string(language) + (dark ? " dark" : " light"));
+            LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(language));
+            KivoTheme::instance().setMode(dark ? KivoTheme::ThemeMode::Dark : KivoTheme::ThemeMode::Light);
+            tap("emailCaptureCopy");
+            ASSERT_TRUE(waitUntil([&] { return AppPresenter::instance().toastShown(); }));
+            ui->settle(300);
+            const QRectF toastBox = item("appToast")->mapRectToScene(QRectF(QPointF(), item("appToast")->size()));
+            QQuickItem* button = item("onboardingContinue");
+            const QRectF buttonBox = button->mapRectToScene(QRectF(QPointF(), button->size()));
+            EXPECT_LE(toastBox.bottom(), buttonBox.top()) << "the toast covers Continue";
+            EXPECT_GT(toastBox.height(), 0);
+            shot(QStringLiteral("email_capture_toast_%1").arg(dark ? "dark" : "light"));
+            dismissToast();
+        }
+    }
+    tap("emailCaptureCopy");
+    ASSERT_TRUE(waitUntil([&] { return AppPresenter::instance().toastShown(); }));
+    tap("onboardingContinue");
+    EXPECT_TRUE(reaches("OnBoardingNotification"));
 }
 
 // The new pages in Korean; the e-mail step and the replied first entry in the dark theme.

@@ -56,8 +56,7 @@ TEST_F(OnboardingFirstWalletTest, ANamedWalletInEurosWithThreeCategoriesIsMadeAn
     EXPECT_EQ(item("walletNameFieldError")->property("text").toString(), "Wallet name should not be empty.");
     EXPECT_EQ(topRoute(), "OnboardingCreateWallet1");
     typeInto("walletNameField", "Daily");
-    key(Qt::Key_Return);  // a name has one line
-    tap("onboardingContinue");
+    key(Qt::Key_Return);  // a name has one line: Return goes on as Continue does
     ASSERT_TRUE(reaches("OnboardingCreateWallet2"));
     EXPECT_EQ(topParameters().value("accountName").toString(), "Daily");
 

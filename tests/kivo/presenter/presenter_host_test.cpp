@@ -2,15 +2,19 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "cut_at_window_edge.h"
 #include "event_loop.h"
 #include "destructive_confirm.h"
+#include "kivo/internationalization/localizations_scope.h"
 #include "kivo/presenter/app_presenter.h"
+#include "kivo/theme/kivo_theme.h"
 
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
@@ -199,6 +203,47 @@ TEST(FilePickerOverASheetTest, TheWheelScrollsThePickerNotWhatLiesBelow) {
         EXPECT_EQ(qml.window()->findChild<QQuickItem*>(QStringLiteral("pageBelow"))->property("contentY").toDouble(), 0);
     }
     AppPresenter::install(nullptr);
+}
+
+// The save dialog at the phone's width keeps its buttons inside the window and their
+// labels clear of the buttons' ends, in the languages with the longest button texts and
+// in both themes.
+TEST_F(PresenterHostTest, TheSaveDialogFitsThePhonesWidth) {
+    const auto restore = qScopeGuard([] {
+        LocalizationsScope::instance().setAppLanguage(QStringLiteral("en"));
+        KivoTheme::instance().setMode(KivoTheme::System);
+    });
+    for (const char* language : {"es", "fr", "en"}) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(std::string(language) + (dark ? " dark" : " light"));
+            LocalizationsScope::instance().setAppLanguage(QString::fromLatin1(language));
+            KivoTheme::instance().setMode(dark ? KivoTheme::Dark : KivoTheme::Light);
+            QString path;
+            auto task = [](QString* out) -> QCoro::Task<void> {
+                *out = co_await AppPresenter::instance().requestSavePath(QStringLiteral("Dovra_transactions_2025-05-01.csv"));
+            }(&path);
+            ASSERT_TRUE(waitUntil([&] { return qml.findShown(QStringLiteral("saveFilePickerSave")) != nullptr; }));
+            qml.settle(300);
+            ASSERT_TRUE(qml.saveScreenshot(testScreenshotPath(
+                QStringLiteral("save-dialog-%1-%2.png").arg(QLatin1String(language), dark ? "dark" : "light"))));
+            const QStringList cut = itemsCutAtWindowEdge(qml.window()->contentItem(), qml.window()->width());
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+            // Each label stands clear of its button's rounded ends.
+            for (const char* name : {"saveFilePickerCancel", "saveFilePickerSave"}) {
+                QQuickItem* button = qml.findShown(QString::fromLatin1(name));
+                ASSERT_TRUE(button) << name;
+                QQuickItem* label = button->findChild<QQuickItem*>(QStringLiteral("buttonLabel"));
+                ASSERT_TRUE(label) << name;
+                const QRectF face = button->mapRectToScene(QRectF(QPointF(), button->size()));
+                const QRectF words = label->mapRectToScene(QRectF(0, 0, label->property("contentWidth").toReal(), 1));
+                EXPECT_GE(words.left() - face.left(), 12) << name;
+                EXPECT_GE(face.right() - words.right(), 12) << name;
+            }
+            qml.click(qml.findShown(QStringLiteral("saveFilePickerSave")));
+            ASSERT_TRUE(waitUntil([&] { return !path.isEmpty(); })) << "Save answers with the path";
+            qml.settle(300);
+        }
+    }
 }
 
 // The toast shows over the page's bottom button for four seconds: a press there must

@@ -108,8 +108,13 @@ Item {
                     onTapped: if (budgets.openWalletSheet()) walletSheet.open()
                 }
             }
-            Item { Layout.fillWidth: true }
+            // The label takes the room the chip leaves, against the switch; a long one
+            // is cut short rather than pushing the page past the window.
             KivoText {
+                objectName: "budgetShowAllLabel"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
                 text: CatalogueText.get("0ar14l91", page.language) // Show all wallet
                 textStyle: KivoTheme.labelMedium
             }

@@ -168,7 +168,12 @@ Item {
                 }
             }
 
-            KivoText { text: page.text("qwkotwaa"); textStyle: KivoTheme.titleSmall } // How often should this budget reset?
+            KivoText {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: page.text("qwkotwaa") // How often should this budget reset?
+                textStyle: KivoTheme.titleSmall
+            }
             KivoDropDown {
                 objectName: "budgetIntervalDropDown"
                 width: parent.width

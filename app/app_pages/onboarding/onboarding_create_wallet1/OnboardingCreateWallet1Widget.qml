@@ -40,6 +40,7 @@ Item {
             error: step.answer.error
             text: step.answer.text
             onEdited: (value) => step.answer.text = value
+            onSubmitted: step.submit()
         }
     }
 }

@@ -118,20 +118,29 @@ Item {
                 model: [{name: "moveFundChip", icon: "swap_horiz", key: "7df7a3ya"},           // Move fund
                         {name: "recurringChip", icon: "autorenew", key: "pgnyrr5z"}]           // Recurring transaction
                 Rectangle {
+                    id: shortcut
                     objectName: modelData.name
+                    // The icon, its gap and the padding around the label.
+                    readonly property real labelRoom: Math.max(0, width - 40)
+                    readonly property real labelWidth: Math.ceil(TextFit.textWidth(chipLabel.text, chipLabel.font))
+                    // Each keeps its label's width while both fit, and shares the row when not.
                     Layout.alignment: index === 0 ? Qt.AlignLeft : Qt.AlignRight
-                    implicitWidth: chipRow.implicitWidth + 20
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    implicitWidth: labelWidth + 40
                     implicitHeight: 32
                     radius: 16
                     color: KivoTheme.secondaryBackground
                     border.color: KivoTheme.alternate
                     Row {
-                        id: chipRow
                         anchors.centerIn: parent
                         spacing: 4
                         KivoIcon { name: modelData.icon; size: 16; color: KivoTheme.primary; anchors.verticalCenter: parent.verticalCenter }
                         KivoText {
+                            id: chipLabel
                             anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(shortcut.labelWidth, shortcut.labelRoom)
+                            elide: Text.ElideRight
                             text: page.text(modelData.key)
                             textStyle: KivoTheme.labelMedium
                         }

@@ -158,6 +158,8 @@ Item {
                                     : nameField.activeFocus ? KivoTheme.primary : KivoTheme.alternate
                     }
                     onTextEdited: step.name = text
+                    // Return does what Continue does.
+                    onAccepted: step.submit()
                 }
                 KivoText {
                     objectName: "walletNameError"

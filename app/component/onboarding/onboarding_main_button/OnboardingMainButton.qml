@@ -3,7 +3,7 @@ import Dovra
 
 // The onboarding pages' main button: full width, 50 high, `primary` with white
 // semi-bold text, a spinner while its action runs, grey without an action. It is
-// reached by Tab and pressed by Space or Enter.
+// reached by Tab and pressed by Space or Enter. The app's toast stands above it.
 FFButtonWidget {
     id: button
     objectName: "onboardingContinue"
@@ -17,4 +17,6 @@ FFButtonWidget {
         disabledColor: KivoTheme.lightGrey
         disabledTextColor: KivoTheme.primaryText
     }
+
+    ToastClearance { anchors.fill: parent }
 }

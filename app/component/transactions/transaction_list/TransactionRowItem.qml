@@ -88,30 +88,28 @@ Column {
         // moves and refills many cards at each keystroke of a search, and layouts cost
         // several passes per card.
 
-        // The round icon: the category's first letter, or the direction of a movement.
-        Rectangle {
+        // The round icon: the category's, or the transfer's for a movement, as the chat
+        // and the home page draw them.
+        Item {
             id: iconBox
             visible: row.showCategory || row.cardKind === "movement"
             x: 12
             y: 12
             width: 40
             height: 40
-            radius: 20
-            color: row.cardKind === "movement" ? (row.incoming ? Qt.lighter(KivoTheme.success, 1.8) : Qt.lighter(KivoTheme.error, 1.7))
-                                                : (row.selected ? KivoTheme.primary200 : KivoTheme.primary100)
-            KivoIcon {
-                anchors.centerIn: parent
-                visible: row.cardKind === "movement"
-                name: visible ? (row.incoming ? "south_west" : "north_east") : ""
-                size: 20
-                color: row.incoming ? KivoTheme.success : KivoTheme.error
-            }
-            KivoText {
-                anchors.centerIn: parent
+            CategoryIconWidget {
+                objectName: "rowCategoryIcon"
                 visible: row.cardKind === "category"
-                text: visible ? (row.title.length > 0 ? row.title.charAt(0).toUpperCase() : "?") : ""
-                textStyle: KivoTheme.titleMedium
-                color: KivoTheme.primary
+                diameter: 40
+                imageSize: 24
+                symbolSize: 20
+                iconImageUrl: row.iconUrl
+            }
+            TransferIconWidget {
+                objectName: "rowTransferIcon"
+                visible: row.cardKind === "movement"
+                diameter: 40
+                isIncoming: row.incoming
             }
         }
 

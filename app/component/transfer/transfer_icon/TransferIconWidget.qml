@@ -8,10 +8,12 @@ Item {
     id: icon
     objectName: "transferIcon"
     property bool isIncoming: false
+    // The picture keeps its share of the circle (28 of 50) at any size.
+    property real diameter: 50
     readonly property string source: isIncoming ? "qrc:/qt/qml/Dovra/assets/images/money-in.png"
                                                 : "qrc:/qt/qml/Dovra/assets/images/send-money.png"
-    width: 50
-    height: 50
+    width: diameter
+    height: diameter
 
     Rectangle {
         anchors.fill: parent
@@ -27,8 +29,8 @@ Item {
     Image {
         objectName: "transferIconPicture"
         anchors.centerIn: parent
-        width: 28
-        height: 28
+        width: Math.round(icon.diameter * 0.56)
+        height: width
         sourceSize: Qt.size(56, 56)
         source: icon.source
         smooth: true

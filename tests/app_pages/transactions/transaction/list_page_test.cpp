@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QSet>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "component/period/week_selection_dropdown/week_selection_dropdown_widget_state.h"
 #include "component/period/year_selection_dropdown/year_selection_dropdown_widget_state.h"
 #include "kivo/presenter/app_presenter.h"
+#include "kivo/theme/kivo_theme.h"
 #include "l10n/transactions_strings.h"
 #include "platform/preferences/preferences_store.h"
 #include "component/wallet/wallet_selection/wallet_selection_widget_state.h"
@@ -102,6 +104,54 @@ TEST_F(TransactionTabTest, MonthOfDemoDataGroupedByDayWithTotals) {
     EXPECT_EQ(s->feedsStarted(), 1) << "rebuilds with an unchanged key keep the feed";
 
     screenshot("transactions_tab_month.png");
+}
+
+// A category's row shows the category's icon, as the chat and the home page do, not
+// its first letter; in dark a transfer's disc keeps to the dark theme's colours
+// (primary300 fading into the card), never near white.
+TEST_F(TransactionTabTest, RowsDrawTheCategoryIconAndTransferDiscsInTheThemesColours) {
+    const auto restore = qScopeGuard([] { KivoTheme::instance().setMode(KivoTheme::System); });
+    KivoTheme::instance().setMode(KivoTheme::Dark);
+    addEntry("Lunch", 12, "2025-05-05", food);
+    // Both wallets shown: the leg going out and the leg coming in.
+    const qint64 trip = newWallet("Trip", "USD", "$");
+    addTransfer(wallet, trip, 50, "2025-05-06");
+    FFAppState::instance().setMultipleWalletMode(true);
+    selectMonth(2025, 5, {wallet, trip});
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return listed(s, 3); }));
+    screenshot("transactions_tab_icons_dark.png");
+
+    QQuickItem* lunch = page->findShown(QStringLiteral("transactionRow_%1").arg(rowOf(s, "Lunch")));
+    ASSERT_TRUE(lunch);
+    QQuickItem* icon = nullptr;
+    for (QQuickItem* at : lunch->findChildren<QQuickItem*>(QStringLiteral("rowCategoryIcon")))
+        if (at->isVisible()) icon = at;
+    ASSERT_TRUE(icon) << "the category's icon piece";
+    EXPECT_FALSE(QmlTestHelper::visibleTexts(lunch).contains("F")) << "no first letter of Food";
+
+    const QImage shot = page->grab();
+    const qreal scale = shot.width() / page->window()->width();
+    const qreal brightest = KivoTheme::instance().primary300().lightness();
+    int discs = 0;
+    for (int row = 0; row < s->filteredEntries().size(); ++row) {
+        if (s->filteredEntries()[row].item != "Move") continue;
+        QQuickItem* shown = page->findShown(QStringLiteral("transactionRow_%1").arg(row));
+        ASSERT_TRUE(shown);
+        QQuickItem* disc = nullptr;
+        for (QQuickItem* at : shown->findChildren<QQuickItem*>(QStringLiteral("rowTransferIcon")))
+            if (at->isVisible()) disc = at;
+        ASSERT_TRUE(disc) << "the transfer's icon piece";
+        ++discs;
+        // Points of the disc around its picture.
+        const QPointF centre = disc->mapToScene(QPointF(disc->width() / 2, disc->height() / 2));
+        const qreal r = disc->width() * 0.4;
+        for (const QPointF offset : {QPointF(-r, 0), QPointF(r, 0), QPointF(0, -r), QPointF(0, r)}) {
+            const QPoint at = ((centre + offset) * scale).toPoint();
+            EXPECT_LE(shot.pixelColor(at).lightness(), brightest + 8) << "row " << row << " at " << at.x() << "," << at.y();
+        }
+    }
+    EXPECT_EQ(discs, 2) << "both legs";
 }
 
 TEST_F(TransactionTabTest, SearchFiltersTheDeliveredRowsAndPeriodsMakeNewFeeds) {

@@ -62,6 +62,21 @@ TEST_F(CreateWallet1Test, TheTypesFieldsAndChecksDecideWhatStep2Gets) {
     EXPECT_FALSE(cash.value("inviteOthers").toBool());
 }
 
+// Return in the name field goes on as Continue does, its checks included.
+TEST_F(CreateWallet1Test, ReturnInTheNameFieldDoesWhatContinueDoes) {
+    ASSERT_TRUE(openStep1());
+    typeInto("walletNameField", "");
+    page->pressKey(Qt::Key_Return);
+    page->settle(100);
+    EXPECT_EQ(textOf("walletNameError"), "Wallet name should not be empty.");
+    EXPECT_EQ(router->top()->routeName(), "CreateWallet1");
+    typeInto("walletNameField", "Trip");
+    page->pressKey(Qt::Key_Return);
+    page->settle(100);
+    ASSERT_EQ(router->top()->routeName(), "CreateWallet2");
+    EXPECT_EQ(step2Parameters().value("accountName").toString(), "Trip");
+}
+
 TEST_F(CreateWallet1Test, LinkingABankAccountShowsOnlyWhatTheAccountNeeds) {
     CreateWallet1WidgetState* step = openStep1({{"isLinkingBank", "true"}, {"loginIdentityId", "li-1"},
                                                {"selectedAccountId", "acc-9"}, {"selectedAccountName", "Everyday"}});

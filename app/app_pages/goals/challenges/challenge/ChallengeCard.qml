@@ -72,7 +72,10 @@ SelectableCard {
             color: challengeCard.card.ended ? KivoTheme.error : KivoTheme.primary
             wrapMode: Text.Wrap
         }
-        Row {
+        // Many members go on to a second line rather than past the card.
+        Flow {
+            objectName: "challengeMembers"
+            Layout.fillWidth: true
             topPadding: 4
             spacing: 12
             Repeater {

@@ -10,11 +10,14 @@ Item {
     height: 40
     KivoText {
         objectName: "formHeading"
-        anchors.verticalCenter: parent.verticalCenter
+        // A long heading stops short of the close button.
+        anchors { left: parent.left; right: closeButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        elide: Text.ElideRight
         text: heading.text
         textStyle: KivoTheme.headlineSmall
     }
     GoalBarButton {
+        id: closeButton
         objectName: "closeButton"
         anchors.right: parent.right
         iconName: "close"
