@@ -99,21 +99,32 @@ protected:
     QmlTestHelper ui;
 };
 
-TEST_F(PageWidthTest, NoPageReachesPastThePhonesWidthInTheWidestLanguage) {
+// The walk waits for each page to settle, so it is split into shards that run side
+// by side: the tabs and every sixth route in each.
+constexpr int kShards = 6;
+
+class PageWidthShardTest : public PageWidthTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PageWidthShardTest, NoPageReachesPastThePhonesWidthInTheWidestLanguage) {
+    const int shard = GetParam();
     ASSERT_EQ(ui.window()->width(), 390);
     crowdTheChallenge();
-    for (const QString& tab : kTabs) {
-        SCOPED_TRACE(tab.toStdString());
-        ui.click(ui.findShown(tab));
-        ui.settle(1200);
-        QQuickItem* bar = ui.find("navBarPage");
-        ASSERT_NE(bar, nullptr);
-        const QStringList cut = cutOn(bar, tab);
-        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+    if (shard == 0) {
+        for (const QString& tab : kTabs) {
+            SCOPED_TRACE(tab.toStdString());
+            ui.click(ui.findShown(tab));
+            ui.settle(1200);
+            QQuickItem* bar = ui.find("navBarPage");
+            ASSERT_NE(bar, nullptr);
+            const QStringList cut = cutOn(bar, tab);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+        }
     }
+    int index = -1;
     int checked = 0;
     for (const FFRoute& route : routeTable()) {
         if (kWebViewPages.contains(route.name)) continue;
+        if (++index % kShards != shard) continue;
         SCOPED_TRACE(route.name.toStdString());
         router->pushNamed(route.name);
         ui.settle(1200);
@@ -132,7 +143,9 @@ TEST_F(PageWidthTest, NoPageReachesPastThePhonesWidthInTheWidestLanguage) {
         ui.settle(150);
         ++checked;
     }
-    EXPECT_GE(checked, 80);
+    EXPECT_GE(checked, 80 / kShards);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, PageWidthShardTest, ::testing::Range(0, kShards));
 
 }  // namespace
