@@ -252,7 +252,7 @@ struct BackendServer::Impl {
         server.Post("/sync/stream", syncHandler);
 
         server.Get("/remote-config/v1", [this](const httplib::Request&, httplib::Response& res) {
-            write(res, HttpReply::json(200, RemoteConfig::values(settings.remoteConfigFile)));
+            write(res, HttpReply::json(200, RemoteConfig::values(settings.remoteConfigFile, settings.localCopy)));
         });
 
         server.Get("/app-release/v1/latest", [this](const httplib::Request&, httplib::Response& res) {

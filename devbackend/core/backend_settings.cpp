@@ -13,7 +13,7 @@ const char* kUsage =
     "usage: dovra-backend --db FILE [--port N] [--host ADDRESS] [--seed demo] [--print-anon-key]\n"
     "                     [--token-lifetime SECONDS] [--refresh-reuse-window-ms N]\n"
     "                     [--admin-token-file FILE] [--remote-config FILE]\n"
-    "                     [--app-release FILE]\n"
+    "                     [--no-local-copy] [--app-release FILE]\n"
     "                     [--allow-redirect URL-PREFIX]... [--sync-log-keep N]\n"
     "                     [--sync-keepalive-ms N] [--exchange-rates FILE] [--recurring-period-s N]\n"
     "                     [--read-workers N] [--read-range-values N]";
@@ -58,6 +58,7 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
         else if (arg == "--refresh-reuse-window-ms") s.refreshReuseWindowMs = value(i).toInt();
         else if (arg == "--admin-token-file") adminTokenFile = value(i);
         else if (arg == "--remote-config") s.remoteConfigFile = value(i);
+        else if (arg == "--no-local-copy") s.localCopy = false;
         else if (arg == "--app-release") s.appReleaseFile = value(i);
         else if (arg == "--exchange-rates") s.exchangeRatesFile = value(i);
         else if (arg == "--allow-redirect") s.allowedRedirects << value(i);

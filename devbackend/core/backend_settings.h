@@ -24,6 +24,9 @@ struct BackendSettings {
     QString outboxDir;         // recovery mails, one JSON file each
     QString storageDir;        // uploaded objects
     QString remoteConfigFile;  // --remote-config, else remote-config.json beside the database
+    // Whether the remote configuration turns the app's local copy on (--no-local-copy
+    // turns it off: every table is then read from this backend).
+    bool localCopy = true;
     QString appReleaseFile;    // --app-release, else app-release.json beside the database
     QString exchangeRatesFile;  // --exchange-rates, else exchange-rates.json beside the database
     QStringList allowedRedirects;  // prefixes a recovery link may send the browser to

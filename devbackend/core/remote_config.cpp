@@ -1,6 +1,7 @@
 #include "core/remote_config.h"
 
 #include "core/operator_file.h"
+#include "core/schema_builder.h"
 
 namespace RemoteConfig {
 
@@ -22,8 +23,12 @@ QJsonObject defaults() {
                        {"posthogSamplePercent", 15}};
 }
 
-QJsonObject values(const QString& file) {
+QJsonObject values(const QString& file, bool localCopy) {
     QJsonObject out = defaults();
+    if (localCopy) {
+        out.insert("powersync_enabled", true);
+        out.insert("powersync_tables", SchemaBuilder::syncedTables().join(','));
+    }
     const std::optional<QJsonObject> overrides = readOperatorObject(file, "remote-config");
     if (!overrides) return out;
     for (auto it = overrides->begin(); it != overrides->end(); ++it) out.insert(it.key(), it.value());

@@ -3,11 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 
 #include "backend_process.h"
@@ -17,6 +15,7 @@
 #include "platform/app_directories/app_directories.h"
 #include "platform/backend_client/session_store.h"
 #include "platform/preferences/preferences_store.h"
+#include "running_app.h"
 #include "screenshot_path.h"
 
 // The real app, started again and again by a user who signed in once: every start
@@ -92,34 +91,16 @@ protected:
     // The app started for good (no quit flag) over a data folder and told to stop with
     // SIGTERM once its output shows `moment`: how it ended and how long that took.
     struct Stop {
-        QProcess::ExitStatus status = QProcess::CrashExit;
-        int code = -1;
-        qint64 tookMs = -1;
+        RunningApp::End end;
         QString output;
     };
     Stop stopAt(const QString& dataRoot, const QString& moment) {
-        QProcess app;
-        prepare(app, dataRoot);
-        app.start(DOVRA_APP_BINARY, {"--offscreen"});
+        RunningApp app(dataRoot, backend.baseUrl(), anonKey);
         Stop stop;
-        if (!app.waitForStarted(10000)) return stop;
-        QElapsedTimer waited;
-        waited.start();
-        while (!stop.output.contains(moment) && app.state() == QProcess::Running && waited.elapsed() < 60000) {
-            app.waitForReadyRead(100);
-            stop.output += QString::fromUtf8(app.readAll());
-        }
-        QElapsedTimer took;
-        took.start();
-        ::kill(pid_t(app.processId()), SIGTERM);
-        if (!app.waitForFinished(10000)) {
-            app.kill();
-            app.waitForFinished();
-        }
-        stop.tookMs = took.elapsed();
-        stop.status = app.exitStatus();
-        stop.code = app.exitCode();
-        stop.output += QString::fromUtf8(app.readAll());
+        if (!app.start()) return stop;
+        app.waitForLine(moment);
+        stop.end = app.stop();
+        stop.output = app.output();
         return stop;
     }
 
@@ -209,9 +190,9 @@ TEST_F(SignedInRelaunchTest, ASigtermEndsTheAppWithinASecondWithItsStoresWhole) 
         const QString dataRoot = c.signedIn ? root() : signedOutRoot.path();
         const Stop stop = stopAt(dataRoot, QString::fromLatin1(c.moment));
         ASSERT_TRUE(stop.output.contains(QString::fromLatin1(c.moment))) << stop.output.toStdString();
-        EXPECT_EQ(stop.status, QProcess::NormalExit) << stop.output.toStdString();
-        EXPECT_EQ(stop.code, 0) << stop.output.toStdString();
-        EXPECT_LT(stop.tookMs, 1000) << stop.output.toStdString();
+        EXPECT_EQ(stop.end.status, QProcess::NormalExit) << stop.output.toStdString();
+        EXPECT_EQ(stop.end.code, 0) << stop.output.toStdString();
+        EXPECT_LT(stop.end.tookMs, 1000) << stop.output.toStdString();
         EXPECT_TRUE(stop.output.contains("[app] stop requested")) << stop.output.toStdString();
         expectWholeStores(dataRoot);
     }

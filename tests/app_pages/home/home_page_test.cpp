@@ -13,6 +13,8 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/theme/kivo_theme.h"
 #include "home_page_fixture.h"
+#include "fixed_interfaces.h"
+#include "repositories/profile_repository.h"
 #include "restartable_backend.h"
 #include "kivo/animations/animation_info.h"
 #include "kivo/custom_functions/period_functions.h"
@@ -247,6 +249,84 @@ TEST_F(HomeRestartTest, AnOfflineStartShowsTheLocalCopy) {
     }
     KivoTheme::instance().setMode(KivoTheme::Light);
 }
+
+namespace {
+
+// The backend stopped and started again behind the relay, with the connection probed for
+// real at its health address, as the app follows it: a request that gets no answer has
+// it probed again until the backend answers.
+class HomeReconnectTest : public RestartableBackend<HomePageTest>, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        RestartableBackend<HomePageTest>::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        const QList<InternetProbe> probes{{QUrl(appBackendUrl() + "/auth/v1/health"), true}};
+        ConnectivityService::install(std::make_unique<ConnectivityService>(
+            std::make_unique<FixedInterfaces>(InterfaceKinds{InterfaceKind::Wifi}),
+            std::make_unique<HttpInternetChecker>(probes, 3000)));
+        ConnectivityService::instance().followUnansweredRequests(*client, 100);
+        ASSERT_TRUE(runTask(ConnectivityService::instance().checkConnection()));
+    }
+    void TearDown() override {
+        ConnectivityService::install(nullptr);
+        RestartableBackend<HomePageTest>::TearDown();
+    }
+};
+
+}  // namespace
+
+// Started with the backend gone, the page shows the offline banner, over the failure
+// when nothing of the user is on the device (every table on the backend, false) or over
+// the local copy (true); once the backend answers again the banner goes and the wallet
+// shows, with no tap on "Try again".
+TEST_P(HomeReconnectTest, TheOfflineBannerGoesWhenTheBackendIsSeenAgain) {
+    const bool localCopy = GetParam();
+    addProfile();
+    qint64 wallet = 0;
+    if (localCopy) {
+        wallet = newWallet("Main wallet");
+        runTask(PowerSyncService::instance().connect());
+        ASSERT_TRUE(waitUntil([&] {
+            return !runTask(repos().wallet().queryWalletView(userId)).isEmpty() && queued() == 0 &&
+                   runTask(repos().profile().queryCurrent(userId)).has_value();
+        }, 10000));
+        // The next run of the app: the local database closed, the backend gone.
+        PowerSyncService::resetForTesting();
+        stopBackend();
+        startTask(PowerSyncService::instance().initialize(), QStringLiteral("[test]"));
+    } else {
+        setLocalFirst(QString(), false);
+        wallet = http->insert("wallet", {{"name", "Main wallet"}, {"user_id", userId}, {"currency_code", "USD"},
+                                         {"currency_symbol", "$"}},
+                              {userId, token(), {}})
+                     .value("id")
+                     .toInteger();
+        stopBackend();
+    }
+    ASSERT_GT(wallet, 0);
+
+    HomePageWidgetState* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitUntil([&] { return home->showOfflineBanner(); }, 20000));
+    EXPECT_EQ(home->walletsFailed(), !localCopy);
+    // The profile is in the local copy too: the greeting keeps the user's name.
+    if (localCopy) EXPECT_TRUE(waitUntil([&] { return home->greeting() == QStringLiteral("Hi Demo 👋"); }, 5000))
+        << home->greeting().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !ConnectivityService::instance().isConnected(); }, 10000))
+        << "the backend is seen gone";
+
+    ASSERT_TRUE(startBackendAgain()) << backend.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !home->showOfflineBanner(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return home->hasWalletData() && !home->walletsFailed(); }, 15000));
+    EXPECT_TRUE(waitUntil([&] { return FFAppState::instance().currentWalletIdList() == QList<qint64>{wallet}; }, 15000))
+        << "the start-up went on";
+    page->settle(300);
+    EXPECT_FALSE(page->findShown("homeOfflineBanner"));
+    EXPECT_FALSE(page->findShown("startUpRetryButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, HomeReconnectTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LocalCopy" : "BackendOnly"; });
 
 // With the parser reported down, the + button offers manual entry: "Manual entry"
 // opens the manual form with the first expense category, "Dismiss" opens nothing.

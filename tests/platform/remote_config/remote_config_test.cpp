@@ -197,3 +197,37 @@ TEST_F(RemoteConfigTest, ReadsWhatTheLocalBackendServes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The local backend as scripts/run-app starts it turns the local copy on for every table
+// of its sync stream; --no-local-copy keeps every table on the backend, as the app's own
+// defaults do.
+struct LocalCopyCase {
+    QStringList arguments;
+    bool enabled;
+    QString tables;
+};
+void PrintTo(const LocalCopyCase& c, std::ostream* os) { *os << c.arguments.join(' ').toStdString(); }
+
+class LocalBackendSwitchTest : public RemoteConfigTest, public ::testing::WithParamInterface<LocalCopyCase> {};
+
+TEST_P(LocalBackendSwitchTest, TheLocalBackendServesTheLocalCopySwitch) {
+    BackendProcess backend;
+    ASSERT_TRUE(backend.start(GetParam().arguments)) << backend.output().toStdString();
+    BuildSettings settings;
+    settings.backendUrl = backend.baseUrl();
+    installSettings(settings);
+
+    initializeAndWaitForFetch();
+    EXPECT_EQ(isPowerSyncEnabled(), GetParam().enabled);
+    EXPECT_EQ(powerSyncTablesCsv(), GetParam().tables);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, LocalBackendSwitchTest,
+    ::testing::Values(LocalCopyCase{{"--seed", "demo"}, true, "input,wallet,wallet_members,category,subcategory,profile"},
+                      LocalCopyCase{{"--seed", "demo", "--no-local-copy"}, false, ""}),
+    [](const auto& info) { return info.param.enabled ? "AsRunAppStartsIt" : "WithoutLocalCopy"; });
+
+}  // namespace

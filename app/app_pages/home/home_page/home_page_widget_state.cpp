@@ -82,14 +82,24 @@ HomePageWidgetState::HomePageWidgetState(QObject* parent) : QObject(parent) {
     connect(&FFAppState::instance(), &FFAppState::changed, this, &HomePageWidgetState::rebuild);
     connect(&ConnectivityService::instance(), &ConnectivityService::hasNetworkInterfaceChanged, this,
             &HomePageWidgetState::bannersChanged);
-    // Started offline on the local copy: once the backend answers again, the start-up
-    // runs as it would have (and the offline banner goes with its success).
+    // The connection seen again: what failed for want of the backend is tried again
+    // without waiting for "Try again", and a start made offline on the local copy runs
+    // as it would have; the offline banner goes with either.
     connect(&ConnectivityService::instance(), &ConnectivityService::isConnectedChanged, this, [this] {
-        if (startedOffline_ && startUpDone_ && ConnectivityService::instance().isConnected())
-            startTask(startUpSequence(), QStringLiteral("[HomePage initState]"));
+        if (!ConnectivityService::instance().isConnected()) return;
+        if (startUpFailed_ || walletsFailed_) retryFailed();
+        else if (startedOffline_ && startUpDone_) startTask(startUpSequence(), QStringLiteral("[HomePage initState]"));
     });
     connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this,
             &HomePageWidgetState::rebuild);
+    // The log says when the offline banner comes and goes, so a run's log shows which
+    // road the page took.
+    connect(this, &HomePageWidgetState::bannersChanged, this, [this] {
+        const bool shown = showOfflineBanner();
+        if (shown == offlineBannerLogged_) return;
+        offlineBannerLogged_ = shown;
+        logLine(kTag, shown ? QStringLiteral("offline banner shown") : QStringLiteral("offline banner gone"));
+    });
 
     startTask(WidgetQuickAddService::drainPending(), kTag);
     startTask(MainCurrencyService::instance().loadFromProfile(), kTag);
@@ -180,6 +190,7 @@ void HomePageWidgetState::markWalletsFailed() {
 }
 
 void HomePageWidgetState::onWalletRows(const QList<WalletViewWithMembersRow>& rows) {
+    if (!lastWalletRows_) logLine(kTag, QStringLiteral("wallets shown: %1").arg(rows.size()));
     lastWalletRows_ = rows;
     walletsFailed_ = false;
     emit walletsChanged();
@@ -355,7 +366,7 @@ QString HomePageWidgetState::greetingFor(const QString& hi, const QString& name)
 }
 
 QString HomePageWidgetState::greeting() const {
-    QString name;
+    QString name = offlineName_;
     if (profileRows_ && !profileRows_->isEmpty()) name = profileRows_->first().name().value_or(QString());
     return greetingFor(LocalizationsScope::instance().getText(QStringLiteral("sfzehm1r")), name);  // Hi
 }

@@ -276,6 +276,8 @@ private:
     bool walletsFailed_ = false;
     bool startedOffline_ = false;  // the profile could not be read at start
     bool startUpDone_ = false;
+    bool offlineBannerLogged_ = false;
+    QString offlineName_;  // the profile's name as an offline start read it
     bool noticeEnabled_ = false;
     QString noticeText_;
     bool crossAppPromoEnabled_ = false;

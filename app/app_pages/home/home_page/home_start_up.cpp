@@ -369,6 +369,9 @@ QCoro::Task<void> HomePageWidgetState::_bootstrapDashboardOffline() {
         if (!self) co_return;
         if (profile) {
             if (auto day = profile->getField<qint64>(QStringLiteral("month_start"))) monthStartDay = int(*day);
+            // The greeting's name, from the local copy when the profile is kept there.
+            offlineName_ = profile->getField<QString>(QStringLiteral("name")).value_or(QString());
+            emit profileChanged();
         }
     } catch (const std::exception&) {
         monthStartDay.reset();  // the month then starts on the 1st

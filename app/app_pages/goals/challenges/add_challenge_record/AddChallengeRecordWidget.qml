@@ -2,25 +2,18 @@ import QtQuick
 import Dovra
 
 // The add challenge record page: the shared record form with the transfer question.
-Item {
+GoalRecordFormPage {
     id: page
     objectName: "addChallengeRecordPage"
-    property RoutePageEntry routePage
     property var challenge: ({})
     property var availableWallet: []
-    readonly property alias pageState: formState
 
-    AddChallengeRecordWidgetState {
-        id: formState
+    formState: AddChallengeRecordWidgetState {
+        id: form
         challenge: page.challenge
         availableWallet: page.availableWallet
     }
-    GoalRecordFormPage {
-        anchors.fill: parent
-        formState: formState
-        asksTransfer: true
-        keys: ({heading: "f5c9qxj2", subtitle: "29bhcrnr", item: "xzvtwizk", amount: "vaq19wrl", date: "8i7racke",
-                question: "ttpc93s0", yes: "mk76cpn9", no: "3186ftme", fromWallet: "36fpjt5f", save: "z6xkq1vs"})
-    }
-    Component.onCompleted: Qt.callLater(formState.start)
+    asksTransfer: true
+    keys: ({heading: "f5c9qxj2", subtitle: "29bhcrnr", item: "xzvtwizk", amount: "vaq19wrl", date: "8i7racke",
+            question: "ttpc93s0", yes: "mk76cpn9", no: "3186ftme", fromWallet: "36fpjt5f", save: "z6xkq1vs"})
 }

@@ -2,118 +2,181 @@ import QtQuick
 import QtQuick.Controls
 import Dovra
 
-// The detail page of a goal or a debt: top bar with its menu, the summary card with
-// the ring and the three figures, the banner once reached, the date pills, the
-// activity by day and the "Add record" button. The page's state gives the figures
-// and rows; the page gives its texts' keys and the stage it is at.
+// The detail page of every goal kind, the root of each kind's page: the top bar (the
+// menu, the title, the close button), the loading, offline and error views, and the
+// scrolled page: the kind's `header`, its `figures` (the summary card or the podium),
+// the banner once reached, its `extraRows`, the activity by day (one `historyDelegate`
+// per row) and "Add record". The defaults read a GoalDetailState; a kind whose state
+// reads otherwise sets the texts, the stage and the actions. The page's own children
+// (its dialogs, its own buttons) are drawn over the page.
 Item {
-    id: page
-    // The page's state: title, figures, pills, countText, rows, errorText, retryText
-    // and its actions.
+    id: view
+    property RoutePageEntry routePage
+    // The page's state: title, figures, errorText, retryText, countText, rows and its
+    // actions (start, close, addRecord; retry, editGoal, openRecord, shareAchievement
+    // unless the kind gives its own).
     required property QtObject detail
-    // The stage: "loading", "offline", "failed" or "content".
-    required property string stage
-    // The catalogue keys: typeChip, typeIcon (an icon name), ringLabel, first, second,
-    // third (the figures' labels), banner, addRecord.
-    required property var keys
+    readonly property QtObject pageState: detail
+
+    // "loading", "offline", "failed", "missing" (the error without its retry) or
+    // "content"; any other value shows only the top bar and what the kind draws.
+    property string stage: view.stageName(detail.stage, {loading: GoalDetailState.Loading, offline: GoalDetailState.Offline,
+                                                         failed: GoalDetailState.Failed, missing: GoalDetailState.Missing})
+    property string title: detail.title
+    property string errorText: detail.errorText
+    // The error as an icon over plain text rather than a red text.
+    property bool errorIconShown: false
+    property string countText: detail.countText
+    property var rows: detail.rows
+    property bool historyEmptyShown: rows.length === 0
+    property string emptyTitleKey: "js993nlq"
+    // The catalogue key of the banner shown once the goal is reached; empty: none.
+    property string bannerKey: ""
+    property string addRecordText: view.text("goal_detail.add_record")
+    property Item addButton: FFButtonWidget {
+        objectName: "addRecordButton"
+        visible: view.stage === "content"
+        // Its parent is the page once taken in (below).
+        anchors { horizontalCenter: parent ? parent.horizontalCenter : undefined; bottom: parent ? parent.bottom : undefined; bottomMargin: 24 }
+        width: Math.max(180, implicitWidth)
+        text: view.addRecordText
+        options.paddingHorizontal: 24
+        options.height: 50
+        options.borderRadius: 25
+        action: function () { view.detail.addRecord() }
+    }
+    property int contentTopMargin: 12
+
+    // The three-dot menu (edit, share, delete); without it the title starts at the left.
+    property bool hasMenu: true
+    property bool menuAndTitleShown: true
+    property bool sharable: true
     // Whether "Share achievement" waits for the goal to be reached.
     property bool shareOnlyWhenReached: false
     signal deleteRequested()
 
+    property var retryAction: function () { view.detail.retry() }
+    property var editAction: function () { view.detail.editGoal() }
+    // Pulling past the top runs it; null: the page does not refresh so.
+    property var refreshAction: null
+
+    property Component header: null
+    property Component figures: null
+    property alias extraRows: extra.data
+    // Shown between the activity heading and the rows (the rows' own loading or error).
+    property alias historyStatus: historyStatusColumn.data
+    property Component historyDelegate: GoalHistoryRow {
+        id: entry
+        GoalHistoryCard {
+            width: entry.width
+            record: entry.modelData
+            onTapped: view.detail.openRecord(entry.index)
+        }
+    }
+
     readonly property string lang: LocalizationsScope.languageCode
-    function text(key) { return CatalogueText.get(key, page.lang) }
-    readonly property var figures: page.detail.figures
-    readonly property color accent: figures.achieved ? KivoTheme.gold : KivoTheme.primary
+    function text(key) { return CatalogueText.get(key, view.lang) }
+    // The name of a state's stage among its type's stages ({loading, offline, failed,
+    // missing}, those it has); any other stage is the content.
+    function stageName(value, stages) {
+        for (const name in stages)
+            if (stages[name] !== undefined && stages[name] === value) return name
+        return "content"
+    }
+    readonly property bool reached: detail.figures !== undefined && detail.figures.achieved === true
+
+    Keys.onEscapePressed: detail.close()
+    Component.onCompleted: Qt.callLater(detail.start)
 
     Rectangle { anchors.fill: parent; color: KivoTheme.primaryBackground }
 
-    // Top bar: the menu, the title, the close button.
     Item {
         id: topBar
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
         height: 44
-        KivoIconButton {
+        GoalBarButton {
             objectName: "detailMenuButton"
+            visible: view.hasMenu && view.menuAndTitleShown
             iconName: "more_vert"
-            buttonSize: 40
-            borderRadius: 20
-            fillColor: KivoTheme.secondaryBackground
             action: function () { menu.popup() }
             KivoMenu {
                 id: menu
-                MenuItem { objectName: "menuEdit"; text: page.text("goal_detail.menu_edit"); onTriggered: page.detail.editGoal() }
+                MenuItem { objectName: "menuEdit"; text: view.text("goal_detail.menu_edit"); onTriggered: view.editAction() }
                 MenuItem {
                     objectName: "menuShare"
-                    visible: !page.shareOnlyWhenReached || page.figures.achieved === true
+                    visible: view.sharable && (!view.shareOnlyWhenReached || view.reached)
                     height: visible ? implicitHeight : 0
-                    text: page.text("goal_detail.share_achievement")
-                    onTriggered: page.detail.shareAchievement()
+                    text: view.text("goal_detail.share_achievement")
+                    onTriggered: view.detail.shareAchievement()
                 }
-                MenuItem { objectName: "menuDelete"; text: page.text("goal_detail.menu_delete"); onTriggered: page.deleteRequested() }
+                MenuItem { objectName: "menuDelete"; text: view.text("goal_detail.menu_delete"); onTriggered: view.deleteRequested() }
             }
         }
         KivoText {
             objectName: "detailTitle"
-            anchors.centerIn: parent
-            width: parent.width - 112
-            horizontalAlignment: Text.AlignHCenter
+            visible: view.menuAndTitleShown
+            anchors.verticalCenter: parent.verticalCenter
+            x: view.hasMenu ? 56 : 0
+            width: parent.width - (view.hasMenu ? 112 : 48)
+            horizontalAlignment: view.hasMenu ? Text.AlignHCenter : Text.AlignLeft
             elide: Text.ElideRight
-            text: page.detail.title
+            text: view.title
             textStyle: KivoTheme.titleLarge
         }
-        KivoIconButton {
+        GoalBarButton {
             objectName: "closeButton"
             anchors.right: parent.right
             iconName: "close"
-            buttonSize: 40
-            borderRadius: 20
-            fillColor: KivoTheme.secondaryBackground
-            action: function () { page.detail.close() }
+            action: function () { view.detail.close() }
         }
     }
 
     BackendQueryLoadingWidget {
         anchors.centerIn: parent
-        visible: page.stage === "loading"
+        visible: view.stage === "loading"
     }
     OfflineFeatureMessageWidget {
         objectName: "detailOffline"
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
-        visible: page.stage === "offline"
-        onBackRequested: page.detail.close()
+        visible: view.stage === "offline"
+        onBackRequested: view.detail.close()
     }
     Column {
         objectName: "detailError"
         anchors.centerIn: parent
         width: parent.width - 48
-        visible: page.stage === "failed"
+        visible: view.stage === "failed" || view.stage === "missing"
         spacing: 12
+        KivoIcon {
+            visible: view.errorIconShown
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "error_outline"; size: 40; color: KivoTheme.error
+        }
         KivoText {
+            objectName: "detailErrorText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: page.detail.errorText
-            color: KivoTheme.error
+            text: view.errorText
+            color: view.errorIconShown ? KivoTheme.bodyMedium.color : KivoTheme.error
             textStyle: KivoTheme.bodyMedium
         }
-        FFButtonWidget {
+        GoalRetryButton {
             objectName: "detailRetry"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 160
-            text: page.detail.retryText
-            options.height: 40
-            options.borderRadius: 16
-            action: function () { page.detail.retry() }
+            visible: view.stage === "failed"
+            text: view.detail.retryText
+            action: function () { view.retryAction() }
         }
     }
 
     Flickable {
         id: scroller
         objectName: "detailScroller"
-        anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom; topMargin: 12 }
-        visible: page.stage === "content"
+        anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom; topMargin: view.contentTopMargin }
+        visible: view.stage === "content"
         contentHeight: body.implicitHeight + 120
         clip: true
+        onDragEnded: if (view.refreshAction !== null && contentY < -70) view.refreshAction()
 
         Column {
             id: body
@@ -121,87 +184,20 @@ Item {
             width: scroller.width - 32
             spacing: 16
 
-            // Summary card.
-            Rectangle {
+            Loader {
                 width: parent.width
-                height: summary.implicitHeight + 40
-                radius: 20
-                color: KivoTheme.secondaryBackground
-                border.width: 1
-                border.color: KivoTheme.alternate
-                Column {
-                    id: summary
-                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
-                    spacing: 16
-                    Rectangle {
-                        objectName: "typeChip"
-                        width: chipRow.implicitWidth + 20
-                        height: 28
-                        radius: 14
-                        color: KivoTheme.primary50
-                        Row {
-                            id: chipRow
-                            anchors.centerIn: parent
-                            spacing: 4
-                            KivoIcon { name: page.keys.typeIcon; size: 16; color: KivoTheme.primary; anchors.verticalCenter: parent.verticalCenter }
-                            KivoText { text: page.text(page.keys.typeChip); textStyle: KivoTheme.labelMedium; color: KivoTheme.primary }
-                        }
-                    }
-                    KivoProgressRing {
-                        objectName: "progressRing"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        ratio: page.figures.ratio
-                        color: page.accent
-                        Column {
-                            anchors.centerIn: parent
-                            KivoText {
-                                objectName: "percentText"
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: page.figures.percentText
-                                textStyle: KivoTheme.headlineSmall
-                            }
-                            KivoText {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: page.text(page.keys.ringLabel)
-                                textStyle: KivoTheme.bodySmall
-                                color: KivoTheme.secondaryText
-                            }
-                        }
-                    }
-                    Row {
-                        width: parent.width
-                        Repeater {
-                            model: [{key: page.keys.first, value: page.figures.savedText, emphasize: true, name: "savedValue"},
-                                    {key: page.keys.second, value: page.figures.remainingText, emphasize: false, name: "remainingValue"},
-                                    {key: page.keys.third, value: page.figures.goalText, emphasize: false, name: "goalValue"}]
-                            delegate: Column {
-                                required property var modelData
-                                required property int index
-                                width: summary.width / 3
-                                spacing: 4
-                                KivoText {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    text: page.text(modelData.key)
-                                    textStyle: KivoTheme.bodySmall
-                                    color: KivoTheme.secondaryText
-                                }
-                                KivoText {
-                                    objectName: modelData.name
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    text: modelData.value
-                                    textStyle: KivoTheme.titleSmall
-                                    color: modelData.emphasize ? page.accent : KivoTheme.primaryText
-                                }
-                            }
-                        }
-                    }
-                }
+                active: view.header !== null
+                sourceComponent: view.header
+            }
+            Loader {
+                width: parent.width
+                active: view.figures !== null
+                sourceComponent: view.figures
             }
 
-            // The banner once the goal is reached.
             Rectangle {
                 objectName: "achievedBanner"
-                visible: page.figures.achieved === true
+                visible: view.bannerKey !== "" && view.reached
                 width: parent.width
                 height: 60
                 radius: 16
@@ -219,7 +215,7 @@ Item {
                         right: bannerShare.left; rightMargin: 8
                         verticalCenter: parent.verticalCenter
                     }
-                    text: page.text(page.keys.banner)
+                    text: view.text(view.bannerKey)
                     textStyle: KivoTheme.bodyMedium
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -230,86 +226,50 @@ Item {
                     objectName: "bannerShare"
                     anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                     width: 84
-                    text: page.text("goal_detail.menu_share")
+                    text: view.text("goal_detail.menu_share")
                     options.height: 36
                     options.borderRadius: 12
-                    action: function () { page.detail.shareAchievement() }
+                    action: function () { view.detail.shareAchievement() }
                 }
             }
 
-            // The goal's dates.
-            Flow {
+            Column {
+                id: extra
                 width: parent.width
-                spacing: 8
-                Repeater {
-                    model: page.detail.pills
-                    delegate: Rectangle {
-                        required property var modelData
-                        objectName: "pill_" + modelData.icon
-                        width: pillRow.implicitWidth + 20
-                        height: 32
-                        radius: 16
-                        color: KivoTheme.secondaryBackground
-                        border.width: 1
-                        border.color: KivoTheme.alternate
-                        Row {
-                            id: pillRow
-                            anchors.centerIn: parent
-                            spacing: 4
-                            KivoIcon { name: modelData.icon; size: 15; color: KivoTheme.secondaryText; anchors.verticalCenter: parent.verticalCenter }
-                            KivoText { text: modelData.label + modelData.value; textStyle: KivoTheme.bodySmall }
-                        }
-                    }
-                }
+                spacing: 16
             }
 
-            // Activity.
             Item {
                 width: parent.width
                 height: 24
-                KivoText { text: page.text("goal_detail.activity"); textStyle: KivoTheme.titleMedium }
+                KivoText { text: view.text("goal_detail.activity"); textStyle: KivoTheme.titleMedium }
                 KivoText {
                     objectName: "historyCount"
                     anchors.right: parent.right
-                    text: page.detail.countText
+                    text: view.countText
                     textStyle: KivoTheme.bodySmall
                     color: KivoTheme.secondaryText
                 }
             }
+            Column {
+                id: historyStatusColumn
+                width: parent.width
+                spacing: 16
+            }
             EmptyStatsWidget {
                 objectName: "historyEmpty"
-                visible: page.detail.rows.length === 0
+                visible: view.historyEmptyShown
                 width: parent.width
-                title: page.text("js993nlq")
+                title: view.text(view.emptyTitleKey)
             }
             Repeater {
                 objectName: "historyRows"
-                model: page.detail.rows
-                delegate: DayHeadedRow {
-                    id: entry
-                    required property var modelData
-                    required property int index
-                    objectName: "historyRow_" + index
-                    width: body.width
-                    dayHeading: modelData.dayHeading
-                    GoalHistoryCard {
-                        width: entry.width
-                        record: entry.modelData
-                        onTapped: page.detail.openRecord(entry.index)
-                    }
-                }
+                model: view.rows
+                delegate: view.historyDelegate
             }
         }
     }
 
-    FFButtonWidget {
-        objectName: "addRecordButton"
-        visible: page.stage === "content"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-        width: 180
-        text: page.text(page.keys.addRecord)
-        options.height: 50
-        options.borderRadius: 25
-        action: function () { page.detail.addRecord() }
-    }
+    // Drawn over the page, as Control draws its background: a kind may give its own.
+    Binding { target: view.addButton; property: "parent"; value: view; when: view.addButton !== null }
 }

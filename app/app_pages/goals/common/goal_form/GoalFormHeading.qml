@@ -14,13 +14,10 @@ Item {
         text: heading.text
         textStyle: KivoTheme.headlineSmall
     }
-    KivoIconButton {
+    GoalBarButton {
         objectName: "closeButton"
         anchors.right: parent.right
         iconName: "close"
-        buttonSize: 40
-        borderRadius: 20
-        fillColor: KivoTheme.secondaryBackground
         action: function () { heading.closeRequested() }
     }
 }

@@ -2,25 +2,18 @@ import QtQuick
 import Dovra
 
 // The add debt record page: the shared record form with the transfer question.
-Item {
+GoalRecordFormPage {
     id: page
     objectName: "addDebtRecordPage"
-    property RoutePageEntry routePage
     property var debt: ({})
     property var availableWallet: []
-    readonly property alias pageState: formState
 
-    AddDebtRecordWidgetState {
-        id: formState
+    formState: AddDebtRecordWidgetState {
+        id: form
         debt: page.debt
         availableWallet: page.availableWallet
     }
-    GoalRecordFormPage {
-        anchors.fill: parent
-        formState: formState
-        asksTransfer: true
-        keys: ({heading: "8z05r9xa", subtitle: "kioom107", item: "tiqzk8gj", amount: "k3or3u9u", date: "6tbw71ku",
-                question: "ehrxjeqm", yes: "5qxlrk5u", no: "43ejsg9a", fromWallet: "li6gc2fc", save: "r6d9xs0n"})
-    }
-    Component.onCompleted: Qt.callLater(formState.start)
+    asksTransfer: true
+    keys: ({heading: "8z05r9xa", subtitle: "kioom107", item: "tiqzk8gj", amount: "k3or3u9u", date: "6tbw71ku",
+            question: "ehrxjeqm", yes: "5qxlrk5u", no: "43ejsg9a", fromWallet: "li6gc2fc", save: "r6d9xs0n"})
 }

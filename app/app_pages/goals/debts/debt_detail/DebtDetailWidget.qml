@@ -1,35 +1,35 @@
 import QtQuick
 import Dovra
 
-// The debt detail page: the goal detail view over the debt's state ("Share
-// achievement" once cleared), with the debt's delete dialog.
-Item {
+// The debt detail page: the goal detail view over the debt's state, its card with
+// what is paid of the total and its date pills, "Share achievement" once cleared, and
+// the debt's delete dialog.
+GoalDetailView {
     id: page
     objectName: "debtDetailPage"
-    property RoutePageEntry routePage
     property var debt: ({})
-    readonly property alias pageState: detail
     readonly property alias deleteDialog: deleteDialog
 
-    DebtDetailWidgetState {
-        id: detail
+    detail: DebtDetailWidgetState {
+        id: debtState
         debt: page.debt
         routePage: page.routePage
     }
-    GoalDetailView {
-        anchors.fill: parent
-        detail: detail
-        stage: ["loading", "offline", "failed", "content"][detail.stage]
-        shareOnlyWhenReached: true
-        keys: ({typeChip: "debt_detail.debt", typeIcon: "account_balance_wallet", ringLabel: "debt_detail.paid_ring_label", first: "debt_detail.paid",
-                second: "goal_detail.remaining", third: "debt_detail.total", banner: "debt_detail.cleared_banner", addRecord: "goal_detail.add_record"})
-        onDeleteRequested: deleteDialog.open()
+    shareOnlyWhenReached: true
+    bannerKey: "debt_detail.cleared_banner"
+    figures: GoalSummaryCard {
+        goalFigures: debtState.figures
+        chipIcon: "account_balance_wallet"
+        chipText: page.text("debt_detail.debt")
+        ringCaption: page.text("debt_detail.paid_ring_label")
+        labels: [page.text("debt_detail.paid"), page.text("goal_detail.remaining"), page.text("debt_detail.total")]
     }
+    extraRows: GoalDatePills { width: parent.width; model: debtState.pills }
+    onDeleteRequested: deleteDialog.open()
+
     ConfirmDeleteSavingsDebtGoalWidget {
         id: deleteDialog
         kind: ConfirmDeleteSavingsDebtGoalModel.Debt
-        item: detail.debt
+        item: debtState.debt
     }
-    Keys.onEscapePressed: detail.close()
-    Component.onCompleted: Qt.callLater(detail.start)
 }

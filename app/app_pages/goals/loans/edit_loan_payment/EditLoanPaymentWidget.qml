@@ -3,24 +3,18 @@ import Dovra
 
 // The edit repayment page: the shared repayment form over the stored repayment, with
 // "Delete record", which asks first.
-Item {
+LoanPaymentFormPage {
     id: page
     objectName: "editLoanPaymentPage"
-    property RoutePageEntry routePage
     property var loan: ({})
     property var payment: ({})
-    readonly property alias pageState: formState
 
-    EditLoanPaymentWidgetState {
-        id: formState
+    formState: EditLoanPaymentWidgetState {
+        id: form
         loan: page.loan
         payment: page.payment
     }
-    LoanPaymentFormPage {
-        anchors.fill: parent
-        formState: formState
-        headingKey: "edit_loan_payment.title" // Edit repayment
-        deleteAction: function () { return formState.deleteTask() }
-    }
-    Component.onCompleted: Qt.callLater(formState.start)
+    headingKey: "edit_loan_payment.title" // Edit repayment
+    deletable: true
+    deleteAction: function () { return form.deleteTask() }
 }

@@ -2,25 +2,18 @@ import QtQuick
 import Dovra
 
 // The create savings goal page: the shared goal form with the type toggle.
-Item {
+SavingsGoalFormPage {
     id: page
     objectName: "createSavingsGoalPage"
-    property RoutePageEntry routePage
     property string initialType
-    readonly property alias pageState: formState
 
-    CreateSavingsGoalWidgetState {
-        id: formState
+    formState: CreateSavingsGoalWidgetState {
+        id: form
         initialType: page.initialType
     }
-    SavingsGoalFormPage {
-        anchors.fill: parent
-        formState: formState
-        typeEditable: true
-        keys: ({heading: "x3tqq5oi", subtitle: "pzm1npf4", title: "f8wtdm54", currency: "n46jo30r",
-                amount: "qd1fjx1c", weekly: "b4ly9kg6", monthly: "1giq80s9", recurrenceHint: "fybpadyw",
-                targetDate: "0hirsvvb", save: "zh5c9mha"})
-        onTypeTapped: function (type) { formState.tapType(type) }
-    }
-    Component.onCompleted: Qt.callLater(formState.start)
+    typeEditable: true
+    keys: ({heading: "x3tqq5oi", subtitle: "pzm1npf4", title: "f8wtdm54", currency: "n46jo30r",
+            amount: "qd1fjx1c", weekly: "b4ly9kg6", monthly: "1giq80s9", recurrenceHint: "fybpadyw",
+            targetDate: "0hirsvvb", save: "zh5c9mha"})
+    onTypeTapped: function (type) { form.tapType(type) }
 }

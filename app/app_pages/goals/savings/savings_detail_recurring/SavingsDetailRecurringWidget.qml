@@ -1,105 +1,95 @@
 import QtQuick
 import Dovra
 
-// The recurring goal detail page: the shared detail page with the recurring chip, the
+// The recurring goal detail page: the savings detail page with the recurring chip, the
 // period navigator above the ring, "this period" or "period" under it, and the goal's
 // total over all time.
-Item {
+SavingsDetailPage {
     id: page
     objectName: "savingsDetailRecurringPage"
-    property RoutePageEntry routePage
     property var savings: ({})
-    readonly property alias pageState: detail
-    readonly property alias deleteDialog: frame.deleteDialog
 
-    SavingsDetailRecurringWidgetState {
-        id: detail
+    detail: SavingsDetailRecurringWidgetState {
+        id: recurring
         savings: page.savings
         routePage: page.routePage
     }
-    SavingsDetailPage {
-        id: frame
-        anchors.fill: parent
-        detail: detail
-        chipIcon: "autorenew"
-        chipText: detail.chipText
-        ringCaption: detail.periodCaption
-        emptyTitleKey: "b0gh3mtw"
-        periodControl: Component {
-            // Both chevrons always step; there is no first or last period.
-            Row {
-                objectName: "periodNavigator"
-                spacing: 8
-                KivoIconButton {
-                    objectName: "previousPeriod"
-                    anchors.verticalCenter: parent.verticalCenter
-                    iconName: "chevron_left"
-                    buttonSize: 36
-                    borderRadius: 18
-                    fillColor: KivoTheme.primaryBackground
-                    action: function () { detail.prevPeriod() }
-                }
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(140, periodName.implicitWidth + 28)
-                    height: 36
-                    radius: 12
-                    color: KivoTheme.primaryBackground
-                    border.width: 1
-                    border.color: KivoTheme.alternate
-                    KivoText {
-                        id: periodName
-                        objectName: "periodName"
-                        anchors.centerIn: parent
-                        text: detail.periodName
-                        textStyle: KivoTheme.titleSmall
-                    }
-                }
-                KivoIconButton {
-                    objectName: "nextPeriod"
-                    anchors.verticalCenter: parent.verticalCenter
-                    iconName: "chevron_right"
-                    buttonSize: 36
-                    borderRadius: 18
-                    fillColor: KivoTheme.primaryBackground
-                    action: function () { detail.nextPeriod() }
+    chipIcon: "autorenew"
+    chipText: recurring.chipText
+    ringCaption: recurring.periodCaption
+    emptyTitleKey: "b0gh3mtw"
+    periodControl: Component {
+        // Both chevrons always step; there is no first or last period.
+        Row {
+            objectName: "periodNavigator"
+            spacing: 8
+            KivoIconButton {
+                objectName: "previousPeriod"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "chevron_left"
+                buttonSize: 36
+                borderRadius: 18
+                fillColor: KivoTheme.primaryBackground
+                action: function () { recurring.prevPeriod() }
+            }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(140, periodName.implicitWidth + 28)
+                height: 36
+                radius: 12
+                color: KivoTheme.primaryBackground
+                border.width: 1
+                border.color: KivoTheme.alternate
+                KivoText {
+                    id: periodName
+                    objectName: "periodName"
+                    anchors.centerIn: parent
+                    text: recurring.periodName
+                    textStyle: KivoTheme.titleSmall
                 }
             }
-        }
-
-        // The total over all time.
-        Rectangle {
-            objectName: "allTimeSavedRow"
-            width: parent.width
-            height: 52
-            radius: 16
-            color: KivoTheme.secondaryBackground
-            border.width: 1
-            border.color: KivoTheme.alternate
-            KivoIcon {
-                id: allTimeIcon
-                anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
-                name: "savings"; size: 20; color: KivoTheme.primary
-            }
-            KivoText {
-                anchors {
-                    left: allTimeIcon.right; leftMargin: 8
-                    right: allTimeValue.left; rightMargin: 8
-                    verticalCenter: parent.verticalCenter
-                }
-                elide: Text.ElideRight
-                text: frame.text("savings_detail_recurring.total_saved_all_time")
-                textStyle: KivoTheme.bodyMedium
-            }
-            KivoText {
-                id: allTimeValue
-                objectName: "allTimeValue"
-                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                text: detail.allTimeText
-                textStyle: KivoTheme.titleSmall
+            KivoIconButton {
+                objectName: "nextPeriod"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "chevron_right"
+                buttonSize: 36
+                borderRadius: 18
+                fillColor: KivoTheme.primaryBackground
+                action: function () { recurring.nextPeriod() }
             }
         }
     }
-    Keys.onEscapePressed: detail.close()
-    Component.onCompleted: Qt.callLater(detail.start)
+
+    // The total over all time.
+    extraRows: Rectangle {
+        objectName: "allTimeSavedRow"
+        width: parent.width
+        height: 52
+        radius: 16
+        color: KivoTheme.secondaryBackground
+        border.width: 1
+        border.color: KivoTheme.alternate
+        KivoIcon {
+            id: allTimeIcon
+            anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
+            name: "savings"; size: 20; color: KivoTheme.primary
+        }
+        KivoText {
+            anchors {
+                left: allTimeIcon.right; leftMargin: 8
+                right: allTimeValue.left; rightMargin: 8
+                verticalCenter: parent.verticalCenter
+            }
+            elide: Text.ElideRight
+            text: page.text("savings_detail_recurring.total_saved_all_time")
+            textStyle: KivoTheme.bodyMedium
+        }
+        KivoText {
+            id: allTimeValue
+            objectName: "allTimeValue"
+            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+            text: recurring.allTimeText
+            textStyle: KivoTheme.titleSmall
+        }
+    }
 }
