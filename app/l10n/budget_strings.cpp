@@ -47,3 +47,7 @@ QString BudgetStrings::retry(const FFLocalizations& l) {
                                            .zhHansText = QStringLiteral("重试"),
                                            .zhHantText = QStringLiteral("重試")});
 }
+
+QString BudgetStrings::incomeGoalWording(bool passed, const FFLocalizations& l) {
+    return l.getText(passed ? QStringLiteral("ber7khp8") : QStringLiteral("6u6b8blt"));
+}

@@ -15,4 +15,8 @@ public:
     static QString deleteBudgetsText(int count, const FFLocalizations& l = FFLocalizations::of());
     // The button under a budget's transactions that could not be loaded.
     static QString retry(const FFLocalizations& l = FFLocalizations::of());
+    // An income goal's words between its coloured difference and its amount, as the
+    // budget list and the chat's chip write them: " exceeded goal of " once the goal is
+    // passed, " more to reach goal of " before.
+    static QString incomeGoalWording(bool passed, const FFLocalizations& l = FFLocalizations::of());
 };

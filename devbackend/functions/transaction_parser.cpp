@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <QRegularExpression>
@@ -123,7 +124,7 @@ QString withoutDates(const QString& text) {
     return out.remove(dates);
 }
 
-Found findAmount(const QString& rawSegment, const QHash<QString, double>& rates) {
+Found findAmount(const QString& rawSegment, const QHash<QString, double>& rates, bool decimalComma) {
     const QString segment = withoutDates(rawSegment);
     Found found;
     QRegularExpressionMatchIterator it = amountPattern().globalMatch(segment);
@@ -131,7 +132,7 @@ Found findAmount(const QString& rawSegment, const QHash<QString, double>& rates)
         const QRegularExpressionMatch m = it.next();
         const QString pre = currencyCode(m.captured("pre"), rates);
         const QString post = currencyCode(m.captured("post"), rates);
-        double amount = TransactionParser::parseAmount(m.captured("num"));
+        double amount = TransactionParser::parseAmount(m.captured("num"), decimalComma);
         if (amount < 0) continue;
         if (!m.captured("k").isEmpty()) amount *= 1000;
         found.amount = amount;
@@ -349,10 +350,53 @@ const Phrase kNotedMany{u"Got it, I've noted %1 transactions.", u"Entendido, he 
                         u"알겠어요, 거래 %1건을 기록했어요.", u"Đã rõ, mình đã ghi lại %1 giao dịch.",
                         u"好的，已记下 %1 笔交易。", u"好的，已記下 %1 筆交易。"};
 
+// The word "and" of each language, which separates entries as the other separators do.
+const Phrase kAnd{u"and", u"y", u"et", u"और", u"dan", u"と", u"그리고", u"và", u"和", u"和"};
+
+// How a language writes what the parser splits and reads: whether a comma between digits
+// is its decimal point ("4,50" in Spanish, where "1,234" is not a thousands group), and
+// where one entry ends and the next begins.
+struct Writing {
+    bool decimalComma = false;
+    QString andWord;
+    QRegularExpression separators;
+};
+
+Writing writingOf(const QString& language) {
+    Writing w;
+    w.decimalComma = QLocale(language).decimalPoint() == QStringLiteral(",");
+    w.andWord = ReplyLanguage::pick(language, kAnd);
+    // With a decimal comma, a comma splits only where it does not stand between digits;
+    // else a comma before three digits groups thousands ("1,200").
+    QString parts = w.decimalComma ? QStringLiteral("(?<!\\d),|,(?!\\d)") : QStringLiteral(",(?!\\d{3}\\b)");
+    parts += QStringLiteral("|;|\\+|\\n|\\band\\b|\\bthen\\b|&");
+    if (w.andWord != u"and") {
+        const QString word = QRegularExpression::escape(w.andWord);
+        // A word of its own between spaces; in the scripts written without spaces, also
+        // right after an amount ("咖啡30和午餐50", "コーヒー450円とランチ1200円").
+        parts += QStringLiteral("|(?<!\\S)") + word + QStringLiteral("(?!\\S)");
+        if (language == u"ja" || language.startsWith(u"zh"))
+            parts += QStringLiteral("|(?<=[\\d円元块塊]|[\\d円元块塊]\\s)") + word;
+    }
+    w.separators = QRegularExpression(QStringLiteral("\\s*(?:") + parts + QStringLiteral(")\\s*"));
+    return w;
+}
+
+// Built once for each of the ten languages.
+const Writing& writingIn(const QString& language) {
+    static const QHash<QString, Writing> all = [] {
+        QHash<QString, Writing> byLanguage;
+        for (const char* code : {"en", "es", "fr", "hi", "id", "ja", "ko", "vi", "zh_Hans", "zh_Hant"})
+            byLanguage.insert(QLatin1String(code), writingOf(QLatin1String(code)));
+        return byLanguage;
+    }();
+    const auto it = all.constFind(language);
+    return it != all.constEnd() ? *it : all.constFind(QStringLiteral("en")).value();
+}
 
 }  // namespace
 
-double TransactionParser::parseAmount(const QString& raw) {
+double TransactionParser::parseAmount(const QString& raw, bool decimalComma) {
     QString text = raw;
     const int lastDot = text.lastIndexOf('.');
     const int lastComma = text.lastIndexOf(',');
@@ -362,8 +406,10 @@ double TransactionParser::parseAmount(const QString& raw) {
     } else if (lastDot >= 0 || lastComma >= 0) {
         const QChar sep = lastDot >= 0 ? QChar('.') : QChar(',');
         const int at = std::max(lastDot, lastComma);
-        // One separator followed by exactly three digits groups thousands ("1,200").
-        const bool grouping = text.count(sep) > 1 || text.size() - at - 1 == 3;
+        // Several of one separator group thousands ("1,200,000"), and so does one followed by
+        // exactly three digits ("1,200"), unless it is the language's decimal comma.
+        const bool decimalByLanguage = decimalComma && sep == u',';
+        const bool grouping = text.count(sep) > 1 || (!decimalByLanguage && text.size() - at - 1 == 3);
         if (!grouping) decimal = sep;
     }
     QString normal;
@@ -447,15 +493,15 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
         return reply;
     }
 
-    // Split into items: "coffee 4.50 and lunch 12", "taxi 8, bus 2". A piece without
-    // an amount belongs to the next one ("coffee and cake 10").
-    static const QRegularExpression separators(QStringLiteral("\\s*(?:,(?!\\d{3}\\b)|;|\\+|\\n|\\band\\b|\\bthen\\b|&)\\s*"));
-    const QStringList pieces = content.split(separators, Qt::SkipEmptyParts);
+    // Split into items: "coffee 4.50 and lunch 12", "taxi 8, bus 2", "cafe 3,50 y almuerzo
+    // 12". A piece without an amount belongs to the next one ("coffee and cake 10").
+    const Writing& writing = writingIn(language);
+    const QStringList pieces = content.split(writing.separators, Qt::SkipEmptyParts);
     QStringList segments;
     QString carried;
     for (const QString& piece : pieces) {
-        const QString joined = carried.isEmpty() ? piece : carried + " and " + piece;
-        if (findAmount(piece, rates_).amount < 0) {
+        const QString joined = carried.isEmpty() ? piece : carried + u' ' + writing.andWord + u' ' + piece;
+        if (findAmount(piece, rates_, writing.decimalComma).amount < 0) {
             carried = joined;
             continue;
         }
@@ -468,7 +514,7 @@ QJsonObject TransactionParser::reply(const QJsonObject& request) const {
 
     QJsonArray transactions;
     for (const QString& segment : segments) {
-        const Found found = findAmount(segment, rates_);
+        const Found found = findAmount(segment, rates_, writing.decimalComma);
         const bool incoming = isIncome(segment);
         const auto& pool = incoming ? income : expense;
         const Choice choice = chooseCategory(found.rest, pool, rules);

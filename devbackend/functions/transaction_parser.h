@@ -38,7 +38,9 @@ public:
     };
     static Filing fileItem(const QString& item, const std::vector<Category>& categories, const QJsonValue& rules);
     // "1,200.50" -> 1200.5, "4,50" -> 4.5, "12" -> 12; negative when it is no number.
-    static double parseAmount(const QString& text);
+    // With decimalComma (a language that writes "4,50") a lone comma is always the
+    // decimal point: "1,234" -> 1.234, while "1.234" -> 1234.
+    static double parseAmount(const QString& text, bool decimalComma = false);
 
 private:
     QHash<QString, double> rates_;

@@ -121,6 +121,58 @@ TEST_F(ChatParserTest, FixedRepliesComeInTheRequestsLanguage) {
     }
 }
 
+// Entries as each language writes them: a comma between digits is the decimal point in
+// the languages that write it so and a thousands group in the others, and the word
+// "and" of the request's language separates entries as "and" always does.
+TEST_F(ChatParserTest, EntriesAndAmountsAsTheRequestsLanguageWritesThem) {
+    struct Case {
+        const char* language;
+        const char* content;
+        std::vector<double> amounts;
+    };
+    const Case cases[] = {
+        {"Español", "cafe 4,50", {4.5}},
+        {"español", "cafe 3,50 y almuerzo 12", {3.5, 12}},
+        {"es", "alquiler 1.234,50 y luz 60", {1234.5, 60}},
+        {"es", "pan 1.200", {1200}},
+        {"es", "cafe 4.50", {4.5}},
+        {"es_MX", "taxi 8, bus 2", {8, 2}},
+        {"es", "cafe 4,50, pan 2", {4.5, 2}},
+        {"Français", "café 4,50 et déjeuner 12", {4.5, 12}},
+        {"Bahasa Indonesia", "kopi 4,50 dan makan siang 12", {4.5, 12}},
+        {"Tiếng Việt", "cà phê 4,50 và ăn trưa 12", {4.5, 12}},
+        {"English", "coffee 1,234", {1234}},
+        {"English", "coffee 4.50 and lunch 12", {4.5, 12}},
+        {"Hindi", "चाय 20 और खाना 150", {20, 150}},
+        {"Hindi", "rent 1,200.50", {1200.5}},
+        {"日本語", "コーヒー450円とランチ1200円", {450, 1200}},
+        {"ja", "コーヒー 450 と ランチ 1200", {450, 1200}},
+        {"ja", "友達とランチ 1200", {1200}},  // "with", not between entries
+        {"한국어", "커피 4.5 그리고 점심 12", {4.5, 12}},
+        {"中文 (简体)", "咖啡30和午餐50", {30, 50}},
+        {"中文 (繁體)", "咖啡 30 和 午餐 50", {30, 50}},
+        {"Spanish", "cafe 3 and pan 2", {3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.content);
+        const HttpResult r = parseRequest(QString::fromUtf8(c.content), {}, QString::fromUtf8(c.language));
+        ASSERT_EQ(r.status, 200) << r.body.constData();
+        std::vector<double> amounts;
+        for (const QJsonValue& t : r.object().value("transactions").toArray()) amounts.push_back(t.toObject().value("amount").toDouble());
+        EXPECT_EQ(amounts, c.amounts);
+    }
+    // The entries keep their own words: no "Y almuerzo", and a piece without an amount
+    // joins the next one with the language's "and".
+    const auto items = [&](const char* content) {
+        QStringList out;
+        for (const QJsonValue& t : parseRequest(QString::fromUtf8(content), {}, "es").object().value("transactions").toArray())
+            out << t.toObject().value("item").toString();
+        return out;
+    };
+    EXPECT_EQ(items("cafe 3,50 y almuerzo 12"), (QStringList{"Cafe", "Almuerzo"}));
+    EXPECT_EQ(items("cafe y pan 3,20"), (QStringList{"Cafe y pan"}));
+}
+
 TEST_F(ChatParserTest, AScriptedFaultAnswersWithItsStatusAndBodyOnce) {
     const QJsonObject scripted{{"intent", "clarify"}, {"message", "scripted"}};
     HttpResult r = http->admin("POST", "/admin/v1/faults",

@@ -113,6 +113,15 @@ protected:
         BackendHttp http(backend);
         return http.insert(relation, row, {userId, client->currentSession()->accessToken, {}}).value("id").toInteger();
     }
+    // A monthly budget of the current wallet over one category.
+    qint64 insertBudget(const QString& title, double amount, qint64 category) {
+        const qint64 budget = insertRow("budget", {{"title", title}, {"amount", amount}, {"recurrence", "monthly"},
+                                                   {"start_date", "2025-01-01T00:00:00"}, {"user_id", userId},
+                                                   {"wallet_id", walletId}});
+        insertRow("budget_wallet_links", {{"budget_id", budget}, {"wallet_id", walletId}});
+        insertRow("budget_category_links", {{"budget_id", budget}, {"category_id", category}});
+        return budget;
+    }
     QList<InputRow> inputsWithIds(const QList<qint64>& ids) {
         QList<InputRow> found;
         for (const InputRow& r : inputRows())

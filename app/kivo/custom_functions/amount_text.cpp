@@ -83,12 +83,14 @@ void smartDecimal(double value, NumberText& out) {
     }
 }
 
-// The trimmed two-decimal text with its integer digits grouped in threes. With
-// dotSeparator the point stays ".", as the amount field and its reader expect.
+// The trimmed two-decimal text with its integer digits grouped in threes. A dot that
+// groups thousands makes the decimal point a comma ("1.234.567,89"), as the languages
+// that group so write it; the amount fields keep their own form.
 void withGroupingAndDecimals(double value, bool dotSeparator, NumberText& out) {
     NumberText plain;
     smartDecimal(value, plain);
     const char separator = dotSeparator ? '.' : ',';
+    const char decimalPoint = dotSeparator ? ',' : '.';
     const char* point = static_cast<const char*>(std::memchr(plain.chars, '.', plain.size));
     const int pointAt = point ? int(point - plain.chars) : plain.size;
     const int digitsStart = plain.size > 0 && plain.chars[0] == '-' ? 1 : 0;
@@ -100,7 +102,8 @@ void withGroupingAndDecimals(double value, bool dotSeparator, NumberText& out) {
         const int remaining = digitCount - 1 - i;
         if (remaining > 0 && remaining % 3 == 0 && c >= '0' && c <= '9') out.append(separator);
     }
-    for (int i = pointAt; i < plain.size; ++i) out.append(plain.chars[i]);
+    if (pointAt < plain.size) out.append(decimalPoint);
+    for (int i = pointAt + 1; i < plain.size; ++i) out.append(plain.chars[i]);
 }
 
 void compactForm(double value, NumberText& out) {

@@ -7,7 +7,8 @@
 // amount-format choices. An absent amount counts as 0, an absent symbol is "$".
 //  - shortForm: a compact K, M, B or T form, without grouping ("$1.23K"). Every
 //    amount below one million, negative ones included, takes the K form.
-//  - dotSeparator: thousands grouped with "." instead of ",".
+//  - dotSeparator: thousands grouped with "." instead of ",", and the decimals after
+//    a "," ("1.234.567,89"). The compact form ignores it.
 //  - currencyAfter: the symbol after the number ("100$").
 // At most two decimals, rounded half away from zero on the exact stored value, with
 // trailing zeros dropped; the minus sign stays next to the digits ("$-1,234.5").

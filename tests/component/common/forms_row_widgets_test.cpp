@@ -59,13 +59,13 @@ TEST_F(RowPiecesTest, OriginalAmountLineWritesTheFullAmountWithTheCodeAfterIt) {
     EXPECT_EQ(OriginalAmountLine::text(1234.5, QStringLiteral("eur")), QStringLiteral("1,234.5 EUR"));
     EXPECT_EQ(OriginalAmountLine::text(1234567, QStringLiteral("JPY")), QStringLiteral("1,234,567 JPY"));
     useDotSeparator(true);
-    EXPECT_EQ(OriginalAmountLine::text(1234.5, QStringLiteral("EUR")), QStringLiteral("1.234.5 EUR"))
+    EXPECT_EQ(OriginalAmountLine::text(1234.5, QStringLiteral("EUR")), QStringLiteral("1.234,5 EUR"))
         << "grouped with dots as every amount of the app is";
 
     QmlTestHelper qml;
     ASSERT_TRUE(qml.load(kLineUrl, {{"originalAmount", 10.5}, {"originalCurrency", "eur"}, {"walletCurrency", "USD"}}))
         << qml.errors().toStdString();
-    EXPECT_EQ(qml.root()->property("text").toString(), QStringLiteral("10.5 EUR"));
+    EXPECT_EQ(qml.root()->property("text").toString(), QStringLiteral("10,5 EUR"));
     EXPECT_GT(qml.root()->implicitWidth(), 0);
 
     qml.root()->setProperty("walletCurrency", QStringLiteral("eur"));

@@ -90,6 +90,17 @@ TEST_F(SettingsDialogsTest, AmountFormatPreviewFollowsEachSwitchAndStoresItAtOnc
     EXPECT_FALSE(FFAppState::instance().amountFormat().shortForm());
 }
 
+// The dot grouping's preview puts a comma before the decimals.
+TEST_F(SettingsDialogsTest, AmountFormatPreviewWithDotGroupingHasADecimalComma) {
+    QCoro::Task<void> dialog = open(showAmountFormatDialog(), "amountPreview");
+    ui->click(item("dotSeparatorSwitch"));
+    ui->settle(60);
+    EXPECT_TRUE(shownText("amountPreview").endsWith(QStringLiteral("1.234.567,89"))) << shownText("amountPreview").toStdString();
+    shot("amount_format_dot");
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return dialog.isReady(); }));
+}
+
 TEST_F(SettingsDialogsTest, MonthStartOpensOnTheStoredDayClampedAndConfirmWritesOnce) {
     storeProfile({{"month_start", 31}});
     QCoro::Task<void> dialog = open(showMonthStartDialog(), "monthStartWheel");

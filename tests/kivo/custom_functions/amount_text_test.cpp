@@ -49,7 +49,6 @@ TEST(FormatAmount, FlagsRoundingAndGrouping) {
         {999999, false, dollar, false, false, "$999,999"},
         {1e20, false, dollar, false, false, "$100,000,000,000,000,000,000"},
         {1234567, false, dollar, true, false, "$1.234.567"},
-        {1234.5, false, dollar, true, false, "$1.234.5"},
         {1000, false, dollar, true, false, "$1.000"},
         // The compact form: every amount below one million is in thousands.
         {1234, true, dollar, false, false, "$1.23K"},
@@ -75,6 +74,34 @@ TEST(FormatAmount, FlagsRoundingAndGrouping) {
                   QString::fromUtf8(c.text))
             << c.text;
     }
+}
+
+// A dot that groups thousands puts a comma before the decimals; the comma grouping keeps
+// the point, and the compact form, which has no grouping, keeps it too.
+TEST(FormatAmount, DotGroupingPutsACommaBeforeTheDecimals) {
+    const QString euro = QStringLiteral("€");
+    struct Format {
+        bool dotSeparator;
+        bool currencyAfter;
+    };
+    const Format dotAfter{true, true}, dotBefore{true, false}, commaAfter{false, true};
+    struct Case {
+        double amount;
+        Format format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1234567.89, dotAfter, "1.234.567,89€"},  {2345.75, dotAfter, "2.345,75€"},
+        {-4212.25, dotAfter, "-4.212,25€"},       {1234.5, dotBefore, "€1.234,5"},
+        {0.5, dotAfter, "0,5€"},                  {-0.125, dotBefore, "€-0,13"},
+        {999.999, dotAfter, "1.000€"},            {12, dotAfter, "12€"},
+        {1234567.89, commaAfter, "1,234,567.89€"}, {-4212.25, commaAfter, "-4,212.25€"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatAmount(c.amount, false, euro, c.format.dotSeparator, c.format.currencyAfter),
+                  QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(formatAmount(1234567.89, true, euro, true, true), QStringLiteral("1.23M€"));
 }
 
 TEST(ParseFormattedAmount, OnlyGroupedDigitsWithOnePoint) {

@@ -6,6 +6,15 @@ namespace {
 
 TransactionDataApiResponseStruct entry(const QJsonObject& fields) { return TransactionDataApiResponseStruct::fromMap(fields); }
 
+// Euros after the amount, thousands grouped with dots.
+QuickAddOutcomeText::Format eurosWithDots() {
+    QuickAddOutcomeText::Format format;
+    format.currencySymbol = "€";
+    format.dotSeparator = true;
+    format.currencyAfter = true;
+    return format;
+}
+
 TEST(QuickAddOutcomeText, OneTransactionGivesItsItemOverItsNonEmptyParts) {
     const QDate today(2026, 3, 30);  // the day after the spring clock change in Europe
     QuickAddOutcomeText::Format format;
@@ -35,16 +44,22 @@ TEST(QuickAddOutcomeText, OneTransactionGivesItsItemOverItsNonEmptyParts) {
 }
 
 TEST(QuickAddOutcomeText, SeveralTransactionsGiveACountOverOneLineEach) {
-    QuickAddOutcomeText::Format format;
-    format.currencySymbol = "€";
-    format.dotSeparator = true;
-    format.currencyAfter = true;
+    const QuickAddOutcomeText::Format format = eurosWithDots();
     const QuickAddOutcomeText text = QuickAddOutcomeText::of(
         {entry({{"item", "Rent"}, {"amount", 1200}, {"type", "Expense"}, {"category_title", "Home"}}),
          entry({{"item", "Bonus"}, {"amount", 300}, {"type", "Income"}, {"date", "2026-01-04"}})},
         format, "ko", QDate(2026, 1, 5));
     EXPECT_EQ(text.title, "거래 2건을 기록했어요");
     EXPECT_EQ(text.body, QString::fromUtf8("Rent · −1.200€ · Home\nBonus · +300€ · ") + "어제");
+}
+
+// The outcome a quick add from a widget reports keeps the user's dot grouping, with a
+// comma before the decimals.
+TEST(QuickAddOutcomeText, DotGroupingPutsACommaBeforeTheDecimals) {
+    const QuickAddOutcomeText text = QuickAddOutcomeText::of(
+        {entry({{"item", "Rent"}, {"amount", 1234567.89}, {"type", "Expense"}, {"category_title", "Home"}})},
+        eurosWithDots(), "es", QDate(2026, 1, 5));
+    EXPECT_EQ(text.body, QString::fromUtf8("−1.234.567,89€ · Home"));
 }
 
 }  // namespace

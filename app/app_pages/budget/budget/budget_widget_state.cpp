@@ -172,10 +172,10 @@ void BudgetWidgetState::rebuildCards() {
 QVariantMap BudgetWidgetState::cardOf(const BudgetMultiCatInputStruct& r) const {
     const FFLocalizations l = FFLocalizations::of();
     const FFAppState& state = FFAppState::instance();
-    const QString firstType = r.categoriesData().isEmpty() ? QString() : r.categoriesData().first().type();
-    const CardKind kind = firstType == u"Expense"  ? CardKind::Budget
-                          : firstType == u"Income" ? CardKind::IncomeGoal
-                                                   : CardKind::Neither;
+    const BudgetKind read = budgetKind(r);
+    const CardKind kind = read == BudgetKind::Expense      ? CardKind::Budget
+                          : read == BudgetKind::IncomeGoal ? CardKind::IncomeGoal
+                                                           : CardKind::Neither;
     const bool over = r.inputSum() > r.budgetAmount();
     const CardStatus status = kind != CardKind::Budget ? CardStatus::Neutral : over ? CardStatus::Over : CardStatus::Within;
     const QString symbol = r.currencySymbol();
@@ -190,10 +190,10 @@ QVariantMap BudgetWidgetState::cardOf(const BudgetMultiCatInputStruct& r) const 
         break;
     case CardKind::IncomeGoal:
         if (over) {
-            after = l.getText(QStringLiteral("ber7khp8")) + amount + l.getText(QStringLiteral("2dwr1bgl"));  // exceeded goal of
+            after = BudgetStrings::incomeGoalWording(true, l) + amount + l.getText(QStringLiteral("2dwr1bgl"));
         } else {
             before = l.getText(QStringLiteral("vjs5g2hn"));  // " "
-            after = l.getText(QStringLiteral("6u6b8blt")) + amount + l.getText(QStringLiteral("wyhjtxpc"));  // " more to reach goal of "
+            after = BudgetStrings::incomeGoalWording(false, l) + amount + l.getText(QStringLiteral("wyhjtxpc"));
         }
         break;
     case CardKind::Neither: break;

@@ -174,7 +174,9 @@ std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
     return records;
 }
 
-bool isExpenseBudget(const BudgetMultiCatInputStruct& budget) {
+BudgetKind budgetKind(const BudgetMultiCatInputStruct& budget) {
     const QList<CategoryDataStruct> categories = budget.categoriesData();
-    return !categories.isEmpty() && categories.first().type.isSet() && categories.first().type() == QStringLiteral("Expense");
+    if (categories.isEmpty() || !categories.first().type.isSet()) return BudgetKind::Neither;
+    const QString type = categories.first().type();
+    return type == u"Expense" ? BudgetKind::Expense : type == u"Income" ? BudgetKind::IncomeGoal : BudgetKind::Neither;
 }

@@ -60,9 +60,14 @@ std::optional<QList<BudgetMultiCatInputStruct>> getBudgetMultiCatInputData(
     const std::optional<QList<BudgetCategoryLinksFlatViewRow>>& budgetRows, const BudgetTransactionIndex& transactions,
     const QDateTime& now, const BudgetAmountConversion& convert = {});
 
-// An expense budget: its first category is of type "Expense". Anything else is an income
-// goal, whose going past its amount is good news (the home card and the widget agree).
-bool isExpenseBudget(const BudgetMultiCatInputStruct& budget);
+// What a budget is, by the type of its first category: "Expense" an expense budget,
+// "Income" an income goal, whose going past its amount is good news; without categories,
+// or of another type, neither. The budget list, its chat chip, the home card and the
+// widget read it so.
+enum class BudgetKind { Expense, IncomeGoal, Neither };
+BudgetKind budgetKind(const BudgetMultiCatInputStruct& budget);
+// The home card and the widget tell every budget that is no expense budget as a goal.
+inline bool isExpenseBudget(const BudgetMultiCatInputStruct& budget) { return budgetKind(budget) == BudgetKind::Expense; }
 
 template <class Visit>
 void BudgetTransactionIndex::forEachIn(qint64 categoryId, qint64 fromMs, qint64 beforeMs, Visit&& visit) const {

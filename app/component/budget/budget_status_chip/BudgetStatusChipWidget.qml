@@ -42,7 +42,9 @@ Rectangle {
             wrapMode: Text.Wrap
             textFormat: Text.RichText
             textStyle: KivoTheme.bodyMedium
-            text: chipState.sentenceMarkup(chip.language, chipState.over ? KivoTheme.error : KivoTheme.success)
+            // An income goal in the budget list's neutral colour, passed or not.
+            text: chipState.sentenceMarkup(chip.language, chipState.incomeGoal ? KivoTheme.primary
+                                                          : chipState.over ? KivoTheme.error : KivoTheme.success)
         }
         Row {
             id: periodRow

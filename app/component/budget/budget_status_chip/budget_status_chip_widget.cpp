@@ -4,8 +4,10 @@
 
 #include "app_state.h"
 #include "backend/schema/util/schema_param_codecs.h"
+#include "component/budget/budget_progress/budget_progress_data.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
+#include "l10n/budget_strings.h"
 
 namespace {
 
@@ -24,9 +26,11 @@ BudgetStatusChipWidget::Message BudgetStatusChipWidget::_buildBudgetMessage(
     const double remaining = budget.budgetAmount() - budget.inputSum();
     Message message;
     message.over = remaining < 0;
+    message.incomeGoal = budgetKind(budget) == BudgetKind::IncomeGoal;
     message.difference = amountText(std::abs(remaining), symbol);
-    message.wording = message.over ? l.getText(QStringLiteral("9ktvqslr"))   // " exceeded the budget of "
-                                   : l.getText(QStringLiteral("ep8bv05m"));  // " remaining from the budget of "
+    message.wording = message.incomeGoal ? BudgetStrings::incomeGoalWording(message.over, l)
+                      : message.over     ? l.getText(QStringLiteral("9ktvqslr"))   // " exceeded the budget of "
+                                         : l.getText(QStringLiteral("ep8bv05m"));  // " remaining from the budget of "
     message.amount = amountText(budget.budgetAmount(), symbol);
     message.forWord = message.over ? l.getText(QStringLiteral("ea2w1xa7"))   // " for "
                                    : l.getText(QStringLiteral("cs15o569"));  // " for "

@@ -11,8 +11,9 @@
 #include "kivo/internationalization/ff_localizations.h"
 
 // The chat bubble that tells how much of one budget is left, or by how much it is
-// exceeded, in the budget's current period, with the period below. Read only: it
-// shows the progress record it is given.
+// exceeded, in the budget's current period, with the period below. An income goal is
+// worded as the budget list words it: how much more reaches it, or by how much it was
+// passed, which is good news. Read only: it shows the progress record it is given.
 class BudgetStatusChipWidget : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +22,8 @@ class BudgetStatusChipWidget : public QObject {
     // The symbol of both amounts; null or undefined for the record's own.
     Q_PROPERTY(QVariant symbolOverride READ symbolOverride WRITE setSymbolOverride NOTIFY contentChanged)
     Q_PROPERTY(bool over READ over NOTIFY contentChanged)
+    // The record is an income goal (the view colours it as the budget list does).
+    Q_PROPERTY(bool incomeGoal READ incomeGoal NOTIFY contentChanged)
     Q_PROPERTY(PeriodIcon periodIcon READ periodIcon NOTIFY contentChanged)
 
 public:
@@ -29,7 +32,8 @@ public:
 
     // The sentence in its six runs: difference, wording, amount, " for ", title, ".".
     struct Message {
-        bool over = false;
+        bool over = false;  // the amount was passed
+        bool incomeGoal = false;
         QString difference;
         QString wording;
         QString amount;
@@ -56,6 +60,7 @@ public:
     void setSymbolOverride(const QVariant& symbol);
 
     bool over() const { return message().over; }
+    bool incomeGoal() const { return message().incomeGoal; }
     PeriodIcon periodIcon() const { return _buildRecurrenceIndicator(budget_).icon; }
     // The texts that follow the language; QML passes the language so the binding does.
     // The sentence as styled text: both amounts and the title medium weight, the

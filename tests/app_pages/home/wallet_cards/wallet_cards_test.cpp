@@ -31,7 +31,7 @@ TEST(WalletBalanceText, CreditWalletsShowTheCreditLeftOthersTheirBalance) {
         EXPECT_EQ(balanceText(c.limit, QString::fromLatin1(c.type), c.initial, c.expense, c.income), c.shown)
             << c.type << " " << c.initial;
     }
-    EXPECT_EQ(formatWalletBalance(std::nullopt, true, QString(), true, std::nullopt, "cash", 1234.5, 0, 0, 0, 0), "1.234.5")
+    EXPECT_EQ(formatWalletBalance(std::nullopt, true, QString(), true, std::nullopt, "cash", 1234.5, 0, 0, 0, 0), "1.234,5")
         << "no symbol gives the bare number, in the user's format";
 }
 

@@ -4,6 +4,7 @@
 
 #include "chat_page_view_fixture.h"
 #include "fake_audio_recorder.h"
+#include "kivo/theme/kivo_theme.h"
 #include "l10n/chat_page_strings.h"
 #include "l10n/media_strings.h"
 #include "platform/media_picker/media_picker.h"
@@ -200,11 +201,7 @@ TEST_F(ChatPageViewTest, AnEmptyChatOfflineShowsTheOfflineTexts) {
 }
 
 TEST_F(ChatPageViewTest, ADayOfChatInEnglishAndSpanish) {
-    const qint64 budget = insertRow("budget", {{"title", "Eating"}, {"amount", 300}, {"recurrence", "monthly"},
-                                               {"start_date", "2025-01-01T00:00:00"}, {"user_id", userId},
-                                               {"wallet_id", walletId}});
-    insertRow("budget_wallet_links", {{"budget_id", budget}, {"wallet_id", walletId}});
-    insertRow("budget_category_links", {{"budget_id", budget}, {"category_id", categoryIds.value("Food")}});
+    insertBudget("Eating", 300, categoryIds.value("Food"));
     insertRow("chat_history", {{"wallet_id", walletId}, {"user_id", userId}, {"role", "user"},
                                {"message", "how much did I spend on food?"},
                                {"created_at", QDateTime::currentDateTime().addDays(-1).toUTC().toString(Qt::ISODateWithMs)}});
@@ -458,4 +455,50 @@ TEST_F(ChatPageViewTest, TheCameraChosenWithoutACameraSaysThereIsNone) {
         qml.settle(400);
     }
     MediaPicker::install(nullptr);
+}
+
+// A Spanish speaker writes "3,50" and joins entries with "y": two entries, 3.5 and 12.
+TEST_F(ChatPageViewTest, ASpanishMessageWithADecimalCommaAndYGivesBothEntries) {
+    // Categories the parser files both items under, so no category is asked for.
+    insertCategory(walletId, "Cafe", "Expense");
+    insertCategory(walletId, "Almuerzo", "Expense");
+    runTask(ProfileTable().update({{"dovra_language", "español"}}, [this](PostgrestQuery q) { return q.eq("id", userId); }));
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
+    ASSERT_NE(openChat(), nullptr);
+    const qint64 before = lastInputId();
+    typeAndSend(QStringLiteral("cafe 3,50 y almuerzo 12"));
+    ASSERT_TRUE(waitUntil([&] { return shownItems("chatCategoryCard").size() == 2; }, 10000));
+    QList<double> amounts;
+    for (const InputRow& row : inputsCreatedSince(before)) amounts << row.data().value("amount").toDouble();
+    EXPECT_EQ(amounts, (QList<double>{3.5, 12}));
+    screenshot(QStringLiteral("decimal_comma_es"));
+}
+
+// Passing an income goal is good news in the chat too: the chip under the entry words it
+// as a goal met, in the budget list's colour, never as a budget overspent.
+TEST_F(ChatPageViewTest, AnEntryThatPassesAnIncomeGoalIsToldAsAGoalMet) {
+    insertBudget("Salary goal", 500, categoryIds.value("Salary"));
+    runTask(ProfileTable().update({{"dovra_language", "español"}}, [this](PostgrestQuery q) { return q.eq("id", userId); }));
+    FFAppState::instance().updateAmountFormatStruct([](AmountFormatStruct& f) {
+        f.dotSeparator = true;
+        f.currencyAfter = true;
+    });
+    LocalizationsScope::instance().setAppLanguage(QStringLiteral("es"));
+    ASSERT_NE(openChat(), nullptr);
+    typeAndSend(QStringLiteral("salary 1000"));
+    const auto goalChip = [&]() -> QQuickItem* {
+        for (QQuickItem* chip : shownItems("budgetStatusChip")) {
+            QTextDocument shown;
+            shown.setHtml(chip->property("sentence").toString());
+            if (shown.toPlainText().endsWith(QStringLiteral(" para Salary goal."))) return chip;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return goalChip() != nullptr; }, 10000));
+    const QString markup = goalChip()->property("sentence").toString();
+    QTextDocument shown;
+    shown.setHtml(markup);
+    EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("$ superó la meta de 500$ para"))) << shown.toPlainText().toStdString();
+    EXPECT_TRUE(markup.contains(QStringLiteral("color:") + KivoTheme::instance().primary().name())) << markup.toStdString();
+    screenshot(QStringLiteral("income_goal_met_es"));
 }

@@ -463,3 +463,22 @@ TEST_F(TransactionTabTest, WalletSheetLetsAnotherCurrencyJoinWithTheMainCurrency
               "Totals are shown in USD at today's exchange rate. Change it in Account settings.");
     MainCurrencyService::install(nullptr);
 }
+
+// With dots grouping the thousands, the decimals of the amounts the list shows follow a
+// comma: "1.234.567,89€", never "1.234.567.89€".
+TEST_F(TransactionTabTest, DotGroupingPutsACommaBeforeTheDecimals) {
+    FFAppState::instance().updateAmountFormatStruct([](AmountFormatStruct& f) {
+        f.dotSeparator = true;
+        f.currencyAfter = true;
+    });
+    const qint64 euro = newWallet("Euro", "EUR", "€");
+    addEntry("Rent", 1234567.89, "2025-05-05", newCategory(euro, "Home", "Expense"), euro);
+    selectMonth(2025, 5, {euro});
+    TransactionWidgetState* s = open();
+    ASSERT_TRUE(waitUntil([&] { return listed(s, 1); }));
+    page->settle(300);
+    const QStringList texts = QmlTestHelper::visibleTexts(page->root());
+    EXPECT_FALSE(texts.filter(QStringLiteral("1.234.567,89€")).isEmpty()) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.filter(QStringLiteral("567.89")).isEmpty()) << texts.join(" | ").toStdString();
+    screenshot(QStringLiteral("transactions/dot_grouping.png"));
+}

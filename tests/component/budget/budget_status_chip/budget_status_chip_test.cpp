@@ -6,6 +6,7 @@
 #include "data_root_fixture.h"
 #include "event_loop.h"
 #include "kivo/internationalization/localizations_scope.h"
+#include "kivo/theme/kivo_theme.h"
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 
@@ -22,6 +23,18 @@ BudgetMultiCatInputStruct food(std::optional<double> amount, std::optional<doubl
     budget.budgetRecurrence = QString::fromLatin1(recurrence);
     budget.startDate = QDateTime(QDate(2025, 1, 5), QTime(0, 0));
     budget.endDate = QDateTime(QDate(2025, 2, 4), QTime(0, 0));
+    return budget;
+}
+
+// A goal of 3,000 over one category of that type, with `counted` counted so far.
+BudgetMultiCatInputStruct salaryGoal(const char* type, double counted) {
+    BudgetMultiCatInputStruct budget = food(3000, counted, "monthly");
+    budget.budgetTitle = QStringLiteral("Salary goal");
+    CategoryDataStruct category;
+    category.id = 20;
+    category.title = QStringLiteral("Salary");
+    category.type = QString::fromLatin1(type);
+    budget.categoriesData = QList<CategoryDataStruct>{category};
     return budget;
 }
 
@@ -121,5 +134,43 @@ TEST_F(BudgetStatusChipTest, ChipFollowsARecordHandedInAfterItIsMade) {
         QTextDocument shown;
         shown.setHtml(qml.root()->property("sentence").toString());
         EXPECT_EQ(shown.toPlainText(), BudgetStatusChipWidget::_buildBudgetMessage(step.record, std::nullopt, in("en")).plainText());
+    }
+}
+
+// An income goal reads as the budget list reads it: passing it is good news, told in the
+// list's neutral colour; an expense budget that is passed is over, in the error colour.
+TEST_F(BudgetStatusChipTest, AnIncomeGoalPassedIsAGoalMetAndAnExpenseBudgetPassedIsOver) {
+    const KivoTheme& theme = KivoTheme::instance();
+    struct Case {
+        const char* type;
+        double counted;
+        const char* language;
+        const char* sentence;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"Income", 3500, "en", "$500 exceeded goal of $3,000 for Salary goal.", theme.primary()},
+        {"Income", 3500, "es", "$500 superó la meta de $3,000 para Salary goal.", theme.primary()},
+        {"Income", 2000, "en", "$1,000 more to reach goal of $3,000 for Salary goal.", theme.primary()},
+        {"Expense", 3500, "en", "$500 exceeded the budget of $3,000 for Salary goal.", theme.error()},
+        {"Expense", 3500, "es", "$500 por encima del presupuesto de $3,000 para Salary goal.", theme.error()},
+        {"Expense", 2000, "en", "$1,000 remaining from the budget of $3,000 for Salary goal.", theme.success()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        LocalizationsScope::instance().setLocale(FFLocalizations::createLocale(QString::fromLatin1(c.language)));
+        QmlTestHelper qml;
+        ASSERT_TRUE(qml.load("qrc:/qt/qml/Dovra/component/budget/budget_status_chip/BudgetStatusChipWidget.qml",
+                             {{"budgetProgress", salaryGoal(c.type, c.counted).serialize()}}, {320, 120}))
+            << qml.errors().toStdString();
+        qml.settle();
+        const QString markup = qml.root()->property("sentence").toString();
+        QTextDocument shown;
+        shown.setHtml(markup);
+        EXPECT_EQ(shown.toPlainText(), QString::fromUtf8(c.sentence));
+        EXPECT_TRUE(markup.contains(QStringLiteral("color:") + c.colour.name())) << markup.toStdString();
+        if (c.counted > 3000)
+            EXPECT_TRUE(qml.saveScreenshot(testScreenshotPath(
+                QStringLiteral("budget/status_chip_passed_%1_%2.png").arg(QString::fromLatin1(c.type).toLower(), QLatin1String(c.language)))));
     }
 }
