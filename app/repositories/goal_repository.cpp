@@ -42,11 +42,12 @@ const QString kCreatedAt = QStringLiteral("created_at");
 
 GoalRepository::GoalRepository(RepositoryRegistry& registry)
     : registry_(registry),
-      backend_(registry.backendSourceFor({QStringLiteral("savings"), QStringLiteral("savings_with_total"),
-                                          QStringLiteral("debt"), QStringLiteral("debt_with_total"),
-                                          QStringLiteral("loan_with_total"), QStringLiteral("input_savings_view"),
-                                          QStringLiteral("input_debt_view"),
-                                          QStringLiteral("challenge_members_savings_view")})) {}
+      backend_(registry.backendSourceFor(
+          {QStringLiteral("savings"), QStringLiteral("savings_with_total"), QStringLiteral("debt"),
+           QStringLiteral("debt_with_total"), QStringLiteral("loan"), QStringLiteral("loan_with_total"),
+           QStringLiteral("input_savings_view"), QStringLiteral("input_debt_view"), QStringLiteral("challenge"),
+           QStringLiteral("challenge_members"), QStringLiteral("challenge_members_savings_view"),
+           QStringLiteral("input_challenge_view")})) {}
 
 QCoro::Task<QList<SavingsWithTotalRow>> GoalRepository::querySavingsOf(QString userId) {
     co_return co_await queryOwnRows<SavingsWithTotalRow, SavingsWithTotalTable>(backend_, userId);
@@ -56,9 +57,6 @@ QCoro::Task<QList<DebtWithTotalRow>> GoalRepository::queryDebtsOf(QString userId
 }
 QCoro::Task<QList<LoanWithTotalRow>> GoalRepository::queryLoansOf(QString userId) {
     co_return co_await queryOwnRows<LoanWithTotalRow, LoanWithTotalTable>(backend_, userId);
-}
-QCoro::Task<QList<ChallengeMembersSavingsViewRow>> GoalRepository::queryChallengesOf(QString userId) {
-    co_return co_await queryOwnRows<ChallengeMembersSavingsViewRow, ChallengeMembersSavingsViewTable>(backend_, userId);
 }
 
 QCoro::Task<QList<SavingsWithTotalRow>> GoalRepository::querySavingsNewestFirst(QString userId) {
@@ -82,7 +80,7 @@ QCoro::Task<QList<SavingsRow>> GoalRepository::queryPayableSavingsOf(QString use
 QCoro::Task<QList<DebtRow>> GoalRepository::queryPayableDebtsOf(QString userId) {
     co_return co_await queryOwnRowsNewestFirst<DebtRow, DebtTable>(backend_, userId, kCreatedAt);
 }
-QCoro::Task<QList<ChallengeMembersSavingsViewRow>> GoalRepository::queryPayableChallengesOf(QString userId) {
+QCoro::Task<QList<ChallengeMembersSavingsViewRow>> GoalRepository::queryChallengesOf(QString userId) {
     co_return co_await queryOwnRowsNewestFirst<ChallengeMembersSavingsViewRow, ChallengeMembersSavingsViewTable>(
         backend_, userId, QStringLiteral("join_challenge_at"));
 }

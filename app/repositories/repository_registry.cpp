@@ -16,13 +16,9 @@
 #include "repositories/feature_request_repository.h"
 #include "repositories/finverse_repository.h"
 #include "repositories/category_repository.h"
-#include "repositories/challenge_repository.h"
-#include "repositories/loan_repository.h"
 #include "repositories/chat_history_repository.h"
-#include "repositories/debt_repository.h"
 #include "repositories/goal_repository.h"
 #include "repositories/input_repository.h"
-#include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/subcategory_repository.h"
 #include "repositories/wallet_invite_repository.h"
@@ -136,10 +132,6 @@ CategoryRepository& RepositoryRegistry::category() { return lazily(category_, *t
 SubcategoryRepository& RepositoryRegistry::subcategory() { return lazily(subcategory_, *this); }
 ProfileRepository& RepositoryRegistry::profile() { return lazily(profile_, *this); }
 GoalRepository& RepositoryRegistry::goals() { return lazily(goals_, *this); }
-LinkedRecordRepository& RepositoryRegistry::linkedRecords() { return lazily(linkedRecords_, *this); }
-LoanRepository& RepositoryRegistry::loans() { return lazily(loans_, *this); }
-ChallengeRepository& RepositoryRegistry::challenges() { return lazily(challenges_, *this); }
-DebtRepository& RepositoryRegistry::debts() { return lazily(debts_, *this); }
 ChatHistoryRepository& RepositoryRegistry::chatHistory() { return lazily(chatHistory_, *this); }
 CategorisationRuleRepository& RepositoryRegistry::categorisationRules() { return lazily(categorisationRules_, *this); }
 BudgetRepository& RepositoryRegistry::budget() { return lazily(budget_, *this); }

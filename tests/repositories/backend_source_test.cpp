@@ -9,7 +9,7 @@
 #include "repositories/capture_alias_repository.h"
 #include "repositories/categorisation_rule_repository.h"
 #include "repositories/chat_history_repository.h"
-#include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/recurring_repository.h"
 #include "repositories/repository_registry.h"
@@ -39,7 +39,6 @@ TEST(BackendSource, EveryBackendOnlyRepositoryNamesListedTables) {
     EXPECT_NO_THROW(registry.categorisationRules());
     EXPECT_NO_THROW(registry.chatHistory());
     EXPECT_NO_THROW(registry.goals());
-    EXPECT_NO_THROW(registry.linkedRecords());
     EXPECT_NO_THROW(registry.profile());
     EXPECT_NO_THROW(registry.recurring());
     EXPECT_NO_THROW(registry.walletIntake());

@@ -4,7 +4,7 @@
 
 #include "backend/supabase/database/supa_serialize.h"
 #include "pinned_day_fixture.h"
-#include "repositories/challenge_repository.h"
+#include "repositories/goal_repository.h"
 
 // Challenges on a real dovra-backend on a pinned moment (Sunday 10 January 2027,
 // noon): the signed-in user ("Alexandra") makes challenges through the repository,
@@ -19,7 +19,7 @@ protected:
     }
     QDateTime pinnedMoment() const override { return QDateTime(QDate(2027, 1, 10), QTime(12, 0)); }
 
-    ChallengeRepository& challenges() { return repos().challenges(); }
+    GoalRepository& challenges() { return repos().goals(); }
 
     // A challenge of the signed-in user, alone in it.
     QString ownChallenge(const QString& title, double amount = 500, const QDate& end = QDate(2027, 3, 5)) {
@@ -28,7 +28,7 @@ protected:
                             {"achieve_date", supaSerialize(QDateTime(end, QTime(0, 0)))},
                             {"currency_code", "EUR"},
                             {"currency_symbol", "€"}};
-        return runTask(challenges().create(columns));
+        return runTask(challenges().createChallenge(columns));
     }
     // Another user with a name, who joins the challenge when one is given.
     TestUser member(const QString& name, const QString& challengeId = {}) {
@@ -52,7 +52,7 @@ protected:
         const qint64 savings =
             http->insert("savings", {{"user_id", creator.id}, {"type", "challenge"}}, creator).value("id").toInteger();
         http->insert("challenge_members", {{"challenge_id", id}, {"user_id", creator.id}, {"savings_id", savings}}, creator);
-        runTask(challenges().join(id));
+        runTask(challenges().joinChallenge(id));
         return id;
     }
     // The signed-in user's row of the challenge, as the list hands it to a page.

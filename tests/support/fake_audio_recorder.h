@@ -9,6 +9,7 @@
 // A microphone for tests: what it "hears" is `bytes`, written to the recording's file
 // when it stops. The test keeps the script and reads what the page did with it.
 struct FakeMicrophone {
+    bool device = true;  // false: the device has no audio input
     bool permission = true;
     bool startFails = false;
     QByteArray bytes = QByteArrayLiteral("fake m4a: coffee 5 and taxi 8");
@@ -24,10 +25,11 @@ class FakeAudioRecorder : public AudioRecorder {
 public:
     explicit FakeAudioRecorder(std::shared_ptr<FakeMicrophone> mic) : mic_(std::move(mic)) {}
 
+    bool hasAudioInput() override { return mic_->device; }
     bool hasPermission() override { return mic_->permission; }
     bool start(const AudioRecordConfig& config, const QString& path) override {
         ++mic_->starts;
-        if (mic_->startFails) return false;
+        if (mic_->startFails || !mic_->device) return false;
         mic_->config = config;
         mic_->path = path;
         mic_->recording = true;

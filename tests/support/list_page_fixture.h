@@ -16,7 +16,7 @@
 #include "qml_test_helper.h"
 #include "screenshot_path.h"
 #include "repositories/category_repository.h"
-#include "repositories/challenge_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
@@ -123,7 +123,7 @@ protected:
                               user()).value("id").toInteger();
         r.debt = http->insert("debt", {{"title", "Car"}, {"achieve_amount", 900.0}, {"user_id", userId}}, user())
                      .value("id").toInteger();
-        r.challenge = runTask(repos().challenges().create({{"title", "No takeaway"}, {"achieve_amount", 500.0}}));
+        r.challenge = runTask(repos().goals().createChallenge({{"title", "No takeaway"}, {"achieve_amount", 500.0}}));
         r.challengeSavings = backendRows("challenge_members?challenge_id=eq." + r.challenge)
                                  .first().toObject().value("savings_id").toInteger();
         addLeg("Savings", "linking_savings_id", r.goal, date);

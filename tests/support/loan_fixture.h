@@ -3,7 +3,7 @@
 #include <QJsonArray>
 
 #include "kivo/presenter/dialog_request.h"
-#include "repositories/loan_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/loan_rules.h"
 #include "savings_fixture.h"
 
@@ -25,7 +25,7 @@ protected:
             loan.insert("wallet_id", *walletId);
             movement = loanPrincipalMovement({direction, counterparty, principal, "2025-03-01T09:00:00", *walletId, 0});
         }
-        const LoanRow stored = runTask(repos().loans().createLoan(loan, movement));
+        const LoanRow stored = runTask(repos().goals().createLoan(loan, movement));
         return loanRow(stored.id());
     }
     QJsonObject loanRow(qint64 id) {

@@ -153,6 +153,11 @@ QCoro::Task<ApiCallResponse> VoiceTranscribeCall::call(FFUploadedFile file, std:
                                                           BodyType::MULTIPART);
 }
 
+std::optional<QString> VoiceTranscribeCall::notTranscribedMessage(const ApiCallResponse& response) {
+    if (response.statusCode != 422 || response.errorCode() != u"not_transcribed") return std::nullopt;
+    return response.errorMessage();
+}
+
 QString DovraAgentStreamCall::body(const Args& a) {
     QString walletIds = QStringLiteral("null");
     if (a.walletIds) {

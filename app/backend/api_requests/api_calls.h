@@ -50,6 +50,9 @@ struct AddTransactionCurrentCall {
 
 struct VoiceTranscribeCall {
     static QCoro::Task<ApiCallResponse> call(FFUploadedFile file, std::optional<QString> language);
+    // The service's own words when it took the clip but made no text of it (422
+    // "not_transcribed"), which may be empty; none for any other answer.
+    static std::optional<QString> notTranscribedMessage(const ApiCallResponse& response);
 };
 
 struct DovraAgentStreamCall {

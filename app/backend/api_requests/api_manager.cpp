@@ -159,6 +159,12 @@ ApiCallResponse ApiCallResponse::fromHttpResponse(const HttpResponse& response) 
     return r;
 }
 
+QString ApiCallResponse::errorCode() const { return jsonBody.toObject().value(QStringLiteral("code")).toString(); }
+
+QString ApiCallResponse::errorMessage() const {
+    return jsonBody.toObject().value(QStringLiteral("message")).toString();
+}
+
 ApiCallResponse ApiCallResponse::failure(std::exception_ptr error) {
     ApiCallResponse r;
     r.statusCode = -1;

@@ -59,6 +59,10 @@ struct ApiCallResponse {
     std::exception_ptr exception;
 
     bool succeeded() const { return statusCode >= 200 && statusCode <= 299; }
+    // A refused call's reason as the backend writes it, {"code", "message", ...}; empty
+    // when the body carries none.
+    QString errorCode() const;
+    QString errorMessage() const;
     static ApiCallResponse fromHttpResponse(const HttpResponse& response);
     static ApiCallResponse failure(std::exception_ptr error);
 };

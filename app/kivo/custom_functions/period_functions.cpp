@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kivo/custom_functions/local_day_start.h"
+#include "kivo/custom_functions/local_zone.h"
 #include "kivo/util/clock.h"
 
 namespace {
@@ -21,7 +22,7 @@ QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1);
 }  // namespace
 
 QDateTime addCalendarDays(const QDateTime& date, int days) {
-    if (date.timeSpec() != Qt::LocalTime || !date.isValid() || days == 0) return date.addDays(days);
+    if (!date.isValid() || days == 0 || !LocalZone::isLocal(date)) return date.addDays(days);
     QDate target = date.date().addDays(days);
     // A day the zone skipped is passed over in the direction of travel, so a step never
     // lands back where it started.
@@ -29,7 +30,7 @@ QDateTime addCalendarDays(const QDateTime& date, int days) {
     // Where one of the two days has no midnight, the same time of day would not be a
     // day start on the other.
     if (date.time() == localDayStart(date.date()).time()) return localDayStart(target);
-    return date.addDays(date.date().daysTo(target));
+    return LocalZone::dateTimeAt(LocalZone::wallTimeInstant(target, date.time()));
 }
 
 QDateTime startOfWeek(const QDateTime& date) {

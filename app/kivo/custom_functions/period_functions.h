@@ -10,7 +10,8 @@
 // is later where the clocks jumped over midnight. Where an argument may be absent,
 // absent means now.
 
-// The date that many calendar days later (earlier when negative), stepped as above.
+// The date that many calendar days later (earlier when negative), stepped as above; a
+// wall time the clocks skip on the day reached moves by the jump but stays on that day.
 QDateTime addCalendarDays(const QDateTime& date, int days);
 
 QDateTime startOfWeek(const QDateTime& date);  // Monday 00:00

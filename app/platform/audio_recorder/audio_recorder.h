@@ -23,8 +23,10 @@ class AudioRecorder {
 public:
     virtual ~AudioRecorder() = default;
 
-    // Whether the microphone may be used. This desktop asks no permission, so it is
-    // whether the device has an audio input at all.
+    // Whether the device has an audio input at all; asked before the permission, since
+    // without one there is nothing to permit.
+    virtual bool hasAudioInput() = 0;
+    // Whether the user lets the app use the microphone.
     virtual bool hasPermission() = 0;
     // Starts recording into the file at `path`; false when recording could not start.
     virtual bool start(const AudioRecordConfig& config, const QString& path) = 0;

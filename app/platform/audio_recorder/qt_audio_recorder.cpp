@@ -47,10 +47,10 @@ QtAudioRecorder::~QtAudioRecorder() {
     if (discard_ && !path_.isEmpty()) QFile::remove(path_);
 }
 
-bool QtAudioRecorder::hasPermission() { return !QMediaDevices::audioInputs().isEmpty(); }
+bool QtAudioRecorder::hasAudioInput() { return !QMediaDevices::audioInputs().isEmpty(); }
 
 bool QtAudioRecorder::start(const AudioRecordConfig& config, const QString& path) {
-    if (!hasPermission() || isRecording()) return false;
+    if (!hasAudioInput() || isRecording()) return false;
     input_.setDevice(QMediaDevices::defaultAudioInput());
     QMediaFormat format(QMediaFormat::Mpeg4Audio);
     format.setAudioCodec(QMediaFormat::AudioCodec::AAC);

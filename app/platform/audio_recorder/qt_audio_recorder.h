@@ -13,7 +13,9 @@ public:
     QtAudioRecorder();
     ~QtAudioRecorder() override;
 
-    bool hasPermission() override;
+    bool hasAudioInput() override;
+    // This desktop asks no permission: the microphone is the app's once there is one.
+    bool hasPermission() override { return true; }
     bool start(const AudioRecordConfig& config, const QString& path) override;
     QCoro::Task<QString> stop() override;
     void cancel() override;

@@ -1,5 +1,8 @@
 #include "services/transaction_action/transaction_action_context.h"
 
+#include "l10n/app_strings.h"
+#include "repositories/category_repository.h"
+
 QList<TransactionDataApiResponseStruct> TransactionActionContext::transactions() const {
     return reply ? reply->transactions() : QList<TransactionDataApiResponseStruct>{};
 }
@@ -23,4 +26,9 @@ bool TransactionActionContext::hasCategory(qint64 categoryId) const {
     for (const CategoryDataStruct& c : categories)
         if (c.id() == categoryId) return true;
     return false;
+}
+
+bool TransactionActionContext::asksForCategory(const QString& categoryTitle) const {
+    if (!uncategorisedInShownLanguageOnly) return CategoryRepository::isUncategorisedTitle(categoryTitle);
+    return categoryTitle == u"Uncategorised" || categoryTitle == AppStrings::uncategorised();
 }

@@ -23,6 +23,10 @@ struct TransactionActionContext {
     std::optional<QString> imageUrl;
     qint64 walletId = 0;
     QList<CategoryDataStruct> categories;
+    // Which category titles ask the user for a category: any of the Uncategorised
+    // titles in the app's languages (the chat), or only "Uncategorised" and the shown
+    // language's (the onboarding chat, where "Sin clasificar" asks in Spanish alone).
+    bool uncategorisedInShownLanguageOnly = false;
 
     // Empty without a reply.
     QList<TransactionDataApiResponseStruct> transactions() const;
@@ -32,6 +36,8 @@ struct TransactionActionContext {
     std::optional<qint64> editTransactionId() const;
     // The category is one of the wallet's.
     bool hasCategory(qint64 categoryId) const;
+    // The parsed category title asks the user for a category (see above).
+    bool asksForCategory(const QString& categoryTitle) const;
 };
 
 // One added transaction: the saved row, whether the parser could only say Uncategorised,

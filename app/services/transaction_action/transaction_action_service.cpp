@@ -67,7 +67,7 @@ QCoro::Task<TransactionAddResult> TransactionActionService::addTransaction(Trans
                                    .arg(t.type())
                                    .toStdString());
     }
-    const bool uncategorised = isUncategorised(t.categoryTitle());
+    const bool uncategorised = ctx.asksForCategory(t.categoryTitle());
     const std::optional<qint64> subcategory = co_await validatedSubcategoryId(t.subcategoryId(), categoryId);
 
     const QJsonObject row = transactionRowValues(
@@ -183,7 +183,7 @@ QCoro::Task<std::optional<InputRow>> TransactionActionService::handleEditTransac
         co_await RepositoryRegistry::instance().input().updateConfirmedByServerId(editId, changes);
     const std::optional<InputRow> row = updated.isEmpty() ? std::nullopt : std::optional<InputRow>(updated.first());
     co_await updateChatHistory(ctx, row, 0, true);
-    if (isUncategorised(t.categoryTitle())) co_await showUncategorisedDialog(row, t.type());
+    if (ctx.asksForCategory(t.categoryTitle())) co_await showUncategorisedDialog(row, t.type());
     co_return row;
 }
 

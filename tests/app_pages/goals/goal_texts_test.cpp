@@ -3,6 +3,7 @@
 #include "app_pages/goals/challenges/challenge_detail_strings.h"
 #include "app_pages/goals/challenges/challenge_invitation_strings.h"
 #include "app_pages/goals/challenges/challenge_strings.h"
+#include "app_pages/goals/common/goal_strings.h"
 #include "app_pages/goals/debts/debt_strings.h"
 #include "app_pages/goals/loans/loan_strings.h"
 #include "app_pages/goals/savings/savings_record_strings.h"
@@ -40,12 +41,12 @@ const TextAsBuiltCase kCases[] = {
     TEXT_AS_BUILT(SavingsStrings::deleteGoalsText(0, l)),
     TEXT_AS_BUILT(SavingsStrings::deleteGoalsText(1, l)),
     TEXT_AS_BUILT(SavingsStrings::deleteGoalsText(2, l)),
-    TEXT_AS_BUILT(SavingsStrings::removeQuestion(QStringLiteral("Holiday 100%"), l)),
-    TEXT_AS_BUILT(SavingsStrings::removeQuestion(QStringLiteral("%2%1"), l)),
-    TEXT_AS_BUILT(SavingsRecordStrings::currencyMismatchTitle(l)),
-    TEXT_AS_BUILT(SavingsRecordStrings::currencyMismatchMessage(l)),
-    TEXT_AS_BUILT(SavingsRecordStrings::legMessageIn(l)),
-    TEXT_AS_BUILT(SavingsRecordStrings::legMessageOut(l)),
+    TEXT_AS_BUILT(GoalStrings::removeQuestion(QStringLiteral("Holiday 100%"), l)),
+    TEXT_AS_BUILT(GoalStrings::removeQuestion(QStringLiteral("%2%1"), l)),
+    TEXT_AS_BUILT(GoalStrings::currencyMismatchTitle(l)),
+    TEXT_AS_BUILT(GoalStrings::currencyMismatchMessage(l)),
+    TEXT_AS_BUILT(GoalStrings::legMessageIn(l)),
+    TEXT_AS_BUILT(GoalStrings::legMessageOut(l)),
     TEXT_AS_BUILT(SavingsRecordStrings::goalGoneTitle(l)),
     TEXT_AS_BUILT(SavingsRecordStrings::goalGoneMessage(l)),
     TEXT_AS_BUILT(LoanStrings::deleteLoansTitle(0, l)),

@@ -62,7 +62,8 @@ TEST_F(AudioRecordingTest, TheDevicesRecorderWithoutAnInputSaysSoAndRecordsNothi
     QtAudioRecorder recorder;
     if (!QMediaDevices::audioInputs().isEmpty()) GTEST_SKIP() << "this device has an audio input of its own";
     const QString path = QDir(root()).filePath("note.m4a");
-    EXPECT_FALSE(recorder.hasPermission());
+    EXPECT_FALSE(recorder.hasAudioInput());
+    EXPECT_TRUE(recorder.hasPermission()) << "this desktop asks no permission";
     EXPECT_FALSE(recorder.start(AudioRecordConfig{}, path));
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_TRUE(runTask(recorder.stop()).isEmpty());
@@ -79,7 +80,7 @@ TEST_F(AudioRecordingTest, TheDevicesRecorderRecordsANoteThatPlaysBack) {
     if (QMediaDevices::audioInputs().isEmpty())
         GTEST_SKIP() << "the media devices were read before the sound server came up";
     const QString path = QDir(root()).filePath("note.m4a");
-    ASSERT_TRUE(recorder.hasPermission());
+    ASSERT_TRUE(recorder.hasAudioInput());
     ASSERT_TRUE(recorder.start(AudioRecordConfig{}, path));
     // A loaded machine takes a while to bring the sound in.
     ASSERT_TRUE(waitUntil([&] { return recorder.recordedMs() >= 1000; }, 20000));

@@ -24,7 +24,7 @@
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/budget_repository.h"
-#include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 
@@ -330,7 +330,7 @@ QCoro::Task<void> BudgetwithAIOutcomeWidgetState::writeSavings() {
         row.insert(QStringLiteral("type"), QStringLiteral("recurring"));
         row.insert(QStringLiteral("recurrence"), recurrence_);
         try {
-            co_await RepositoryRegistry::instance().linkedRecords().insertSavings(row);
+            co_await RepositoryRegistry::instance().goals().insertSavings(row);
         } catch (const std::exception& e) {
             logLine(kTag, QStringLiteral("savings goal not written: ") + QString::fromUtf8(e.what()));
             if (self) self->savingsFailed_ = true;

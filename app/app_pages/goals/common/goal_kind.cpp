@@ -1,10 +1,5 @@
 #include "app_pages/goals/common/goal_kind.h"
 
-#include "app_pages/goals/common/savings_goal_card/savings_goal_card_figures.h"
-#include "app_pages/goals/debts/debt_strings.h"
-#include "app_pages/goals/loans/loan_strings.h"
-#include "app_pages/goals/savings/savings_record_strings.h"
-#include "app_pages/goals/savings/savings_strings.h"
 #include "app_state.h"
 #include "backend/supabase/database/tables/challenge_members_savings_view.h"
 #include "backend/supabase/database/tables/debt_with_total.h"
@@ -17,6 +12,7 @@
 #include "component/common/route_params/route_row_map.h"
 #include "repositories/debt_cleared.h"
 #include "repositories/loan_rules.h"
+#include "repositories/savings_completed.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +33,7 @@ const GoalKind kSavings{
                .edit = {u"EditSavingsGoal"_s, u"editSavingsGoal"_s},
                .addRecord = {u"AddSavingsRecord"_s, u"addSavingsTransaction"_s},
                .editRecord = {u"EditSavingsRecord"_s, u"editSavingsRecord"_s}},
+    .amountRequiredKey = u"entamtx1"_s,
     .rowParam = u"savings"_s,
     .rowType = u"SavingsWithTotalRow"_s,
     .rowMap = &rowMapOf<SavingsWithTotalRow>,
@@ -48,10 +45,10 @@ const GoalKind kSavings{
     .hideCompleted = &FFAppState::savingsHideCompleted,
     .setHideCompleted = &FFAppState::setSavingsHideCompleted,
     .completed = [](const QJsonObject& row) { return isSavingCompleted(SavingsWithTotalRow(row)); },
-    .deleteTitle = &SavingsStrings::deleteGoalsTitle,
-    .deleteText = &SavingsStrings::deleteGoalsText,
-    .goneTitle = &SavingsRecordStrings::goalGoneTitle,
-    .goneMessage = &SavingsRecordStrings::goalGoneMessage,
+    .deleteTitleKey = u"savings.delete_title"_s,
+    .deleteTextKey = u"savings.delete_text"_s,
+    .goneTitleKey = u"savings_detail.gone_title"_s,
+    .goneMessageKey = u"savings_detail.gone_message"_s,
 };
 
 const GoalKind kDebt{
@@ -69,6 +66,7 @@ const GoalKind kDebt{
                .edit = {u"EditDebtClerance"_s, u"editDebtClearance"_s},
                .addRecord = {u"AddDebtRecord"_s, u"addDebtRecord"_s},
                .editRecord = {u"EditDebtRecord"_s, u"editDebtRecord"_s}},
+    .amountRequiredKey = u"entamtx1"_s,
     .rowParam = u"debt"_s,
     .rowType = u"DebtWithTotalRow"_s,
     .rowMap = &rowMapOf<DebtWithTotalRow>,
@@ -84,13 +82,14 @@ const GoalKind kDebt{
             const DebtWithTotalRow debt(row);
             return isDebtCleared(debt.achieveAmount().value_or(0), debt.totalAmount().value_or(0));
         },
-    .deleteTitle = &DebtStrings::deleteDebtsTitle,
-    .deleteText = &DebtStrings::deleteDebtsText,
-    .goneTitle = &DebtStrings::debtGoneTitle,
-    .goneMessage = &DebtStrings::debtGoneMessage,
+    .deleteTitleKey = u"debt.delete_title"_s,
+    .deleteTextKey = u"debt.delete_text"_s,
+    .goneTitleKey = u"debt_detail.gone_title"_s,
+    .goneMessageKey = u"debt_detail.gone_message"_s,
 };
 
-// The list logs no screen; a failed delete says why in its own words.
+// The list logs no screen; a failed delete says why in its own words; its forms ask
+// for a missing amount in a snackbar.
 const GoalKind kLoan{
     .id = GoalKindId::Loan,
     .logTag = u"[LoanList]"_s,
@@ -105,6 +104,8 @@ const GoalKind kLoan{
                .edit = {u"EditLoan"_s, u"editLoan"_s},
                .addRecord = {u"AddLoanPayment"_s, u"addLoanPayment"_s},
                .editRecord = {u"EditLoanPayment"_s, u"editLoanPayment"_s}},
+    .amountRequiredKey = u"entamtx1"_s,
+    .amountAskedInSnackBar = true,
     .recordPagesOfferWallets = false,
     .rowParam = u"loan"_s,
     .rowType = u"LoanWithTotalRow"_s,
@@ -116,8 +117,8 @@ const GoalKind kLoan{
     .hideCompleted = &FFAppState::loanHideCompleted,
     .setHideCompleted = &FFAppState::setLoanHideCompleted,
     .completed = [](const QJsonObject& row) { return isLoanCompleted(LoanWithTotalRow(row)); },
-    .deleteTitle = &LoanStrings::deleteLoansTitle,
-    .deleteText = &LoanStrings::deleteLoansText,
+    .deleteTitleKey = u"loan_list.delete_title"_s,
+    .deleteTextKey = u"loan_list.delete_text"_s,
     .deleteFailedKey = u"common.delete_failed"_s,
 };
 
@@ -138,6 +139,7 @@ const GoalKind kChallenge{
                .edit = {u"EditChallenge"_s, u"editChallenge"_s},
                .addRecord = {u"AddChallengeRecord"_s, u"addChallengeRecord"_s},
                .editRecord = {u"EditChallengeRecord"_s, u"editChallengeRecord"_s}},
+    .amountRequiredKey = u"entamtx1"_s,
     .rowParam = u"challenge"_s,
     .rowType = u"ChallengeMembersSavingsViewRow"_s,
     .rowMap = &rowMapOf<ChallengeMembersSavingsViewRow>,

@@ -7,7 +7,6 @@
 #include "kivo/nav/ff_parameters.h"
 
 class FFAppState;
-class FFLocalizations;
 
 // The kinds of money goal: savings goals (one-off and recurring), debts, loans (lent
 // and borrowed) and challenges (a shared savings goal the user is a member of).
@@ -50,6 +49,11 @@ struct GoalKind {
     // Its folder under app_pages/goals/ and its pages.
     QString folder;
     GoalRoutes routes;
+    // The catalogue key of the text its create and edit forms ask for a missing amount
+    // with (0 or empty), and whether they ask in a snackbar once the other fields
+    // passed (else under the amount field).
+    QString amountRequiredKey;
+    bool amountAskedInSnackBar = false;
     // Whether its record pages offer the user's wallets.
     bool recordPagesOfferWallets = true;
     // The route parameter a goal row travels in, the row's type and how a page is given
@@ -73,14 +77,16 @@ struct GoalKind {
     // Whether a goal (a row of the totals view) is completed.
     bool (*completed)(const QJsonObject& row) = nullptr;
 
-    // The bulk delete's question, by how many goals are selected.
-    QString (*deleteTitle)(int count, const FFLocalizations& l) = nullptr;
-    QString (*deleteText)(int count, const FFLocalizations& l) = nullptr;
+    // The catalogue keys of the bulk delete's question, counted texts by how many
+    // goals are selected (none for a kind that asks its own).
+    QString deleteTitleKey;
+    QString deleteTextKey;
     // The catalogue key of the reason a failed bulk delete shows (empty: the write's own).
     QString deleteFailedKey;
-    // The notice of a detail page whose goal is gone.
-    QString (*goneTitle)(const FFLocalizations& l) = nullptr;
-    QString (*goneMessage)(const FFLocalizations& l) = nullptr;
+    // The catalogue keys of the notice of a detail page whose goal is gone (none for a
+    // kind whose page stays).
+    QString goneTitleKey;
+    QString goneMessageKey;
 };
 
 const GoalKind& goalKind(GoalKindId id);

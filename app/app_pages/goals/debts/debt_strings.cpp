@@ -1,13 +1,15 @@
 #include "app_pages/goals/debts/debt_strings.h"
 
+#include "app_pages/goals/common/goal_kind.h"
+
 #include "kivo/internationalization/text_values.h"
 
 QString DebtStrings::deleteDebtsTitle(int count, const FFLocalizations& l) {
-    return countedText(l, QStringLiteral("debt.delete_title"), count);
+    return countedText(l, goalKind(GoalKindId::Debt).deleteTitleKey, count);
 }
 
 QString DebtStrings::deleteDebtsText(int count, const FFLocalizations& l) {
-    return countedText(l, QStringLiteral("debt.delete_text"), count);
+    return countedText(l, goalKind(GoalKindId::Debt).deleteTextKey, count);
 }
 
 QString DebtStrings::daysLeft(int days, const FFLocalizations& l) {
@@ -30,8 +32,8 @@ QString DebtStrings::legMessageOut(const QString& amount, const FFLocalizations&
     return textWithValues(l, QStringLiteral("debt_record_form.leg_message_out"), amount);
 }
 
-QString DebtStrings::debtGoneTitle(const FFLocalizations& l) { return l.getText(QStringLiteral("debt_detail.gone_title")); }
+QString DebtStrings::debtGoneTitle(const FFLocalizations& l) { return l.getText(goalKind(GoalKindId::Debt).goneTitleKey); }
 
 QString DebtStrings::debtGoneMessage(const FFLocalizations& l) {
-    return l.getText(QStringLiteral("debt_detail.gone_message"));
+    return l.getText(goalKind(GoalKindId::Debt).goneMessageKey);
 }

@@ -1,5 +1,6 @@
 #include "app_pages/goals/savings/savings_strings.h"
 
+#include "app_pages/goals/common/goal_kind.h"
 #include "kivo/internationalization/text_values.h"
 
 QString SavingsStrings::daysLeft(int days, const FFLocalizations& l) {
@@ -7,13 +8,9 @@ QString SavingsStrings::daysLeft(int days, const FFLocalizations& l) {
 }
 
 QString SavingsStrings::deleteGoalsTitle(int count, const FFLocalizations& l) {
-    return countedText(l, QStringLiteral("savings.delete_title"), count);
+    return countedText(l, goalKind(GoalKindId::Savings).deleteTitleKey, count);
 }
 
 QString SavingsStrings::deleteGoalsText(int count, const FFLocalizations& l) {
-    return countedText(l, QStringLiteral("savings.delete_text"), count);
-}
-
-QString SavingsStrings::removeQuestion(const QString& title, const FFLocalizations& l) {
-    return textWithValues(l, QStringLiteral("confirm_delete_savings_debt_goal.remove_question"), title);
+    return countedText(l, goalKind(GoalKindId::Savings).deleteTextKey, count);
 }

@@ -5,9 +5,8 @@
 #include "kivo/internationalization/ff_localizations.h"
 
 // The savings pages' texts that take a value, typed lookups of the catalogue (maps
-// SavingsWidget, ConfirmDeleteSavingsDebtGoalWidget): the days left on a one-off
-// goal's card, the bulk delete of the goal list and the question of the dialog that
-// deletes a goal, a debt or a loan.
+// SavingsWidget): the days left on a one-off goal's card and the bulk delete of the
+// goal list (its keys are the kind table's).
 class SavingsStrings {
 public:
     // "12 days left to savings goal date"
@@ -16,6 +15,4 @@ public:
     static QString deleteGoalsTitle(int count, const FFLocalizations& l = FFLocalizations::of());
     // "This will permanently delete 2 savings goals. This action cannot be undone."
     static QString deleteGoalsText(int count, const FFLocalizations& l = FFLocalizations::of());
-    // "Are you sure you want to remove Holiday?"
-    static QString removeQuestion(const QString& title, const FFLocalizations& l = FFLocalizations::of());
 };

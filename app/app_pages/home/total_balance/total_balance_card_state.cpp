@@ -7,7 +7,6 @@
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
-#include "repositories/linked_record_repository.h"
 #include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 

@@ -20,7 +20,7 @@ const QString kTag = QStringLiteral("[OnboardingChat]");
 }  // namespace
 
 void OnboardingAddChatModeWidgetState::startVoiceNote() {
-    // Refused (no audio input), the recorder says so and the bar stays idle.
+    // Without an audio input or the permission the voice state says so and the bar stays idle.
     if (position_.inputMode == u"voice") voice_->startRecording();
 }
 

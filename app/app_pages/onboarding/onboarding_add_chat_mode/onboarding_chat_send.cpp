@@ -137,6 +137,7 @@ QCoro::Task<bool> OnboardingAddChatModeWidgetState::carryOutEntries(const SendCo
     save.source = inputSource(context.kind);
     save.assistantRowId = context.placeholderId;
     if (context.kind == InputKind::Picture) save.imageUrl = context.imageUrl;
+    save.uncategorisedInShownLanguageOnly = true;
     auto sheet = [](InputRow row, QString type) { return UncategorisedSheetPresenter::instance().open(row, type); };
     QString failure;
     try {

@@ -9,9 +9,9 @@
 
 // The parser's reply made safe to log in this wallet: an entry whose category id is
 // missing or not one of the wallet's goes to the wallet's Uncategorised category of its
-// type (of any type when it has none of that type), never to 0; its title then says
-// Uncategorised, so the user is asked for a category. A date that is not "yyyy-MM-dd"
-// reads as `today`.
+// type (of any type when it has none of that type), never to 0, and takes its title
+// (which asks the user for a category when it is "Uncategorised" or the shown
+// language's). A date that is not "yyyy-MM-dd" reads as `today`.
 namespace OnboardingReplyEntries {
 
 TransactionDataMultipleApiResponseStruct loggable(TransactionDataMultipleApiResponseStruct reply,

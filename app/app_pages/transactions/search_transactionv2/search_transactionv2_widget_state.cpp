@@ -18,7 +18,6 @@
 #include "component/transactions/transaction_list/transaction_row_record.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/input_repository.h"
-#include "repositories/linked_record_repository.h"
 #include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"

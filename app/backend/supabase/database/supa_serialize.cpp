@@ -5,6 +5,7 @@
 #include <QTimeZone>
 
 #include "kivo/custom_functions/local_day_start.h"
+#include "kivo/custom_functions/local_zone.h"
 
 QString supaDateTimeText(const QDateTime& value) {
     const bool utc = value.timeSpec() != Qt::LocalTime;
@@ -40,7 +41,7 @@ std::optional<QDateTime> supaParseDateTime(const QString& raw) {
     const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), fraction.toInt());
     if (!time.isValid()) return std::nullopt;
     const QString zone = m.captured(8);
-    if (zone.isEmpty()) return QDateTime(date, time);
+    if (zone.isEmpty()) return LocalZone::dateTimeAt(LocalZone::wallTimeInstant(date, time));
     int offsetSeconds = 0;
     if (zone.compare(QStringLiteral("Z"), Qt::CaseInsensitive) != 0) {
         QString digits = zone.mid(1);
@@ -50,7 +51,7 @@ std::optional<QDateTime> supaParseDateTime(const QString& raw) {
         if (hours > 23 || minutes > 59) return std::nullopt;
         offsetSeconds = (hours * 3600 + minutes * 60) * (zone.startsWith(QLatin1Char('-')) ? -1 : 1);
     }
-    return QDateTime(date, time, Qt::OffsetFromUTC, offsetSeconds).toLocalTime();
+    return LocalZone::dateTimeAt(QDateTime(date, time, Qt::OffsetFromUTC, offsetSeconds).toMSecsSinceEpoch());
 }
 
 namespace supa_detail {

@@ -28,12 +28,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// ISO-8601 text with milliseconds (and microseconds when not zero); "Z" for UTC values,
-// no zone for local ones. Years outside 0..9999 get a sign and six digits.
+// ISO-8601 text with milliseconds (and microseconds when not zero); no zone for
+// Qt::LocalTime values, any other (a local time pinned to its zone included) in UTC with
+// "Z". Years outside 0..9999 get a sign and six digits.
 QString supaDateTimeText(const QDateTime& value);
 
 // ISO-8601 date or date-time text as a local date-time; nothing when it does not parse.
-// Text with a zone is moved into local time, text without one is local already.
+// Text with a zone is moved into local time keeping its instant; text without one is
+// local wall time, read as LocalZone::wallTimeInstant does (the first of two where it
+// happens twice).
 std::optional<QDateTime> supaParseDateTime(const QString& text);
 
 namespace supa_detail {

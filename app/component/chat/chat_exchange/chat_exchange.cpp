@@ -206,6 +206,7 @@ QCoro::Task<ChatActionOutcome> ChatExchange::save(Save what, TransactionActionSe
     ctx.imageUrl = std::move(what.imageUrl);
     ctx.walletId = snapshot_.walletId;
     ctx.categories = snapshot_.categories();
+    ctx.uncategorisedInShownLanguageOnly = what.uncategorisedInShownLanguageOnly;
     ChatActionOutcome outcome =
         co_await carryOutChatAction(ctx, std::move(sheet), snapshot_.subcategories, snapshot_.walletCurrency);
     if (!self) co_return outcome;

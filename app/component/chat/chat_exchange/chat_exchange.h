@@ -109,6 +109,8 @@ public:
         TransactionAction::InputSource source = TransactionAction::InputSource::text;
         std::optional<qint64> assistantRowId;
         std::optional<QString> imageUrl;
+        // See TransactionActionContext.
+        bool uncategorisedInShownLanguageOnly = false;
     };
     QCoro::Task<ChatActionOutcome> save(Save what, TransactionActionService::UncategorisedSheet sheet);
 

@@ -64,6 +64,12 @@ QCoro::Task<void> ChatVoiceSend::run(QPointer<ChatExchange>& exchange) {
     voice->dropRecordingFile();
     if (!transcription.succeeded()) {
         voice->reset();
+        if (const std::optional<QString> unheard = VoiceTranscribeCall::notTranscribedMessage(transcription)) {
+            // The service took the clip and made no text of it: nothing is wrong with the
+            // server, so the user is told its words, as when nothing was heard, and tries again.
+            showAppSnackBar(unheard->isEmpty() ? ChatMediaStrings::nothingHeard() : *unheard);
+            co_return;
+        }
         // Named before the co_await: a conditional's copy inside one is destroyed twice here.
         const QString prompt = transcription.statusCode == 403 ? ChatMediaStrings::aiBlockedInLocation()
                                                                : ChatMediaStrings::serverIssues();

@@ -36,7 +36,7 @@ AudioRecorder& ChatVoiceRecordingState::recorder() const {
     return *audioRecorder_;
 }
 
-bool ChatVoiceRecordingState::hasMicrophone() const { return recorder().hasPermission(); }
+bool ChatVoiceRecordingState::hasMicrophone() const { return recorder().hasAudioInput(); }
 
 QString ChatVoiceRecordingState::microphoneNote() const {
     return hasMicrophone() ? QString() : ChatMediaStrings::noMicrophone();
@@ -45,6 +45,11 @@ QString ChatVoiceRecordingState::microphoneNote() const {
 void ChatVoiceRecordingState::startRecording() {
     if (stage_ != VoiceStage::None) return;
     AudioRecorder& audio = recorder();
+    // No input first: without one there is no permission to ask for.
+    if (!audio.hasAudioInput()) {
+        showAppSnackBar(ChatMediaStrings::noMicrophone());
+        return;
+    }
     if (!audio.hasPermission()) {
         showAppSnackBar(refusedNotice_(FFLocalizations::of()));
         return;

@@ -50,7 +50,8 @@ public:
     QString microphoneNote() const;
 
     // The notice a press without the microphone permission shows; the chat's own by
-    // default, the recorder's refusal in the first-run tutorial.
+    // default, the recorder's refusal in the first-run tutorial. A device without any
+    // audio input says so instead, on both.
     using RefusedNotice = QString (*)(const FFLocalizations&);
     void setRefusedNotice(RefusedNotice notice) { refusedNotice_ = notice; }
 

@@ -52,10 +52,14 @@ TransactionListChanges TransactionListChanges::between(const TransactionListRows
     return changes;
 }
 
-TransactionListChanges TransactionListChanges::asOneRange() const {
-    qsizetype first = 0;
+TransactionListChanges TransactionListChanges::foldedAfter(int exactRanges) const {
+    TransactionListChanges changes;
+    qsizetype first = 0;  // the first step folded
+    for (int ranges = 0; first < steps.size(); ++first) {
+        if (steps[first].kind != Step::Keep && ++ranges > exactRanges) break;
+        addStep(changes, steps[first].kind, steps[first].count);
+    }
     qsizetype end = steps.size();
-    if (first < end && steps[first].kind == Step::Keep) ++first;
     if (end > first && steps[end - 1].kind == Step::Keep) --end;
     int removed = 0;
     int inserted = 0;
@@ -63,8 +67,6 @@ TransactionListChanges TransactionListChanges::asOneRange() const {
         if (steps[i].kind != Step::Insert) removed += steps[i].count;
         if (steps[i].kind != Step::Remove) inserted += steps[i].count;
     }
-    TransactionListChanges changes;
-    if (first > 0) addStep(changes, Step::Keep, steps.first().count);
     addStep(changes, Step::Remove, removed);
     addStep(changes, Step::Insert, inserted);
     if (end < steps.size()) addStep(changes, Step::Keep, steps.last().count);

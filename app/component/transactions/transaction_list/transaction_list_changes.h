@@ -18,7 +18,8 @@ struct TransactionListChanges {
     // Rows are matched by id; rows without one are never kept.
     static TransactionListChanges between(const TransactionListRows& before, const TransactionListRows& after);
 
-    // The same change as at most one removal and one insertion: the rows kept before the
-    // first change and after the last stay; those between leave and come again.
-    TransactionListChanges asOneRange() const;
+    // The same change with its first `exactRanges` removals and insertions as they are and
+    // everything after them as at most one removal and one insertion: the rows kept up to
+    // there and after the last change stay; those between leave and come again.
+    TransactionListChanges foldedAfter(int exactRanges) const;
 };

@@ -12,6 +12,9 @@ namespace {
 
 QString orDefault(const QString& value, const QString& fallback) { return value.isEmpty() ? fallback : value; }
 
+// The view takes each range on its own, at a cost that grows with the ranges already
+// taken. The first ones reach past the rows on screen (a keystroke leaves the list at
+// its top), so the rows shown that stay keep their items; the rest go as one.
 constexpr int kMostRangesAnnounced = 16;
 
 }  // namespace
@@ -49,10 +52,7 @@ void TransactionListModel::setEntries(TransactionListRows entries, TransactionLi
     if (display == display_) changes = TransactionListChanges::between(entries_, entries);
     display_ = std::move(display);
     if (changes) {
-        // The view takes each range on its own, at a cost that grows with the ranges
-        // already taken: many scattered changes go as one, which costs it only the
-        // items on screen.
-        if (changes->rangeCount > kMostRangesAnnounced) changes = changes->asOneRange();
+        if (changes->rangeCount > kMostRangesAnnounced) changes = changes->foldedAfter(kMostRangesAnnounced);
         announceChanges(std::move(entries), *changes);
     } else {
         reset(std::move(entries));

@@ -40,7 +40,7 @@ struct TransactionListDisplay {
 // of an item are made when the view asks for them, so only the rows on screen cost.
 // A new list written the same way announces only the rows that left, came or changed,
 // so the view keeps the items of the others and its place (a keystroke in a search, a
-// delivery); changes scattered over many runs of rows go as one run.
+// delivery); past the first runs of rows on screen, changes scattered over many runs go as one.
 class TransactionListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)

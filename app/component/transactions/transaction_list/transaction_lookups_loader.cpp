@@ -2,9 +2,8 @@
 
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/util/log.h"
-#include "repositories/linked_record_repository.h"
-#include "repositories/profile_repository.h"
 #include "repositories/goal_repository.h"
+#include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 

@@ -7,8 +7,6 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/log.h"
 #include "l10n/transactions_strings.h"
-#include "repositories/debt_repository.h"
-#include "repositories/linked_record_repository.h"
 #include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 

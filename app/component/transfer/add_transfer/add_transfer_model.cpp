@@ -305,7 +305,7 @@ QCoro::Task<void> AddTransferModel::runLoadGoals(QString mode, int generation) {
     try {
         switch (transferModeFromName(mode)) {
         case TransferMode::savings: rows = mapsOf(co_await records.queryPayableSavingsOf(user)); break;
-        case TransferMode::challenge: rows = mapsOf(co_await records.queryPayableChallengesOf(user)); break;
+        case TransferMode::challenge: rows = mapsOf(co_await records.queryChallengesOf(user)); break;
         case TransferMode::lendBorrow: rows = mapsOf(co_await records.queryLoansNewestFirst(user)); break;
         case TransferMode::debt: rows = mapsOf(co_await records.queryPayableDebtsOf(user)); break;
         case TransferMode::transfer: co_return;

@@ -10,7 +10,7 @@
 #include "app_pages/goals/debts/debt_detail/debt_detail_widget_state.h"
 #include "app_state.h"
 #include "repositories/debt_cleared.h"
-#include "repositories/debt_repository.h"
+#include "repositories/goal_repository.h"
 #include "kivo/nav/route_page_entry.h"
 #include "kivo/presenter/dialog_request.h"
 #include "kivo/util/clock.h"
@@ -279,7 +279,7 @@ TEST_F(DebtPagesTest, CreateAndEditNeedATitleAndAnAmountAboveZeroAndWriteTheDebt
     page->settle();
     EXPECT_FALSE(runTask(create->runSave()));
     EXPECT_FALSE(create->titleError().isEmpty());
-    EXPECT_EQ(create->amountError(), "Enter an amount greater than zero.") << "owing 0 is refused";
+    EXPECT_EQ(create->amountError(), "Enter an amount.") << "owing 0 is refused";
     create->setTitleText("Student loan");
     create->amountEdited("1,250.5");
     create->datePickerClosedOn(2025, 9, 1);

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "../home_cards_fixture.h"
-#include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST_F(TotalBalanceCardTest, SavingsAreReadOnOpeningPullReturnAndOwnWrites) {
     router->pop();
     EXPECT_TRUE(waitUntil([&] { return card->savingsReads() == opened + 2; }));
 
-    runTask(repos().linkedRecords().insertSavings({{"title", "Car"}, {"type", "one-off"}, {"user_id", userId},
+    runTask(repos().goals().insertSavings({{"title", "Car"}, {"type", "one-off"}, {"user_id", userId},
                                                    {"currency_code", "EUR"}, {"currency_symbol", "€"}}));
     EXPECT_TRUE(waitUntil([&] { return lineTexts(card->savingsRow()) == (QStringList{"$40", "€0"}); }));
     const int afterGoal = card->savingsReads();

@@ -309,6 +309,35 @@ TEST_F(OnboardingChatTutorialTest, RepliesThatAreNoNewEntryLeaveTheStep) {
     EXPECT_EQ(tutorial()->position(), (Position{"text", 0}));
 }
 
+// Only "Uncategorised" and the shown language's title ask for a category: a wallet's
+// "Sin clasificar" asks in Spanish, not while the app shows English.
+TEST_F(OnboardingChatTutorialTest, OnlyTheShownLanguagesUncategorisedTitleAsksForACategory) {
+    const qint64 spanish = newCategory(wallet, "Sin clasificar", "Expense");
+    openTutorial();
+    int sheets = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        &UncategorisedSheetPresenter::instance(), &UncategorisedSheetPresenter::currentChanged, [&] {
+            if (UncategorisedSheetPresenter::instance().current()) ++sheets;
+        });
+    const struct {
+        const char* language;
+        Position after;
+        bool asks;
+    } cases[] = {{"en", {"text", 1}, false}, {"es", {"voice", 2}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        LocalizationsScope::instance().setAppLanguage(c.language);
+        const QJsonObject entry{{"item", "lunch"}, {"amount", 8}, {"type", "Expense"}, {"date", "2025-05-01"},
+                                {"category_id", spanish}, {"category_title", "Sin clasificar"}};
+        scriptParse(200, {{"intent", "add_transaction"}, {"message", "Logged"}, {"transactions", QJsonArray{entry}}});
+        sheets = 0;
+        sendText("lunch 8", c.after);
+        EXPECT_EQ(sheets, c.asks ? 1 : 0);
+    }
+    QObject::disconnect(counting);
+    EXPECT_EQ(inputs().size(), 2) << "both entries are logged";
+}
+
 // Opened over another page, the tutorial cannot be left backwards.
 TEST_F(OnboardingChatTutorialTest, WithoutAWalletNothingIsWrittenAndContinueIsOffered) {
     FFAppState::instance().setCurrentWallet(CurrentWalletStruct());

@@ -5,8 +5,10 @@
 #include "chat_page_view_fixture.h"
 #include "fake_audio_recorder.h"
 #include "kivo/theme/kivo_theme.h"
+#include "l10n/chat_media_strings.h"
 #include "l10n/chat_page_strings.h"
 #include "l10n/media_strings.h"
+#include "platform/app_directories/app_directories.h"
 #include "platform/media_picker/media_picker.h"
 
 TEST_F(ChatPageViewTest, TwoCardsSelectedAndDeletedLeaveNothingOnTheBackend) {
@@ -287,6 +289,64 @@ TEST_F(ChatPageViewTest, RecordingReplacesTheFieldWithTheRecordingBox) {
     qml.settle(100);
     EXPECT_NE(shownItem("messageField"), nullptr);
     EXPECT_EQ(microphone.mic->cancels, 1);
+}
+
+// A press that cannot record says why: with no audio input that there is none, whatever
+// the permission; with one, that the permission is missing. Nothing records either way.
+TEST_F(ChatPageViewTest, TheMicrophoneButtonSaysWhyItCannotRecord) {
+    FakeMicrophoneScope microphone;
+    ASSERT_NE(openChat(), nullptr);
+    const struct {
+        bool device;
+        bool permission;
+        QString notice;
+    } cases[] = {{false, true, ChatMediaStrings::noMicrophone()},
+                 {false, false, ChatMediaStrings::noMicrophone()},
+                 {true, false, ChatMediaStrings::microphonePermissionRequired()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "device " << c.device << ", permission " << c.permission);
+        microphone.mic->device = c.device;
+        microphone.mic->permission = c.permission;
+        AppPresenter::instance().dismissToast(AppPresenter::instance().toastId());
+        qml.click(shownItem("micButton"));
+        qml.settle(100);
+        EXPECT_EQ(AppPresenter::instance().toastMessage(), c.notice);
+        EXPECT_FALSE(chat->voice()->isRecording());
+        EXPECT_NE(shownItem("messageField"), nullptr) << "the bar stays on the message field";
+        EXPECT_EQ(chat->voice()->microphoneNote(), c.device ? QString() : ChatMediaStrings::noMicrophone());
+    }
+    EXPECT_EQ(microphone.mic->starts, 0);
+}
+
+// A clip the service takes but cannot make text of is no server failure: the page shows
+// the service's own words, offers no dialog, writes no row and keeps no recording.
+TEST_F(ChatPageViewTest, AClipTheServiceCannotTranscribeShowsItsWords) {
+    FakeMicrophoneScope microphone;  // its bytes are no clip the backend was told of
+    ASSERT_NE(openChat(), nullptr);
+    chat->timings.recordingTickMs = 5;
+    const qint64 lastChat = lastChatId();
+    qml.click(shownItem("micButton"));
+    ASSERT_TRUE(waitUntil([&] { return chat->voice()->recordingSeconds() >= 1; }, 5000));
+    qml.settle(50);
+    qml.click(shownItem("stopAndSendRecording"));
+    QStringList dialogs;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (DialogRequest* dialog = AppPresenter::instance().currentDialog()) {
+                dialogs << dialog->message();
+                dialog->answer(false);
+            }
+            return chat->sender()->voiceSend()->transcriptionResponse().has_value() &&
+                   chat->voice()->stage() == ChatVoiceRecordingState::VoiceStage::None;
+        },
+        20000));
+    qml.settle(200);
+    EXPECT_EQ(chat->sender()->voiceSend()->transcriptionResponse()->statusCode, 422);
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(" / ").toStdString();
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), "This recording could not be transcribed.");
+    EXPECT_NE(shownItem("messageField"), nullptr);
+    EXPECT_TRUE(chatSince(lastChat).isEmpty());
+    EXPECT_TRUE(QDir(AppDirectories::documents()).entryList({QStringLiteral("audio_*.m4a")}, QDir::Files).isEmpty());
 }
 
 // While the chat is short the assistant's figure and greeting stand wholly inside the

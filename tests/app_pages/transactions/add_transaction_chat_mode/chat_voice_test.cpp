@@ -141,9 +141,11 @@ TEST_F(ChatVoiceTest, TooShortIsDroppedQuietlyAndAMinuteOrMoreIsRefused) {
     EXPECT_TRUE(page->sender()->voiceSend()->transcriptionResponse() == std::nullopt) << "nothing was sent to transcription";
 }
 
+// A 422 without the service's "not_transcribed" is a failure like any other.
 TEST_F(ChatVoiceTest, TranscriptionFailuresShowTheirTextsAndWriteNoChatRow) {
     const QList<std::pair<int, QString>> cases{{403, ChatMediaStrings::aiBlockedInLocation()},
-                                               {500, ChatMediaStrings::serverIssues()}};
+                                               {500, ChatMediaStrings::serverIssues()},
+                                               {422, ChatMediaStrings::serverIssues()}};
     openPage([](AddTransactionChatModeWidgetState& p) { p.timings.recordingTickMs = 5; });
     const qint64 lastChat = lastChatId();
     for (const auto& [status, text] : cases) {
@@ -252,7 +254,7 @@ TEST_F(ChatMicrophoneTest, WithoutAnInputTheButtonSaysSoAndTheChatWorksOn) {
     EXPECT_FALSE(page->voice()->hasMicrophone());
     EXPECT_EQ(page->voice()->microphoneNote(), ChatMediaStrings::noMicrophone());
     page->voice()->startRecording();
-    EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatMediaStrings::microphonePermissionRequired());
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), ChatMediaStrings::noMicrophone());
     expectIdle();
     const qint64 lastInput = lastInputId();
     send("coffee 4.50");
@@ -261,7 +263,7 @@ TEST_F(ChatMicrophoneTest, WithoutAnInputTheButtonSaysSoAndTheChatWorksOn) {
 }
 
 // A real note from the device's microphone goes to transcription (this backend knows
-// no such clip: the server-issues offer) and its file is gone.
+// no such clip: its own words, no dialog) and its file is gone.
 TEST_F(ChatMicrophoneTest, WithAnInputARealNoteIsRecordedAndSent) {
     PrivateSoundServer sound;
     if (!sound.start()) GTEST_SKIP() << "no sound server to record from";
@@ -270,9 +272,10 @@ TEST_F(ChatMicrophoneTest, WithAnInputARealNoteIsRecordedAndSent) {
     EXPECT_TRUE(page->voice()->microphoneNote().isEmpty());
     const qint64 lastChat = lastChatId();
     record(3);
-    EXPECT_EQ(stopAnsweringDialogs(), QStringList{ChatMediaStrings::serverIssues()});
+    EXPECT_TRUE(stopAnsweringDialogs().isEmpty());
     ASSERT_TRUE(page->sender()->voiceSend()->transcriptionResponse().has_value());
     EXPECT_EQ(page->sender()->voiceSend()->transcriptionResponse()->statusCode, 422);
+    EXPECT_EQ(AppPresenter::instance().toastMessage(), "This recording could not be transcribed.");
     expectIdle();
     EXPECT_TRUE(chatSince(lastChat).isEmpty());
     EXPECT_TRUE(recordingsLeft().isEmpty());

@@ -239,3 +239,36 @@ TEST(ListChanges, ANewListAnnouncesOnlyTheRowsThatLeftCameOrChanged) {
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(model.data(model.index(3), M::AmountRole).toString(), "$0.04K");
 }
+
+// A keystroke that narrows a long list drops rows all over it. The rows at its top that
+// stay keep their place in the model (a view keeps their items, so the rows on screen
+// are not made again); the changes further down may go as one run.
+TEST(ListChanges, RowsKeptAtTheTopOfAScatteredNarrowingAreNeverRemoved) {
+    using M = TransactionListModel;
+    QList<InputViewRow> rows;
+    for (int i = 0; i < 400; ++i) rows.append(expenseRow(i + 1, "2025-05-05", 1 + i % 7, i % 4 ? "Lunch" : "Coffee"));
+    const TransactionListRows all(entries(rows));
+    const TypedTextIndex index(all, false);
+    TransactionListModel model;
+    model.setEntries(index.matching("c"), {});  // "Coffee" and "Lunch": every row
+    constexpr int kTop = 24;
+    QList<QPersistentModelIndex> top;
+    for (int row = 0; row < kTop; ++row) top.append(QPersistentModelIndex(model.index(row)));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    model.setEntries(index.matching("co"), {});  // one row in four stays, in 100 runs
+    ASSERT_EQ(model.rowCount(), 100);
+    EXPECT_EQ(resets.count(), 0);
+    for (int row = 0; row < kTop; ++row) {
+        SCOPED_TRACE(row);
+        if (row % 4) {
+            EXPECT_FALSE(top[row].isValid()) << "a row that left";
+        } else {
+            ASSERT_TRUE(top[row].isValid()) << "a row that stays keeps its item";
+            EXPECT_EQ(top[row].row(), row / 4);
+            EXPECT_EQ(model.data(top[row], M::RowIdRole).toLongLong(), row + 1);
+        }
+    }
+    for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_EQ(model.data(model.index(row), M::RowIdRole).toLongLong(), 4 * row + 1) << row;
+}

@@ -12,7 +12,7 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/clock.h"
 #include "l10n/list_selection_strings.h"
-#include "repositories/challenge_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 namespace {
@@ -35,7 +35,7 @@ GoalListState::Stage ChallengeWidgetState::stage() const {
 }
 
 QCoro::Task<QList<QJsonObject>> ChallengeWidgetState::queryGoals() {
-    co_return rowObjects(co_await RepositoryRegistry::instance().challenges().queryChallengesOf(signedInUserId()));
+    co_return rowObjects(co_await RepositoryRegistry::instance().goals().queryChallengesOf(signedInUserId()));
 }
 
 QList<ChallengeMembersSavingsViewRow> ChallengeWidgetState::rows() const {
@@ -71,7 +71,7 @@ QCoro::Task<ChallengeDeletePlan> ChallengeWidgetState::planForSelection() {
     for (const ChallengeMembersSavingsViewRow& row : listed) {
         const QString id = row.challengeId().value_or(QString());
         if (selected.contains(id) && row.challengeUserId() == userId) {
-            counts.insert(id, co_await RepositoryRegistry::instance().challenges().memberCount(id));
+            counts.insert(id, co_await RepositoryRegistry::instance().goals().queryChallengeMemberCount(id));
         }
     }
     co_return planChallengeDelete(listed, selected, userId, counts);
@@ -95,7 +95,7 @@ QCoro::Task<bool> ChallengeWidgetState::deleteSelectedGoals() {
     const bool confirmed = co_await showAppConfirmDialog(ListSelectionStrings::deleteSelected(),
                                                          ChallengeStrings::deleteTitle(n), std::move(options));
     if (!confirmed || plan.doesNothing()) co_return false;
-    ChallengeRepository& challenges = RepositoryRegistry::instance().challenges();
+    GoalRepository& challenges = RepositoryRegistry::instance().goals();
     bool done = true;
     try {
         co_await challenges.deleteChallenges(plan.deleted);

@@ -6,9 +6,8 @@
 #include "kivo/custom_functions/local_day_start.h"
 #include "kivo/util/clock.h"
 #include "app_pages/goals/challenges/challenge_strings.h"
-#include "l10n/transactions_strings.h"
 
-ChallengeFormState::ChallengeFormState(GoalFormPurpose purpose, QObject* parent) : GoalFormState(purpose, parent) {
+ChallengeFormState::ChallengeFormState(GoalFormPurpose purpose, QObject* parent) : GoalFormState(GoalKindId::Challenge, purpose, parent) {
     // A picked end date answers the check at once.
     connect(this, &GoalFormState::fieldsChanged, this, [this] {
         if (dateError_.isEmpty() || !hasEndDate()) return;
@@ -27,8 +26,6 @@ QString ChallengeFormState::daysLine() const {
 QDateTime ChallengeFormState::firstPickableDate() const {
     return localDayStart(Clock::instance().today().addDays(1));
 }
-
-QString ChallengeFormState::amountNeededText() const { return TransactionStrings::enterAmount(); }
 
 bool ChallengeFormState::validateMore() {
     dateError_ = hasEndDate() ? QString() : ChallengeStrings::pickEndDate();

@@ -31,7 +31,6 @@ public:
 
 protected:
     QString logTag() const override { return QStringLiteral("[ChallengeForm]"); }
-    QString amountNeededText() const override;
     std::optional<QDateTime> dateAfterCancel() const override { return selectedTargetDate(); }
     bool validateMore() override;
     // Whether the end date is set for a save (by a pick, or as the challenge has it).

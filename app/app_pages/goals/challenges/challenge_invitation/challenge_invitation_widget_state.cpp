@@ -72,8 +72,8 @@ QCoro::Task<void> ChallengeInvitationWidgetState::runCheck() {
     const QString id = FFAppState::instance().challengeInviteId();
     if (pending && !id.isEmpty()) {
         try {
-            std::optional<ChallengeRepository::Invitation> found =
-                co_await RepositoryRegistry::instance().challenges().invitation(id);
+            std::optional<GoalRepository::Invitation> found =
+                co_await RepositoryRegistry::instance().goals().queryChallengeInvitation(id);
             if (!self) co_return;
             if (found) {
                 invitation_ = found;
@@ -103,9 +103,9 @@ QCoro::Task<bool> ChallengeInvitationWidgetState::runAccept() {
     // Never before the check: a press while it runs waits for it.
     while (self && check_ == Check::Running) co_await delayMs(50);
     if (!self || check_ != Check::Ready || !invitation_) co_return false;
-    std::optional<ChallengeRepository::Joined> joined;
+    std::optional<GoalRepository::Joined> joined;
     try {
-        joined = co_await RepositoryRegistry::instance().challenges().join(invitation_->challengeId);
+        joined = co_await RepositoryRegistry::instance().goals().joinChallenge(invitation_->challengeId);
     } catch (const std::exception& e) {
         // Nothing changed; the page stays for another try.
         logLine(kTag, QStringLiteral("joining failed: ") + QString::fromUtf8(e.what()));

@@ -8,7 +8,7 @@
 #include <qcoro/qcoroqmltask.h>
 #include <qcoro/qcorotask.h>
 
-#include "repositories/challenge_repository.h"
+#include "repositories/goal_repository.h"
 
 // The page a challenge invitation link opens. It keeps the invitation in the app state
 // across sign-in (signed out: to the welcome page), reads what the link invites to
@@ -60,5 +60,5 @@ private:
     QString challengeId_;
     bool shown_ = false;
     Check check_ = Check::Running;
-    std::optional<ChallengeRepository::Invitation> invitation_;
+    std::optional<GoalRepository::Invitation> invitation_;
 };

@@ -1,14 +1,14 @@
 #include "app_pages/goals/challenges/confirm_delete_challenge/confirm_delete_challenge_model.h"
 
-#include "app_pages/goals/savings/savings_strings.h"
-#include "repositories/challenge_repository.h"
+#include "app_pages/goals/common/goal_strings.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 ConfirmDeleteChallengeModel::ConfirmDeleteChallengeModel(QObject* parent)
     : GoalDeleteModel(QStringLiteral("[ConfirmDeleteChallenge]"), parent) {}
 
 QString ConfirmDeleteChallengeModel::question() const {
-    return SavingsStrings::removeQuestion(row().value(QStringLiteral("challenge_title")).toString());
+    return GoalStrings::removeQuestion(row().value(QStringLiteral("challenge_title")).toString());
 }
 
 bool ConfirmDeleteChallengeModel::hasTarget() const {
@@ -18,5 +18,5 @@ bool ConfirmDeleteChallengeModel::hasTarget() const {
 QCoro::Task<void> ConfirmDeleteChallengeModel::deleteTarget() {
     QStringList ids;
     ids.append(row().value(QStringLiteral("challenge_id")).toString());
-    co_await RepositoryRegistry::instance().challenges().deleteChallenges(ids);
+    co_await RepositoryRegistry::instance().goals().deleteChallenges(ids);
 }

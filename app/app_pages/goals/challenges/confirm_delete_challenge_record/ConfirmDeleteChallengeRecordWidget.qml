@@ -1,9 +1,10 @@
 import QtQuick
 import Dovra
 
-// The dialog that deletes a challenge record with its wallet leg in one request; the
-// savings records' dialog with the challenge's texts.
-ConfirmDeleteSavingsDebtRecordWidget {
+// The dialog that deletes a challenge record with its wallet leg in one request.
+GoalRecordDeleteDialog {
     objectName: "confirmDeleteChallengeRecord"
-    kind: ConfirmDeleteSavingsDebtRecordModel.Challenge
+    property alias record: model.record
+
+    dialogModel: ConfirmDeleteChallengeRecordModel { id: model }
 }

@@ -3,7 +3,7 @@
 #include "kivo/util/clock.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "repositories/challenge_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 CreateChallengeWidgetState::CreateChallengeWidgetState(QObject* parent)
@@ -16,7 +16,7 @@ QDateTime CreateChallengeWidgetState::pickerInitialDate() const {
 }
 
 QCoro::Task<bool> CreateChallengeWidgetState::write() {
-    co_await RepositoryRegistry::instance().challenges().create(goalColumns());
+    co_await RepositoryRegistry::instance().goals().createChallenge(goalColumns());
     QJsonObject properties;
     properties.insert(QStringLiteral("feature"), QStringLiteral("challenge"));
     properties.insert(QStringLiteral("method"), QStringLiteral("manual"));

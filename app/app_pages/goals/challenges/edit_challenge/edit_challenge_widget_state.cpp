@@ -8,7 +8,7 @@
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "repositories/challenge_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 EditChallengeWidgetState::EditChallengeWidgetState(QObject* parent)
@@ -40,7 +40,7 @@ QCoro::Task<void> EditChallengeWidgetState::countMembers() {
     if (id.isEmpty()) co_return;
     QPointer<EditChallengeWidgetState> self(this);
     try {
-        const int count = co_await RepositoryRegistry::instance().challenges().memberCount(id);
+        const int count = co_await RepositoryRegistry::instance().goals().queryChallengeMemberCount(id);
         if (self) self->setMemberCount(count);
     } catch (const std::exception& e) {
         // The list's count stands; the save counts again.
@@ -58,12 +58,12 @@ QCoro::Task<bool> EditChallengeWidgetState::write() {
     const QString id = row_.challengeId().value_or(QString());
     if (id.isEmpty()) co_return false;
     QPointer<EditChallengeWidgetState> self(this);
-    ChallengeRepository& challenges = RepositoryRegistry::instance().challenges();
+    GoalRepository& challenges = RepositoryRegistry::instance().goals();
     QJsonObject title;
     title.insert(QStringLiteral("title"), titleText());
-    co_await challenges.update(id, title);
+    co_await challenges.updateChallenge(id, title);
     if (!self || titleOnly()) co_return true;
-    const int members = co_await challenges.memberCount(id);
+    const int members = co_await challenges.queryChallengeMemberCount(id);
     if (!self) co_return true;
     if (members > 1) {
         // Someone joined while the page was open: the title is written, the goal may
@@ -75,12 +75,12 @@ QCoro::Task<bool> EditChallengeWidgetState::write() {
     // after the count: the page then locks as above.
     std::exception_ptr failure;
     try {
-        co_await challenges.update(id, goalColumns());
+        co_await challenges.updateChallenge(id, goalColumns());
     } catch (...) {
         failure = std::current_exception();
     }
     if (!failure) co_return true;
-    const int now = co_await challenges.memberCount(id);
+    const int now = co_await challenges.queryChallengeMemberCount(id);
     if (!self) co_return false;
     if (now <= 1) std::rethrow_exception(failure);
     setMemberCount(now);

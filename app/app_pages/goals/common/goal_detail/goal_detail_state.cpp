@@ -31,19 +31,34 @@ GoalDetailState::GoalDetailState(GoalKindId kind, QObject* parent) : QObject(par
 
 QString GoalDetailState::tag() const { return QLatin1Char('[') + screenName() + QLatin1Char(']'); }
 
-void GoalDetailState::setGoalMap(const QVariantMap& row) {
-    goal_ = QJsonObject::fromVariantMap(row);
+void GoalDetailState::setGoalMap(const QVariantMap& row) { showGoal(QJsonObject::fromVariantMap(row)); }
+
+void GoalDetailState::showGoal(const QJsonObject& row) {
+    goal_ = row;
     emit goalChanged();
     emit recordsChanged();
 }
 
 qint64 GoalDetailState::goalId() const { return goal_.value(QStringLiteral("id")).toInteger(); }
 
-GoalDetailState::Stage GoalDetailState::stage() const {
+GoalDetailState::Stage GoalDetailState::recordsStage() const {
     if (records_) return Stage::Content;
     if (!failed_) return Stage::Loading;
-    return hasNetworkConnection() ? Stage::Failed : Stage::Offline;
+    return !tellsOffline() || hasNetworkConnection() ? Stage::Failed : Stage::Offline;
 }
+
+QString GoalDetailState::recordsErrorText() const {
+    if (!failure_) return QString();
+    try {
+        std::rethrow_exception(failure_);
+    } catch (const std::exception& e) {
+        return failedReadText(e);
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString GoalDetailState::failedReadText(const std::exception&) const { return AppStrings::errorLoadingTransactions(); }
 
 QString GoalDetailState::retryText() const { return CategoryStrings::retry(); }
 
@@ -68,6 +83,8 @@ QCoro::Task<void> GoalDetailState::runStart() {
     co_await whenGoalRead();
 }
 
+QCoro::Task<std::optional<QJsonObject>> GoalDetailState::queryGoal(qint64) { co_return goal_; }
+
 // A goal without id, gone or not the user's: told, then back; no query runs unfiltered.
 QCoro::Task<bool> GoalDetailState::rereadGoal() {
     QPointer<GoalDetailState> self(this);
@@ -85,14 +102,12 @@ QCoro::Task<bool> GoalDetailState::rereadGoal() {
     if (!self) co_return false;
     // The backend shows the user's own goals only.
     if (fresh) {
-        goal_ = *fresh;
-        emit goalChanged();
-        emit recordsChanged();
+        showGoal(*fresh);
         co_return true;
     }
     emit goalMissing();
     const FFLocalizations l = FFLocalizations::of();
-    co_await showAppNoticeDialog(kind_.goneTitle(l), kind_.goneMessage(l));
+    co_await showAppNoticeDialog(l.getText(kind_.goneTitleKey), l.getText(kind_.goneMessageKey));
     if (self) close();
     co_return false;
 }
@@ -112,18 +127,24 @@ QCoro::Task<void> GoalDetailState::loadWallets() {
 QCoro::Task<void> GoalDetailState::reload() {
     QPointer<GoalDetailState> self(this);
     const int load = ++load_;
-    records_.reset();
+    const ShownWhileReading shown = shownWhileReading();
+    if (shown == ShownWhileReading::Cleared) records_.reset();
     failed_ = false;
     emit recordsChanged();
     try {
         QList<QJsonObject> rows = co_await queryRecords();
         if (!self || load != load_) co_return;
         records_ = rows;
+        failure_ = nullptr;
     } catch (const std::exception& e) {
         if (!self || load != load_) co_return;
         logLine(tag(), QStringLiteral("records failed: ") + QString::fromUtf8(e.what()));
-        failed_ = true;
-        errorText_ = AppStrings::errorLoadingTransactions();
+        if (shown != ShownWhileReading::KeptThroughFailure) records_.reset();
+        // What stays shown hides the failure until a read succeeds.
+        if (!records_) {
+            failed_ = true;
+            failure_ = std::current_exception();
+        }
     }
     emit recordsChanged();
 }
@@ -147,13 +168,21 @@ QList<std::pair<QString, QString>> GoalDetailState::recordPageQuery() const {
     return query;
 }
 
-void GoalDetailState::addRecord() { push(kind_.routes.addRecord.name, recordPageQuery()); }
+void GoalDetailState::addRecord() { startTask(runAddRecord(), tag()); }
+
+QCoro::Task<bool> GoalDetailState::mayAddRecord() { co_return true; }
+
+QCoro::Task<void> GoalDetailState::runAddRecord() {
+    QPointer<GoalDetailState> self(this);
+    if (!co_await mayAddRecord() || !self) co_return;
+    push(kind_.routes.addRecord.name, recordPageQuery());
+}
 
 void GoalDetailState::openRecord(int index) {
     if (!records_ || index < 0 || index >= records_->size()) return;
     QList<std::pair<QString, QString>> query = recordPageQuery();
     query.append({kind_.recordParam, compactJsonText(records_->at(index))});
-    query.append({kind_.openedFromDetailParam, QStringLiteral("true")});
+    if (!kind_.openedFromDetailParam.isEmpty()) query.append({kind_.openedFromDetailParam, QStringLiteral("true")});
     push(kind_.routes.editRecord.name, query);
 }
 

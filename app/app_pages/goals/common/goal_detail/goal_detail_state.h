@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <utility>
@@ -26,15 +27,22 @@
 // count, the record pages and the edit page (which come back to a fresh read), the
 // share card and the goal celebration. Each kind's page says how its goal and records
 // are read, what its opening does once the goal is read, and how its figures and
-// history rows look (goalKind has the rest).
+// history rows look (goalKind has the rest). A kind may change how the reads go
+// through the hooks below: a goal read with its records (rereadGoal), something read
+// before the records (queryRecords), what stays shown while reading again, and what
+// the page's own stage and error are beside the records' (stage, errorText).
 class GoalDetailState : public QObject, public ConnectivityMixin {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the goal detail pages' states")
     // The page this state is on: a goal reached here is celebrated only while it is on top.
     Q_PROPERTY(RoutePageEntry* routePage MEMBER routePage_)
+    // The page's stage and error; the records' own (the same unless the page reads
+    // something else first).
     Q_PROPERTY(Stage stage READ stage NOTIFY recordsChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY recordsChanged)
+    Q_PROPERTY(Stage recordsStage READ recordsStage NOTIFY recordsChanged)
+    Q_PROPERTY(QString recordsErrorText READ recordsErrorText NOTIFY recordsChanged)
     Q_PROPERTY(QString retryText READ retryText NOTIFY goalChanged)
     Q_PROPERTY(QString title READ title NOTIFY goalChanged)
     Q_PROPERTY(QVariantMap figures READ figures NOTIFY recordsChanged)
@@ -42,16 +50,19 @@ class GoalDetailState : public QObject, public ConnectivityMixin {
     Q_PROPERTY(QVariantList rows READ rows NOTIFY recordsChanged)
 
 public:
-    // What the history area shows: loading, the offline message, the error with its
-    // retry, or the page.
-    enum class Stage { Loading, Offline, Failed, Content };
+    // What an area shows: loading, the offline message, the error with its retry, a
+    // goal that cannot be shown, or the page.
+    enum class Stage { Loading, Offline, Failed, Missing, Content };
     Q_ENUM(Stage)
 
     const GoalKind& kind() const { return kind_; }
-    Stage stage() const;
-    QString errorText() const { return errorText_; }
+    virtual Stage stage() const { return recordsStage(); }
+    Stage recordsStage() const;
+    // In the current language, also after a change of language.
+    virtual QString errorText() const { return recordsErrorText(); }
+    QString recordsErrorText() const;
     QString retryText() const;
-    QString title() const;
+    virtual QString title() const;
     virtual QVariantMap figures() const = 0;
     QString countText() const;
     virtual QVariantList rows() const = 0;
@@ -66,6 +77,8 @@ public:
     Q_INVOKABLE void close();
     // Reads the records again; finished once they are shown (or failed).
     QCoro::Task<void> reload();
+    // The add page, once the kind lets the record be added.
+    QCoro::Task<void> runAddRecord();
 
 signals:
     void goalChanged();
@@ -81,9 +94,25 @@ protected:
     // The catalogue key of the title shown for a goal without one.
     virtual const char* untitledKey() const = 0;
     // The goal (a row of the kind's totals view) as it is now; none when it is gone.
-    virtual QCoro::Task<std::optional<QJsonObject>> queryGoal(qint64 id) = 0;
-    // The records the page shows, in the order shown.
+    // The default keeps the row the page was given.
+    virtual QCoro::Task<std::optional<QJsonObject>> queryGoal(qint64 id);
+    // Reads the goal again by id (see the class comment); false: the page goes no
+    // further (a goal gone is told, then the page leaves). A kind whose goal is read
+    // with its records, or that shows a goal it cannot read in place, says so here.
+    virtual QCoro::Task<bool> rereadGoal();
+    // The records the page shows, in the order shown. A kind that reads something
+    // before them (and shows it: see stage) reads it here, throwing when it failed.
     virtual QCoro::Task<QList<QJsonObject>> queryRecords() = 0;
+    // What a read again does with the records shown: clears them at once (loading),
+    // keeps them until its answer, or keeps them also when it fails.
+    enum class ShownWhileReading { Cleared, KeptUntilAnswer, KeptThroughFailure };
+    virtual ShownWhileReading shownWhileReading() const { return ShownWhileReading::Cleared; }
+    // Whether a failed read shows the offline message while there is no network.
+    virtual bool tellsOffline() const { return true; }
+    // The error a failed read of the records shows.
+    virtual QString failedReadText(const std::exception& e) const;
+    // Whether a record may be added now (a kind that refuses tells the user why).
+    virtual QCoro::Task<bool> mayAddRecord();
     // What the opening does once the goal is read again.
     virtual QCoro::Task<void> whenGoalRead() = 0;
     // What coming back from the edit page reads again (the whole opening, unless told).
@@ -92,13 +121,16 @@ protected:
     QVariantMap goalMap() const { return goal_.toVariantMap(); }
     void setGoalMap(const QVariantMap& row);
     const QJsonObject& goalRow() const { return goal_; }
+    // The goal as read now, shown.
+    void showGoal(const QJsonObject& row);
     qint64 goalId() const;
     bool recordsShown() const { return records_.has_value(); }
     // The records of the last read (none while reading or failed).
-    QList<QJsonObject> records() const { return records_.value_or(QList<QJsonObject>()); }
+    QList<QJsonObject> recordObjects() const { return records_.value_or(QList<QJsonObject>()); }
+    // The number of the newest read of the records: a hook's read of an older one is stale.
+    int latestRead() const { return load_; }
     QString tag() const;
     QCoro::Task<void> runStart();
-    QCoro::Task<bool> rereadGoal();
     QCoro::Task<void> loadWallets();
     bool walletsLoaded() const { return wallets_.has_value(); }
     // Celebrates the goals reached by the last change (by their celebration keys), on
@@ -117,7 +149,7 @@ private:
     QJsonObject goal_;
     std::optional<QList<QJsonObject>> records_;
     std::optional<QList<WalletWithMembersRow>> wallets_;
-    QString errorText_;
+    std::exception_ptr failure_;
     bool failed_ = false;
     bool started_ = false;
     int load_ = 0;

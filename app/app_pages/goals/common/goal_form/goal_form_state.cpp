@@ -18,14 +18,20 @@ std::optional<T> storedColumn(const QJsonObject& row, const char* column) {
 
 }  // namespace
 
-GoalFormState::GoalFormState(GoalFormPurpose purpose, QObject* parent)
-    : MoneyGoalForm(parent), purpose_(purpose) {
+GoalFormState::GoalFormState(GoalKindId kind, GoalFormPurpose purpose, QObject* parent)
+    : MoneyGoalForm(parent), kind_(goalKind(kind)), purpose_(purpose) {
     // The currency picker writes the app state; the field follows it.
     connect(&FFAppState::instance(), &FFAppState::changed, this, &GoalFormState::fieldsChanged);
 }
 
 bool GoalFormState::errorsShown() const {
     return !titleError_.isEmpty() || MoneyGoalForm::errorsShown() || moreErrorsShown();
+}
+
+QString GoalFormState::amountNeededText() const { return FFLocalizations::of().getText(kind_.amountRequiredKey); }
+
+QString GoalFormState::amountMessageKey() const {
+    return kind_.amountAskedInSnackBar ? kind_.amountRequiredKey : QString();
 }
 
 void GoalFormState::setTitleText(const QString& text) {

@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "app_pages/goals/common/goal_form/money_goal_form.h"
+#include "app_pages/goals/common/goal_kind.h"
 
 // Whether a goal's form creates a goal or edits a stored one.
 enum class GoalFormPurpose { Create, Edit };
@@ -31,8 +32,7 @@ class GoalFormState : public MoneyGoalForm {
     Q_PROPERTY(QDateTime pickerInitialDate READ pickerInitialDate NOTIFY fieldsChanged)
 
 public:
-    explicit GoalFormState(QObject* parent = nullptr) : GoalFormState(GoalFormPurpose::Create, parent) {}
-    GoalFormState(GoalFormPurpose purpose, QObject* parent);
+    GoalFormState(GoalKindId kind, GoalFormPurpose purpose, QObject* parent);
 
     QString titleText() const { return titleText_; }
     // Checked as the user edits it.
@@ -66,6 +66,9 @@ protected:
     // The title's message: the required text for an empty one (blanks count as a title).
     virtual QString titleMessage(const QString& text) const;
     bool errorsShown() const override;
+    // A missing amount is asked for in the kind's words, where the kind asks for it.
+    QString amountNeededText() const override;
+    QString amountMessageKey() const override;
     // Whether the form's own checks show a message (the language then checks again).
     virtual bool moreErrorsShown() const { return false; }
     // The target date's text while there is none.
@@ -101,6 +104,7 @@ protected:
     bool validate() override;
 
 private:
+    const GoalKind& kind_;
     GoalFormPurpose purpose_;
     QJsonObject storedGoal_;
     QString titleText_;

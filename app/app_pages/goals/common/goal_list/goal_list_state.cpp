@@ -7,6 +7,7 @@
 #include "component/common/failed_write/failed_write.h"
 #include "kivo/internationalization/ff_localizations.h"
 #include "kivo/internationalization/localizations_scope.h"
+#include "kivo/internationalization/text_values.h"
 #include "kivo/nav/app_router.h"
 #include "kivo/nav/navigator_key.h"
 #include "kivo/nav/param_codecs.h"
@@ -189,11 +190,11 @@ QCoro::Task<bool> GoalListState::deleteSelectedGoals() {
     const int n = int(ids.size());
     const FFLocalizations l = FFLocalizations::of();
     ConfirmDialogOptions options;
-    options.message = kind_.deleteText(n, l);
+    options.message = countedText(l, kind_.deleteTextKey, n);
     options.cancelText = ListSelectionStrings::cancel();
     options.destructive = true;
     const bool confirmed = co_await showAppConfirmDialog(ListSelectionStrings::deleteSelected(),
-                                                         kind_.deleteTitle(n, l), std::move(options));
+                                                         countedText(l, kind_.deleteTitleKey, n), std::move(options));
     if (!confirmed || ids.isEmpty()) co_return false;
     try {
         co_await deleteGoals(ids);

@@ -12,7 +12,7 @@
 #include "l10n/app_strings.h"
 #include "l10n/currency_strings.h"
 #include "l10n/list_selection_strings.h"
-#include "app_pages/goals/savings/savings_record_strings.h"
+#include "app_pages/goals/common/goal_strings.h"
 #include "l10n/transactions_strings.h"
 #include "l10n/transfer_strings.h"
 #include "platform/analytics/log_firebase_event.h"
@@ -93,11 +93,11 @@ QCoro::Task<bool> LinkedGoalRecordFormState::confirmOtherCurrency() {
     options.message = newRecordCurrencyMessage();
     options.cancelText = ListSelectionStrings::cancel();
     co_return co_await showAppConfirmDialog(AppStrings::continueAction(),
-                                            SavingsRecordStrings::currencyMismatchTitle(), options);
+                                            GoalStrings::currencyMismatchTitle(), options);
 }
 
 QString LinkedGoalRecordFormState::newRecordCurrencyMessage() const {
-    return SavingsRecordStrings::currencyMismatchMessage();
+    return GoalStrings::currencyMismatchMessage();
 }
 
 QCoro::Task<void> LinkedGoalRecordFormState::writeRecord(Values values) {

@@ -3,7 +3,6 @@
 #include "app_pages/goals/common/goal_rows.h"
 #include "app_pages/goals/debts/debt/debt_card_figures.h"
 #include "auth/supabase_auth/signed_in_user.h"
-#include "repositories/debt_repository.h"
 #include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
@@ -14,7 +13,7 @@ QCoro::Task<QList<QJsonObject>> DebtWidgetState::queryGoals() {
 }
 
 QCoro::Task<void> DebtWidgetState::deleteGoals(QStringList ids) {
-    co_await RepositoryRegistry::instance().debts().deleteDebts(rowIds(ids));
+    co_await RepositoryRegistry::instance().goals().deleteGoals(GoalRepository::LinkedGoal::Debt, rowIds(ids));
 }
 
 void DebtWidgetState::buildCards() {

@@ -12,7 +12,6 @@
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
 #include "repositories/debt_cleared.h"
-#include "repositories/debt_repository.h"
 #include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
@@ -20,7 +19,7 @@ DebtDetailWidgetState::DebtDetailWidgetState(QObject* parent) : GoalDetailState(
 
 double DebtDetailWidgetState::paid() const {
     double sum = 0;
-    for (const QJsonObject& record : records()) sum += InputDebtViewRow(record).amount().value_or(0);
+    for (const QJsonObject& record : recordObjects()) sum += InputDebtViewRow(record).amount().value_or(0);
     return sum;
 }
 
@@ -42,7 +41,7 @@ QVariantList DebtDetailWidgetState::pills() const {
 QVariantList DebtDetailWidgetState::rows() const {
     QVariantList rows;
     QList<QDateTime> dates;
-    for (const QJsonObject& record : records()) {
+    for (const QJsonObject& record : recordObjects()) {
         const InputDebtViewRow r(record);
         rows.append(goalHistoryRow(r.item().value_or(QString()), r.amount().value_or(0),
                                    r.linkingTransferId().value_or(0) != 0, r.walletName().value_or(QString()),
@@ -81,7 +80,7 @@ QCoro::Task<void> DebtDetailWidgetState::runCompletion() {
     const bool changed = nowCleared ? !storedCleared || !storedAt : storedCleared || storedAt.has_value();
     if (changed) {
         try {
-            co_await RepositoryRegistry::instance().debts().setCompletion(goalId(), nowCleared, clearedAt_);
+            co_await RepositoryRegistry::instance().goals().setDebtCompletion(goalId(), nowCleared, clearedAt_);
         } catch (const std::exception& e) {
             logLine(tag(), QStringLiteral("completion failed: ") + QString::fromUtf8(e.what()));
             co_return;

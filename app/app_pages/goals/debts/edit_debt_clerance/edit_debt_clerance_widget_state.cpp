@@ -4,16 +4,16 @@
 
 #include "backend/supabase/database/tables/debt_with_total.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "repositories/debt_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 EditDebtCleranceWidgetState::EditDebtCleranceWidgetState(QObject* parent)
-    : GoalFormState(GoalFormPurpose::Edit, parent) {
+    : GoalFormState(GoalKindId::Debt, GoalFormPurpose::Edit, parent) {
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("EditDebtClerance")}});
 }
 
 QCoro::Task<bool> EditDebtCleranceWidgetState::write() {
     const qint64 id = DebtWithTotalRow(storedGoal()).id().value_or(0);
-    co_await RepositoryRegistry::instance().debts().updateDebt(id, goalColumns());
+    co_await RepositoryRegistry::instance().goals().updateDebt(id, goalColumns());
     co_return true;
 }

@@ -4,7 +4,7 @@
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "repositories/loan_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/loan_rules.h"
 #include "repositories/repository_registry.h"
 
@@ -41,5 +41,5 @@ QCoro::Task<void> AddLoanPaymentWidgetState::writeRecord(Values values) {
     const LoanRepayment repayment{values.item, QString(), values.amount, values.date.toString(), direction(), *loanRow().id(),
                                   moveMoney_ ? chosenWalletId() : std::nullopt};
     const QJsonObject row = loanRepaymentRow(repayment);
-    co_await RepositoryRegistry::instance().loans().insertPayment(row);
+    co_await RepositoryRegistry::instance().goals().insertLoanPayment(row);
 }

@@ -9,7 +9,7 @@
 #include "kivo/util/log.h"
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "repositories/loan_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/loan_rules.h"
 #include "repositories/repository_registry.h"
 
@@ -72,7 +72,7 @@ QCoro::Task<bool> CreateLoanWidgetState::write() {
         movement = loanPrincipalMovement(
             LoanMovement{direction(), counterpartyText().trimmed(), amount, now, *wallet, 0});
     }
-    co_await RepositoryRegistry::instance().loans().createLoan(loanColumns, movement);
+    co_await RepositoryRegistry::instance().goals().createLoan(loanColumns, movement);
     QJsonObject properties;
     properties.insert(QStringLiteral("feature"), QStringLiteral("loan"));
     properties.insert(QStringLiteral("method"), QStringLiteral("manual"));

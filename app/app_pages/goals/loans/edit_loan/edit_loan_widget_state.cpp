@@ -5,7 +5,6 @@
 #include "kivo/presenter/app_presenter.h"
 #include "platform/analytics/log_firebase_event.h"
 #include "repositories/goal_repository.h"
-#include "repositories/loan_repository.h"
 #include "repositories/loan_rules.h"
 #include "repositories/repository_registry.h"
 
@@ -37,7 +36,7 @@ QCoro::Task<bool> EditLoanWidgetState::write() {
     const QJsonObject loanColumns = goalColumns();
     const double amount = typedAmount();
     const qint64 id = *loan_.id();
-    LoanRepository& loans = RepositoryRegistry::instance().loans();
+    GoalRepository& loans = RepositoryRegistry::instance().goals();
     const bool amountChanged = amount != principalAtOpening_;
     const QString newDirection = direction();
     const bool directionChanged = newDirection != loan_.direction().value_or(QString());

@@ -8,7 +8,7 @@
 #include "kivo/presenter/app_presenter.h"
 #include "kivo/util/async.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "repositories/loan_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/loan_rules.h"
 #include "repositories/repository_registry.h"
 
@@ -60,7 +60,7 @@ QCoro::Task<void> EditLoanPaymentWidgetState::writeRecord(Values values) {
         const QJsonObject wallet = loanRepaymentWalletColumns(direction(), showsWallets() ? chosenWalletId() : std::nullopt);
         for (auto it = wallet.begin(); it != wallet.end(); ++it) columns.insert(it.key(), it.value());
     }
-    co_await RepositoryRegistry::instance().loans().updatePayment(id, columns);
+    co_await RepositoryRegistry::instance().goals().updateLoanPayment(id, columns);
 }
 
 QCoro::QmlTask EditLoanPaymentWidgetState::deleteTask() { return runDelete(); }
@@ -80,7 +80,7 @@ QCoro::Task<bool> EditLoanPaymentWidgetState::runDelete() {
     bool deleted = true;
     try {
         const qint64 id = payment_.id();
-        co_await RepositoryRegistry::instance().loans().deletePayment(id);
+        co_await RepositoryRegistry::instance().goals().deleteLoanPayment(id);
     } catch (const std::exception& e) {
         reportFailedWriteWithReason(kTag, QStringLiteral("delete"), e, text("common.delete_failed"));
         deleted = false;

@@ -2,28 +2,21 @@
 
 #include <QPointer>
 
+#include "app_pages/goals/common/goal_rows.h"
 #include "app_state.h"
-#include "component/common/failed_write/failed_write.h"
+#include "backend/supabase/database/tables/input.h"
 #include "component/common/day_headed_list/day_headed_rows.h"
+#include "component/common/failed_write/failed_write.h"
 #include "kivo/custom_functions/amount_text.h"
 #include "kivo/custom_functions/date_time_format.h"
 #include "kivo/custom_functions/format_number.h"
 #include "kivo/internationalization/ff_localizations.h"
-#include "kivo/internationalization/localizations_scope.h"
-#include "kivo/nav/app_router.h"
-#include "kivo/nav/navigator_key.h"
-#include "kivo/nav/serialization_util.h"
 #include "kivo/theme/kivo_theme.h"
-#include "kivo/util/async.h"
-#include "kivo/util/log.h"
-#include "platform/analytics/log_firebase_event.h"
 #include "repositories/goal_repository.h"
 #include "repositories/loan_rules.h"
 #include "repositories/repository_registry.h"
 
 namespace {
-
-const QString kTag = QStringLiteral("[LoanDetail]");
 
 QString text(const char* key) { return FFLocalizations::of().getText(QLatin1String(key)); }
 
@@ -35,55 +28,36 @@ QString money(double amount, const QString& symbol) {
 
 }  // namespace
 
-LoanDetailWidgetState::LoanDetailWidgetState(QObject* parent) : QObject(parent) {
-    connect(&FFAppState::instance(), &FFAppState::changed, this, &LoanDetailWidgetState::loadChanged);
-    connect(&KivoTheme::instance(), &KivoTheme::themeChanged, this, &LoanDetailWidgetState::loadChanged);
-    connect(&LocalizationsScope::instance(), &LocalizationsScope::languageCodeChanged, this, [this] {
-        emit loanChanged();
-        emit loadChanged();
-    });
+LoanDetailWidgetState::LoanDetailWidgetState(QObject* parent) : GoalDetailState(GoalKindId::Loan, parent) {
+    connect(this, &GoalDetailState::goalChanged, this, &LoanDetailWidgetState::loanChanged);
+    connect(this, &GoalDetailState::recordsChanged, this, &LoanDetailWidgetState::loadChanged);
+    // The accent of the figures is the theme's.
+    connect(&KivoTheme::instance(), &KivoTheme::themeChanged, this, &GoalDetailState::recordsChanged);
 }
 
 void LoanDetailWidgetState::setLoan(const QVariantMap& row) {
     route_ = LoanWithTotalRow(QJsonObject::fromVariantMap(row));
-    shown_ = route_;
-    emit loanChanged();
-    emit loadChanged();
+    setGoalMap(row);
 }
 
-LoanDetailWidgetState::Stage LoanDetailWidgetState::stage() const {
-    if (payments_) return Stage::Content;
-    return failed_ ? Stage::Failed : Stage::Loading;
-}
-
-QString LoanDetailWidgetState::errorText() const {
-    if (!loadFailure_) return QString();
-    try {
-        std::rethrow_exception(loadFailure_);
-    } catch (const std::exception& e) {
-        return failedWriteReason(e);
-    } catch (...) {
-        return QString();
-    }
-}
-
-QString LoanDetailWidgetState::retryText() const { return text("common.retry"); }
+QString LoanDetailWidgetState::failedReadText(const std::exception& e) const { return failedWriteReason(e); }
 
 QVariantMap LoanDetailWidgetState::figures() const {
-    const double principal = shown_.principalAmount().value_or(0);
-    const double repaid = shown_.totalRepaid().value_or(0);
-    const double remaining = shown_.remainingPrincipal().value_or(principal);
-    const QString symbol = shown_.currencySymbol().value_or(QString());
-    const bool lent = isLoanLent(shown_.direction());
-    const bool completed = isLoanCompleted(shown_);
+    const LoanWithTotalRow loan = shown();
+    const double principal = loan.principalAmount().value_or(0);
+    const double repaid = loan.totalRepaid().value_or(0);
+    const double remaining = loan.remainingPrincipal().value_or(principal);
+    const QString symbol = loan.currencySymbol().value_or(QString());
+    const bool lent = isLoanLent(loan.direction());
+    const bool completed = isLoanCompleted(loan);
     const KivoTheme& theme = KivoTheme::instance();
-    const LoanAccent accent = loanAccent(shown_);
+    const LoanAccent accent = loanAccent(loan);
     const QColor accentColor = accent == LoanAccent::Completed ? theme.gold()
                                : accent == LoanAccent::Lent    ? theme.success()
                                                                : theme.error();
-    const QString person = shown_.counterpartyName().value_or(QString());
-    const double progress = loanProgress(shown_);
-    return {{QStringLiteral("name"), loanDisplayName(shown_)},
+    const QString person = loan.counterpartyName().value_or(QString());
+    const double progress = loanProgress(loan);
+    return {{QStringLiteral("name"), loanDisplayName(loan)},
             {QStringLiteral("lent"), lent},
             {QStringLiteral("completed"), completed},
             {QStringLiteral("accent"), accentColor},
@@ -91,7 +65,7 @@ QVariantMap LoanDetailWidgetState::figures() const {
             {QStringLiteral("chipText"), text(completed ? "loan_detail.fully_repaid" : lent ? "loans.owed_to_me" : "loans.i_owe")},
             {QStringLiteral("personText"),
              person.isEmpty() ? QString() : text(lent ? "loans.lent_to" : "loans.borrowed_from") + QLatin1Char(' ') + person},
-            {QStringLiteral("walletName"), shown_.walletName().value_or(QString())},
+            {QStringLiteral("walletName"), loan.walletName().value_or(QString())},
             {QStringLiteral("progress"), progress},
             {QStringLiteral("percentText"),
              formatNumber(progress * 100, FormatType::custom, DecimalType::automatic, QStringLiteral("###")) +
@@ -102,6 +76,7 @@ QVariantMap LoanDetailWidgetState::figures() const {
 }
 
 QVariantList LoanDetailWidgetState::pills() const {
+    const LoanWithTotalRow loan = shown();
     const QString language = FFLocalizations::of().languageCode();
     QVariantList pills;
     auto pill = [&](const QString& icon, const char* key, const std::optional<QDateTime>& date) {
@@ -110,26 +85,23 @@ QVariantList LoanDetailWidgetState::pills() const {
                                  {QStringLiteral("text"), text(key) + QStringLiteral("  ") +
                                                               dateTimeFormat(QStringLiteral("yMMMd"), date, language)}});
     };
-    pill(QStringLiteral("flag"), "goal_detail.started", shown_.startDate());
-    pill(QStringLiteral("event"), "loan_detail.due", shown_.dueDate());
-    pill(QStringLiteral("check_circle"), "goal_detail.completed", shown_.completedAt());
+    pill(QStringLiteral("flag"), "goal_detail.started", loan.startDate());
+    pill(QStringLiteral("event"), "loan_detail.due", loan.dueDate());
+    pill(QStringLiteral("check_circle"), "goal_detail.completed", loan.completedAt());
     return pills;
 }
 
-QString LoanDetailWidgetState::countText() const {
-    const qsizetype n = payments_ ? payments_->size() : 0;
-    return QString::number(n) + QLatin1Char(' ') + text(n == 1 ? "goal_detail.entry_count_one" : "goal_detail.entry_count_other");
-}
-
 QVariantList LoanDetailWidgetState::rows() const {
-    const bool lent = isLoanLent(shown_.direction());
-    const QString person = shown_.counterpartyName().value_or(QString()).trimmed();
+    const LoanWithTotalRow loan = shown();
+    const bool lent = isLoanLent(loan.direction());
+    const QString person = loan.counterpartyName().value_or(QString()).trimmed();
     const QString fallback = person.isEmpty() ? text("loan_detail.repayment")
                                               : text(lent ? "loan_detail.repayment_from" : "loan_detail.repayment_to") + QLatin1Char(' ') + person;
-    const QString symbol = shown_.currencySymbol().value_or(QString());
+    const QString symbol = loan.currencySymbol().value_or(QString());
     QVariantList rows;
     QList<QDateTime> dates;
-    for (const InputRow& payment : payments_.value_or(QList<InputRow>())) {
+    for (const QJsonObject& record : recordObjects()) {
+        const InputRow payment(record);
         const QString item = payment.item().value_or(QString());
         rows.append(QVariantMap{{QStringLiteral("item"), item.isEmpty() ? fallback : item},
                                 {QStringLiteral("lent"), lent},
@@ -139,67 +111,17 @@ QVariantList LoanDetailWidgetState::rows() const {
     return withDayHeadings(rows, dates, FFLocalizations::of().languageCode());
 }
 
-void LoanDetailWidgetState::start() {
-    if (started_) return;
-    started_ = true;
-    logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("LoanDetail")}});
-    refresh();
-}
+QCoro::Task<bool> LoanDetailWidgetState::rereadGoal() { co_return true; }
 
-void LoanDetailWidgetState::refresh() { startTask(_loadData(), kTag); }
+QCoro::Task<void> LoanDetailWidgetState::whenGoalRead() { co_await reload(); }
 
-QCoro::Task<void> LoanDetailWidgetState::_loadData() {
-    QPointer<LoanDetailWidgetState> self(this);
-    const int load = ++load_;
+QCoro::Task<QList<QJsonObject>> LoanDetailWidgetState::queryRecords() {
     const std::optional<qint64> id = route_.id();
-    if (!id) {
-        payments_ = QList<InputRow>();
-        emit loadChanged();
-        co_return;
-    }
-    try {
-        GoalRepository::LoanWithPayments data = co_await RepositoryRegistry::instance().goals().queryLoanWithPayments(*id);
-        if (!self || load != load_) co_return;
-        shown_ = data.loan.value_or(route_);
-        payments_ = std::move(data.payments);
-        failed_ = false;
-    } catch (const std::exception& e) {
-        if (!self || load != load_) co_return;
-        logLine(kTag, QStringLiteral("load failed: ") + QString::fromUtf8(e.what()));
-        // What was shown stays until a load succeeds.
-        if (!payments_) {
-            failed_ = true;
-            loadFailure_ = std::current_exception();
-        }
-    }
-    emit loanChanged();
-    emit loadChanged();
-}
-
-void LoanDetailWidgetState::push(const QString& route, const QList<std::pair<QString, QString>>& query) {
-    AppRouter* router = appNavigatorKey().currentRouter();
-    if (!router) return;
-    returnWatch_.watch(this, router, [this] { refresh(); });
-    router->pushNamed(route, query);
-}
-
-void LoanDetailWidgetState::addRecord() {
-    // The loan as last read, so a direction changed on the edit page is followed.
-    push(QStringLiteral("AddLoanPayment"),
-         {{QStringLiteral("loan"), serializeParam(shown_, ParamType::SupabaseRow).value_or(QString())}});
-}
-
-void LoanDetailWidgetState::openPayment(int index) {
-    if (!payments_ || index < 0 || index >= payments_->size()) return;
-    push(QStringLiteral("EditLoanPayment"),
-         {{QStringLiteral("loan"), serializeParam(shown_, ParamType::SupabaseRow).value_or(QString())},
-          {QStringLiteral("payment"), serializeParam(payments_->at(index), ParamType::SupabaseRow).value_or(QString())}});
-}
-
-void LoanDetailWidgetState::editLoan() {
-    push(QStringLiteral("EditLoan"), {{QStringLiteral("loan"), serializeParam(shown_, ParamType::SupabaseRow).value_or(QString())}});
-}
-
-void LoanDetailWidgetState::close() {
-    if (AppRouter* router = appNavigatorKey().currentRouter()) router->safePop();
+    if (!id) co_return QList<QJsonObject>();
+    QPointer<LoanDetailWidgetState> self(this);
+    const int read = latestRead();
+    GoalRepository::LoanWithPayments data = co_await RepositoryRegistry::instance().goals().queryLoanWithPayments(*id);
+    if (!self || read != latestRead()) co_return QList<QJsonObject>();
+    showGoal(data.loan ? data.loan->data() : route_.data());
+    co_return rowObjects(data.payments);
 }

@@ -26,7 +26,7 @@ class LoanFormState : public GoalFormState {
     Q_PROPERTY(bool hasDueDate READ hasDueDate NOTIFY fieldsChanged)
 
 public:
-    using GoalFormState::GoalFormState;
+    explicit LoanFormState(QObject* parent) : GoalFormState(GoalKindId::Loan, GoalFormPurpose::Create, parent) {}
 
     QString direction() const { return direction_; }
     virtual void setDirection(const QString& direction);
@@ -50,7 +50,6 @@ protected:
     QString titleRequiredKey() const override { return QStringLiteral("loan_form.title_empty"); }
     QString logTag() const override { return QStringLiteral("[LoanForm]"); }
     QString failedSaveLead() const override;
-    QString amountMessageKey() const override { return QStringLiteral("loans.amount_empty"); }
     bool validateMore() override;
     bool moreErrorsShown() const override { return !counterpartyError_.isEmpty(); }
     QString noTargetDateText() const override;

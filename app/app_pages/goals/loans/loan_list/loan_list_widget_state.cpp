@@ -10,7 +10,6 @@
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
 #include "repositories/goal_repository.h"
-#include "repositories/loan_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/wallet_repository.h"
 
@@ -24,7 +23,7 @@ QCoro::Task<QList<QJsonObject>> LoanListWidgetState::queryGoals() {
 }
 
 QCoro::Task<void> LoanListWidgetState::deleteGoals(QStringList ids) {
-    co_await RepositoryRegistry::instance().loans().deleteLoans(rowIds(ids));
+    co_await RepositoryRegistry::instance().goals().deleteGoals(GoalRepository::LinkedGoal::Loan, rowIds(ids));
 }
 
 void LoanListWidgetState::firstShown() { startTask(_loadWallets(), kind().logTag); }

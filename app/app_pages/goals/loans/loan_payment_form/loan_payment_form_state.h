@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "backend/supabase/database/tables/loan_with_total.h"
+#include "app_pages/goals/common/goal_kind.h"
 #include "app_pages/goals/common/goal_record/goal_record_form_state.h"
 
 // What the add and edit repayment pages add to a goal's record form: the loan as
@@ -36,7 +37,7 @@ protected:
     virtual std::optional<qint64> firstChoice(const QVariantList& wallets) const = 0;
 
     QString itemRequiredKey() const override { return QStringLiteral("loan_payment_form.item_empty"); }
-    QString amountMessageKey() const override { return QStringLiteral("loans.amount_empty"); }
+    QString amountMessageKey() const override { return goalKind(GoalKindId::Loan).amountRequiredKey; }
     QString logTag() const override { return QStringLiteral("[LoanPaymentForm]"); }
     QString failedSaveLead() const override;
     QCoro::Task<bool> confirmLeg(double typed) override;

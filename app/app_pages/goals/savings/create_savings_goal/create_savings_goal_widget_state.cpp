@@ -2,10 +2,10 @@
 
 #include "platform/analytics/dovra_analytics.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
-CreateSavingsGoalWidgetState::CreateSavingsGoalWidgetState(QObject* parent) : SavingsGoalFormState(parent) {
+CreateSavingsGoalWidgetState::CreateSavingsGoalWidgetState(QObject* parent) : SavingsGoalFormState(GoalFormPurpose::Create, parent) {
     recurrence_ = QStringLiteral("monthly");
     logFirebaseEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("CreateSavingsGoal")}});
 }
@@ -23,7 +23,7 @@ void CreateSavingsGoalWidgetState::tapType(const QString& type) {
 QCoro::Task<bool> CreateSavingsGoalWidgetState::write() {
     QJsonObject row = goalColumns();
     row.insert(QStringLiteral("type"), goalType());
-    co_await RepositoryRegistry::instance().linkedRecords().insertSavings(std::move(row));
+    co_await RepositoryRegistry::instance().goals().insertSavings(std::move(row));
     QJsonObject properties;
     properties.insert(QStringLiteral("feature"), QStringLiteral("savings_goal"));
     properties.insert(QStringLiteral("method"), isRecurring() ? QStringLiteral("recurring") : QStringLiteral("one_off"));

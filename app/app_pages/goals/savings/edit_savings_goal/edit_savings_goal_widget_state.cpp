@@ -4,7 +4,7 @@
 
 #include "backend/supabase/database/tables/savings_with_total.h"
 #include "platform/analytics/log_firebase_event.h"
-#include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 EditSavingsGoalWidgetState::EditSavingsGoalWidgetState(QObject* parent)
@@ -27,6 +27,6 @@ void EditSavingsGoalWidgetState::start() {
 
 QCoro::Task<bool> EditSavingsGoalWidgetState::write() {
     const qint64 id = SavingsWithTotalRow(storedGoal()).id().value_or(0);
-    co_await RepositoryRegistry::instance().linkedRecords().updateSavings(id, goalColumns());
+    co_await RepositoryRegistry::instance().goals().updateSavings(id, goalColumns());
     co_return true;
 }

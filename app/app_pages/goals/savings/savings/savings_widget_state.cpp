@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "app_pages/goals/common/goal_rows.h"
-#include "app_pages/goals/common/savings_goal_card/savings_goal_card_figures.h"
+#include "app_pages/goals/savings/savings_goal_card/savings_goal_card_figures.h"
 #include "app_state.h"
 #include "auth/supabase_auth/signed_in_user.h"
 #include "kivo/custom_functions/period_functions.h"
@@ -14,7 +14,6 @@
 #include "kivo/util/log.h"
 #include "l10n/app_strings.h"
 #include "repositories/goal_repository.h"
-#include "repositories/linked_record_repository.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
 
@@ -60,9 +59,12 @@ QCoro::Task<QList<QJsonObject>> SavingsWidgetState::queryGoals() {
 QCoro::Task<bool> SavingsWidgetState::readBesideGoals(int load) {
     QPointer<SavingsWidgetState> self(this);
     emit loadingChanged();
+    // Only the listed goals have cards; a challenge's pot alone asks for nothing.
     QList<qint64> ids;
-    for (const QJsonObject& goal : goals()) {
-        if (const qint64 id = SavingsWithTotalRow(goal).id().value_or(0)) ids.append(id);
+    for (const QJsonObject& row : goals()) {
+        const SavingsWithTotalRow goal(row);
+        if (!isListedType(goal.type().value_or(QString()))) continue;
+        if (const qint64 id = goal.id().value_or(0)) ids.append(id);
     }
     QList<InputSavingsViewRow> deposits;
     if (!ids.isEmpty()) {
@@ -86,7 +88,7 @@ QCoro::Task<bool> SavingsWidgetState::readBesideGoals(int load) {
 }
 
 QCoro::Task<void> SavingsWidgetState::deleteGoals(QStringList ids) {
-    co_await RepositoryRegistry::instance().linkedRecords().deleteRecords(LinkedRecordRepository::RecordKind::Savings,
+    co_await RepositoryRegistry::instance().goals().deleteGoals(GoalRepository::LinkedGoal::Savings,
                                                                           rowIds(ids));
 }
 

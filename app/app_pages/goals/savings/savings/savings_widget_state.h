@@ -12,8 +12,8 @@
 // The savings goal list: the user's one-off and recurring goals on two tabs, one card
 // each (the goals behind challenges are on neither). Completed one-off goals can be
 // hidden. Goals come from the backend, then one query brings the last month's deposits
-// of all of them, from which the recurring cards sum their current period
-// (GoalListState has the rest).
+// of the listed ones (none when none is), from which the recurring cards sum their
+// current period (GoalListState has the rest).
 class SavingsWidgetState : public GoalListState {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +33,7 @@ public:
     void setTabIndex(int index);
     QVariantList oneOffCards() const { return oneOffCards_; }
     QVariantList recurringCards() const { return recurringCards_; }
-    // How many deposit queries were sent (none while there are no goals).
+    // How many deposit queries were sent (none while no goal is listed).
     int depositQueries() const { return depositQueries_; }
 
     void addGoal() override;

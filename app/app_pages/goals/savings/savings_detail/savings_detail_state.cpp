@@ -26,7 +26,7 @@ SavingsDetailState::SavingsDetailState(QObject* parent) : GoalDetailState(GoalKi
 
 double SavingsDetailState::saved() const {
     double sum = 0;
-    for (const QJsonObject& deposit : records()) sum += InputSavingsViewRow(deposit).amount().value_or(0);
+    for (const QJsonObject& deposit : recordObjects()) sum += InputSavingsViewRow(deposit).amount().value_or(0);
     return sum;
 }
 
@@ -47,7 +47,7 @@ QVariantMap SavingsDetailState::figures() const {
 QVariantList SavingsDetailState::rows() const {
     QVariantList rows;
     QList<QDateTime> dates;
-    for (const QJsonObject& record : records()) {
+    for (const QJsonObject& record : recordObjects()) {
         const InputSavingsViewRow d(record);
         const double amount = d.amount().value_or(0);
         const QString item = d.item().value_or(QString());

@@ -9,9 +9,8 @@
 #include "kivo/util/async.h"
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
-#include "repositories/linked_record_repository.h"
-#include "app_pages/goals/common/goal_rows.h"
 #include "repositories/goal_repository.h"
+#include "app_pages/goals/common/goal_rows.h"
 #include "repositories/repository_registry.h"
 
 QVariantList SavingsDetailOneOffWidgetState::pills() const {
@@ -59,7 +58,7 @@ QCoro::Task<void> SavingsDetailOneOffWidgetState::runCompletion() {
     const qint64 id = goal().id().value_or(0);
     const double t = target();
     if (t <= 0) co_return;
-    LinkedRecordRepository& records = RepositoryRegistry::instance().linkedRecords();
+    GoalRepository& records = RepositoryRegistry::instance().goals();
     try {
         if (saved() >= t) {
             QJsonObject columns;

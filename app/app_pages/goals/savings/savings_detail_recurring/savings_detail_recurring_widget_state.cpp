@@ -12,10 +12,9 @@
 #include "kivo/util/clock.h"
 #include "kivo/util/log.h"
 #include "l10n/app_strings.h"
-#include "repositories/linked_record_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/profile_repository.h"
 #include "app_pages/goals/common/goal_rows.h"
-#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 
 SavingsDetailRecurringWidgetState::SavingsDetailRecurringWidgetState(QObject* parent) : SavingsDetailState(parent) {

@@ -18,7 +18,8 @@ class SavingsGoalFormState : public GoalFormState {
     Q_PROPERTY(QString recurrence READ recurrence WRITE chooseRecurrence NOTIFY fieldsChanged)
 
 public:
-    using GoalFormState::GoalFormState;
+    SavingsGoalFormState(GoalFormPurpose purpose, QObject* parent)
+        : GoalFormState(GoalKindId::Savings, purpose, parent) {}
 
     QString goalType() const { return goalType_; }
     bool isRecurring() const { return goalType_ == u"recurring"; }

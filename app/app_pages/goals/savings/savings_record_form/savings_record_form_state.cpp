@@ -7,7 +7,7 @@
 #include "kivo/custom_functions/recurring_savings_period.h"
 #include "kivo/util/async.h"
 #include "kivo/util/log.h"
-#include "app_pages/goals/savings/savings_record_strings.h"
+#include "app_pages/goals/common/goal_strings.h"
 #include "backend/supabase/database/tables/savings_with_total.h"
 #include "repositories/profile_repository.h"
 #include "repositories/repository_registry.h"
@@ -35,8 +35,8 @@ QCoro::Task<void> SavingsRecordFormState::loadMonthStart() {
 QCoro::Task<void> SavingsRecordFormState::writeNewRecord(Values values) {
     GoalRecord record{QStringLiteral("Savings"), QStringLiteral("savings_id"), QStringLiteral("linking_savings_id"),
                       goalId(), goalCode(), values.item, values.amount, values.date.toString(), {}};
-    co_await writeNew(std::move(record), values, SavingsRecordStrings::legMessageIn(),
-                      SavingsRecordStrings::legMessageOut(), QStringLiteral("savings_record"));
+    co_await writeNew(std::move(record), values, GoalStrings::legMessageIn(),
+                      GoalStrings::legMessageOut(), QStringLiteral("savings_record"));
 }
 
 // A stored withdrawal stays one.

@@ -3,7 +3,7 @@
 #include "app_pages/goals/challenges/add_challenge_record/add_challenge_record_widget_state.h"
 #include "app_pages/goals/challenges/edit_challenge_record/edit_challenge_record_widget_state.h"
 #include "challenge_fixture.h"
-#include "app_pages/goals/common/confirm_delete_savings_debt_record/confirm_delete_savings_debt_record_model.h"
+#include "app_pages/goals/challenges/confirm_delete_challenge_record/confirm_delete_challenge_record_model.h"
 
 // The add and edit challenge record pages and the delete dialog against dovra-backend:
 // the record and its wallet leg, both carrying the challenge, written whole or not at
@@ -168,7 +168,7 @@ TEST_F(ChallengeRecordTest, EditChangesBothRowsAndTheDialogDeletesBoth) {
     QMetaObject::invokeMethod(dialog, "open");
     page->settle(300);
     shots("delete_record_dialog");
-    auto* model = dialog->property("dialogModel").value<ConfirmDeleteSavingsDebtRecordModel*>();
+    auto* model = dialog->property("dialogModel").value<ConfirmDeleteChallengeRecordModel*>();
     ASSERT_TRUE(model);
     EXPECT_EQ(model->message(), "You will be deleting this challenge record and the transfer linked to this record.");
     ASSERT_TRUE(runTask(model->runDelete()));

@@ -36,7 +36,7 @@ TEST_F(LoanDetailTest, TheLoanAsReadNowIsShownAndHandedToAddRecord) {
     EXPECT_EQ(s->rows().size(), 2);
     screenshotsEnglishJapanese("detail_open", [] {});
 
-    runTask(repos().loans().updateLoan(id, {{"title", "Renamed"}}, std::nullopt));
+    runTask(repos().goals().updateLoan(id, {{"title", "Renamed"}}, std::nullopt));
     s->refresh();
     ASSERT_TRUE(waitUntil([&] { return s->figures().value("name") == "Renamed"; }));
     s->addRecord();

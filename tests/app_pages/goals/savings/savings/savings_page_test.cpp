@@ -23,6 +23,13 @@ protected:
         for (const QVariant& c : cards) list << c.toMap().value("title").toString();
         return list;
     }
+    // Both tabs empty with the empty view, and no deposits asked for.
+    void expectNothingListed(SavingsWidgetState* s) {
+        EXPECT_TRUE(s->oneOffCards().isEmpty());
+        EXPECT_TRUE(s->recurringCards().isEmpty());
+        EXPECT_EQ(s->depositQueries(), 0);
+        EXPECT_TRUE(page->findShown("savingsEmpty_0"));
+    }
     static QVariantMap cardOf(const QVariantList& cards, qint64 id) {
         for (const QVariant& c : cards) {
             if (c.toMap().value("goalId").toLongLong() == id) return c.toMap();
@@ -34,12 +41,17 @@ protected:
 TEST_F(SavingsListTest, WithoutGoalsBothTabsAreEmptyAndNoDepositsAreAskedFor) {
     SavingsWidgetState* s = open();
     ASSERT_TRUE(s);
-    EXPECT_TRUE(s->oneOffCards().isEmpty());
-    EXPECT_TRUE(s->recurringCards().isEmpty());
-    EXPECT_EQ(s->depositQueries(), 0);
-    EXPECT_TRUE(page->findShown("savingsEmpty_0"));
+    expectNothingListed(s);
     EXPECT_TRUE(page->findShown("savingsAddButton")) << "the add button shows once the goals were read";
     screenshotsInTwoLanguages("list_empty", [] {});
+}
+
+TEST_F(SavingsListTest, AChallengesPotAloneListsNothingAndAsksForNoDeposits) {
+    const QJsonObject pot = newGoal("Team challenge", "challenge", 500);
+    deposit(pot.value("id").toInteger(), 50, "2025-03-11T09:00:00");
+    SavingsWidgetState* s = open();
+    ASSERT_TRUE(s);
+    expectNothingListed(s);
 }
 
 TEST_F(SavingsListTest, TheTabsHoldTheirTypesAndHideCompletedEmptiesOnlyTheOneOffTab) {

@@ -1,4 +1,4 @@
-#include "repositories/challenge_repository.h"
+#include "repositories/goal_repository.h"
 
 #include <QJsonArray>
 #include <exception>
@@ -6,11 +6,13 @@
 #include "auth/supabase_auth/signed_in_user.h"
 #include "backend/supabase/database/tables/challenge.h"
 #include "backend/supabase/database/tables/challenge_members.h"
-#include "backend/supabase/database/tables/savings.h"
 #include "kivo/util/log.h"
 #include "repositories/input_repository.h"
 #include "repositories/repository_registry.h"
 #include "repositories/row_owner.h"
+
+// The challenges of GoalRepository: their members and records, the invitation, and
+// their writes.
 
 namespace {
 
@@ -24,20 +26,7 @@ QList<QJsonValue> jsonValues(const QStringList& texts) {
 
 }  // namespace
 
-ChallengeRepository::ChallengeRepository(RepositoryRegistry& registry)
-    : registry_(registry),
-      backend_(registry.backendSourceFor({QStringLiteral("challenge"), QStringLiteral("challenge_members"),
-                                          QStringLiteral("challenge_members_savings_view"),
-                                          QStringLiteral("input_challenge_view"), QStringLiteral("savings")})) {}
-
-QCoro::Task<QList<ChallengeMembersSavingsViewRow>> ChallengeRepository::queryChallengesOf(QString userId) {
-    ChallengeMembersSavingsViewTable::ApplyQuery filter = [userId](PostgrestQuery q) {
-        return q.eq(QStringLiteral("user_id"), userId).order(QStringLiteral("join_challenge_at"), false, false);
-    };
-    co_return co_await backend_.table<ChallengeMembersSavingsViewTable>().queryRows(std::move(filter));
-}
-
-QCoro::Task<int> ChallengeRepository::memberCount(QString challengeId) {
+QCoro::Task<int> GoalRepository::queryChallengeMemberCount(QString challengeId) {
     ChallengeMembersTable::ApplyQuery filter = [challengeId](PostgrestQuery q) {
         return q.eq(QStringLiteral("challenge_id"), challengeId);
     };
@@ -45,14 +34,14 @@ QCoro::Task<int> ChallengeRepository::memberCount(QString challengeId) {
     co_return static_cast<int>(members.size());
 }
 
-QCoro::Task<QList<ChallengeMembersSavingsViewRow>> ChallengeRepository::queryMembers(QString challengeId) {
+QCoro::Task<QList<ChallengeMembersSavingsViewRow>> GoalRepository::queryChallengeMembers(QString challengeId) {
     ChallengeMembersSavingsViewTable::ApplyQuery filter = [challengeId](PostgrestQuery q) {
         return q.eq(QStringLiteral("challenge_id"), challengeId).order(QStringLiteral("total_amount"), false, false);
     };
     co_return co_await backend_.table<ChallengeMembersSavingsViewTable>().queryRows(std::move(filter));
 }
 
-QCoro::Task<QList<InputChallengeViewRow>> ChallengeRepository::queryRecords(qint64 savingsId) {
+QCoro::Task<QList<InputChallengeViewRow>> GoalRepository::queryChallengeRecords(qint64 savingsId) {
     InputChallengeViewTable::ApplyQuery filter = [savingsId](PostgrestQuery q) {
         return q.eq(QStringLiteral("savings_id"), savingsId)
             .order(QStringLiteral("date"), false, false)
@@ -61,7 +50,7 @@ QCoro::Task<QList<InputChallengeViewRow>> ChallengeRepository::queryRecords(qint
     co_return co_await backend_.table<InputChallengeViewTable>().queryRows(std::move(filter));
 }
 
-QCoro::Task<std::optional<ChallengeRepository::Invitation>> ChallengeRepository::invitation(QString challengeId) {
+QCoro::Task<std::optional<GoalRepository::Invitation>> GoalRepository::queryChallengeInvitation(QString challengeId) {
     QJsonObject params;
     params.insert(QStringLiteral("p_challenge_id"), challengeId);
     const QJsonObject reply = (co_await backend_.rpc(QStringLiteral("challenge_invitation"), params)).toObject();
@@ -74,7 +63,7 @@ QCoro::Task<std::optional<ChallengeRepository::Invitation>> ChallengeRepository:
     co_return found;
 }
 
-QCoro::Task<QString> ChallengeRepository::create(QJsonObject columns) {
+QCoro::Task<QString> GoalRepository::createChallenge(QJsonObject columns) {
     columns.insert(QStringLiteral("type"), QStringLiteral("savings"));
     const ChallengeRow challenge = co_await backend_.table<ChallengeTable>().insert(withSignedInOwner(columns));
     const QString challengeId = challenge.id();
@@ -92,14 +81,14 @@ QCoro::Task<QString> ChallengeRepository::create(QJsonObject columns) {
         failure = std::current_exception();
     }
     if (failure) {
-        co_await undoCreate(challengeId, savingsId);
+        co_await undoCreateChallenge(challengeId, savingsId);
         std::rethrow_exception(failure);
     }
     registry_.changes().wrote(kChallenges);
     co_return challengeId;
 }
 
-QCoro::Task<void> ChallengeRepository::undoCreate(QString challengeId, qint64 savingsId) {
+QCoro::Task<void> GoalRepository::undoCreateChallenge(QString challengeId, qint64 savingsId) {
     // The challenge's delete takes a membership that was written though its reply was
     // lost, and that membership's savings row; the savings row goes by itself otherwise.
     try {
@@ -115,22 +104,22 @@ QCoro::Task<void> ChallengeRepository::undoCreate(QString challengeId, qint64 sa
     }
 }
 
-QCoro::Task<void> ChallengeRepository::update(QString challengeId, QJsonObject columns) {
+QCoro::Task<void> GoalRepository::updateChallenge(QString challengeId, QJsonObject columns) {
     ChallengeTable::ApplyQuery match = [challengeId](PostgrestQuery q) { return q.eq(QStringLiteral("id"), challengeId); };
     co_await backend_.table<ChallengeTable>().update(columns, std::move(match));
     registry_.changes().wrote(kChallenges);
 }
 
-QCoro::Task<void> ChallengeRepository::deleteChallenges(QStringList challengeIds) {
+QCoro::Task<void> GoalRepository::deleteChallenges(QStringList challengeIds) {
     if (challengeIds.isEmpty()) co_return;
     const QList<QJsonValue> ids = jsonValues(challengeIds);
     ChallengeTable::ApplyQuery match = [ids](PostgrestQuery q) { return q.inFilter(QStringLiteral("id"), ids); };
     co_await backend_.table<ChallengeTable>().delete_(std::move(match));
-    co_await forgetLocalTransactionsOf(challengeIds);
+    co_await forgetLocalTransactionsOfChallenges(challengeIds);
     registry_.changes().wrote(kChallenges);
 }
 
-QCoro::Task<void> ChallengeRepository::leaveChallenges(QStringList challengeIds) {
+QCoro::Task<void> GoalRepository::leaveChallenges(QStringList challengeIds) {
     if (challengeIds.isEmpty()) co_return;
     const QList<QJsonValue> ids = jsonValues(challengeIds);
     const QString userId = signedInUserId();
@@ -138,11 +127,11 @@ QCoro::Task<void> ChallengeRepository::leaveChallenges(QStringList challengeIds)
         return q.inFilter(QStringLiteral("challenge_id"), ids).eq(QStringLiteral("user_id"), userId);
     };
     co_await backend_.table<ChallengeMembersTable>().delete_(std::move(match));
-    co_await forgetLocalTransactionsOf(challengeIds);
+    co_await forgetLocalTransactionsOfChallenges(challengeIds);
     registry_.changes().wrote(kChallenges);
 }
 
-QCoro::Task<void> ChallengeRepository::forgetLocalTransactionsOf(QStringList challengeIds) {
+QCoro::Task<void> GoalRepository::forgetLocalTransactionsOfChallenges(QStringList challengeIds) {
     // The backend took the transactions along; the local copy of input lets them go.
     QJsonArray ids;
     for (const QString& id : challengeIds) ids.append(id);
@@ -151,7 +140,7 @@ QCoro::Task<void> ChallengeRepository::forgetLocalTransactionsOf(QStringList cha
     co_await registry_.input().forgetLocalCopiesWhere(std::move(match));
 }
 
-QCoro::Task<ChallengeRepository::Joined> ChallengeRepository::join(QString challengeId) {
+QCoro::Task<GoalRepository::Joined> GoalRepository::joinChallenge(QString challengeId) {
     QJsonObject params;
     params.insert(QStringLiteral("p_challenge_id"), challengeId);
     const QJsonValue reply = co_await backend_.rpc(QStringLiteral("join_challenge"), params);

@@ -3,7 +3,7 @@
 #include <QJsonObject>
 
 #include "app_state_fixture.h"
-#include "app_pages/goals/common/savings_goal_card/savings_goal_card_figures.h"
+#include "app_pages/goals/savings/savings_goal_card/savings_goal_card_figures.h"
 #include "event_loop.h"
 #include "kivo/internationalization/localizations_scope.h"
 #include "kivo/util/clock.h"

@@ -3,7 +3,7 @@
 
 #include "backend/supabase/database/supa_serialize.h"
 #include "backend_http.h"
-#include "repositories/challenge_repository.h"
+#include "repositories/goal_repository.h"
 #include "repositories/repository_registry.h"
 #include "stored_trip_challenge.h"
 #include "sync_backend_fixture.h"
@@ -12,9 +12,9 @@
 // nothing, the signed-in user joins, leaves, changes and deletes by the backend's rules.
 namespace {
 
-class ChallengeRepositoryTest : public SyncBackendTest {
+class GoalRepositoryChallengesTest : public SyncBackendTest {
 protected:
-    ChallengeRepository& challenges() { return RepositoryRegistry::instance().challenges(); }
+    GoalRepository& challenges() { return RepositoryRegistry::instance().goals(); }
 
     static QJsonObject trip() {
         QJsonObject columns;
@@ -25,7 +25,7 @@ protected:
         columns.insert("currency_symbol", "€");
         return columns;
     }
-    QString create(const QJsonObject& columns = trip()) { return runTask(challenges().create(columns)); }
+    QString create(const QJsonObject& columns = trip()) { return runTask(challenges().createChallenge(columns)); }
     int count(const QString& pathAndQuery) { return int(backendRows(pathAndQuery).size()); }
     int challengeSavingsCount() { return count("savings?type=eq.challenge&user_id=eq." + userId); }
 
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(ChallengeRepositoryTest, ACreateWritesTheChallengeTheSavingsRowAndTheMembership) {
+TEST_F(GoalRepositoryChallengesTest, ACreateWritesTheChallengeTheSavingsRowAndTheMembership) {
     const QString id = create();
 
     const QJsonObject challenge = backendRows("challenge?id=eq." + id).first().toObject();
@@ -60,10 +60,10 @@ TEST_F(ChallengeRepositoryTest, ACreateWritesTheChallengeTheSavingsRowAndTheMemb
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().challengeId(), id);
     EXPECT_EQ(rows.first().challengeUserId(), userId);
-    EXPECT_EQ(runTask(challenges().memberCount(id)), 1);
+    EXPECT_EQ(runTask(challenges().queryChallengeMemberCount(id)), 1);
 }
 
-TEST_F(ChallengeRepositoryTest, AFailedWriteOfACreateLeavesNoneOfItsRows) {
+TEST_F(GoalRepositoryChallengesTest, AFailedWriteOfACreateLeavesNoneOfItsRows) {
     struct Case {
         const char* name;
         QJsonObject fault;
@@ -87,18 +87,18 @@ TEST_F(ChallengeRepositoryTest, AFailedWriteOfACreateLeavesNoneOfItsRows) {
     EXPECT_EQ(count("challenge_members?user_id=eq." + userId), 1);
 }
 
-TEST_F(ChallengeRepositoryTest, JoiningOnceAndLeavingTakesOnlyTheUsersRows) {
+TEST_F(GoalRepositoryChallengesTest, JoiningOnceAndLeavingTakesOnlyTheUsersRows) {
     TestUser bob;
     const QString id = challengeOfAnotherUser(bob);
-    const ChallengeRepository::Joined joined = runTask(challenges().join(id));
+    const GoalRepository::Joined joined = runTask(challenges().joinChallenge(id));
     EXPECT_FALSE(joined.alreadyMember);
     EXPECT_EQ(joined.row.challengeUserId(), bob.id);
-    EXPECT_TRUE(runTask(challenges().join(id)).alreadyMember);
-    EXPECT_EQ(runTask(challenges().memberCount(id)), 2);
+    EXPECT_TRUE(runTask(challenges().joinChallenge(id)).alreadyMember);
+    EXPECT_EQ(runTask(challenges().queryChallengeMemberCount(id)), 2);
     EXPECT_EQ(challengeSavingsCount(), 1);
 
     // A member changes and deletes nothing of the challenge.
-    EXPECT_ANY_THROW(runTask(challenges().update(id, {{"title", "Mine"}})));
+    EXPECT_ANY_THROW(runTask(challenges().updateChallenge(id, {{"title", "Mine"}})));
     EXPECT_ANY_THROW(runTask(challenges().deleteChallenges({id})));
 
     runTask(challenges().leaveChallenges({id}));
@@ -108,20 +108,20 @@ TEST_F(ChallengeRepositoryTest, JoiningOnceAndLeavingTakesOnlyTheUsersRows) {
         << "the creator stays";
 }
 
-TEST_F(ChallengeRepositoryTest, TheCreatorOfASharedChallengeChangesOnlyItsTitle) {
+TEST_F(GoalRepositoryChallengesTest, TheCreatorOfASharedChallengeChangesOnlyItsTitle) {
     const QString id = create();
     const TestUser bob = http->signUp(email("bob"));
     ASSERT_EQ(http->post("/rest/v1/rpc/join_challenge", {{"p_challenge_id", id}}, bob.token).status, 200);
 
-    EXPECT_ANY_THROW(runTask(challenges().update(id, {{"title", "Trip"}, {"achieve_amount", 2000.0}})));
+    EXPECT_ANY_THROW(runTask(challenges().updateChallenge(id, {{"title", "Trip"}, {"achieve_amount", 2000.0}})));
     EXPECT_ANY_THROW(runTask(challenges().deleteChallenges({id})));
-    runTask(challenges().update(id, {{"title", "Trip 2027"}}));
+    runTask(challenges().updateChallenge(id, {{"title", "Trip 2027"}}));
     const QJsonObject challenge = backendRows("challenge?id=eq." + id).first().toObject();
     EXPECT_EQ(challenge.value("title").toString(), "Trip 2027");
     EXPECT_EQ(challenge.value("achieve_amount").toDouble(), 1250.5);
 }
 
-TEST_F(ChallengeRepositoryTest, DeletingTakesTheChallengesWithTheirSavingsRows) {
+TEST_F(GoalRepositoryChallengesTest, DeletingTakesTheChallengesWithTheirSavingsRows) {
     const QStringList ids{create(), create(), create()};
     const QString kept = create();
     runTask(challenges().deleteChallenges(ids));
@@ -131,11 +131,11 @@ TEST_F(ChallengeRepositoryTest, DeletingTakesTheChallengesWithTheirSavingsRows) 
     EXPECT_EQ(challengeSavingsCount(), 1);
 }
 
-TEST_F(ChallengeRepositoryTest, TheChallengeJoinedLastComesFirst) {
+TEST_F(GoalRepositoryChallengesTest, TheChallengeJoinedLastComesFirst) {
     TestUser bob;
     const QString joinedLater = challengeOfAnotherUser(bob);
     const QString own = create();
-    runTask(challenges().join(joinedLater));
+    runTask(challenges().joinChallenge(joinedLater));
     const QList<ChallengeMembersSavingsViewRow> rows = runTask(challenges().queryChallengesOf(userId));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(0).challengeId(), joinedLater);

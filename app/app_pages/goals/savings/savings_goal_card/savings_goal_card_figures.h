@@ -8,6 +8,7 @@
 
 #include "backend/supabase/database/tables/input_savings_view.h"
 #include "backend/supabase/database/tables/savings_with_total.h"
+#include "repositories/savings_completed.h"
 
 // What a goal's card on the savings list shows, worked out from the goal, the
 // deposits the list loaded and the user's month start. A one-off card measures the
@@ -41,6 +42,3 @@ struct SavingsGoalCardFigures {
 
 SavingsGoalCardFigures savingsGoalCardFigures(const SavingsWithTotalRow& goal, const QList<InputSavingsViewRow>& deposits,
                                               std::optional<int> monthStart, const QDateTime& now);
-
-// Whether a one-off goal has reached a target above 0 (the list's "Hide completed").
-bool isSavingCompleted(const SavingsWithTotalRow& goal);

@@ -1,4 +1,4 @@
-#include "app_pages/goals/common/savings_goal_card/savings_goal_card_figures.h"
+#include "app_pages/goals/savings/savings_goal_card/savings_goal_card_figures.h"
 
 #include <algorithm>
 
@@ -29,11 +29,6 @@ double periodSum(const QList<InputSavingsViewRow>& deposits, qint64 goalId, cons
 }
 
 }  // namespace
-
-bool isSavingCompleted(const SavingsWithTotalRow& goal) {
-    const double target = goal.achieveAmount().value_or(0);
-    return target > 0 && goal.totalAmount() && *goal.totalAmount() >= target;
-}
 
 SavingsGoalCardFigures savingsGoalCardFigures(const SavingsWithTotalRow& goal, const QList<InputSavingsViewRow>& deposits,
                                               std::optional<int> monthStart, const QDateTime& now) {
