@@ -230,6 +230,50 @@ QCoro::Task<void> InputRepository::updateConfirmedWhere(QJsonObject match, QJson
     sources_.wrote();
 }
 
+QCoro::Task<void> InputRepository::updateConfirmedTogether(QList<InputRowChange> changes) {
+    // What the rows hold now, to put back should a later write fail.
+    QList<InputRowChange> undo;
+    for (const InputRowChange& change : changes) {
+        const std::optional<InputRow> before = co_await sources_.remote().queryOne(QStringLiteral("id"), change.id);
+        InputRowChange back{change.id, {}};
+        for (auto it = change.columns.begin(); before && it != change.columns.end(); ++it)
+            back.columns.insert(it.key(), before->data().value(it.key()));
+        undo.append(back);
+    }
+    qsizetype written = 0;
+    std::exception_ptr failure;
+    for (const InputRowChange& change : changes) {
+        try {
+            co_await sources_.remote().update(matchOf(QStringLiteral("id"), change.id), change.columns);
+        } catch (...) {
+            failure = std::current_exception();
+            break;
+        }
+        ++written;
+    }
+    if (failure) {
+        for (qsizetype i = 0; i < written; ++i) {
+            if (undo[i].columns.isEmpty()) continue;
+            try {
+                co_await sources_.remote().update(matchOf(QStringLiteral("id"), undo[i].id), undo[i].columns);
+            } catch (const std::exception& e) {
+                logLine(QStringLiteral("[repository]"),
+                        QStringLiteral("a row written together could not be put back: ") + QString::fromUtf8(e.what()));
+            }
+        }
+        std::rethrow_exception(failure);
+    }
+    for (const InputRowChange& change : changes) {
+        const QJsonObject match = matchOf(QStringLiteral("id"), change.id);
+        const QJsonObject columns = change.columns;
+        std::function<QCoro::Task<void>(InputLocalSource&)> copy = [match, columns](InputLocalSource& l) {
+            return l.updateCopy(match, columns);
+        };
+        co_await sources_.mirror(std::move(copy));
+    }
+    sources_.wrote();
+}
+
 QCoro::Task<void> InputRepository::deleteByServerId(qint64 id) {
     co_await sources_.current().remove(matchOf(QStringLiteral("id"), id));
     sources_.wrote();

@@ -14,6 +14,7 @@
 #include "kivo/util/stream.h"
 #include "repositories/input_local_source.h"
 #include "repositories/input_remote_source.h"
+#include "repositories/input_row_change.h"
 #include "repositories/repository_registry.h"
 #include "repositories/source_selector.h"
 
@@ -100,6 +101,11 @@ public:
     // Confirmed. match: column -> value, or -> list of values; "id" is the backend id. A
     // match with no entry, a null value or an empty list changes nothing.
     QCoro::Task<void> updateConfirmedWhere(QJsonObject match, QJsonObject data);
+    // Confirmed changes of rows that belong together (both legs of a transfer), each row
+    // with its own columns, written on the backend in order. When one fails, the rows
+    // already changed get their earlier values back and the error passes on; the local
+    // copy takes the changes once all are in.
+    QCoro::Task<void> updateConfirmedTogether(QList<InputRowChange> changes);
     QCoro::Task<void> deleteByServerId(qint64 id);
     // Rows that belong together (both legs of a transfer): deleted together or not at
     // all, locally as one upload.

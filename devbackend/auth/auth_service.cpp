@@ -251,7 +251,14 @@ HttpReply AuthService::user(const AuthRequest& request, const QJsonObject& body)
 }
 
 HttpReply AuthService::logout(const AuthRequest& request) {
+    // As the hosted service reads it: no scope signs the user out everywhere.
+    const QString scope = param(request.params, "scope");
+    SignOutScope ending = SignOutScope::Global;
+    if (scope == QLatin1String("local")) ending = SignOutScope::Local;
+    else if (scope == QLatin1String("others")) ending = SignOutScope::Others;
+    else if (!scope.isEmpty() && scope != QLatin1String("global"))
+        throw ApiError(400, "validation_failed", QStringLiteral("Unsupported logout scope"));
     const Caller caller = tokens_.callerFor(request.authorization, QString());
-    if (!caller.isAnonymous()) tokens_.endSession(caller.sessionId);
+    if (!caller.isAnonymous()) tokens_.endSessions(caller, ending);
     return HttpReply::empty(204);
 }

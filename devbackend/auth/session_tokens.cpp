@@ -62,6 +62,10 @@ QJsonObject SessionTokens::sessionFor(const QString& userId, const QString& sess
     db.run("INSERT INTO _auth_refresh_tokens(token_hash, session_id, user_id, created_at) VALUES (?, ?, ?, ?)",
            {tokenHash(refreshToken), sessionId.toStdString(), userId.toStdString(), now.toStdString()});
     db.run("UPDATE _auth_users SET last_sign_in_at = ? WHERE id = ?", {now.toStdString(), userId.toStdString()});
+    return sessionWith(userId, sessionId, refreshToken);
+}
+
+QJsonObject SessionTokens::sessionWith(const QString& userId, const QString& sessionId, const QString& refreshToken) const {
     const QJsonObject user = userJson(userId);
     const qint64 issued = QDateTime::currentSecsSinceEpoch();
     const qint64 expires = issued + settings_.tokenLifetimeSeconds;
@@ -90,23 +94,53 @@ QJsonObject SessionTokens::startSession(const QString& userId) {
 QJsonObject SessionTokens::refresh(const QString& refreshToken) {
     auto& db = db_.connection();
     WriteTransaction tx(db);
+    const std::string hash = tokenHash(refreshToken);
     const auto rows = db.query(
         "SELECT t.session_id, t.user_id, t.used FROM _auth_refresh_tokens t JOIN _auth_sessions s ON s.id = t.session_id "
         "WHERE t.token_hash = ? AND s.revoked = 0",
-        {tokenHash(refreshToken)});
+        {hash});
     if (rows.empty())
         throw ApiError(400, "refresh_token_not_found", QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
-    if (std::get<std::int64_t>(rows[0][2]) != 0)
-        throw ApiError(400, "refresh_token_already_used", QStringLiteral("Invalid Refresh Token: Already Used"));
-    db.run("UPDATE _auth_refresh_tokens SET used = 1 WHERE token_hash = ?", {tokenHash(refreshToken)});
-    QJsonObject session = sessionFor(QString::fromStdString(std::get<std::string>(rows[0][1])),
-                                     QString::fromStdString(std::get<std::string>(rows[0][0])));
+    const QString sessionId = QString::fromStdString(std::get<std::string>(rows[0][0]));
+    const QString userId = QString::fromStdString(std::get<std::string>(rows[0][1]));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (std::get<std::int64_t>(rows[0][2]) != 0) {
+        // A refresh sent again after its answer was lost: the session as it stands.
+        const std::optional<QString> current = rotated_.currentSuccessor(hash, now);
+        if (!current || !isUnusedToken(*current, sessionId))
+            throw ApiError(400, "refresh_token_already_used", QStringLiteral("Invalid Refresh Token: Already Used"));
+        return sessionWith(userId, sessionId, *current);
+    }
+    db.run("UPDATE _auth_refresh_tokens SET used = 1 WHERE token_hash = ?", {hash});
+    QJsonObject session = sessionFor(userId, sessionId);
+    const QString successor = session.value("refresh_token").toString();
+    rotated_.remember(hash, successor, tokenHash(successor), now);
     tx.commit();
     return session;
 }
 
-void SessionTokens::endSession(const QString& sessionId) {
-    db_.connection().run("UPDATE _auth_sessions SET revoked = 1 WHERE id = ?", {sessionId.toStdString()});
+bool SessionTokens::isUnusedToken(const QString& refreshToken, const QString& sessionId) const {
+    return !db_.connection()
+                .query("SELECT 1 FROM _auth_refresh_tokens WHERE token_hash = ? AND session_id = ? AND used = 0",
+                       {tokenHash(refreshToken), sessionId.toStdString()})
+                .empty();
+}
+
+void SessionTokens::endSessions(const Caller& caller, SignOutScope scope) {
+    auto& db = db_.connection();
+    const std::string user = caller.userId.toStdString();
+    const std::string session = caller.sessionId.toStdString();
+    switch (scope) {
+    case SignOutScope::Global:
+        db.run("UPDATE _auth_sessions SET revoked = 1 WHERE user_id = ?", {user});
+        break;
+    case SignOutScope::Local:
+        db.run("UPDATE _auth_sessions SET revoked = 1 WHERE id = ? AND user_id = ?", {session, user});
+        break;
+    case SignOutScope::Others:
+        db.run("UPDATE _auth_sessions SET revoked = 1 WHERE user_id = ? AND id <> ?", {user, session});
+        break;
+    }
 }
 
 Caller SessionTokens::callerFor(const QString& authorization, const QString& apikey) const {

@@ -11,7 +11,8 @@ namespace {
 
 const char* kUsage =
     "usage: dovra-backend --db FILE [--port N] [--host ADDRESS] [--seed demo] [--print-anon-key]\n"
-    "                     [--token-lifetime SECONDS] [--admin-token-file FILE] [--remote-config FILE]\n"
+    "                     [--token-lifetime SECONDS] [--refresh-reuse-window-ms N]\n"
+    "                     [--admin-token-file FILE] [--remote-config FILE]\n"
     "                     [--no-local-copy] [--app-release FILE]\n"
     "                     [--allow-redirect URL-PREFIX]... [--sync-log-keep N]\n"
     "                     [--sync-keepalive-ms N] [--exchange-rates FILE] [--recurring-period-s N]\n"
@@ -54,6 +55,7 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
         else if (arg == "--seed") s.seedDemo = value(i) == "demo";
         else if (arg == "--print-anon-key") s.printAnonKey = true;
         else if (arg == "--token-lifetime") s.tokenLifetimeSeconds = value(i).toInt();
+        else if (arg == "--refresh-reuse-window-ms") s.refreshReuseWindowMs = value(i).toInt();
         else if (arg == "--admin-token-file") adminTokenFile = value(i);
         else if (arg == "--remote-config") s.remoteConfigFile = value(i);
         else if (arg == "--no-local-copy") s.localCopy = false;
@@ -67,7 +69,7 @@ BackendSettings BackendSettings::fromArguments(int argc, char** argv) {
         else if (arg == "--read-range-values") s.readRangeValues = value(i).toInt();
         else throw std::runtime_error(std::string("unknown argument ") + argv[i] + "\n" + kUsage);
     }
-    if (s.databasePath.isEmpty() || s.port <= 0 || s.tokenLifetimeSeconds <= 0 || s.syncLogKeep < 1 ||
+    if (s.databasePath.isEmpty() || s.port <= 0 || s.tokenLifetimeSeconds <= 0 || s.refreshReuseWindowMs < 0 || s.syncLogKeep < 1 ||
         s.syncKeepAliveMs < 1 || s.recurringPeriodSeconds < 0 || s.readWorkers < 1 ||
         s.readRangeValues < 1)
         throw std::runtime_error(kUsage);

@@ -18,6 +18,9 @@ struct BackendSettings {
     QByteArray idpKey;      // DOVRA_BACKEND_IDP_KEY, else <db>.idp-key: the test identity provider's key
     QByteArray adminToken;  // DOVRA_BACKEND_ADMIN_TOKEN or --admin-token-file; empty: no admin endpoints
     int tokenLifetimeSeconds = 3600;  // --token-lifetime or DOVRA_BACKEND_TOKEN_LIFETIME
+    // How long a rotated refresh token still gives its session's current one
+    // (--refresh-reuse-window-ms); 0: never.
+    int refreshReuseWindowMs = 10000;
     QString outboxDir;         // recovery mails, one JSON file each
     QString storageDir;        // uploaded objects
     QString remoteConfigFile;  // --remote-config, else remote-config.json beside the database

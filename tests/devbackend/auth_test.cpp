@@ -11,6 +11,11 @@
 // id-token sign-in, over HTTP against a real backend.
 class AuthTest : public ::testing::Test {
 protected:
+    static QJsonObject tokenClaims(const QString& token) {
+        return QJsonDocument::fromJson(QByteArray::fromBase64(token.section('.', 1, 1).toLatin1(), QByteArray::Base64UrlEncoding))
+            .object();
+    }
+
     void SetUp() override {
         ASSERT_TRUE(backend.start());
         http = std::make_unique<BackendHttp>(backend);
@@ -78,12 +83,81 @@ TEST_F(AuthTest, RefreshTokensRotateAndSignOutEndsTheSession) {
     ASSERT_EQ(refreshed.status, 200) << refreshed.body.constData();
     const TestUser next = BackendHttp::userFrom(refreshed.object());
     EXPECT_NE(next.refreshToken, user.refreshToken);
-    EXPECT_EQ(http->post("/auth/v1/token?grant_type=refresh_token", {{"refresh_token", user.refreshToken}}).status, 400);
     EXPECT_EQ(http->get("/auth/v1/user", next.token).status, 200);
 
     EXPECT_EQ(http->request("POST", "/auth/v1/logout", {}, next.token).status, 204);
     EXPECT_EQ(http->get("/auth/v1/user", next.token).status, 401);
     EXPECT_EQ(http->post("/auth/v1/token?grant_type=refresh_token", {{"refresh_token", next.refreshToken}}).status, 400);
+}
+
+// Two sessions of one user (two devices); the first signs out with each scope.
+TEST_F(AuthTest, SignOutScopesEndTheirSessions) {
+    struct Case {
+        const char* scope;  // nullptr: no scope at all
+        bool thisOneWorks;
+        bool otherWorks;
+    };
+    const Case cases[] = {{nullptr, false, false}, {"global", false, false}, {"local", false, true}, {"others", true, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scope ? c.scope : "no scope");
+        const QString email = QStringLiteral("scope-%1@example.com").arg(++n);
+        http->signUp(email, "scope-password");
+        const TestUser here = BackendHttp::userFrom(signIn(email, "scope-password").object());
+        const TestUser other = BackendHttp::userFrom(signIn(email, "scope-password").object());
+        const QString path = c.scope ? QStringLiteral("/auth/v1/logout?scope=%1").arg(c.scope) : QStringLiteral("/auth/v1/logout");
+        ASSERT_EQ(http->request("POST", path, {}, here.token).status, 204);
+        const auto works = [&](const TestUser& u) {
+            return http->post("/auth/v1/token?grant_type=refresh_token", {{"refresh_token", u.refreshToken}}).status == 200;
+        };
+        EXPECT_EQ(works(here), c.thisOneWorks);
+        EXPECT_EQ(works(other), c.otherWorks);
+        EXPECT_EQ(http->get("/auth/v1/user", other.token).status == 200, c.otherWorks);
+    }
+
+    const TestUser user = http->signUp("odd-scope@example.com");
+    EXPECT_EQ(http->request("POST", "/auth/v1/logout?scope=everywhere", {}, user.token).status, 400);
+    EXPECT_EQ(http->get("/auth/v1/user", user.token).status, 200) << "an unknown scope ends nothing";
+}
+
+// A refresh sent again because its answer was lost: the session as it stands now.
+TEST_F(AuthTest, ARotatedRefreshTokenGivesTheCurrentSessionWithinTheWindow) {
+    const TestUser user = http->signUp("retry@example.com");
+    const auto refresh = [&](const QString& token) {
+        return http->post("/auth/v1/token?grant_type=refresh_token", {{"refresh_token", token}});
+    };
+    const TestUser rotated = BackendHttp::userFrom(refresh(user.refreshToken).object());
+    const HttpResult again = refresh(user.refreshToken);
+    ASSERT_EQ(again.status, 200) << again.body.constData();
+    const TestUser retried = BackendHttp::userFrom(again.object());
+    EXPECT_EQ(retried.refreshToken, rotated.refreshToken) << "the current refresh token, not a new one";
+    EXPECT_EQ(tokenClaims(retried.token).value("session_id"), tokenClaims(rotated.token).value("session_id"));
+    EXPECT_EQ(http->get("/auth/v1/user", retried.token).status, 200);
+
+    // The current token still rotates, and the first one follows it to the newest.
+    const TestUser newest = BackendHttp::userFrom(refresh(rotated.refreshToken).object());
+    EXPECT_EQ(BackendHttp::userFrom(refresh(user.refreshToken).object()).refreshToken, newest.refreshToken);
+
+    // A session that was signed out stays out.
+    ASSERT_EQ(http->request("POST", "/auth/v1/logout?scope=local", {}, newest.token).status, 204);
+    EXPECT_EQ(refresh(user.refreshToken).status, 400);
+    EXPECT_EQ(refresh(newest.refreshToken).status, 400);
+}
+
+TEST_F(AuthTest, ARotatedRefreshTokenIsRefusedAfterTheWindow) {
+    backend.stop();
+    ASSERT_TRUE(backend.start({"--refresh-reuse-window-ms", "200"}));
+    http = std::make_unique<BackendHttp>(backend);
+    const TestUser user = http->signUp("late-retry@example.com");
+    const auto refresh = [&](const QString& token) {
+        return http->post("/auth/v1/token?grant_type=refresh_token", {{"refresh_token", token}});
+    };
+    const TestUser rotated = BackendHttp::userFrom(refresh(user.refreshToken).object());
+    QThread::msleep(400);
+    const HttpResult late = refresh(user.refreshToken);
+    EXPECT_EQ(late.status, 400);
+    EXPECT_EQ(late.object().value("error_code").toString(), "refresh_token_already_used") << late.body.constData();
+    EXPECT_EQ(refresh(rotated.refreshToken).status, 200) << "the late retry leaves the session alone";
 }
 
 TEST_F(AuthTest, RecoveryLinkSignsInForAPasswordChange) {
@@ -166,8 +240,7 @@ TEST_F(AuthTest, IdTokenSignInChecksTheAppleNonce) {
 
 TEST_F(AuthTest, AnonKeyIsStableAndDeleteAccountRemovesTheUser) {
     const QString key = http->anonKey();
-    const QJsonObject claims = QJsonDocument::fromJson(
-        QByteArray::fromBase64(key.section('.', 1, 1).toLatin1(), QByteArray::Base64UrlEncoding)).object();
+    const QJsonObject claims = tokenClaims(key);
     EXPECT_EQ(claims.value("role").toString(), "anon");
     EXPECT_EQ(BackendHttp(backend).anonKey(), key);
 

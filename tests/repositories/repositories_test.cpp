@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/supabase/database/tables/category.h"
+#include "platform/backend_client/backend_error.h"
 #include "repositories/budget_repository.h"
 #include "repositories/category_repository.h"
 #include "repositories/input_repository.h"
@@ -144,6 +145,43 @@ TEST_F(RepositoriesTest, MirroredWritesReachTheLocalCopyWithoutEnteringTheQueue)
 
     runTask(repos().input().deleteConfirmedByServerIds({online.id()}));
     EXPECT_FALSE(runTask(repos().input().queryByServerId(online.id())));
+    EXPECT_EQ(queued(), 0);
+}
+
+// Two legs written together, each with its own columns: on the backend and in the local
+// copy both or, when one write fails, neither.
+TEST_F(RepositoriesTest, RowsWrittenTogetherChangeBothOrNeither) {
+    const qint64 wallet = newWallet("Cash");
+    QJsonObject converted = entry(wallet, "Out", 100, "2025-05-02");
+    converted.insert("original_amount", 92.5);
+    converted.insert("original_currency", "EUR");
+    converted.insert("exchange_rate", 100 / 92.5);
+    const qint64 out = runTask(repos().input().insertConfirmed(converted)).id();
+    converted.insert("item", "In");
+    const qint64 in = runTask(repos().input().insertConfirmed(converted)).id();
+    const auto cleared = [](double amount) {
+        return QJsonObject{{"amount", amount}, {"original_amount", QJsonValue::Null}, {"original_currency", QJsonValue::Null},
+                           {"exchange_rate", QJsonValue::Null}};
+    };
+    // "<amount> <original currency or ->" in the local copy, then on the backend.
+    const auto legOf = [&](qint64 id) {
+        const auto shown = [](const QJsonObject& row) {
+            const QJsonValue currency = row.value("original_currency");
+            return QString::number(row.value("amount").toDouble()) + ' ' + (currency.isNull() ? "-" : currency.toString());
+        };
+        return shown(runTask(repos().input().queryByServerId(id))->data()) + ", " +
+               shown(backendRows(QStringLiteral("input?id=eq.%1").arg(id)).first().toObject());
+    };
+
+    // The second write fails: the first leg is put back.
+    injectFault({{"path", "/rest/v1/input"}, {"method", "PATCH"}, {"status", 503}, {"skip", 1}, {"times", 1}});
+    EXPECT_THROW(runTask(repos().input().updateConfirmedTogether({{out, cleared(200)}, {in, cleared(201)}})), BackendError);
+    EXPECT_EQ(legOf(out), "100 EUR, 100 EUR");
+    EXPECT_EQ(legOf(in), "100 EUR, 100 EUR");
+
+    runTask(repos().input().updateConfirmedTogether({{out, cleared(200)}, {in, cleared(201)}}));
+    EXPECT_EQ(legOf(out), "200 -, 200 -");
+    EXPECT_EQ(legOf(in), "201 -, 201 -");
     EXPECT_EQ(queued(), 0);
 }
 

@@ -287,15 +287,21 @@ QCoro::Task<QJsonObject> BackendClient::updateUser(const QJsonObject& attributes
 }
 
 QCoro::Task<void> BackendClient::signOut() {
-    if (session_) {
-        try {
-            co_await send("POST", QStringLiteral("/auth/v1/logout"));
-        } catch (const BackendError& e) {
-            // Signed out on this device even when the backend cannot be told.
-            logLine(QStringLiteral("[auth]"), QStringLiteral("sign-out request failed: ") + e.message());
-        }
-    }
+    const std::optional<AuthSession> ending = session_;
+    // Signed out on this device first, whatever the backend answers or whether it can be
+    // reached at all; the request then carries the token of the session it ends.
     setSession(std::nullopt, AuthChangeEvent::SignedOut);
+    if (!ending) co_return;
+    QMap<QByteArray, QByteArray> headers;
+    headers.insert(QByteArrayLiteral("Authorization"), "Bearer " + ending->accessToken.toUtf8());
+    try {
+        // Without a scope the backend ends every session of the user, on every device.
+        const BackendReply reply = co_await send("POST", QStringLiteral("/auth/v1/logout?scope=local"), {}, headers);
+        if (reply.status < 200 || reply.status > 299)
+            logLine(QStringLiteral("[auth]"), QStringLiteral("sign-out answered %1").arg(reply.status));
+    } catch (const BackendError& e) {
+        logLine(QStringLiteral("[auth]"), QStringLiteral("sign-out request failed: ") + e.message());
+    }
 }
 
 void BackendClient::setSession(std::optional<AuthSession> session, AuthChangeEvent event) {

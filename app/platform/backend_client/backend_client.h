@@ -76,6 +76,9 @@ public:
     QCoro::Task<bool> handleAuthLink(const QUrl& link);
     QCoro::Task<QJsonObject> getUser();
     QCoro::Task<QJsonObject> updateUser(const QJsonObject& attributes);
+    // Ends this device's session: signed out here at once (the stored session removed and
+    // the change announced), then the backend is told to end this session alone. An
+    // answer that the session is gone already, or no answer, is only logged.
     QCoro::Task<void> signOut();
 
     // The access token of the current session, the one reader of it: none without a

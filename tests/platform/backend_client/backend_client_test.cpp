@@ -7,9 +7,11 @@
 #include "platform/backend_client/backend_error.h"
 #include "platform/build_settings/build_settings.h"
 
+#include "backend_http.h"
 #include "backend_process.h"
 #include "data_root_fixture.h"
 #include "event_loop.h"
+#include "tcp_relay.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -178,6 +180,35 @@ TEST_F(BackendClientTest, StorageUploadsWithoutOverwriting) {
 
 namespace {
 
+// A second device of the same user, reaching the backend through a relay the test
+// watches; its session is kept in memory only.
+class SecondDeviceTest : public BackendClientTest {
+protected:
+    void SetUp() override {
+        BackendClientTest::SetUp();
+        if (HasFatalFailure()) return;
+        relay = std::make_unique<TcpRelay>(quint16(backend.port()));
+        ASSERT_TRUE(relay->listen());
+        device = std::make_unique<BackendClient>(BackendClient::Options{relay->baseUrl(), client->anonKey(), "dovra-tests", {}});
+        runTask(device->signInWithPassword(email(), "a-long-password-1"));
+    }
+    void TearDown() override {
+        device.reset();
+        relay.reset();
+        BackendClientTest::TearDown();
+    }
+
+    QList<TcpRelay::Request> logoutRequests() const {
+        QList<TcpRelay::Request> found;
+        for (const TcpRelay::Request& r : relay->requests())
+            if (r.path.startsWith("/auth/v1/logout")) found.append(r);
+        return found;
+    }
+
+    std::unique_ptr<TcpRelay> relay;
+    std::unique_ptr<BackendClient> device;
+};
+
 // Access tokens that run out within seconds.
 class ShortTokenTest : public BackendClientTest {
 protected:
@@ -246,4 +277,52 @@ TEST_F(BackendClientTest, AssistantAnswerStreamsAsEvents) {
     args.bearerToken = client->anonKey();
     EXPECT_EQ(runTask(DovraAgentStreamCall::call(args)).statusCode, 401);
     BuildSettings::install(BuildSettings{});
+}
+
+TEST_F(SecondDeviceTest, SignOutEndsThisDeviceOnlyAndIsAnnouncedFirst) {
+    const AuthSession leaving = *device->currentSession();
+    qsizetype toldWhenAnnounced = -1;
+    bool keptWhenAnnounced = true;
+    auto sub = device->onAuthStateChange().listen([&](const AuthState& state) {
+        if (state.event != AuthChangeEvent::SignedOut) return;
+        toldWhenAnnounced = logoutRequests().size();
+        keptWhenAnnounced = device->currentSession().has_value();
+    });
+    runTask(device->signOut());
+    EXPECT_EQ(toldWhenAnnounced, 0) << "the sign-out is announced before the backend is told";
+    EXPECT_FALSE(keptWhenAnnounced);
+    const QList<TcpRelay::Request> told = logoutRequests();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].path, "/auth/v1/logout?scope=local");
+    EXPECT_EQ(told[0].bearer, leaving.accessToken.toUtf8()) << "with the token of the session it ends";
+
+    BackendHttp http(backend);
+    EXPECT_EQ(http.post("/auth/v1/token?grant_type=refresh_token", {{"refresh_token", leaving.refreshToken}}).status, 400)
+        << "this device's session is over";
+    // The other device stays signed in.
+    EXPECT_NO_THROW(runTask(client->getUser()));
+    EXPECT_NO_THROW(runTask(client->refreshSession()));
+    EXPECT_TRUE(client->currentSession());
+}
+
+// The answer to a refresh is lost after the backend rotated the token: the request is
+// sent again (by the network layer on a fresh connection, or by the next refresh) with
+// the rotated token, and the user stays signed in.
+TEST_F(SecondDeviceTest, ARefreshRetriedAfterALostAnswerKeepsTheSession) {
+    relay->dropRepliesToRequestsContaining("grant_type=refresh_token", 1);
+    try {
+        runTask(device->refreshSession());
+    } catch (const BackendError& e) {
+        ASSERT_EQ(e.status(), 0) << "only a lost answer, never a refusal: " << e.message().toStdString();
+        ASSERT_TRUE(device->currentSession()) << "kept for a retry";
+        runTask(device->refreshSession());
+    }
+    ASSERT_EQ(relay->droppedReplies(), 1);
+    int refreshes = 0;
+    for (const TcpRelay::Request& r : relay->requests()) refreshes += r.path.contains("grant_type=refresh_token");
+    ASSERT_EQ(refreshes, 2) << "the rotated token was sent again";
+    ASSERT_TRUE(device->currentSession());
+    EXPECT_EQ(device->currentSession()->userId(), userId);
+    EXPECT_NO_THROW(runTask(device->getUser()));
+    EXPECT_NO_THROW(runTask(device->refreshSession())) << "the token it was given is the session's current one";
 }

@@ -4,28 +4,20 @@
 
 namespace {
 
-QJsonObject matchId(qint64 id) {
-    QJsonObject match;
-    match.insert(QStringLiteral("id"), id);
-    return match;
-}
-
 QJsonValue idValue(std::optional<qint64> id) { return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null); }
 QJsonValue noteValue(const QString& note) { return note.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(note); }
 
-QJsonObject conversion(std::optional<double> originalAmount, const QString& currency, std::optional<double> rate) {
-    QJsonObject data;
+void addConversion(QJsonObject& data, std::optional<double> originalAmount, const QString& currency,
+                   std::optional<double> rate) {
     data.insert(QStringLiteral("original_amount"), originalAmount ? QJsonValue(*originalAmount) : QJsonValue(QJsonValue::Null));
     data.insert(QStringLiteral("original_currency"),
                 originalAmount && !currency.isEmpty() ? QJsonValue(currency) : QJsonValue(QJsonValue::Null));
     data.insert(QStringLiteral("exchange_rate"), rate ? QJsonValue(*rate) : QJsonValue(QJsonValue::Null));
-    return data;
 }
 
 }  // namespace
 
-QList<InputUpdate> editTransferSavePlan(const EditTransferSaveInput& in) {
-    QList<InputUpdate> plan;
+QList<InputRowChange> editTransferSavePlan(const EditTransferSaveInput& in) {
     const std::optional<qint64> editedWallet = in.isInLeg ? in.destinationWalletId : in.sourceWalletId;
     const std::optional<qint64> otherWallet = in.isInLeg ? in.sourceWalletId : in.destinationWalletId;
 
@@ -37,40 +29,37 @@ QList<InputUpdate> editTransferSavePlan(const EditTransferSaveInput& in) {
     edited.insert(QStringLiteral("wallet_id"), idValue(editedWallet));
     edited.insert(QStringLiteral("source_wallet_id"), idValue(in.sourceWalletId));
     edited.insert(QStringLiteral("destination_wallet_id"), idValue(in.destinationWalletId));
-    plan.append({matchId(in.legId), edited});
-    if (!in.linkingId) return plan;
+    if (!in.linkingId) return {{in.legId, edited}};
 
     QJsonObject other;
     other.insert(QStringLiteral("wallet_id"), idValue(otherWallet));
     other.insert(QStringLiteral("date"), in.date);
     other.insert(QStringLiteral("source_wallet_id"), idValue(in.sourceWalletId));
     other.insert(QStringLiteral("destination_wallet_id"), idValue(in.destinationWalletId));
-    plan.append({matchId(*in.linkingId), other});
 
     std::optional<double> otherAmount = in.linkedAmount;
     if (in.updateBoth) {
         std::optional<double> followed;
         if (!in.cross) followed = in.amount;
         else if (in.rate) followed = ExchangeRateService::roundFor(in.linkedCurrency, in.amount * *in.rate);
-        QJsonObject both;
-        if (followed) both.insert(QStringLiteral("amount"), *followed);
-        both.insert(QStringLiteral("item"), in.item);
-        both.insert(QStringLiteral("note"), noteValue(in.note));
-        plan.append({matchId(*in.linkingId), both});
+        if (followed) other.insert(QStringLiteral("amount"), *followed);
+        other.insert(QStringLiteral("item"), in.item);
+        other.insert(QStringLiteral("note"), noteValue(in.note));
         if (followed) otherAmount = followed;
     }
 
-    const qint64 incomingId = in.isInLeg ? in.legId : *in.linkingId;
-    const qint64 outgoingId = in.isInLeg ? *in.linkingId : in.legId;
+    QJsonObject& incoming = in.isInLeg ? edited : other;
+    QJsonObject& outgoing = in.isInLeg ? other : edited;
     if (!in.cross) {
-        plan.append({matchId(incomingId), conversion(std::nullopt, {}, std::nullopt)});
-        plan.append({matchId(outgoingId), conversion(std::nullopt, {}, std::nullopt)});
-        return plan;
+        addConversion(incoming, std::nullopt, {}, std::nullopt);
+        addConversion(outgoing, std::nullopt, {}, std::nullopt);
+    } else {
+        const std::optional<double> sent = in.isInLeg ? otherAmount : std::optional<double>(in.amount);
+        const std::optional<double> received = in.isInLeg ? std::optional<double>(in.amount) : otherAmount;
+        if (sent && received && *sent > 0 && *received > 0) {
+            addConversion(incoming, *sent, in.sourceCode, *received / *sent);
+            addConversion(outgoing, *received, in.destinationCode, *sent / *received);
+        }
     }
-    const std::optional<double> sent = in.isInLeg ? otherAmount : std::optional<double>(in.amount);
-    const std::optional<double> received = in.isInLeg ? std::optional<double>(in.amount) : otherAmount;
-    if (!sent || !received || !(*sent > 0) || !(*received > 0)) return plan;
-    plan.append({matchId(incomingId), conversion(*sent, in.sourceCode, *received / *sent)});
-    plan.append({matchId(outgoingId), conversion(*received, in.destinationCode, *sent / *received)});
-    return plan;
+    return {{in.legId, edited}, {*in.linkingId, other}};
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "repositories/input_row_change.h"
+
 // What a save of the edit-transfer page writes from, read off the page.
 struct EditTransferSaveInput {
     qint64 legId = 0;
@@ -25,14 +27,9 @@ struct EditTransferSaveInput {
     bool updateBoth = false;  // the user asked for the other leg's amount to follow
 };
 
-// One update of the input table: the row(s) matching `match` get `data`.
-struct InputUpdate {
-    QJsonObject match;
-    QJsonObject data;
-};
-
-// The updates of one save, in order: the edited leg, the other leg's wallets and
-// date, with "Update both" its amount, item and note, then the conversion columns of
-// both legs, so that between currencies each leg's amount is its original_amount
-// times its exchange_rate.
-QList<InputUpdate> editTransferSavePlan(const EditTransferSaveInput& input);
+// The writes of one save, one per leg, each with every column that leg gets, all worked
+// out before anything is written: the edited leg; the other leg's wallets and date, with
+// "Update both" its amount, item and note; and both legs' conversion columns, so that
+// between currencies each leg's amount is its original_amount times its exchange_rate.
+// No leg's columns depend on another write, whatever order the writes finish in.
+QList<InputRowChange> editTransferSavePlan(const EditTransferSaveInput& input);

@@ -331,13 +331,12 @@ QCoro::Task<bool> EditTransferWidgetState::runSave() {
     input.sourceCode = codeOf(sourceWalletId_);
     input.destinationCode = codeOf(destinationWalletId_);
     input.updateBoth = updateBoth;
-    const QList<InputUpdate> plan = editTransferSavePlan(input);
+    const QList<InputRowChange> plan = editTransferSavePlan(input);
 
     saving_ = true;
     emit savingChanged();
     try {
-        InputRepository& inputs = RepositoryRegistry::instance().input();
-        for (const InputUpdate& update : plan) co_await inputs.updateConfirmedWhere(update.match, update.data);
+        co_await RepositoryRegistry::instance().input().updateConfirmedTogether(plan);
     } catch (const std::exception& e) {
         logLine(kTag, QStringLiteral("save failed: ") + QString::fromUtf8(e.what()));
         if (!self) co_return false;

@@ -112,6 +112,54 @@ TEST_F(EditTransferPageTest, UpdateBothOnTheOutgoingLegFollowsTheStoredRate) {
     EXPECT_EQ(FFAppState::instance().amountText(), "0");
 }
 
+// Moved to a wallet of the pair's own currency: neither leg keeps a conversion.
+TEST_F(EditTransferPageTest, UpdateBothInOneCurrencyClearsBothConversions) {
+    ASSERT_TRUE(walletIds.contains("Card"));
+    ASSERT_TRUE(openLeg(outId));
+    auto* state = qobject_cast<EditTransferWidgetState*>(formState);
+    ASSERT_TRUE(waitUntil([state] { return state->linkedAmount().has_value(); }, 3000));
+    state->tapDestinationWallet(walletIds.value("Card"));
+    typeAmount("200");
+    QSignalSpy closed(formState, SIGNAL(closed()));
+    pressSave();
+    answer(true);
+    ASSERT_TRUE(waitUntil([&] { return closed.count() > 0; }, 5000)) << AppPresenter::instance().toastMessage().toStdString();
+    for (const qint64 id : {outId, inId}) {
+        SCOPED_TRACE(id == outId ? "outgoing" : "incoming");
+        const QJsonObject leg = row(id);
+        EXPECT_EQ(leg["amount"].toDouble(), 200);
+        EXPECT_TRUE(leg["original_amount"].isNull()) << leg["original_amount"].toDouble();
+        EXPECT_TRUE(leg["original_currency"].isNull()) << leg["original_currency"].toString().toStdString();
+        EXPECT_TRUE(leg["exchange_rate"].isNull()) << leg["exchange_rate"].toDouble();
+    }
+}
+
+// The legs are written together: when the second write fails, the first is put back.
+TEST_F(EditTransferPageTest, AFailedWriteOfOneLegLeavesBothAsTheyWere) {
+    ASSERT_TRUE(openLeg(outId));
+    auto* state = qobject_cast<EditTransferWidgetState*>(formState);
+    ASSERT_TRUE(waitUntil([state] { return state->linkedAmount().has_value(); }, 3000));
+    typeAmount("200");
+    const QJsonObject outBefore = row(outId);
+    const QJsonObject inBefore = row(inId);
+    BackendHttp http(backend);
+    const QJsonObject fault{{"path", "/rest/v1/input"}, {"method", "PATCH"}, {"status", 503}, {"skip", 1}, {"times", 1}};
+    ASSERT_EQ(http.admin("POST", QStringLiteral("/admin/v1/faults"), fault, kAdminToken).status / 100, 2);
+    QSignalSpy closed(formState, SIGNAL(closed()));
+    pressSave();
+    answer(true);
+    ASSERT_TRUE(waitUntil([&] { return !AppPresenter::instance().toastMessage().isEmpty(); }, 5000));
+    EXPECT_TRUE(AppPresenter::instance().toastMessage().startsWith("Failed to save"))
+        << AppPresenter::instance().toastMessage().toStdString();
+    EXPECT_EQ(closed.count(), 0);
+    for (const auto& [id, before] : {std::pair{outId, outBefore}, std::pair{inId, inBefore}}) {
+        SCOPED_TRACE(id == outId ? "outgoing" : "incoming");
+        const QJsonObject after = row(id);
+        for (const char* column : {"amount", "item", "date", "wallet_id", "original_amount", "original_currency", "exchange_rate"})
+            EXPECT_EQ(after.value(column), before.value(column)) << column;
+    }
+}
+
 TEST_F(EditTransferPageTest, SameWalletTwiceIsRefusedBeforeTheQuestion) {
     ASSERT_TRUE(openLeg(inId));
     auto* state = qobject_cast<EditTransferWidgetState*>(formState);

@@ -30,12 +30,12 @@ EditTransferSaveInput outgoingUsdToEur(bool updateBoth) {
     return in;
 }
 
-// The rows as the plan leaves them, by id.
-QHash<qint64, QJsonObject> applied(const QList<InputUpdate>& plan) {
+// The rows as the plan leaves them, by id; each leg is written once, with all its columns.
+QHash<qint64, QJsonObject> applied(const QList<InputRowChange>& plan) {
     QHash<qint64, QJsonObject> rows;
-    for (const InputUpdate& u : plan) {
-        QJsonObject& row = rows[u.match.value("id").toInteger()];
-        for (auto it = u.data.begin(); it != u.data.end(); ++it) row.insert(it.key(), it.value());
+    for (const InputRowChange& change : plan) {
+        EXPECT_FALSE(rows.contains(change.id)) << "a second write of leg " << change.id;
+        rows.insert(change.id, change.columns);
     }
     return rows;
 }
@@ -124,7 +124,7 @@ TEST(EditTransferSavePlan, EdgeCases) {
     // A leg without a partner: only itself; an empty note is written as null.
     EditTransferSaveInput alone = outgoingUsdToEur(true);
     alone.linkingId.reset();
-    const QList<InputUpdate> plan = editTransferSavePlan(alone);
+    const QList<InputRowChange> plan = editTransferSavePlan(alone);
     ASSERT_EQ(plan.size(), 1);
-    EXPECT_TRUE(plan[0].data["note"].isNull());
+    EXPECT_TRUE(plan[0].columns["note"].isNull());
 }
