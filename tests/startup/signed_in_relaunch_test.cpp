@@ -106,8 +106,11 @@ protected:
 
     // What the app keeps is whole: the preferences parse, and so do the offline queue in
     // them and its files.
-    static void expectWholeStores(const QString& dataRoot) {
+    // A stop during start-up may come before the first write: then there is no
+    // preferences file yet, which is whole too.
+    static void expectWholeStores(const QString& dataRoot, bool stoppedAfterFirstPage) {
         QFile prefs(dataRoot + QStringLiteral("/support/preferences.json"));
+        if (!stoppedAfterFirstPage && !prefs.exists()) return;
         ASSERT_TRUE(prefs.open(QIODevice::ReadOnly)) << "the app wrote its preferences";
         QJsonParseError error;
         const QJsonObject all = QJsonDocument::fromJson(prefs.readAll(), &error).object();
@@ -194,7 +197,7 @@ TEST_F(SignedInRelaunchTest, ASigtermEndsTheAppWithinASecondWithItsStoresWhole) 
         EXPECT_EQ(stop.end.code, 0) << stop.output.toStdString();
         EXPECT_LT(stop.end.tookMs, 1000) << stop.output.toStdString();
         EXPECT_TRUE(stop.output.contains("[app] stop requested")) << stop.output.toStdString();
-        expectWholeStores(dataRoot);
+        expectWholeStores(dataRoot, QString::fromLatin1(c.moment) == QStringLiteral("first page drawn"));
     }
 }
 
