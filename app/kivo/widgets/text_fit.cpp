@@ -1,10 +1,52 @@
 #include "kivo/widgets/text_fit.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QThread>
 #include <algorithm>
 
+namespace {
+
+// Widths measured on the application's thread, by font and text. A totals strip
+// measures its figures at every change of them, and a search going back and forth
+// (typing, then deleting) shows the same figures again; shaping a text costs far
+// more than looking it up. Cleared when full, and when the fonts installed change.
+class MeasuredWidths {
+public:
+    static MeasuredWidths* ofThisThread() {
+        static MeasuredWidths* widths = nullptr;
+        if (!qGuiApp || QThread::currentThread() != qGuiApp->thread()) return nullptr;
+        if (!widths) {
+            widths = new MeasuredWidths;
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { widths->byFont_.clear(); });
+        }
+        return widths;
+    }
+
+    qreal width(const QString& text, const QFont& font) {
+        auto& ofFont = byFont_[font];
+        if (const auto found = ofFont.constFind(text); found != ofFont.cend()) return *found;
+        if (ofFont.size() >= kTextsPerFont) ofFont.clear();
+        if (byFont_.size() > kFonts) byFont_.clear();
+        const qreal w = measured(text, font);
+        byFont_[font].insert(text, w);
+        return w;
+    }
+
+    static qreal measured(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
+
+private:
+    static constexpr qsizetype kTextsPerFont = 256;
+    static constexpr qsizetype kFonts = 64;
+    QHash<QFont, QHash<QString, qreal>> byFont_;
+};
+
+}  // namespace
+
 qreal TextFit::textWidth(const QString& text, const QFont& font) {
-    return QFontMetricsF(font).horizontalAdvance(text);
+    MeasuredWidths* widths = MeasuredWidths::ofThisThread();
+    return widths ? widths->width(text, font) : MeasuredWidths::measured(text, font);
 }
 
 int TextFit::fittingPixelSize(const QString& text, const QFont& font, qreal maxWidth, int minPixelSize) {
