@@ -10,6 +10,9 @@
 inline int runOffscreenBenchmarks(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    // A window's update waits for the platform's next frame; offscreen that is a timer
+    // of a few milliseconds, idle time that would swamp the work measured.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     static int appArgc = argc;
     new QGuiApplication(appArgc, argv);
     benchmark::Initialize(&argc, argv);

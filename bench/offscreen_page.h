@@ -2,9 +2,9 @@
 
 // A page of the app loaded from its QML file into an offscreen window of phone size,
 // as the app shows it, with the state object the page exposes as "pageState"; and one
-// rendered frame of it.
+// frame of it, drawn by the window itself.
 #include <QCoreApplication>
-#include <QImage>
+#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -33,10 +33,15 @@ struct OffscreenPage {
     }
     ~OffscreenPage() { delete root; }
 
-    // Lets the view take the announced changes, and renders one frame.
+    // Lets the view take the announced changes and waits for the window's next frame.
+    // One frame, drawn as a user's window draws it: grabbing the window would render the
+    // scene a second time into an image of its own, a cost no user pays.
     void renderFrame() {
-        QCoreApplication::processEvents();
-        const QImage frame = window->grabWindow();
-        benchmark::DoNotOptimize(frame.width());
+        bool swapped = false;
+        const QMetaObject::Connection done =
+            QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+        window->update();  // a frame even where nothing changed, as the grab made one
+        while (!swapped) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(done);
     }
 };

@@ -25,10 +25,36 @@ void addStep(TransactionListChanges& changes, TransactionListChanges::Step::Kind
     if (kind != TransactionListChanges::Step::Keep) ++changes.rangeCount;
 }
 
+// Two lists picked in order out of one shared list (the narrowings of a search): a row
+// both hold is the same entry at the same place, found by walking both lists' places
+// together, with no table of ids to build at every keystroke.
+TransactionListChanges betweenPlacesInOrder(const TransactionListRows& before, const TransactionListRows& after) {
+    using Step = TransactionListChanges::Step;
+    TransactionListChanges changes;
+    int next = 0;  // the first row of the new list not yet placed
+    int seen = 0;  // the first row of the new list whose place is not before the old row's
+    for (int i = 0; i < before.size(); ++i) {
+        const qsizetype place = before.placeInList(i);
+        while (seen < after.size() && after.placeInList(seen) < place) ++seen;
+        if (seen == after.size() || after.placeInList(seen) != place ||
+            !before.figuresAt(i).has(TransactionListFigures::HasId)) {
+            addStep(changes, Step::Remove, 1);
+            continue;
+        }
+        addStep(changes, Step::Insert, seen - next);
+        addStep(changes, Step::Keep, 1);
+        next = ++seen;
+    }
+    addStep(changes, Step::Insert, int(after.size()) - next);
+    return changes;
+}
+
 }  // namespace
 
 TransactionListChanges TransactionListChanges::between(const TransactionListRows& before,
                                                        const TransactionListRows& after) {
+    if (before.sharesListWith(after) && before.inListOrder() && after.inListOrder())
+        return betweenPlacesInOrder(before, after);
     const QHash<qint64, int> afterPositions = positionsOfIds(after);
     // An old row is kept when its id comes later in the new list than the last kept
     // one; a row that moved up is removed and inserted again. Both lists are in the

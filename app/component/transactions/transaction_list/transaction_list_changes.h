@@ -15,7 +15,8 @@ struct TransactionListChanges {
     QList<Step> steps;
     int rangeCount = 0;  // Remove and Insert steps
 
-    // Rows are matched by id; rows without one are never kept.
+    // Rows are matched by id; rows without one are never kept. Of two lists picked in
+    // order out of one shared list, a row both hold is the same entry at the same place.
     static TransactionListChanges between(const TransactionListRows& before, const TransactionListRows& after);
 
     // The same change with its first `exactRanges` removals and insertions as they are and

@@ -1,5 +1,7 @@
 #include "component/transactions/transaction_list/transaction_list_rows.h"
 
+#include <algorithm>
+
 TransactionListFigures TransactionListFigures::of(const TransactionListEntry& e) {
     TransactionListFigures f;
     auto set = [&f](Flag flag, bool on) {
@@ -49,6 +51,10 @@ QList<TransactionListEntry> TransactionListRows::toList() const {
     list.reserve(size());
     for (const TransactionListEntry& e : *this) list.append(e);
     return list;
+}
+
+bool TransactionListRows::inListOrder() const {
+    return whole_ || std::is_sorted(positions_.cbegin(), positions_.cend());
 }
 
 TransactionListRows TransactionListRows::picked(const QList<qsizetype>& places) const {

@@ -91,6 +91,13 @@ public:
     // shared list.
     TransactionListRows picked(const QList<qsizetype>& places) const;
 
+    // Whether both pick their entries out of one shared list.
+    bool sharesListWith(const TransactionListRows& other) const { return all_ && all_ == other.all_; }
+    // The place in the shared list of the entry at `i`.
+    qsizetype placeInList(qsizetype i) const { return position(i); }
+    // Whether the entries keep the shared list's order.
+    bool inListOrder() const;
+
     // A list of its own, for a reader that keeps the entries.
     QList<TransactionListEntry> toList() const;
 

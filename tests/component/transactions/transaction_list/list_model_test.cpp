@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "component/transactions/transaction_list/transaction_list_changes.h"
 #include "component/transactions/transaction_list/transaction_list_entry.h"
 #include "component/transactions/transaction_list/transaction_list_model.h"
 #include "component/transactions/transaction_list/transaction_list_rows.h"
@@ -271,4 +272,47 @@ TEST(ListChanges, RowsKeptAtTheTopOfAScatteredNarrowingAreNeverRemoved) {
     }
     for (int row = 0; row < model.rowCount(); ++row)
         EXPECT_EQ(model.data(model.index(row), M::RowIdRole).toLongLong(), 4 * row + 1) << row;
+}
+
+// Two narrowings of one shared list are compared by place in it, two lists of their own
+// by id: both ways make the same steps, a row without an id among them included.
+TEST(ListChanges, NarrowingsOfOneListMakeTheStepsOfListsOfTheirOwn) {
+    QList<InputViewRow> rows;
+    for (int i = 0; i < 12; ++i) rows.append(expenseRow(i + 1, "2025-05-05", 1 + i, "Lunch"));
+    rows[5] = listRow({{"type", "Expense"}, {"item", "Lunch"}, {"amount", 3}, {"date", "2025-05-05"}});
+    const TransactionListRows all(entries(rows));
+    using Places = QList<qsizetype>;
+    const struct {
+        Places before, after;
+    } cases[] = {
+        {{0, 2, 4, 5, 6, 8, 10}, {0, 4, 5, 10}},  // narrowed, the row without an id among them
+        {{0, 4, 5, 10}, {0, 2, 4, 5, 6, 8, 10}},  // widened again
+        {{1, 3, 7}, {0, 2, 11}},                  // nothing in common
+        {{}, {0, 1, 2}},
+        {{3, 9}, {}},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {11}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.before) + " -> " + testing::PrintToString(c.after));
+        const TransactionListRows before = all.picked(c.before);
+        const TransactionListRows after = all.picked(c.after);
+        const TransactionListChanges byPlace = TransactionListChanges::between(before, after);
+        const TransactionListChanges byId =
+            TransactionListChanges::between(TransactionListRows(before.toList()), TransactionListRows(after.toList()));
+        ASSERT_EQ(byPlace.steps.size(), byId.steps.size());
+        for (qsizetype i = 0; i < byId.steps.size(); ++i) {
+            EXPECT_EQ(byPlace.steps[i].kind, byId.steps[i].kind) << i;
+            EXPECT_EQ(byPlace.steps[i].count, byId.steps[i].count) << i;
+        }
+        EXPECT_EQ(byPlace.rangeCount, byId.rangeCount);
+    }
+    // Out of the list's order, the places say nothing of ids: the rows are matched by id.
+    const TransactionListChanges reordered = TransactionListChanges::between(all.picked({0, 1, 2}), all.picked({2, 1, 0}));
+    using Step = TransactionListChanges::Step;
+    ASSERT_EQ(reordered.steps.size(), 3);
+    EXPECT_EQ(reordered.steps[0].kind, Step::Insert);
+    EXPECT_EQ(reordered.steps[0].count, 2);
+    EXPECT_EQ(reordered.steps[1].kind, Step::Keep);
+    EXPECT_EQ(reordered.steps[2].kind, Step::Remove);
+    EXPECT_EQ(reordered.steps[2].count, 2);
 }
