@@ -69,7 +69,7 @@ QStringList placeholders(const QString& text) {
 
 TEST(TranslationsCatalogueData, StructureHoldsEveryScreenMapWithUniqueKeys) {
     const auto outline = TranslationsCatalogueData::loadOutline(kDataFolder);
-    EXPECT_EQ(outline.size(), 173u);
+    EXPECT_EQ(outline.size(), 174u);
     QSet<QString> keys;
     QSet<QString> names;
     int entries = 0;
