@@ -6,12 +6,9 @@ GoalRecordFormPage {
     id: page
     objectName: "addChallengeRecordPage"
     property var challenge: ({})
-    property var availableWallet: []
 
     formState: AddChallengeRecordWidgetState {
-        id: form
         challenge: page.challenge
-        availableWallet: page.availableWallet
     }
     asksTransfer: true
     keys: ({heading: "f5c9qxj2", subtitle: "29bhcrnr", item: "xzvtwizk", amount: "vaq19wrl", date: "8i7racke",

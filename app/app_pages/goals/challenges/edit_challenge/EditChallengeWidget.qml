@@ -7,7 +7,6 @@ ChallengeFormPage {
     id: page
     objectName: "editChallengePage"
     property var challenge: ({})
-    readonly property alias deleteDialog: deleteDialog
 
     formState: EditChallengeWidgetState {
         id: form
@@ -17,9 +16,9 @@ ChallengeFormPage {
     keys: ({heading: "k17hzeb9", title: "q3ew5mvu", titleHint: "sq4smeyz", titleOnlyNote: "b0waznag",
             currency: "jlowcsie", amount: "bzt7losw", targetDate: "y7bol87a", save: "f0t3joi0",
             remove: "2fkde6z4"})
-    onDeleteRequested: deleteDialog.open()
+    deleteDialog: dialog
     ConfirmDeleteChallengeWidget {
-        id: deleteDialog
+        id: dialog
         challenge: page.challenge
     }
 }

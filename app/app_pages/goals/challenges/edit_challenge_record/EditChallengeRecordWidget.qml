@@ -8,20 +8,16 @@ GoalRecordFormPage {
     objectName: "editChallengeRecordPage"
     property var challenge: ({})
     property var challengeTransaction: ({})
-    property var availableWallet: []
-    readonly property alias deleteDialog: deleteDialog
 
     formState: EditChallengeRecordWidgetState {
-        id: form
         challenge: page.challenge
         challengeTransaction: page.challengeTransaction
-        availableWallet: page.availableWallet
     }
     keys: ({heading: "ikbucozl", item: "sajs4va2", amount: "m4rcnplf", date: "j1w1x252", fromWallet: "7n36s5oq",
             save: "dvyi679q", remove: "7ixmz2kw"})
-    onDeleteRequested: deleteDialog.open()
+    deleteDialog: dialog
     ConfirmDeleteChallengeRecordWidget {
-        id: deleteDialog
+        id: dialog
         record: page.challengeTransaction
     }
 }

@@ -16,6 +16,9 @@ Item {
     property bool deletable: keys.remove !== undefined
     // What the delete button does (a task keeps the button waiting); by default it asks.
     property var deleteAction: function () { frame.deleteRequested() }
+    // The dialog that asks, when the page has one. The page declares it among its own
+    // items (a popup finds its window through its parent) and names it here.
+    property DeleteConfirmationPopup deleteDialog: null
     // Save and delete wait while saving, Save saying so (the "saving" key).
     property bool busyWhileSaving: false
     readonly property bool busy: busyWhileSaving && formState.saving
@@ -34,6 +37,7 @@ Item {
     function pickDate(initial) { datePicker.openOn(initial) }
 
     Component.onCompleted: Qt.callLater(formState.start)
+    onDeleteRequested: if (frame.deleteDialog) frame.deleteDialog.open()
 
     Rectangle {
         anchors.fill: parent

@@ -12,6 +12,16 @@ GoalFormFrame {
     // The line shown without wallets; empty: the empty chip row instead.
     property string noWalletsText: ""
     property alias belowDate: belowDateSlot.data
+    // The wallets the page was opened with, for its state; unset where the state finds
+    // its own (the repayment pages).
+    property var availableWallet
+
+    Binding {
+        target: frame.formState
+        property: "availableWallet"
+        value: frame.availableWallet
+        when: frame.availableWallet !== undefined
+    }
 
     fields: [
         FormTextField {

@@ -6,85 +6,44 @@ import Dovra
 // and edit icon, saved against target, the achieved line, the progress with its
 // percentage, and the target date with the days left (one-off, debt) or the repeat
 // and period chips (recurring). Gold once achieved.
-SelectableCard {
+GoalCard {
     id: goalCard
     // Names the card's parts: "savings" or "debt".
     property string kind: "savings"
     objectName: kind + "Card_" + card.goalId
-    property var card: ({})
     readonly property color accent: card.achieved ? KivoTheme.gold : KivoTheme.primary
-    signal editRequested()
 
     stripColor: accent
-    selected: card.selected === true
-    contentHeight: content.implicitHeight
+    titleSpacing: 5
+    titleName: "savingsTitle"
+    title: card.title || ""
+    editName: kind + "Edit_" + card.goalId
+    progress: card.barRatio || 0
+    percentText: card.percentText || ""
+    barName: "savingsBar"
+    percentName: "savingsPercent"
 
-    ColumnLayout {
-        id: content
-        width: parent.width
-        spacing: 8
-
-        RowLayout {
-            Layout.fillWidth: true
-            KivoText {
-                objectName: "savingsTitle"
-                Layout.fillWidth: true
-                text: goalCard.card.title || ""
-                textStyle: KivoTheme.titleMedium
-                elide: Text.ElideRight
-            }
-            KivoIconButton {
-                objectName: goalCard.kind + "Edit_" + goalCard.card.goalId
-                iconName: "edit"
-                iconSize: 20
-                buttonSize: 32
-                action: function () { goalCard.editRequested() }
-            }
-        }
-        KivoText {
-            objectName: "savingsAmountLine"
-            Layout.fillWidth: true
-            text: goalCard.card.amountLine || ""
-            textStyle: KivoTheme.bodyMedium
-            wrapMode: Text.Wrap
-        }
-        KivoText {
-            objectName: "savingsAchievedLine"
-            Layout.fillWidth: true
-            visible: text !== ""
-            text: goalCard.card.achievedLine || ""
-            textStyle: KivoTheme.bodyMedium
-            color: KivoTheme.gold
-            wrapMode: Text.Wrap
-        }
-        ProgressWithPercent {
-            Layout.fillWidth: true
-            ratio: goalCard.card.barRatio || 0
-            percentText: goalCard.card.percentText || ""
-            color: goalCard.accent
-            barName: "savingsBar"
-            percentName: "savingsPercent"
-        }
+    amountName: "savingsAmountLine"
+    amountLine: card.amountLine || ""
+    goldName: "savingsAchievedLine"
+    goldLine: card.achievedLine || ""
+    footer: [
         // One-off: the target date and the days left (a debt may have no target date).
-        Row {
+        GoalCardField {
             objectName: "savingsTargetDate"
-            visible: goalCard.card.recurring !== true && (goalCard.card.targetDateText || "") !== ""
-            spacing: 4
-            KivoIcon { name: "event"; size: 16; color: KivoTheme.secondaryText }
-            KivoText {
-                text: CatalogueText.get("8a61nqpa", LocalizationsScope.languageCode) // Target date:
-                textStyle: KivoTheme.bodySmall
-                color: KivoTheme.secondaryText
-            }
-            KivoText { text: goalCard.card.targetDateText || ""; textStyle: KivoTheme.bodySmall }
-        }
+            visible: goalCard.card.recurring !== true && value !== ""
+            icon: "event"
+            label: CatalogueText.get("8a61nqpa", LocalizationsScope.languageCode) // Target date:
+            value: goalCard.card.targetDateText || ""
+            textStyle: KivoTheme.bodySmall
+        },
         KivoText {
             objectName: "savingsDaysLeft"
             visible: goalCard.card.recurring !== true && text !== ""
             text: goalCard.card.daysLeftText || ""
             textStyle: KivoTheme.bodySmall
             color: KivoTheme.secondaryText
-        }
+        },
         // Recurring: how often, and the period that holds today.
         Row {
             visible: goalCard.card.recurring === true
@@ -111,5 +70,5 @@ SelectableCard {
                 }
             }
         }
-    }
+    ]
 }

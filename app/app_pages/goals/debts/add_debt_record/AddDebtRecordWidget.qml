@@ -6,12 +6,9 @@ GoalRecordFormPage {
     id: page
     objectName: "addDebtRecordPage"
     property var debt: ({})
-    property var availableWallet: []
 
     formState: AddDebtRecordWidgetState {
-        id: form
         debt: page.debt
-        availableWallet: page.availableWallet
     }
     asksTransfer: true
     keys: ({heading: "8z05r9xa", subtitle: "kioom107", item: "tiqzk8gj", amount: "k3or3u9u", date: "6tbw71ku",

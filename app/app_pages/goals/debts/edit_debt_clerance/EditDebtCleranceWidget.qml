@@ -7,17 +7,15 @@ GoalFormPage {
     id: page
     objectName: "editDebtClerancePage"
     property var debt: ({})
-    readonly property alias deleteDialog: deleteDialog
 
     formState: EditDebtCleranceWidgetState {
-        id: form
         debt: page.debt
     }
     keys: ({heading: "jrnvddpo", title: "s8jq0eyb", titleHint: "hrnutix7", currency: "o7k446b6",
             amount: "y6dc717s", targetDate: "26kcek98", save: "rekil4hd", remove: "orn6usq2"})
-    onDeleteRequested: deleteDialog.open()
+    deleteDialog: dialog
     ConfirmDeleteSavingsDebtGoalWidget {
-        id: deleteDialog
+        id: dialog
         kind: ConfirmDeleteSavingsDebtGoalModel.Debt
         item: page.debt
     }

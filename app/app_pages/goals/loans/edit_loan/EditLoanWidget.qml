@@ -7,7 +7,6 @@ LoanFormPage {
     id: page
     objectName: "editLoanPage"
     property var loan: ({})
-    readonly property alias deleteDialog: deleteDialog
 
     formState: EditLoanWidgetState {
         id: form
@@ -16,9 +15,9 @@ LoanFormPage {
     directionLocked: form.directionLocked
     loanKeys: ({heading: "edit_loan.title", title: "edit_loan.title_optional", titleHint: {lent: "edit_loan.title_hint_lent", borrowed: "edit_loan.title_hint_borrowed"},
                counterpartyLabel: {lent: "edit_loan.borrower_hint", borrowed: "edit_loan.lender_hint"}, remove: "edit_loan.delete"})
-    onDeleteRequested: deleteDialog.open()
+    deleteDialog: dialog
     ConfirmDeleteSavingsDebtGoalWidget {
-        id: deleteDialog
+        id: dialog
         kind: ConfirmDeleteSavingsDebtGoalModel.Loan
         item: page.loan
     }

@@ -6,12 +6,9 @@ GoalRecordFormPage {
     id: page
     objectName: "addSavingsRecordPage"
     property var savings: ({})
-    property var availableWallet: []
 
     formState: AddSavingsRecordWidgetState {
-        id: form
         savings: page.savings
-        availableWallet: page.availableWallet
     }
     asksTransfer: true
     keys: ({heading: "6jw8yq2u", subtitle: "ysd7t01u", item: "nsar0lxc", amount: "ioumps9c", date: "v234mgyo",

@@ -7,18 +7,16 @@ SavingsGoalFormPage {
     id: page
     objectName: "editSavingsGoalPage"
     property var savings: ({})
-    readonly property alias deleteDialog: deleteDialog
 
     formState: EditSavingsGoalWidgetState {
-        id: form
         savings: page.savings
     }
     keys: ({heading: "cybmaf9n", title: "2bu5p3ke", currency: "megqqu64", amount: "cm55mh3h",
             weekly: "1joa2g9o", monthly: "o9bef8eb", recurrenceHint: "dmyp9wxf", targetDate: "1ugqna0e",
             save: "jpsynqym", remove: "h3dok9nn"})
-    onDeleteRequested: deleteDialog.open()
+    deleteDialog: dialog
     ConfirmDeleteSavingsDebtGoalWidget {
-        id: deleteDialog
+        id: dialog
         kind: ConfirmDeleteSavingsDebtGoalModel.Savings
         item: page.savings
     }

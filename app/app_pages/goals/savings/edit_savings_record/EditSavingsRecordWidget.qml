@@ -8,20 +8,16 @@ GoalRecordFormPage {
     objectName: "editSavingsRecordPage"
     property var savings: ({})
     property var savingsTransaction: ({})
-    property var availableWallet: []
-    readonly property alias deleteDialog: deleteDialog
 
     formState: EditSavingsRecordWidgetState {
-        id: form
         savings: page.savings
         savingsTransaction: page.savingsTransaction
-        availableWallet: page.availableWallet
     }
     keys: ({heading: "tblycsbv", item: "uf0x6yik", amount: "amvuqzol", date: "kvuaanju", fromWallet: "oyb8khva",
             save: "ep1ag5mq", remove: "asaqwg5w"})
-    onDeleteRequested: deleteDialog.open()
+    deleteDialog: dialog
     ConfirmDeleteSavingsDebtRecordWidget {
-        id: deleteDialog
+        id: dialog
         kind: ConfirmDeleteSavingsDebtRecordModel.Savings
         record: page.savingsTransaction
     }
