@@ -367,9 +367,18 @@ Writing writingOf(const QString& language) {
     w.decimalComma = QLocale(language).decimalPoint() == QStringLiteral(",");
     w.andWord = ReplyLanguage::pick(language, kAnd);
     // With a decimal comma, a comma splits only where it does not stand between digits;
-    // else a comma before three digits groups thousands ("1,200").
-    QString parts = w.decimalComma ? QStringLiteral("(?<!\\d),|,(?!\\d)") : QStringLiteral(",(?!\\d{3}\\b)");
+    // else a comma before three digits groups thousands ("1,200"), and one before the
+    // last one or two digits of an amount is a decimal comma all the same ("3,50": no
+    // group has fewer than three digits), as people write whatever language Dovra
+    // answers in.
+    QString parts = w.decimalComma ? QStringLiteral("(?<!\\d),|,(?!\\d)")
+                                   : QStringLiteral("(?<!\\d),|,(?!\\d{3}\\b)(?!\\d{1,2}(?!\\d|[,.]\\d))");
     parts += QStringLiteral("|;|\\+|\\n|\\band\\b|\\bthen\\b|&");
+    // Right after an amount, the "and" of any of the languages with spaces between words
+    // separates entries too ("cafe 3,50 y almuerzo 12" from someone Dovra answers in English).
+    for (const char16_t* word : {u"y", u"et", u"dan", u"và", u"और", u"그리고"})
+        parts += QStringLiteral("|(?<=\\d)(?=\\s+") + QString::fromUtf16(word) + QStringLiteral("\\s)\\s+") +
+                 QString::fromUtf16(word) + QStringLiteral("(?!\\S)");
     if (w.andWord != u"and") {
         const QString word = QRegularExpression::escape(w.andWord);
         // A word of its own between spaces; in the scripts written without spaces, also

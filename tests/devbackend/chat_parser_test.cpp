@@ -152,6 +152,10 @@ TEST_F(ChatParserTest, EntriesAndAmountsAsTheRequestsLanguageWritesThem) {
         {"中文 (简体)", "咖啡30和午餐50", {30, 50}},
         {"中文 (繁體)", "咖啡 30 和 午餐 50", {30, 50}},
         {"Spanish", "cafe 3 and pan 2", {3, 2}},
+        // Written in Spanish while Dovra answers in English: the last one or two digits
+        // after a comma are decimals, and "y" after an amount separates entries.
+        {"English", "cafe 3,50 y almuerzo 12", {3.5, 12}},
+        {"English", "taxi 8,5, bus 2", {8.5, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + ": " + c.content);
