@@ -70,14 +70,11 @@ Item {
                 text: page.texts.inviterLine
                 textStyle: TextStyleHelper.override(KivoTheme.bodyMedium, {color: KivoTheme.secondaryText})
             }
-            Rectangle {
+            GoalPanel {
                 id: titleCard
                 Layout.fillWidth: true
                 implicitHeight: titleLine.implicitHeight + 32
                 radius: 16
-                color: KivoTheme.secondaryBackground
-                border.width: 1
-                border.color: KivoTheme.alternate
                 Row {
                     id: titleLine
                     anchors.centerIn: parent
@@ -102,24 +99,14 @@ Item {
         visible: !invitation.loading
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
         spacing: 12
-        FFButtonWidget {
+        ChallengeButton {
             objectName: "acceptChallenge"
-            width: parent.width
             text: page.text("x5ugof0l")  // "Accept challenge"
-            options.width: width
-            options.height: 48
-            options.borderRadius: 16
-            options.color: KivoTheme.primary
-            options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: "white"})
             action: function () { return invitation.accept() }
         }
-        FFButtonWidget {
+        ChallengeButton {
             objectName: "declineChallenge"
-            width: parent.width
             text: page.text("83j9ubvw")  // "Decline challenge"
-            options.width: width
-            options.height: 48
-            options.borderRadius: 16
             options.color: KivoTheme.lightGrey
             options.textStyle: KivoTheme.titleSmall
             action: function () { invitation.decline() }

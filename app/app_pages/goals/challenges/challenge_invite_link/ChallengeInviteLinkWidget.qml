@@ -34,11 +34,7 @@ KivoSheet {
             id: content
             width: parent.width
             spacing: 16
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 40; height: 4; radius: 2
-                color: KivoTheme.alternate
-            }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: KivoTheme.alternate }
             KivoText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -60,15 +56,9 @@ KivoSheet {
                 onCopyRequested: linkState.copyLink()
                 onShareRequested: function (anchor) { linkState.shareLink(anchor) }
             }
-            FFButtonWidget {
+            ChallengeButton {
                 objectName: "inviteLinkClose"
-                width: parent.width
                 text: sheet.text("iq8804dq")  // "Close"
-                options.width: width
-                options.height: 48
-                options.borderRadius: 16
-                options.color: KivoTheme.primary
-                options.textStyle: TextStyleHelper.override(KivoTheme.titleSmall, {color: "white"})
                 action: function () { sheet.close() }
             }
         }

@@ -16,9 +16,7 @@ ChallengeFormPage {
     keys: ({heading: "k17hzeb9", title: "q3ew5mvu", titleHint: "sq4smeyz", titleOnlyNote: "b0waznag",
             currency: "jlowcsie", amount: "bzt7losw", targetDate: "y7bol87a", save: "f0t3joi0",
             remove: "2fkde6z4"})
-    deleteDialog: dialog
-    ConfirmDeleteChallengeWidget {
-        id: dialog
+    deleteDialog: ConfirmDeleteChallengeWidget {
         challenge: page.challenge
     }
 }

@@ -15,9 +15,7 @@ GoalRecordFormPage {
     }
     keys: ({heading: "ikbucozl", item: "sajs4va2", amount: "m4rcnplf", date: "j1w1x252", fromWallet: "7n36s5oq",
             save: "dvyi679q", remove: "7ixmz2kw"})
-    deleteDialog: dialog
-    ConfirmDeleteChallengeRecordWidget {
-        id: dialog
+    deleteDialog: ConfirmDeleteChallengeRecordWidget {
         record: page.challengeTransaction
     }
 }

@@ -15,12 +15,13 @@ class GoalRecordDeleteModel : public GoalDeleteModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the goal record delete dialogs' models")
-    // The record's row (its "id" and "linking_transfer_id" are read).
-    Q_PROPERTY(QVariantMap record READ row WRITE setRow NOTIFY rowChanged)
+    // The question's texts, in the language shown.
     Q_PROPERTY(QString title READ title NOTIFY rowChanged)
     Q_PROPERTY(QString message READ message NOTIFY rowChanged)
     Q_PROPERTY(QString cancelText READ cancelText NOTIFY rowChanged)
     Q_PROPERTY(QString confirmText READ confirmText NOTIFY rowChanged)
+    // The record's row (its "id" and "linking_transfer_id" are read).
+    Q_PROPERTY(QVariantMap record READ row WRITE setRow NOTIFY rowChanged)
 public:
     void setRecord(const QVariantMap& row) { setRow(row); }
     QString title() const { return text(0); }

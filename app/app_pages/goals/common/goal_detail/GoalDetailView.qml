@@ -53,6 +53,8 @@ Item {
     property bool sharable: true
     // Whether "Share achievement" waits for the goal to be reached.
     property bool shareOnlyWhenReached: false
+    // The dialog the menu's "Delete" opens.
+    property DeleteConfirmationPopup deleteDialog: null
     signal deleteRequested()
 
     property var retryAction: function () { view.detail.retry() }
@@ -65,8 +67,11 @@ Item {
     property alias extraRows: extra.data
     // Shown between the activity heading and the rows (the rows' own loading or error).
     property alias historyStatus: historyStatusColumn.data
+    // Whether the rows fade in as they appear (with the default delegate).
+    property bool historyFadesIn: false
     property Component historyDelegate: GoalHistoryRow {
         id: entry
+        fadesIn: view.historyFadesIn
         GoalHistoryCard {
             width: entry.width
             record: entry.modelData
@@ -86,6 +91,7 @@ Item {
     readonly property bool reached: detail.figures !== undefined && detail.figures.achieved === true
 
     Keys.onEscapePressed: detail.close()
+    onDeleteRequested: if (view.deleteDialog) view.deleteDialog.open()
     Component.onCompleted: Qt.callLater(detail.start)
 
     Rectangle { anchors.fill: parent; color: KivoTheme.primaryBackground }
@@ -123,12 +129,7 @@ Item {
             text: view.title
             textStyle: KivoTheme.titleLarge
         }
-        GoalBarButton {
-            objectName: "closeButton"
-            anchors.right: parent.right
-            iconName: "close"
-            action: function () { view.detail.close() }
-        }
+        GoalCloseButton { action: function () { view.detail.close() } }
     }
 
     BackendQueryLoadingWidget {
@@ -141,32 +142,19 @@ Item {
         visible: view.stage === "offline"
         onBackRequested: view.detail.close()
     }
-    Column {
+    GoalErrorMessage {
         objectName: "detailError"
         anchors.centerIn: parent
         width: parent.width - 48
         visible: view.stage === "failed" || view.stage === "missing"
         spacing: 12
-        KivoIcon {
-            visible: view.errorIconShown
-            anchors.horizontalCenter: parent.horizontalCenter
-            name: "error_outline"; size: 40; color: KivoTheme.error
-        }
-        KivoText {
-            objectName: "detailErrorText"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: view.errorText
-            color: view.errorIconShown ? KivoTheme.bodyMedium.color : KivoTheme.error
-            textStyle: KivoTheme.bodyMedium
-        }
-        GoalRetryButton {
-            objectName: "detailRetry"
-            visible: view.stage === "failed"
-            text: view.detail.retryText
-            action: function () { view.retryAction() }
-        }
+        text: view.errorText
+        iconShown: view.errorIconShown
+        textName: "detailErrorText"
+        retryName: "detailRetry"
+        retryShown: view.stage === "failed"
+        retryText: view.detail.retryText
+        retryAction: function () { view.retryAction() }
     }
 
     Flickable {
@@ -272,4 +260,6 @@ Item {
 
     // Drawn over the page, as Control draws its background: a kind may give its own.
     Binding { target: view.addButton; property: "parent"; value: view; when: view.addButton !== null }
+    // The state opens the celebration over this page.
+    Binding { target: view.detail; property: "routePage"; value: view.routePage }
 }

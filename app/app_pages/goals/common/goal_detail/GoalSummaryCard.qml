@@ -6,7 +6,7 @@ import Dovra
 // ring with the percentage and its caption, and three figures side by side. The
 // defaults read a GoalDetailState's figures (`goalFigures`) under three labels; a kind
 // whose figures read otherwise gives the ring and the cells itself.
-Rectangle {
+GoalPanel {
     id: card
     property var goalFigures: ({})
     // The labels of the saved (or paid), remaining and goal figures.
@@ -31,29 +31,28 @@ Rectangle {
     property alias spacing: summary.spacing
     default property alias kindLines: kindSlot.data
 
+    // A text centred in its column.
+    component CentredText: KivoText { anchors.horizontalCenter: parent.horizontalCenter }
+
     height: summary.implicitHeight + 40
     radius: 20
-    color: KivoTheme.secondaryBackground
-    border.width: 1
-    border.color: KivoTheme.alternate
     Column {
         id: summary
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
         spacing: 16
-        Rectangle {
+        GoalPill {
             objectName: card.chipName
             anchors.horizontalCenter: card.chipCentered ? parent.horizontalCenter : undefined
-            width: chipRow.implicitWidth + 20
             height: 28
-            radius: 14
             color: card.chipFill
-            Row {
-                id: chipRow
-                anchors.centerIn: parent
-                spacing: 4
-                KivoIcon { name: card.chipIcon; size: 16; color: card.chipTint; anchors.verticalCenter: parent.verticalCenter }
-                KivoText { objectName: card.chipName + "Text"; text: card.chipText; textStyle: KivoTheme.labelMedium; color: card.chipTint }
-            }
+            border.width: 0
+            icon: card.chipIcon
+            iconSize: 16
+            iconColor: card.chipTint
+            text: card.chipText
+            textName: card.chipName + "Text"
+            textStyle: KivoTheme.labelMedium
+            textColor: card.chipTint
         }
         Column {
             id: kindSlot
@@ -67,16 +66,14 @@ Rectangle {
             color: card.accent
             Column {
                 anchors.centerIn: parent
-                KivoText {
+                CentredText {
                     objectName: "percentText"
-                    anchors.horizontalCenter: parent.horizontalCenter
                     text: card.percentText
                     textStyle: KivoTheme.headlineSmall
                     color: card.percentColor
                 }
-                KivoText {
+                CentredText {
                     objectName: "ringCaption"
-                    anchors.horizontalCenter: parent.horizontalCenter
                     text: card.ringCaption
                     textStyle: KivoTheme.bodySmall
                     color: KivoTheme.secondaryText
@@ -97,15 +94,13 @@ Rectangle {
                         id: cell
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 4
-                        KivoText {
-                            anchors.horizontalCenter: parent.horizontalCenter
+                        CentredText {
                             text: modelData.label || ""
                             textStyle: KivoTheme.bodySmall
                             color: KivoTheme.secondaryText
                         }
-                        KivoText {
+                        CentredText {
                             objectName: modelData.name
-                            anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.value || ""
                             textStyle: KivoTheme.titleSmall
                             color: modelData.emphasize ? card.accent : KivoTheme.primaryText

@@ -12,13 +12,10 @@ Column {
 
     spacing: 6
     KivoText { text: field.label.replace(/\s*-\s*$/, ""); textStyle: KivoTheme.titleSmall }
-    Rectangle {
+    GoalPanel {
         width: parent.width
         height: 50
         radius: 12
-        color: KivoTheme.secondaryBackground
-        border.width: 1
-        border.color: KivoTheme.alternate
         KivoText {
             objectName: "currencyText"
             anchors.left: parent.left

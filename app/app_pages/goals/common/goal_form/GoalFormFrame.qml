@@ -16,8 +16,7 @@ Item {
     property bool deletable: keys.remove !== undefined
     // What the delete button does (a task keeps the button waiting); by default it asks.
     property var deleteAction: function () { frame.deleteRequested() }
-    // The dialog that asks, when the page has one. The page declares it among its own
-    // items (a popup finds its window through its parent) and names it here.
+    // The dialog that asks, when the page has one.
     property DeleteConfirmationPopup deleteDialog: null
     // Save and delete wait while saving, Save saying so (the "saving" key).
     property bool busyWhileSaving: false

@@ -16,11 +16,8 @@ Item {
         text: heading.text
         textStyle: KivoTheme.headlineSmall
     }
-    GoalBarButton {
+    GoalCloseButton {
         id: closeButton
-        objectName: "closeButton"
-        anchors.right: parent.right
-        iconName: "close"
         action: function () { heading.closeRequested() }
     }
 }

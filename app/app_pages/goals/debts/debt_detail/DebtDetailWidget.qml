@@ -7,14 +7,9 @@ import Dovra
 GoalDetailView {
     id: page
     objectName: "debtDetailPage"
-    property var debt: ({})
-    readonly property alias deleteDialog: deleteDialog
+    property alias debt: debtState.debt
 
-    detail: DebtDetailWidgetState {
-        id: debtState
-        debt: page.debt
-        routePage: page.routePage
-    }
+    detail: DebtDetailWidgetState { id: debtState }
     shareOnlyWhenReached: true
     bannerKey: "debt_detail.cleared_banner"
     figures: GoalSummaryCard {
@@ -25,10 +20,7 @@ GoalDetailView {
         labels: [page.text("debt_detail.paid"), page.text("goal_detail.remaining"), page.text("debt_detail.total")]
     }
     extraRows: GoalDatePills { width: parent.width; model: debtState.pills }
-    onDeleteRequested: deleteDialog.open()
-
-    ConfirmDeleteSavingsDebtGoalWidget {
-        id: deleteDialog
+    deleteDialog: ConfirmDeleteSavingsDebtGoalWidget {
         kind: ConfirmDeleteSavingsDebtGoalModel.Debt
         item: debtState.debt
     }

@@ -13,9 +13,7 @@ GoalFormPage {
     }
     keys: ({heading: "jrnvddpo", title: "s8jq0eyb", titleHint: "hrnutix7", currency: "o7k446b6",
             amount: "y6dc717s", targetDate: "26kcek98", save: "rekil4hd", remove: "orn6usq2"})
-    deleteDialog: dialog
-    ConfirmDeleteSavingsDebtGoalWidget {
-        id: dialog
+    deleteDialog: ConfirmDeleteSavingsDebtGoalWidget {
         kind: ConfirmDeleteSavingsDebtGoalModel.Debt
         item: page.debt
     }

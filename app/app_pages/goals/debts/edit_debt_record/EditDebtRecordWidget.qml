@@ -15,9 +15,7 @@ GoalRecordFormPage {
     }
     keys: ({heading: "4mq1g9zn", item: "n552d2e0", amount: "mmlbo5j7", date: "5oa44de3", fromWallet: "nald7z5y",
             save: "cfwoysnj", remove: "jjcetaof"})
-    deleteDialog: dialog
-    ConfirmDeleteSavingsDebtRecordWidget {
-        id: dialog
+    deleteDialog: ConfirmDeleteSavingsDebtRecordWidget {
         kind: ConfirmDeleteSavingsDebtRecordModel.Debt
         record: page.debtTransaction
     }

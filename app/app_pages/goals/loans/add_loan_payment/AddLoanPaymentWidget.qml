@@ -14,14 +14,10 @@ LoanPaymentFormPage {
     }
     headingKey: "add_loan_payment.title" // Add repayment
     subtitle: form.introText
-    belowDate: GoalYesNoQuestion {
+    belowDate: LoanWalletQuestion {
         width: parent.width
+        form: form
         // Did you just receive the money into a wallet? / Did you just pay from a wallet?
         text: page.textOf(form.lent ? "loans.received_into_wallet_question" : "add_loan_payment.paid_from_wallet_question")
-        yesText: page.textOf("loans.yes")
-        noText: page.textOf("loans.no")
-        answer: form.moveMoney
-        namePrefix: "moveMoney"
-        onAnswered: function (yes) { form.moveMoney = yes }
     }
 }

@@ -17,15 +17,11 @@ LoanFormPage {
                counterpartyHint: {lent: "create_loan.borrower_hint", borrowed: "create_loan.lender_hint"}, pickFromToday: true})
 
     aboveSave: [
-        GoalYesNoQuestion {
+        LoanWalletQuestion {
             width: parent.width
+            form: form
             // Did you just lend the money out of a wallet? / Did you just receive the money into a wallet?
             text: page.textOf(form.lent ? "create_loan.lent_from_wallet_question" : "loans.received_into_wallet_question")
-            yesText: page.textOf("loans.yes")
-            noText: page.textOf("loans.no")
-            answer: form.moveMoney
-            namePrefix: "moveMoney"
-            onAnswered: function (yes) { form.moveMoney = yes }
         },
         GoalWalletChips {
             visible: form.moveMoney

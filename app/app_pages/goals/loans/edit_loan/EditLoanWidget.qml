@@ -15,9 +15,7 @@ LoanFormPage {
     directionLocked: form.directionLocked
     loanKeys: ({heading: "edit_loan.title", title: "edit_loan.title_optional", titleHint: {lent: "edit_loan.title_hint_lent", borrowed: "edit_loan.title_hint_borrowed"},
                counterpartyLabel: {lent: "edit_loan.borrower_hint", borrowed: "edit_loan.lender_hint"}, remove: "edit_loan.delete"})
-    deleteDialog: dialog
-    ConfirmDeleteSavingsDebtGoalWidget {
-        id: dialog
+    deleteDialog: ConfirmDeleteSavingsDebtGoalWidget {
         kind: ConfirmDeleteSavingsDebtGoalModel.Loan
         item: page.loan
     }

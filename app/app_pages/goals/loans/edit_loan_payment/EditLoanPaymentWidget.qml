@@ -10,11 +10,10 @@ LoanPaymentFormPage {
     property var payment: ({})
 
     formState: EditLoanPaymentWidgetState {
-        id: form
         loan: page.loan
         payment: page.payment
     }
     headingKey: "edit_loan_payment.title" // Edit repayment
     deletable: true
-    deleteAction: function () { return form.deleteTask() }
+    deleteAction: function () { return page.formState.deleteTask() }
 }

@@ -10,7 +10,6 @@ GoalDetailView {
     id: page
     objectName: "loanDetailPage"
     property var loan: ({})
-    readonly property alias deleteDialog: deleteDialog
     readonly property var loanFigures: loanState.figures
     readonly property string personText: loanFigures.personText || ""
     readonly property string walletName: loanFigures.walletName || ""
@@ -92,7 +91,6 @@ GoalDetailView {
             TapHandler { onTapped: loanState.openPayment(entry.index) }
         }
     }
-    onDeleteRequested: deleteDialog.open()
     Keys.onBackPressed: loanState.close()
 
     KivoText {
@@ -110,8 +108,7 @@ GoalDetailView {
         options.color: KivoTheme.secondary
         action: function () { loanState.addRecord() }
     }
-    ConfirmDeleteSavingsDebtGoalWidget {
-        id: deleteDialog
+    deleteDialog: ConfirmDeleteSavingsDebtGoalWidget {
         kind: ConfirmDeleteSavingsDebtGoalModel.Loan
         item: loanState.loan
     }

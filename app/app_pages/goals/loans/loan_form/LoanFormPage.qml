@@ -38,37 +38,19 @@ GoalFormPage {
         Repeater {
             model: [{value: "lent", key: "loan_form.i_lent", icon: "north_east", accent: KivoTheme.success},
                     {value: "borrowed", key: "loan_form.i_borrowed", icon: "south_west", accent: KivoTheme.error}]
-            delegate: Rectangle {
-                id: segment
+            delegate: GoalFormSegment {
                 required property var modelData
-                readonly property bool chosen: frame.loanState.direction === modelData.value
                 objectName: "directionSegment_" + modelData.value
                 width: (toggle.width - 12) / 2
                 height: 46
-                radius: 12
-                color: chosen ? KivoTheme.primary100 : "transparent"
-                border.width: 1
-                border.color: chosen ? KivoTheme.primary300 : KivoTheme.alternate
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 6
-                    KivoIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: segment.modelData.icon
-                        size: 18
-                        color: segment.chosen ? segment.modelData.accent : KivoTheme.secondaryText
-                    }
-                    KivoText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: frame.textOf(segment.modelData.key)
-                        textStyle: KivoTheme.titleSmall
-                        color: segment.chosen ? segment.modelData.accent : KivoTheme.secondaryText
-                    }
-                }
-                TapHandler {
-                    enabled: !frame.directionLocked
-                    onTapped: frame.loanState.direction = segment.modelData.value
-                }
+                chosen: frame.loanState.direction === modelData.value
+                accent: modelData.accent
+                chosenFill: KivoTheme.primary100
+                chosenBorder: KivoTheme.primary300
+                icon: modelData.icon
+                text: frame.textOf(modelData.key)
+                tappable: !frame.directionLocked
+                onTapped: frame.loanState.direction = modelData.value
             }
         }
     }

@@ -18,9 +18,10 @@ class LoanFormState : public GoalFormState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the loan pages' states")
+    // The two fields the page writes, then what is read from them.
     Q_PROPERTY(QString direction READ direction WRITE setDirection NOTIFY fieldsChanged)
-    Q_PROPERTY(bool lent READ lent NOTIFY fieldsChanged)
     Q_PROPERTY(QString counterpartyText READ counterpartyText WRITE setCounterpartyText NOTIFY fieldsChanged)
+    Q_PROPERTY(bool lent READ lent NOTIFY fieldsChanged)
     Q_PROPERTY(QString counterpartyError READ counterpartyError NOTIFY errorsChanged)
     Q_PROPERTY(QString dueDateText READ targetDateText NOTIFY fieldsChanged)
     Q_PROPERTY(bool hasDueDate READ hasDueDate NOTIFY fieldsChanged)

@@ -14,9 +14,7 @@ SavingsGoalFormPage {
     keys: ({heading: "cybmaf9n", title: "2bu5p3ke", currency: "megqqu64", amount: "cm55mh3h",
             weekly: "1joa2g9o", monthly: "o9bef8eb", recurrenceHint: "dmyp9wxf", targetDate: "1ugqna0e",
             save: "jpsynqym", remove: "h3dok9nn"})
-    deleteDialog: dialog
-    ConfirmDeleteSavingsDebtGoalWidget {
-        id: dialog
+    deleteDialog: ConfirmDeleteSavingsDebtGoalWidget {
         kind: ConfirmDeleteSavingsDebtGoalModel.Savings
         item: page.savings
     }

@@ -15,9 +15,7 @@ GoalRecordFormPage {
     }
     keys: ({heading: "tblycsbv", item: "uf0x6yik", amount: "amvuqzol", date: "kvuaanju", fromWallet: "oyb8khva",
             save: "ep1ag5mq", remove: "asaqwg5w"})
-    deleteDialog: dialog
-    ConfirmDeleteSavingsDebtRecordWidget {
-        id: dialog
+    deleteDialog: ConfirmDeleteSavingsDebtRecordWidget {
         kind: ConfirmDeleteSavingsDebtRecordModel.Savings
         record: page.savingsTransaction
     }

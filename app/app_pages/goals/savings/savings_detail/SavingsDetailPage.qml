@@ -6,12 +6,13 @@ import Dovra
 // what is saved of the goal, the banner once reached, and the savings delete dialog.
 GoalDetailView {
     id: frame
+    // The goal's row, for the state.
+    property var savings: ({})
     property string chipIcon
     property string chipText
     property string ringCaption
     // Drawn between the kind and the ring (the recurring page's period navigator).
     property Component periodControl: null
-    readonly property alias deleteDialog: deleteDialog
 
     bannerKey: "savings_detail.achieved_banner"
     addRecordText: frame.text("savings_detail.add_record")
@@ -29,10 +30,9 @@ GoalDetailView {
             sourceComponent: frame.periodControl
         }
     }
-    onDeleteRequested: deleteDialog.open()
+    Binding { target: frame.detail; property: "savings"; value: frame.savings }
 
-    ConfirmDeleteSavingsDebtGoalWidget {
-        id: deleteDialog
+    deleteDialog: ConfirmDeleteSavingsDebtGoalWidget {
         kind: ConfirmDeleteSavingsDebtGoalModel.Savings
         item: frame.detail.savings
     }

@@ -6,13 +6,8 @@ import Dovra
 SavingsDetailPage {
     id: page
     objectName: "savingsDetailOneOffPage"
-    property var savings: ({})
 
-    detail: SavingsDetailOneOffWidgetState {
-        id: oneOff
-        savings: page.savings
-        routePage: page.routePage
-    }
+    detail: SavingsDetailOneOffWidgetState { id: oneOff }
     chipIcon: "flag"
     chipText: page.text("savings.one_off")
     ringCaption: page.text("savings_detail_one_off.saved_ring_label")

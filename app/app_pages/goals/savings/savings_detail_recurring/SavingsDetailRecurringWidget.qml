@@ -7,13 +7,8 @@ import Dovra
 SavingsDetailPage {
     id: page
     objectName: "savingsDetailRecurringPage"
-    property var savings: ({})
 
-    detail: SavingsDetailRecurringWidgetState {
-        id: recurring
-        savings: page.savings
-        routePage: page.routePage
-    }
+    detail: SavingsDetailRecurringWidgetState { id: recurring }
     chipIcon: "autorenew"
     chipText: recurring.chipText
     ringCaption: recurring.periodCaption
@@ -32,14 +27,12 @@ SavingsDetailPage {
                 fillColor: KivoTheme.primaryBackground
                 action: function () { recurring.prevPeriod() }
             }
-            Rectangle {
+            GoalPanel {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(140, periodName.implicitWidth + 28)
                 height: 36
                 radius: 12
                 color: KivoTheme.primaryBackground
-                border.width: 1
-                border.color: KivoTheme.alternate
                 KivoText {
                     id: periodName
                     objectName: "periodName"
@@ -61,14 +54,11 @@ SavingsDetailPage {
     }
 
     // The total over all time.
-    extraRows: Rectangle {
+    extraRows: GoalPanel {
         objectName: "allTimeSavedRow"
         width: parent.width
         height: 52
         radius: 16
-        color: KivoTheme.secondaryBackground
-        border.width: 1
-        border.color: KivoTheme.alternate
         KivoIcon {
             id: allTimeIcon
             anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }

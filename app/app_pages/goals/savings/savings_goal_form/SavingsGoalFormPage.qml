@@ -24,41 +24,21 @@ GoalFormPage {
             spacing: 12
             Repeater {
                 model: frame.typeEditable ? ["one-off", "recurring"] : [frame.savingsState.goalType]
-                delegate: Rectangle {
+                delegate: GoalFormSegment {
                     id: segment
                     required property string modelData
                     readonly property bool isRecurring: modelData === "recurring"
-                    readonly property bool chosen: modelData === frame.savingsState.goalType
-                    readonly property color accent: isRecurring ? KivoTheme.secondary : KivoTheme.primary
                     objectName: "typeSegment_" + modelData
-                    width: frame.typeEditable ? (parent.width - 12) / 2 : segmentRow.implicitWidth + 28
+                    width: frame.typeEditable ? (parent.width - 12) / 2 : contentWidth + 28
                     height: 44
-                    radius: 12
-                    color: chosen ? Qt.rgba(accent.r, accent.g, accent.b, 0.12) : "transparent"
-                    border.width: 1
-                    border.color: chosen ? accent : KivoTheme.alternate
-                    Row {
-                        id: segmentRow
-                        anchors.centerIn: parent
-                        spacing: 6
-                        KivoIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: segment.isRecurring ? "autorenew" : "flag"
-                            size: 18
-                            color: segment.chosen ? segment.accent : KivoTheme.secondaryText
-                        }
-                        KivoText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            // One-off / Recurring
-                            text: CatalogueText.get(segment.isRecurring ? "savings.recurring" : "savings.one_off", frame.lang)
-                            textStyle: KivoTheme.titleSmall
-                            color: segment.chosen ? segment.accent : KivoTheme.secondaryText
-                        }
-                    }
-                    TapHandler {
-                        enabled: frame.typeEditable
-                        onTapped: frame.typeTapped(segment.modelData)
-                    }
+                    chosen: modelData === frame.savingsState.goalType
+                    accent: isRecurring ? KivoTheme.secondary : KivoTheme.primary
+                    chosenFill: Qt.rgba(accent.r, accent.g, accent.b, 0.12)
+                    icon: isRecurring ? "autorenew" : "flag"
+                    // One-off / Recurring
+                    text: CatalogueText.get(isRecurring ? "savings.recurring" : "savings.one_off", frame.lang)
+                    tappable: frame.typeEditable
+                    onTapped: frame.typeTapped(segment.modelData)
                 }
             }
         }
