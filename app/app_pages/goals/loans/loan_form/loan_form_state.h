@@ -18,7 +18,8 @@ class LoanFormState : public GoalFormState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the loan pages' states")
-    // The two fields the page writes, then what is read from them.
+    // The two fields the page writes first, then what it reads: the direction as a flag,
+    // the counterparty's check and the due date.
     Q_PROPERTY(QString direction READ direction WRITE setDirection NOTIFY fieldsChanged)
     Q_PROPERTY(QString counterpartyText READ counterpartyText WRITE setCounterpartyText NOTIFY fieldsChanged)
     Q_PROPERTY(bool lent READ lent NOTIFY fieldsChanged)
